@@ -389,7 +389,8 @@ std::optional<PictureShape> GetSiegeEffectShape(int id) {
   if (In(id, 7569, 7576)) return PictureShape{96, 96, 1, true};
   if (In(id, 7577, 7600)) return PictureShape{64, 64, 1, true};
   if (In(id, 7601, 7606) || In(id, 7643, 7645)) return PictureShape{128, 176, 1, true};
-  if (In(id, 7607, 7642)) return PictureShape{128, 112, 1, true};
+  // The near wall's pieces reach down to its foot, where the breach opens.
+  if (In(id, 7607, 7642)) return PictureShape{128, (id - 7607) % 12 < 6 ? 224 : 112, 1, true};
   return std::nullopt;
 }
 

@@ -177,14 +177,28 @@ void Rider(Canvas& c, int cx, int base, int s, const Figure& f) {
   Soldier(c, cx, body - 2 * s, s, rider);
 }
 
-void Ladder(Canvas& c) {
+// The two ladders as the screen stands them (tops left at (132, 240) and
+// (624, 136)): the near one from the battlements down to the wall's foot
+// (y 592), along the front squad's climb from (228, 540); the far one down
+// past the gate house's right-hand corner onto the field, so that it never
+// stands on the gate house's roof.
+struct Lean {
+  int width, height, topX, footX;
+};
+constexpr Lean kLadderLean[2] = {{144, 352, 16, 124}, {152, 320, 24, 132}};
+
+// A scaling ladder leaning on the wall: its top hooks over the battlements
+// at the picture's upper edge (centre at topX), its foot stands on the field
+// at the lower edge (centre at footX), where the climbers take it.
+void Ladder(Canvas& c, int topX, int footX) {
   const std::uint8_t wood = Shade(kWood, 4), dark = Shade(kWood, 2);
-  const int w = c.width;
-  Line(c, w / 4, 2, w / 4 - 4, c.height - 2, wood, 3);
-  Line(c, w * 3 / 4, 2, w * 3 / 4 + 4, c.height - 2, wood, 3);
-  for (int y = 10; y < c.height - 4; y += 14) Line(c, w / 4 - y * 4 / c.height, y, w * 3 / 4 + y * 4 / c.height, y, dark, 2);
-  FillRect(c, w / 4 - 3, 0, 6, 4, Shade(kStone, 5));
-  FillRect(c, w * 3 / 4 - 3, 0, 6, 4, Shade(kStone, 5));
+  const int h = c.height, half = 12;
+  const auto centre = [&](int y) { return topX + (footX - topX) * y / std::max(h - 1, 1); };
+  Line(c, centre(2) - half, 2, centre(h - 3) - half - 2, h - 3, wood, 3);
+  Line(c, centre(2) + half, 2, centre(h - 3) + half + 2, h - 3, wood, 3);
+  for (int y = 12; y < h - 4; y += 14) Line(c, centre(y) - half, y, centre(y) + half, y, dark, 2);
+  FillRect(c, centre(0) - half - 3, 0, 6, 4, Shade(kStone, 5));
+  FillRect(c, centre(0) + half - 3, 0, 6, 4, Shade(kStone, 5));
 }
 
 // A ram under its roof, rolling (frames 0-4) or swinging its beam (5-16).
@@ -271,7 +285,10 @@ void Stone(Canvas& c, int id) {
 
 std::optional<PictureShape> GetSiegeAttackArtShape(int id) {
   using namespace kit_siege_troop_art_attack;
-  if (In(id, 5880, 5881)) return PictureShape{48, id == 5880 ? 224 : 328, 1, true};
+  if (In(id, 5880, 5881)) {
+    const Lean& l = kLadderLean[id - 5880];
+    return PictureShape{l.width, l.height, 1, true};
+  }
   if (id == 5882) return PictureShape{72, 40, 1, true};
   if (id == 5883) return PictureShape{104, 200, 1, true};
   // The three rams at the gate stop with their top on the gate house's
@@ -305,7 +322,8 @@ bool DrawSiegeAttackPicture(const PictureRequest& r, Canvas& c) {
   } else if (figure) {
     Soldier(c, c.width / 2, c.height - 2, 1, *figure);
   } else if (In(id, 5880, 5881)) {
-    Ladder(c);
+    const Lean& l = kLadderLean[id - 5880];
+    Ladder(c, l.topX, l.footX);
   } else if (id == 5882) {
     Screen(c, kLacquer);
   } else if (id == 5883) {

@@ -32,11 +32,12 @@ constexpr int kFrontWallSize[4][2] = {{288, 120}, {240, 108}, {180, 96}, {316, 9
 // that every castle and wall piece joins its neighbours: the city inside
 // above the wall's face, the face hanging from the battlements down to its
 // foot, and the field outside below it. Near the viewer (left of the gate)
-// the face reaches down to the ladders' feet; right of the gate house the
+// the face reaches down to the near ladder's foot; right of the gate house the
 // wall turns away, so the face there is short and the field where the
-// attackers stand comes up to it.
+// attackers stand comes up to it. The gate house stands out of the near
+// face, its foot a little nearer the viewer than the wall's.
 constexpr int kWallCorner = 672;  // where the wall turns away, behind the gate house
-constexpr int kNearFoot = 460;    // the near face's foot: where the ladders stand
+constexpr int kNearFoot = 592;    // the near face's foot: where the near ladder and ram stand
 
 // The battlement strips' lower edge at screen column x (they slope gently
 // and step up from one strip to the next).

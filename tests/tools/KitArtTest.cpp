@@ -618,3 +618,36 @@ TEST(KitSiegeArt, TheBreachAndTheGateStandOnTheWall) {
   for (int id = 5901; id <= 5951; ++id)
     EXPECT_NEAR(464 + tavo::tool::GetPictureShape(FileOf(id), id).height, 444 + 176, 8) << id;
 }
+
+// The gate house (top left at (532, 444), 176 high) stands in the near wall,
+// not on the field before it; the ladders (tops left at (132, 240) and
+// (624, 136)) stand on the field: the near one at the wall's foot where the
+// front squad takes it at (228, 540), the far one clear of the gate house's
+// roof, past its right-hand side.
+TEST(KitSiegeArt, TheGateHouseStandsInTheWallAndTheLaddersOnTheField) {
+  using tavo::tool::art::SiegeWallFaceFoot;
+  using tavo::tool::art::SiegeWallFaceTop;
+  for (int x = 532; x < 672; x += 4) {
+    EXPECT_LT(SiegeWallFaceTop(x), 444) << x;
+    EXPECT_GE(SiegeWallFaceFoot(x), 444 + 176 - 32) << x;
+  }
+  struct Ladder {
+    int id, left, top, footLeft, footRight, footY;
+  };
+  for (const Ladder& l :
+       {Ladder{5880, 132, 240, 228, 228 + 48, SiegeWallFaceFoot(252)}, Ladder{5881, 624, 136, 532 + 192, 1024, -1}}) {
+    SCOPED_TRACE(l.id);
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(l.id), l.id, 1);
+    int lowest = -1, leftmost = 1 << 20, rightmost = -1;
+    for (int y = 0; y < pic.height; ++y)
+      for (int x = 0; x < pic.width; ++x)
+        if (pic.pixels[static_cast<std::size_t>(y) * pic.width + x] != 0) lowest = y;
+    ASSERT_GE(lowest, 0);
+    for (int x = 0; x < pic.width; ++x)
+      if (pic.pixels[static_cast<std::size_t>(lowest) * pic.width + x] != 0)
+        leftmost = std::min(leftmost, l.left + x), rightmost = std::max(rightmost, l.left + x);
+    EXPECT_GE(leftmost, l.footLeft - 8) << "the foot's left rail";
+    EXPECT_LE(rightmost, l.footRight + 8) << "the foot's right rail";
+    if (l.footY >= 0) EXPECT_NEAR(l.top + lowest, l.footY, 8) << "the foot on the wall's foot";
+  }
+}

@@ -347,6 +347,24 @@ TEST_F(SiegeAttackTest, ArrowsKeepTheirFlightAndOnlyTheFireVersionStrikes) {
   EXPECT_EQ(Make(ya.name, 0, 1), nullptr);
 }
 
+TEST_F(SiegeAttackTest, TheTowersGateStoneArcsOverItsWaypointOntoTheGate) {
+  for (int variant : {0, 1}) {
+    auto stone = Make(Name("OffSeiranYaUnit", 1, 1), 11, variant);
+    auto* a = Animated(stone);
+    ASSERT_NE(a, nullptr);
+    std::vector<Pt> path;
+    for (int tick = 0; tick < 40 && !a->IsFinished(); ++tick) {
+      Ticks(a, 1);
+      if (a->GetZ() != -1) path.emplace_back(a->GetCurrentX(), a->GetCurrentY());
+    }
+    EXPECT_NE(std::find(path.begin(), path.end(), Pt(732, 241)), path.end()) << variant;
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), Pt(947, 318));
+    EXPECT_EQ(path.back(), Pt(590, 458));
+    EXPECT_EQ(Picture(a), variant ? 7553 : 7550);
+  }
+}
+
 TEST_F(SiegeAttackTest, TheTowerSitsOutSceneTwentyFourAndTheTurnedInfantryReachTheirTargets) {
   CSiegeStage stage;
   stage.SetGroups({4, 15});

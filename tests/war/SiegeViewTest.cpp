@@ -567,6 +567,10 @@ TEST_F(SiegeOrderSceneTest, AllUnitsBreakTheGateInThreeWaves) {
   Press(view, 4301);
   ASSERT_TRUE(Into(kSiegeSceneGateRush, 3, 900));
   Shoot(view, "order_gate_rush3_1024", 1024, 768);
+  // The rams reach the wall's foot and the gate: the near wall cracks over
+  // the left-hand ram, the far face over the right-hand one.
+  RunUntil([] { return false; }, 5400);
+  Shoot(view, "order_gate_rush3_rams_1024", 1024, 768);
   ASSERT_TRUE(RunUntil([&] { return war_->TestFlag(kWarAttackerOrderGiven); }, 60000));
   EXPECT_EQ(Played(), (std::vector<std::pair<int, int>>{
                           {kSiegeSceneGateRush, 1}, {kSiegeSceneGateRush, 2}, {kSiegeSceneGateRush, 3}}));

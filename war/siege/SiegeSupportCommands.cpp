@@ -804,6 +804,9 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
     case kStormReport:
       siegecmd::Refresh(this);
       TellCount(20150, m_targetCount);
+      // The storm takes nine tenths of every struck unit: like every other
+      // siege stratagem that costs men, it lists each struck unit's soldiers
+      // before and after, to both sides, so that no loss goes unseen.
       siegestrat::ShowLossReport(this, m_struck);
       return kFinish;
     default:

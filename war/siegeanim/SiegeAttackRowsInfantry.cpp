@@ -223,26 +223,26 @@ constexpr auto& kOffHoheiVO1_09_15Script = kSiegeScript<
 constexpr auto& kOffHoheiVO1_09_182Script = kSiegeScript<"random 564 712 0 10 4 100; hold">;
 constexpr auto& kOffHoheiVO2_01_1Script = kSiegeScript<
     "stand 712 432 0 1 0 3;"
-    "move 712 432 668 420 1 7 0 9;"
-    "move 668 420 640 330 1 7 -1 11;"
-    "move 640 330 616 170 8 8 0 30;"
-    "move 616 170 604 128 8 8 -1 16;"
+    "move 712 432 722 418 1 7 0 9;"
+    "move 722 418 732 404 1 7 -1 11;"
+    "move 732 404 652 170 8 8 0 30;"
+    "move 652 170 638 128 8 8 -1 16;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_01_14Script = kSiegeScript<
     "stand 712 432 0 1 0 3;"
-    "move 712 432 668 420 1 7 0 9;"
-    "move 668 420 640 330 1 7 -1 11;"
-    "move 640 330 616 170 8 8 0 30;"
+    "move 712 432 722 418 1 7 0 9;"
+    "move 722 418 732 404 1 7 -1 11;"
+    "move 732 404 652 170 8 8 0 30;"
     "move 520 92 464 116 32 7 0 12;"
     "sound 81 7;"
     "stand 464 116 39 10 0 10;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_01_15Script = kSiegeScript<
     "stand 712 432 0 1 0 3;"
-    "move 712 432 668 420 1 7 0 9;"
-    "move 668 420 640 330 1 7 -1 11;"
-    "move 640 330 616 170 8 8 0 30;"
+    "move 712 432 722 418 1 7 0 9;"
+    "move 722 418 732 404 1 7 -1 11;"
+    "move 732 404 652 170 8 8 0 30;"
     "move 572 104 560 100 32 7 0 6;"
     "sound 81 7;"
     "stand 560 100 39 10 0 10;"
@@ -259,21 +259,21 @@ constexpr auto& kOffHoheiVO2_01_183Script = kSiegeScript<"stand 712 432 0 1 0 50
 constexpr auto& kOffHoheiVO2_01_181Script = kSiegeScript<"random 712 432 0 7 4 100; hold">;
 constexpr auto& kOffHoheiVO2_01_182Script = kSiegeScript<"random 712 432 0 10 4 100; hold">;
 constexpr auto& kOffHoheiVO2_02_1Script = kSiegeScript<
-    "move 740 432 695 377 0 7 0 10;"
-    "move 695 377 650 310 0 7 -1 12;"
-    "move 650 310 610 160 7 8 0 44;"
+    "move 740 432 736 418 0 7 0 10;"
+    "move 736 418 732 404 0 7 -1 12;"
+    "move 732 404 648 160 7 8 0 44;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_02_14Script = kSiegeScript<
-    "move 740 432 695 377 0 7 0 10;"
-    "move 695 377 650 310 0 7 -1 12;"
-    "move 650 310 610 160 7 8 0 51;"
+    "move 740 432 736 418 0 7 0 10;"
+    "move 736 418 732 404 0 7 -1 12;"
+    "move 732 404 648 160 7 8 0 51;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_02_15Script = kSiegeScript<
-    "move 740 432 695 377 0 7 0 10;"
-    "move 695 377 650 310 0 7 -1 12;"
-    "move 650 310 610 160 7 8 0 49;"
+    "move 740 432 736 418 0 7 0 10;"
+    "move 736 418 732 404 0 7 -1 12;"
+    "move 732 404 648 160 7 8 0 49;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_02_8Script = kSiegeScript<
@@ -289,23 +289,23 @@ constexpr auto& kOffHoheiVO2_02_181Script = kSiegeScript<"random 740 432 0 7 4 1
 constexpr auto& kOffHoheiVO2_02_182Script = kSiegeScript<"random 740 432 0 10 4 100; hold">;
 constexpr auto& kOffHoheiVO2_03_1Script = kSiegeScript<
     "stand 760 444 0 1 0 2;"
-    "move 760 444 700 401 8 7 0 11;"
-    "move 700 401 640 346 8 7 -1 11;"
-    "move 640 346 600 196 15 8 0 38;"
+    "move 760 444 746 424 8 7 0 11;"
+    "move 746 424 732 404 8 7 -1 11;"
+    "move 732 404 660 196 15 8 0 38;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_03_14Script = kSiegeScript<
     "stand 760 444 0 1 0 2;"
-    "move 760 444 700 401 8 7 0 11;"
-    "move 700 401 640 346 8 7 -1 11;"
-    "move 640 346 600 196 15 8 0 45;"
+    "move 760 444 746 424 8 7 0 11;"
+    "move 746 424 732 404 8 7 -1 11;"
+    "move 732 404 660 196 15 8 0 45;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_03_15Script = kSiegeScript<
     "stand 760 444 0 1 0 2;"
-    "move 760 444 700 401 8 7 0 11;"
-    "move 700 401 640 346 8 7 -1 11;"
-    "move 640 346 600 196 15 8 0 43;"
+    "move 760 444 746 424 8 7 0 11;"
+    "move 746 424 732 404 8 7 -1 11;"
+    "move 732 404 660 196 15 8 0 43;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_03_8Script = kSiegeScript<
@@ -321,23 +321,23 @@ constexpr auto& kOffHoheiVO2_03_181Script = kSiegeScript<"random 760 444 0 7 4 1
 constexpr auto& kOffHoheiVO2_03_182Script = kSiegeScript<"random 760 444 0 10 4 100; hold">;
 constexpr auto& kOffHoheiVO2_04_1Script = kSiegeScript<
     "stand 792 456 0 1 0 3;"
-    "move 792 456 714 425 8 7 0 11;"
-    "move 714 425 636 382 8 7 -1 11;"
-    "move 636 382 596 232 15 8 0 34;"
+    "move 792 456 762 430 8 7 0 11;"
+    "move 762 430 732 404 8 7 -1 11;"
+    "move 732 404 673 232 15 8 0 34;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_04_14Script = kSiegeScript<
     "stand 792 456 0 1 0 3;"
-    "move 792 456 714 425 8 7 0 11;"
-    "move 714 425 636 382 8 7 -1 11;"
-    "move 636 382 596 232 15 8 0 41;"
+    "move 792 456 762 430 8 7 0 11;"
+    "move 762 430 732 404 8 7 -1 11;"
+    "move 732 404 673 232 15 8 0 41;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_04_15Script = kSiegeScript<
     "stand 792 456 0 1 0 3;"
-    "move 792 456 714 425 8 7 0 11;"
-    "move 714 425 636 382 8 7 -1 11;"
-    "move 636 382 596 232 15 8 0 39;"
+    "move 792 456 762 430 8 7 0 11;"
+    "move 762 430 732 404 8 7 -1 11;"
+    "move 732 404 673 232 15 8 0 39;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_04_8Script = kSiegeScript<
@@ -353,23 +353,23 @@ constexpr auto& kOffHoheiVO2_04_181Script = kSiegeScript<"random 792 456 0 7 4 1
 constexpr auto& kOffHoheiVO2_04_182Script = kSiegeScript<"random 792 456 0 10 4 100; hold">;
 constexpr auto& kOffHoheiVO2_05_1Script = kSiegeScript<
     "stand 704 452 0 1 0 4;"
-    "move 704 452 668 447 8 7 0 11;"
-    "move 668 447 632 430 8 7 -1 11;"
-    "move 632 430 572 420 0 8 0 20;"
+    "move 704 452 668 481 8 7 0 11;"
+    "move 668 481 632 511 8 7 -1 11;"
+    "move 632 511 572 560 0 8 0 20;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_05_14Script = kSiegeScript<
     "stand 704 452 0 1 0 4;"
-    "move 704 452 668 447 8 7 0 11;"
-    "move 668 447 632 430 8 7 -1 11;"
-    "move 632 430 572 420 0 8 0 27;"
+    "move 704 452 668 481 8 7 0 11;"
+    "move 668 481 632 511 8 7 -1 11;"
+    "move 632 511 572 560 0 8 0 27;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_05_15Script = kSiegeScript<
     "stand 704 452 0 1 0 4;"
-    "move 704 452 668 447 8 7 0 11;"
-    "move 668 447 632 430 8 7 -1 11;"
-    "move 632 430 572 420 0 8 0 25;"
+    "move 704 452 668 481 8 7 0 11;"
+    "move 668 481 632 511 8 7 -1 11;"
+    "move 632 511 572 560 0 8 0 25;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_05_8Script = kSiegeScript<
@@ -389,23 +389,23 @@ constexpr auto& kOffHoheiVO2_05_180Script = kSiegeScript<
     "hold;">;
 constexpr auto& kOffHoheiVO2_06_1Script = kSiegeScript<
     "stand 728 456 0 1 0 2;"
-    "move 728 456 674 457 8 7 0 11;"
-    "move 674 457 620 446 8 7 -1 11;"
-    "move 620 446 560 436 0 8 0 34;"
+    "move 728 456 674 492 8 7 0 11;"
+    "move 674 492 620 528 8 7 -1 11;"
+    "move 620 528 560 568 0 8 0 34;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_06_14Script = kSiegeScript<
     "stand 728 456 0 1 0 2;"
-    "move 728 456 674 457 8 7 0 11;"
-    "move 674 457 620 446 8 7 -1 11;"
-    "move 620 446 560 436 0 8 0 41;"
+    "move 728 456 674 492 8 7 0 11;"
+    "move 674 492 620 528 8 7 -1 11;"
+    "move 620 528 560 568 0 8 0 41;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_06_15Script = kSiegeScript<
     "stand 728 456 0 1 0 2;"
-    "move 728 456 674 457 8 7 0 11;"
-    "move 674 457 620 446 8 7 -1 11;"
-    "move 620 446 560 436 0 8 0 39;"
+    "move 728 456 674 492 8 7 0 11;"
+    "move 674 492 620 528 8 7 -1 11;"
+    "move 620 528 560 568 0 8 0 39;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_06_8Script = kSiegeScript<
@@ -425,23 +425,23 @@ constexpr auto& kOffHoheiVO2_06_180Script = kSiegeScript<
     "hold;">;
 constexpr auto& kOffHoheiVO2_07_1Script = kSiegeScript<
     "stand 740 464 0 1 0 3;"
-    "move 740 464 710 418 8 7 0 11;"
-    "move 710 418 680 360 8 7 -1 11;"
-    "move 680 360 640 210 15 8 0 15;"
+    "move 740 464 736 434 8 7 0 11;"
+    "move 736 434 732 404 8 7 -1 11;"
+    "move 732 404 665 210 15 8 0 15;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_07_14Script = kSiegeScript<
     "stand 740 464 0 1 0 3;"
-    "move 740 464 710 418 8 7 0 11;"
-    "move 710 418 680 360 8 7 -1 11;"
-    "move 680 360 640 210 15 8 0 22;"
+    "move 740 464 736 434 8 7 0 11;"
+    "move 736 434 732 404 8 7 -1 11;"
+    "move 732 404 665 210 15 8 0 22;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_07_15Script = kSiegeScript<
     "stand 740 464 0 1 0 3;"
-    "move 740 464 710 418 8 7 0 11;"
-    "move 710 418 680 360 8 7 -1 11;"
-    "move 680 360 640 210 15 8 0 20;"
+    "move 740 464 736 434 8 7 0 11;"
+    "move 736 434 732 404 8 7 -1 11;"
+    "move 732 404 665 210 15 8 0 20;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_07_8Script = kSiegeScript<
@@ -461,21 +461,21 @@ constexpr auto& kOffHoheiVO2_07_180Script = kSiegeScript<
     "move 668 448 640 456 15 12 0 12;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_08_1Script = kSiegeScript<
-    "move 760 464 712 458 0 7 0 12;"
-    "move 712 458 664 440 0 7 -1 10;"
-    "move 664 440 604 430 15 10 0 28;"
+    "move 760 464 712 495 0 7 0 12;"
+    "move 712 495 664 526 0 7 -1 10;"
+    "move 664 526 604 565 15 10 0 28;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_08_14Script = kSiegeScript<
-    "move 760 464 712 458 0 7 0 12;"
-    "move 712 458 664 440 0 7 -1 10;"
-    "move 664 440 604 430 15 10 0 35;"
+    "move 760 464 712 495 0 7 0 12;"
+    "move 712 495 664 526 0 7 -1 10;"
+    "move 664 526 604 565 15 10 0 35;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_08_15Script = kSiegeScript<
-    "move 760 464 712 458 0 7 0 12;"
-    "move 712 458 664 440 0 7 -1 10;"
-    "move 664 440 604 430 15 10 0 33;"
+    "move 760 464 712 495 0 7 0 12;"
+    "move 712 495 664 526 0 7 -1 10;"
+    "move 664 526 604 565 15 10 0 33;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_08_8Script = kSiegeScript<
@@ -496,23 +496,23 @@ constexpr auto& kOffHoheiVO2_08_180Script = kSiegeScript<
     "hold;">;
 constexpr auto& kOffHoheiVO2_09_1Script = kSiegeScript<
     "stand 784 468 0 1 0 2;"
-    "move 784 468 737 445 8 7 0 11;"
-    "move 737 445 690 410 8 7 -1 11;"
-    "move 690 410 650 260 15 8 0 17;"
+    "move 784 468 758 436 8 7 0 11;"
+    "move 758 436 732 404 8 7 -1 11;"
+    "move 732 404 682 260 15 8 0 17;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_09_14Script = kSiegeScript<
     "stand 784 468 0 1 0 2;"
-    "move 784 468 737 445 8 7 0 11;"
-    "move 737 445 690 410 8 7 -1 11;"
-    "move 690 410 650 260 15 8 0 24;"
+    "move 784 468 758 436 8 7 0 11;"
+    "move 758 436 732 404 8 7 -1 11;"
+    "move 732 404 682 260 15 8 0 24;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_09_15Script = kSiegeScript<
     "stand 784 468 0 1 0 2;"
-    "move 784 468 737 445 8 7 0 11;"
-    "move 737 445 690 410 8 7 -1 11;"
-    "move 690 410 650 260 15 8 0 22;"
+    "move 784 468 758 436 8 7 0 11;"
+    "move 758 436 732 404 8 7 -1 11;"
+    "move 732 404 682 260 15 8 0 22;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_09_8Script = kSiegeScript<
@@ -527,21 +527,21 @@ constexpr auto& kOffHoheiVO2_09_183Script = kSiegeScript<"stand 784 468 0 1 0 50
 constexpr auto& kOffHoheiVO2_09_181Script = kSiegeScript<"random 784 468 0 7 4 100; hold">;
 constexpr auto& kOffHoheiVO2_09_182Script = kSiegeScript<"random 784 468 0 10 4 100; hold">;
 constexpr auto& kOffHoheiVO2_10_1Script = kSiegeScript<
-    "move 696 480 638 477 0 7 0 12;"
-    "move 638 477 580 462 0 7 -1 10;"
-    "move 580 462 520 452 15 10 0 20;"
+    "move 696 480 638 512 0 7 0 12;"
+    "move 638 512 580 543 0 7 -1 10;"
+    "move 580 543 520 576 15 10 0 20;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_10_14Script = kSiegeScript<
-    "move 696 480 638 477 0 7 0 12;"
-    "move 638 477 580 462 0 7 -1 10;"
-    "move 580 462 520 452 15 10 0 27;"
+    "move 696 480 638 512 0 7 0 12;"
+    "move 638 512 580 543 0 7 -1 10;"
+    "move 580 543 520 576 15 10 0 27;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_10_15Script = kSiegeScript<
-    "move 696 480 638 477 0 7 0 12;"
-    "move 638 477 580 462 0 7 -1 10;"
-    "move 580 462 520 452 15 10 0 25;"
+    "move 696 480 638 512 0 7 0 12;"
+    "move 638 512 580 543 0 7 -1 10;"
+    "move 580 543 520 576 15 10 0 25;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_10_8Script = kSiegeScript<
@@ -556,21 +556,21 @@ constexpr auto& kOffHoheiVO2_10_183Script = kSiegeScript<"stand 696 480 0 1 0 50
 constexpr auto& kOffHoheiVO2_10_181Script = kSiegeScript<"random 696 480 0 7 4 100; hold">;
 constexpr auto& kOffHoheiVO2_10_182Script = kSiegeScript<"random 696 480 0 10 4 100; hold">;
 constexpr auto& kOffHoheiVO2_11_1Script = kSiegeScript<
-    "move 720 488 664 485 0 7 0 12;"
-    "move 664 485 608 470 0 7 -1 10;"
-    "move 608 470 548 460 15 10 0 14;"
+    "move 720 488 664 518 0 7 0 12;"
+    "move 664 518 608 548 0 7 -1 10;"
+    "move 608 548 548 580 15 10 0 14;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_11_14Script = kSiegeScript<
-    "move 720 488 664 485 0 7 0 12;"
-    "move 664 485 608 470 0 7 -1 10;"
-    "move 608 470 548 460 15 10 0 21;"
+    "move 720 488 664 518 0 7 0 12;"
+    "move 664 518 608 548 0 7 -1 10;"
+    "move 608 548 548 580 15 10 0 21;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_11_15Script = kSiegeScript<
-    "move 720 488 664 485 0 7 0 12;"
-    "move 664 485 608 470 0 7 -1 10;"
-    "move 608 470 548 460 15 10 0 19;"
+    "move 720 488 664 518 0 7 0 12;"
+    "move 664 518 608 548 0 7 -1 10;"
+    "move 608 548 548 580 15 10 0 19;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_11_8Script = kSiegeScript<
@@ -585,21 +585,21 @@ constexpr auto& kOffHoheiVO2_11_183Script = kSiegeScript<"stand 720 488 0 1 0 50
 constexpr auto& kOffHoheiVO2_11_181Script = kSiegeScript<"random 720 488 0 7 4 100; hold">;
 constexpr auto& kOffHoheiVO2_11_182Script = kSiegeScript<"random 720 488 0 10 4 100; hold">;
 constexpr auto& kOffHoheiVO2_12_1Script = kSiegeScript<
-    "move 748 488 654 490 0 7 0 12;"
-    "move 654 490 560 480 0 7 -1 10;"
-    "move 560 480 500 470 15 10 0 21;"
+    "move 748 488 654 525 0 7 0 12;"
+    "move 654 525 560 562 0 7 -1 10;"
+    "move 560 562 500 585 15 10 0 21;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_12_14Script = kSiegeScript<
-    "move 748 488 654 490 0 7 0 12;"
-    "move 654 490 560 480 0 7 -1 10;"
-    "move 560 480 500 470 15 10 0 28;"
+    "move 748 488 654 525 0 7 0 12;"
+    "move 654 525 560 562 0 7 -1 10;"
+    "move 560 562 500 585 15 10 0 28;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_12_15Script = kSiegeScript<
-    "move 748 488 654 490 0 7 0 12;"
-    "move 654 490 560 480 0 7 -1 10;"
-    "move 560 480 500 470 15 10 0 26;"
+    "move 748 488 654 525 0 7 0 12;"
+    "move 654 525 560 562 0 7 -1 10;"
+    "move 560 562 500 585 15 10 0 26;"
     "finish;"
     "hold;">;
 constexpr auto& kOffHoheiVO2_12_8Script = kSiegeScript<
