@@ -46,6 +46,7 @@ set(TAVO_TEST_BIG5
   startup/StartupEditorsTest.cpp
   startup/StartupFlowTest.cpp
   tools/PackEncoderTest.cpp
+  tools/SoakTest.cpp
   turn/CommandActionTest.cpp
   turn/CommandTableTest.cpp
   ui/BalloonTest.cpp

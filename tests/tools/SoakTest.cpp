@@ -237,7 +237,7 @@ TEST(SoakRun, TheDisplayCountsLinesAndKeepsOnlyTheLast) {
   // A line's head is cut at a character's end: "message: " is nine bytes, so
   // forty bytes end inside the sixteenth two-byte character, which stays out.
   std::string big5;
-  for (int i = 0; i < 20; ++i) big5 += "\xA4\xA4";  // 中
+  for (int i = 0; i < 20; ++i) big5 += "中";
   Services().presenter->ShowMessage(big5.c_str());
   EXPECT_EQ(run.Display().counts["message: " + big5.substr(0, 30)], 1);
 }
