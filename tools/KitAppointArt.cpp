@@ -97,6 +97,8 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
   art::Canvas c{pic.pixels.data(), s.w, s.h, s.w};
   art::Texture(c, 0, 0, s.w, s.h, art::kWood, 3, 5, seed ^ static_cast<std::uint32_t>(id), 16, 0, 0, true);
   Fill(c, 0, 0, s.w, 36, art::Shade(art::kLacquer, 2));
+  art::Canvas band = c.Sub(0, 0, s.w, 24);
+  art::DrawRestingTitleBand(band, seed ^ static_cast<std::uint32_t>(id));
   Rim(c, 0, 0, s.w, s.h, art::Shade(art::kGold, 6));
   Rim(c, 3, 3, s.w - 6, s.h - 6, art::Shade(art::kGold, 4));
   Fill(c, 4, 35, s.w - 8, 1, art::Shade(art::kGold, 6));

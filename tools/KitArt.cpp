@@ -258,6 +258,24 @@ void DrawFrame(Canvas& c, const FrameStyle& s, int tile) {
   }
 }
 
+void DrawRestingTitleBand(Canvas& c, std::uint32_t seed) {
+  constexpr int kPlate = 192;
+  const int w = c.width, h = c.height;
+  Texture(c, 0, 0, w, h, kLacquer, 1, 2, seed, 24, 0, 0, true);
+  std::vector<int> plates{0};
+  for (int x = kPlate; x < w - kPlate; x += kPlate) plates.push_back(x);
+  if (w > kPlate) plates.push_back(w - kPlate);
+  for (std::size_t i = 0; i < plates.size(); ++i) {
+    const int x = plates[i];
+    const int right = i + 1 < plates.size() ? std::min(plates[i + 1], x + kPlate) : std::min(w, x + kPlate);
+    Bevel(c, x, 0, right - x, h, kStone, 1, false);
+    for (int cx : {x + 13, right - 14}) {
+      FillEllipse(c, cx, h / 2, 4, 4, Shade(kGold, 3));
+      FillEllipse(c, cx, h / 2, 2, 2, Shade(kLacquer, 1));
+    }
+  }
+}
+
 int TextWidth(const char* utf8, int pixelSize) {
   using namespace kit_art;
   int width = 0;

@@ -107,6 +107,10 @@ struct FrameStyle {
 // A whole frame of any size whose textures repeat every `tile` pixels, so
 // that the nine cells of a tile-sized frame, tiled, draw the same picture.
 void DrawFrame(Canvas& c, const FrameStyle& style, int tile);
+// A skin dialog's title bar as it rests while another window is active: the
+// bright bar's plates (the title's place, the tiles, the end piece, 192
+// pixels each) laid out as the dialog lays them, dimmed and without words.
+void DrawRestingTitleBand(Canvas& c, std::uint32_t seed);
 // The 3 x 3 frames of the skins (ids 4311-4314) are frames of this tile.
 constexpr int kSkinTile = 24;
 FrameStyle GetSkinFrameStyle(int id);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "tools/KitArt.h"
 #include "tools/KitCanvas.h"
 #include "tools/KitCommandArt.h"
 
@@ -35,8 +36,8 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
 constexpr int kFrameTitleH = 24;
 GraphicFilePicture Frame(int w, int h) {
   Canvas c(w, h, kBrown);
-  c.Fill(0, 0, w, kFrameTitleH, kDarkGrey);
-  for (int x = 2; x < w - 2; x += 4) c.Set(x, kFrameTitleH / 2, kGrey);
+  art::Canvas band{c.pic.pixels.data(), w, kFrameTitleH, w};
+  art::DrawRestingTitleBand(band, static_cast<std::uint32_t>(w * 31 + h));
   c.Frame(0, 0, w, h, kGold);
   c.Frame(3, 3, w - 6, h - 6, kGold);
   c.Fill(4, kFrameTitleH, w - 8, 1, kGold);

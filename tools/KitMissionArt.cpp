@@ -44,6 +44,8 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
     for (int x = 4; x < s.w - 4; ++x)
       if (art::Noise(seed ^ static_cast<std::uint32_t>(id), x, y, 8) > 200) c.pixels[y * s.w + x] = art::Shade(art::kPaper, 7);
   fill(0, 0, s.w, 36, art::Shade(art::kLacquer, 2));
+  art::Canvas band = c.Sub(0, 0, s.w, 24);
+  art::DrawRestingTitleBand(band, seed ^ static_cast<std::uint32_t>(id));
   frame(0, 0, s.w, s.h, art::Shade(art::kGold, 6));
   frame(3, 3, s.w - 6, s.h - 6, art::Shade(art::kGold, 4));
   fill(4, 35, s.w - 8, 1, art::Shade(art::kGold, 6));

@@ -30,6 +30,8 @@ GraphicFilePicture Board(int id, int w, int h, std::uint32_t seed) {
   Canvas c{pic.pixels.data(), w, h, w};
   Texture(c, 0, 0, w, h, kWood, 3, 5, seed ^ static_cast<std::uint32_t>(id), 16, 0, 0, true);
   FillRect(c, 0, 0, w, 36, Shade(kLacquer, 2));
+  Canvas band = c.Sub(0, 0, w, 24);
+  DrawRestingTitleBand(band, seed ^ static_cast<std::uint32_t>(id));
   Rim(c, 0, 0, w, h, Shade(kGold, 6));
   Rim(c, 3, 3, w - 6, h - 6, Shade(kGold, 4));
   FillRect(c, 4, 35, w - 8, 1, Shade(kGold, 6));

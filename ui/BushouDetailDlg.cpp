@@ -87,6 +87,13 @@ const char* Column(CBushou* b, int column) { return IsValidBushou(b) ? b->GetCol
 
 CDetailMessagePicture::~CDetailMessagePicture() {
   if (m_picture) m_picture->Release();
+  if (m_mark) m_mark->Release();
+}
+
+void CDetailMessagePicture::ShowWaitMark(bool show) {
+  if (m_waitMark == show) return;
+  m_waitMark = show;
+  if (m_hWnd) Invalidate(TRUE);
 }
 
 void CDetailMessagePicture::SetPicture(CDIB* picture) {
@@ -99,8 +106,22 @@ void CDetailMessagePicture::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  dc.FillSolidRect(&client, BackgroundOf(m_picture));
+  const COLORREF ground = BackgroundOf(m_picture);
+  dc.FillSolidRect(&client, ground);
   if (m_picture) DrawImageAt(&dc, m_picture, 4, 4);
+  if (!m_waitMark) return;
+  if (!m_mark) m_mark = CreatePhasedSprite(3524, 1, 2, true, kOwnPalette);
+  if (!m_mark) return;
+  // The gold mark stands on a plate of the text's ink: on the pale paper
+  // alone it would hardly show.
+  const int w = m_mark->GetWidth(), h = m_mark->GetHeight();
+  CDIB* canvas = CreateBlankDIB16(w, h, kPictureText);
+  if (!canvas) return;
+  const bool locked = m_mark->LockBits();
+  m_mark->Blit(canvas, 0, 0, w, h, 0, 0, m_mark->m_colorKey);
+  if (locked) m_mark->UnlockBits();
+  DrawImageAt(&dc, canvas, client.right - w - 4, client.bottom - h - 4);
+  canvas->Release();
 }
 
 // ---------------------------------------------------------------- the base
@@ -369,6 +390,10 @@ void CWarBushouDetailDlg::OnAnswer(int id) {
 
 void CWarBushouDetailDlg::StartAutoClose(int result) {
   m_result = result;
+  // The answer is final: the answers look spent, and the reply shows that
+  // a click goes on.
+  for (int id : {kAnswer0, kAnswer1, kAnswer2}) EnableItem(id, false);
+  ShowWaitMark(true);
   // The speed and the wait are the player's settings, kept outside the game.
   CGameRecord* record = DocGameRecord();
   if (!record) record = NoneGameRecord();

@@ -23,11 +23,17 @@ class CDetailMessagePicture : public CWnd {
   CDIB* GetPicture() const { return m_picture; }
   const CString& GetText() const { return m_text; }
   void SetText(const char* text) { m_text = text ? text : ""; }
+  // The message windows' "go on" mark in the lower right corner: the
+  // picture waits for a click.
+  void ShowWaitMark(bool show);
+  bool IsWaitMarkShown() const { return m_waitMark; }
   void OnPaint() override;
   BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
 
  private:
   CDIB* m_picture = nullptr;
+  CPhasedSprite* m_mark = nullptr;
+  bool m_waitMark = false;
   CString m_text;
 };
 
@@ -50,6 +56,7 @@ class CBushouDetailBase : public CInfoDlg {
   int GetResult() const { return m_result; }
   // The text of the message picture now shown.
   CString GetPictureText() const;
+  bool IsWaitMarkShown() const { return m_message.IsWaitMarkShown(); }
 
   void SetTargetObject(CGameObject*) override {}
   int GetHelpMessage(int id) override;
@@ -68,6 +75,7 @@ class CBushouDetailBase : public CInfoDlg {
   void ShowMessagePicture(int message);
   virtual CString MessageText(int message) = 0;
   void SetAnswerImage(int id, int image);
+  void ShowWaitMark(bool show) { m_message.ShowWaitMark(show); }
   void CloseSubWindows();
 
   CBushou* m_shown;

@@ -393,6 +393,12 @@ BOOL CCityCommandDlg::GetControlHelpText(int id, CString& text) {
     text = CommandHelp(message, GetCommandName());
     return TRUE;
   }
+  // The badge says how the city's standing orders meet this command.
+  if (id == kBadgeId && m_badgeImage != -1 && IsValidToshi(m_pCity)) {
+    text.Format(m_badgeImage == 3210 ? "此令合於本城方針「%s」" : "此令不合本城方針「%s」",
+                m_pCity->GetDelegationName());
+    return TRUE;
+  }
   return CMainCommandDlg::GetControlHelpText(id, text);
 }
 

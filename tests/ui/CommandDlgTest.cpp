@@ -262,14 +262,22 @@ TEST_F(CommandDlgTest, TheDelegationBadgeShowsForGovernorsAndOfficersOnly) {
     CCityCommandDlg dlg(c.command, subject, city, 25, 178, 302, nullptr);
     int badge = -2;
     bool window = false;
+    CString help;
     WhenIdle({[&] {
       badge = dlg.GetBadgeImage();
       window = dlg.GetBadge().m_hWnd != nullptr;
+      if (window) dlg.GetControlHelpText(CCityCommandDlg::kBadgeId, help);
       dlg.EndDialog(IDCANCEL);
     }});
     dlg.DoModal();
     EXPECT_EQ(badge, c.badge) << c.status << " " << c.command;
     EXPECT_EQ(window, c.badge != -1);
+    // A badge the player can point at says what it means on the help line.
+    if (c.badge != -1) {
+      const std::string line(static_cast<const char*>(help));
+      EXPECT_NE(line.find(city->GetDelegationName()), std::string::npos) << line;
+      EXPECT_EQ(line.find(Big5("不合")) != std::string::npos, c.badge == 3209) << line;
+    }
   }
   subject->SetStatusRaw(3);
 }

@@ -277,6 +277,9 @@ TEST_F(DetailDlgTest, WarRefusalPlayerOfficerAndTheWaitingSpeed) {
                 EXPECT_EQ(dlg.GetPictureText(), Text(23102, prisoner, ruler, prisoner->GetRuler()));
                 EXPECT_EQ(dlg.GetResult(), -1);
                 EXPECT_EQ(dlg.GetCountdown(), -1);
+                // Nothing is decided yet: the answers stay live, no mark.
+                EXPECT_FALSE(dlg.IsWaitMarkShown());
+                EXPECT_TRUE(::IsWindowEnabled(Item(&dlg, 2324)));
                 refusal = Picture(&dlg);
               },
               [&] { ClickOn(Item(&dlg, 2324)); }});
@@ -302,7 +305,15 @@ TEST_F(DetailDlgTest, WarRefusalPlayerOfficerAndTheWaitingSpeed) {
     Record()->SetMessageSpeed(15);
     CWarBushouDetailDlg dlg(ruler, ruler, prisoner, 1, 1, nullptr);
     bool open = false;
-    std::vector<std::function<void()>> steps = {[&] { ClickOn(Item(&dlg, 2324)); }};
+    tavo::test::RgbImage waiting;
+    std::vector<std::function<void()>> steps = {[&] { ClickOn(Item(&dlg, 2324)); },
+                                                [&] {
+                                                  // The answer is final and the reply waits for a click.
+                                                  for (int id : {2323, 2324, 2325})
+                                                    EXPECT_FALSE(::IsWindowEnabled(Item(&dlg, id))) << id;
+                                                  EXPECT_TRUE(dlg.IsWaitMarkShown());
+                                                  waiting = Picture(&dlg);
+                                                }};
     for (int i = 0; i < 60; ++i) steps.push_back([] {});
     steps.push_back([&] { backend_->PressKey(VK_RETURN); });
     steps.push_back([&] {
@@ -314,6 +325,7 @@ TEST_F(DetailDlgTest, WarRefusalPlayerOfficerAndTheWaitingSpeed) {
     WhenIdle(steps);
     EXPECT_EQ(dlg.DoModal(), 1);
     EXPECT_TRUE(open);
+    EXPECT_EQ(tavo::test::CompareGolden("ui_detail_war_waiting", waiting), "");
     Record()->SetMessageSpeed(7);
   }
   // Destroyed while the wait runs: the wait stops and the mouse is free.
