@@ -218,7 +218,8 @@ void CMonthlyProcess::MarkHarvests(int count) {
   std::string line = "harvest marked:";
   for (int i = 0; i < n; ++i) {
     list.GetAt(i)->SetHarvest();
-    line += " " + std::to_string(list.GetAt(i)->GetId());
+    line += ' ';
+    line += std::to_string(list.GetAt(i)->GetId());
   }
   if (n > 0) MonthLog(line);
 }
@@ -376,7 +377,8 @@ int CMonthlyProcess::UpdateMerchants() {
   std::string line = "merchants in " + std::to_string(visited) + " cities, offer:";
   for (int i = 0; i < n; ++i) {
     offered.GetAt(i)->SetOnSale();
-    line += " " + std::to_string(offered.GetAt(i)->GetId());
+    line += ' ';
+    line += std::to_string(offered.GetAt(i)->GetId());
   }
   MonthLog(line);
   return 1;
