@@ -271,7 +271,7 @@ TEST_F(SiegeFlowTest, AShownSiegeLostByItsLastAttackerEndsWithTheWinnersWordsAnd
       if (lines[i].find(part) != std::string::npos) return static_cast<int>(i);
     return -1;
   };
-  const int withdrew = at("撤退到"), words = at("全軍覆沒"), outcome = at("守住了");
+  const int withdrew = at("撤退到"), words = at("已無一兵一卒留在戰場"), outcome = at("守住了");
   EXPECT_GE(withdrew, 0);
   EXPECT_GT(words, withdrew) << "the winner speaks after the withdrawal";
   EXPECT_GT(outcome, words) << "the outcome is told last";
