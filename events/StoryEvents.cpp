@@ -121,8 +121,6 @@ void CEvent10::Run2() {
 
 // ---- 11: the young officer trains ----
 
-namespace {}
-
 bool CEvent11::Condition() {
   CBushou* master = B(290);
   CKunshu* f = ForceOf(master);
