@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "war/WarManager.h"
+#include "war/WarMenuBaseVOMenu.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
@@ -539,6 +541,10 @@ void CWarYasenTurnProcess::UncontrolledUnits() {
 void CWarYasenTurnProcess::NewDay() {
   CWarManager* war = GetWarManager();
   if (!war->TestFlag(kWarFieldShown) && !war->TestFlag(kWarSiegeShown)) return;
+  // The status plate's days left follow the war only once the step is over:
+  // renew them now, so that the plate under the new day's words already
+  // reads the day they name.
+  if (CGameDoc* doc = GetDocument()) doc->DispatchVOCommand(3, kWarManagerKey, war->GetId(), 0, CGameDoc::kMainViewKey);
   const CString format = FormatWorldMessage(19083);
   ShowMessage(FormatMessageText(format.GetString(), {31 - war->GetDaysLeft()}), -1);
 }
