@@ -203,6 +203,10 @@ bool CWarButai::IsVisibleToPlayer() const {
   return !IsAmbushing() || IsPlayerSide();
 }
 
+bool CWarButai::IsShownOnMap() const {
+  return IsActive() && m_pos.IsValid() && (!IsAmbushing() || IsPlayerSide());
+}
+
 bool CWarButai::IsOnWater() const {
   const CWarYasenMap* map = GetWarYasenMap();
   return map && m_pos.IsValid() && map->GetCell(m_pos.x, m_pos.y)->IsWater();
@@ -221,7 +225,7 @@ int CWarButai::GetOrderState() const {
   if (chief->TestMark(kMarkPlayer) && !IsDelegated()) return 0;
   if (!m_orderPos.IsValid()) return 0;
   const CWarButai* v = war->GetButaiAt(m_orderPos.x, m_orderPos.y);
-  if (v && v->IsVisibleToPlayer() && CWarManager::AreEnemies(this, v)) return 1;
+  if (v && v->IsShownOnMap() && CWarManager::AreEnemies(this, v)) return 1;
   const CWarYasenMap* map = GetWarYasenMap();
   const CWarMapCell* c = map ? map->GetCell(m_orderPos.x, m_orderPos.y) : nullptr;
   const CWarObjective* objective = (c && map) ? map->GetObjective(c->GetObjectiveIndex()) : nullptr;

@@ -222,6 +222,9 @@ class CWarButai : public CGameObject {
   bool IsVisibleToKind(int armyKind) const;
   bool IsVisibleToUnit(const CWarButai* u) const { return u && IsVisibleToKind(u->GetArmyKind()); }
   bool IsVisibleToPlayer() const;
+  // Drawn on the field view: active, on a cell, and no hidden ambush of a
+  // side the player does not lead. Unlike IsVisibleToPlayer it ignores sight.
+  bool IsShownOnMap() const;
   bool IsOnWater() const;
   bool CanTakePlayerCommand() const;
   int GetOrderState() const;
