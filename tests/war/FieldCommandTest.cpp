@@ -388,8 +388,23 @@ TEST_F(FieldWalkTest, AnAmbushLeavingCoverIsRevealed) {
   GetWarYasenMap()->GetCell(5, 12)->SetTerrain(kTerrainForest);
   CWarButai* u = Walker(Attacker(0), 0);
   u->SetMark(kMarkAmbush);
+  PresenterRecord().ClearRecord();
   ASSERT_TRUE(Walk(u));
   EXPECT_FALSE(u->IsAmbushing());
+  // Revealed, it is drawn on the field: its officer says so, seen or not.
+  ASSERT_FALSE(u->IsVisibleToPlayer());
+  EXPECT_TRUE(ShownMessage(20156, {u->GetBushou()}));
+}
+
+TEST_F(FieldWalkTest, EvasionIsAnnouncedByAUnitDrawnOnTheField) {
+  CWarButai* u = Unit(Attacker(0), 0, 5, 12);
+  u->SetStratagemPoints(50);
+  ASSERT_FALSE(u->IsVisibleToPlayer());
+  PresenterRecord().ClearRecord();
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKihiCommand(p, u); }));
+  EXPECT_TRUE(u->TestMark(kMarkEvading));
+  EXPECT_EQ(u->GetStratagemPoints(), 40);
+  EXPECT_TRUE(ShownMessage(20059, {u->GetBushou()}));
 }
 
 // A unit held beside an enemy waits for the player's click on it: the
