@@ -383,7 +383,9 @@ void CWarYasenChokusetsuCommand::Run() {
   }
   if (m_state == kCounterPlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
+    ::StopSE(0);
     m_state = kApplyCounter;
+    return;
   }
   if (m_state == kApplyCounter) ApplyCounter();
   if (m_state == kConclude) {
