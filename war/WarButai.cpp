@@ -203,10 +203,6 @@ bool CWarButai::IsVisibleToPlayer() const {
   return !IsAmbushing() || IsPlayerSide();
 }
 
-bool CWarButai::IsShownOnMap() const {
-  return IsActive() && m_pos.IsValid() && (!IsAmbushing() || IsPlayerSide());
-}
-
 bool CWarButai::IsOnWater() const {
   const CWarYasenMap* map = GetWarYasenMap();
   return map && m_pos.IsValid() && map->GetCell(m_pos.x, m_pos.y)->IsWater();
