@@ -221,7 +221,7 @@ int CWarButai::GetOrderState() const {
   if (chief->TestMark(kMarkPlayer) && !IsDelegated()) return 0;
   if (!m_orderPos.IsValid()) return 0;
   const CWarButai* v = war->GetButaiAt(m_orderPos.x, m_orderPos.y);
-  if (v && v->IsVisibleToPlayer() && CWarManager::AreEnemies(this, v)) return 1;
+  if (v && v->IsShownOnMap() && CWarManager::AreEnemies(this, v)) return 1;
   const CWarYasenMap* map = GetWarYasenMap();
   const CWarMapCell* c = map ? map->GetCell(m_orderPos.x, m_orderPos.y) : nullptr;
   const CWarObjective* objective = (c && map) ? map->GetObjective(c->GetObjectiveIndex()) : nullptr;

@@ -215,6 +215,34 @@ TEST_F(FieldDayEndTest, ControlIsLostAndRegainedByMorale) {
   EXPECT_TRUE(scripted->TestMark(kMarkAtWill)) << "the campaign's scripted mark holds";
 }
 
+TEST_F(FieldDayEndTest, RecoverySpeechesNeedTheUnitOnTheMapNotInSight) {
+  // No side sees the enemy's camp, yet its unit stands drawn on the field:
+  // its officer's words on waking from confusion, provocation or a hold show.
+  CBushou* b = enemy_->GetBushou();
+  SetAbility(b, ABILITY_INTELLIGENCE, 100);
+  b->SetTraining(100);
+  b->SetCalm(40);  // (100 + 200) / 5 + 40 + 3: every recovery is certain
+  ASSERT_FALSE(enemy_->IsVisibleToPlayer());
+  ASSERT_TRUE(enemy_->IsShownOnMap());
+  const auto speaks = [&](std::uint32_t mark, const char* words) {
+    enemy_->SetMark(mark);
+    if (mark == kMarkProvoked) enemy_->SetProvoker(chief_);
+    PresenterRecord().ClearRecord();
+    RunDayEnd();
+    EXPECT_FALSE(enemy_->TestMark(mark));
+    EXPECT_TRUE(ShownContains(words)) << words;
+  };
+  speaks(kMarkConfused, "總算清醒過來了");
+  speaks(kMarkProvoked, "激將法");
+  speaks(kMarkHeld, "終於脫身了");
+  // An enemy's ambush is not drawn: it recovers without a word.
+  enemy_->SetMark(kMarkAmbush | kMarkConfused);
+  PresenterRecord().ClearRecord();
+  RunDayEnd();
+  EXPECT_FALSE(enemy_->IsConfused());
+  EXPECT_FALSE(ShownContains("總算清醒過來了"));
+}
+
 TEST_F(FieldDayEndTest, ArrivalsAnnounceAndCheerOnlyANewArmy) {
   CWarManager& w = War();
   CToshi* other =
