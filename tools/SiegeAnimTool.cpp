@@ -99,9 +99,9 @@ int Check(std::span<const std::string> args) {
 int Dump() {
   for (const SiegeMemberRow* row : GetSiegeMemberRows()) {
     std::printf("{\"name\":\"%s\",\"picture\":%d,\"x\":%d,\"y\":%d,\"layer\":%d,\"variant\":%s,"
-                "\"bySiege\":%s,\"modes\":\"",
+                "\"bySiege\":%s,\"atStart\":%s,\"modes\":\"",
                 row->name, row->pictureId, row->startX, row->startY, row->layer, row->hasVariant ? "true" : "false",
-                row->framesBySiege ? "true" : "false");
+                row->framesBySiege ? "true" : "false", row->placement == kSiegePlaceAtStart ? "true" : "false");
     for (int s = 0; s < kSiegeSceneCount; ++s) std::printf("%d", static_cast<int>(row->GetCreateMode(s)));
     std::printf("\",\"choices\":[");
     bool firstChoice = true;
