@@ -10,7 +10,9 @@
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
+#include "engine/MessageDIB.h"
 #include "engine/SoundManager.h"
+#include "engine/Sprite.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sys/System.h"
 
@@ -440,6 +442,7 @@ void CTavoVOMenuView::OnMouseMove(UINT flags, CPoint pt) {
   CMenuVO* hl = m_list.FindHighlighted();
   if (!hl) hl = m_list.FindSelectedPopupItem();
   if (hit && hit == hl) return;
+  UpdateHelpStrip(hit);
   if (hit || hl) {
     BeginUpdate();
     CMenuVO* open = m_list.FindSelectedPanelItem();
@@ -479,4 +482,76 @@ void CTavoVOMenuView::OnRButtonDown(UINT flags, CPoint pt) {
 void CTavoVOMenuView::OnRButtonDblClk(UINT flags, CPoint pt) {
   if (m_menusEnabled) MenuCancel();
   CGameView::OnRButtonDblClk(flags, pt);
+}
+
+CDIB* CTavoVOMenuView::CreateHelpStripImage(const char* text) {
+  CTavoApp* app = GetTavoApp();
+  auto* font = app ? static_cast<CFont*>(app->GetFont(1)) : nullptr;
+  CDIB* words = CreateMessageDIBSized(596, 12, text, RGB(248, 248, 248), kNoShadow, DT_LEFT, font);
+  CSprite* left = CreateImageSprite(294, true, kOwnPalette);
+  CSprite* middle = CreateImageSprite(295, true, kOwnPalette);
+  CSprite* right = CreateImageSprite(296, true, kOwnPalette);
+  CSprite* strip = nullptr;
+  if (words && left && middle && right && middle->GetWidth() > 0) {
+    const int textWidth = words->GetWidth(), textHeight = words->GetHeight();
+    const int height = left->GetHeight();
+    strip = CreateColorSprite16(textWidth + left->GetWidth() + right->GetWidth(), height, RGB(0, 248, 0));
+    if (strip) {
+      // The pieces' pixels are read from the image cache while held.
+      for (CDIB* piece : {static_cast<CDIB*>(left), static_cast<CDIB*>(middle), static_cast<CDIB*>(right)})
+        piece->LockBits();
+      left->Blit(strip, 0, 0, left->GetWidth(), left->GetHeight(), 0, 0, -1);
+      int x = left->GetWidth();
+      for (int covered = 0; covered < textWidth; covered += middle->GetWidth(), x += middle->GetWidth())
+        middle->Blit(strip, x, 0, middle->GetWidth(), middle->GetHeight(), 0, 0, -1);
+      right->Blit(strip, x, 0, right->GetWidth(), right->GetHeight(), 0, 0, -1);
+      for (CDIB* piece : {static_cast<CDIB*>(left), static_cast<CDIB*>(middle), static_cast<CDIB*>(right)})
+        piece->UnlockBits();
+      words->Blit(strip, left->GetWidth(), (height - textHeight) / 2, textWidth, textHeight, 0, 0, -1);
+    }
+  }
+  for (CDIB* piece : {words, static_cast<CDIB*>(left), static_cast<CDIB*>(middle), static_cast<CDIB*>(right)})
+    if (piece) piece->Release();
+  return strip;
+}
+
+void CTavoVOMenuView::UpdateHelpStrip(CMenuVO* hovered) {
+  CMenuVO* strip = nullptr;
+  CMenuVO* backing = nullptr;
+  for (POSITION p = m_list.GetHeadPosition(); p;) {
+    auto* item = dynamic_cast<CMenuVO*>(m_list.GetNext(p));
+    if (!item || (hovered && item->m_pMenu != hovered->m_pMenu)) continue;
+    if (item->m_itemId == kHelpStripItem && !strip) strip = item;
+    if (item->m_itemId == kHelpBackingItem && !backing) backing = item;
+  }
+  if (!strip || !backing) return;
+  CString text;
+  int enabled = 0;
+  CTavoDoc* doc = GetTavoDoc();
+  if (hovered && doc) doc->GetCachedCommandState(hovered->m_itemId, enabled, text);
+  // Only the strip's own pictures are 16-bit: one that shows the blank
+  // picture already needs no new blank at every move over the town.
+  auto blank = [](CMenuVO* item) { return !item->GetImage() || item->GetImage()->GetBitCount() != 16; };
+  if (text.IsEmpty() && blank(strip) && blank(backing)) return;
+  CDIB* stripImage = nullptr;
+  CDIB* backingImage = nullptr;
+  if (!text.IsEmpty() && (stripImage = CreateHelpStripImage(text)) != nullptr) {
+    backingImage = CreateBlankDIB16(stripImage->GetWidth(), stripImage->GetHeight(), RGB(0, 0, 0));
+    if (backingImage) backingImage->m_blend = backingImage->m_alpha = 128;
+  }
+  if (!stripImage || !backingImage) {
+    if (stripImage) stripImage->Release();
+    if (backingImage) backingImage->Release();
+    stripImage = CreateImageSprite(kHelpBlankImage, true, kOwnPalette);
+    backingImage = CreateImageSprite(kHelpBlankImage, true, kOwnPalette);
+  }
+  BeginUpdate();
+  // Detaching first repaints the old picture's place, which a shorter new
+  // picture would leave showing.
+  for (auto [item, image] : {std::pair{strip, stripImage}, std::pair{backing, backingImage}}) {
+    if (!image) continue;
+    if (CDIB* old = item->DetachImage()) old->Release();
+    item->SetImage(image);
+  }
+  EndUpdate();
 }
