@@ -145,6 +145,27 @@ void CTavoView::OnMouseMove(UINT flags, CPoint pt) {
   CGameView::OnMouseMove(flags, pt);
 }
 
+void CTavoView::OnDisplayChange() {
+  BeginUpdate();
+  const CRect before = m_viewRect;
+  // The new back buffer puts the view at the background's corner, where the
+  // view's objects are laid out again; then the view goes back to where it
+  // stood and what stays on the screen follows it (OnScrolled).
+  CGameView::OnDisplayChange();
+  if (CDIB* bg = GetBackground()) {
+    const CRect now = m_viewRect;
+    CPoint target = before.TopLeft();
+    if (now.Width() != before.Width() || now.Height() != before.Height()) {
+      // A view of another size may not reach past the background's edge (nor
+      // start before its corner when the background is the smaller).
+      target.x = std::max(0, std::min<int>(target.x, bg->GetWidth() - now.Width()));
+      target.y = std::max(0, std::min<int>(target.y, bg->GetHeight() - now.Height()));
+    }
+    if (target.x != now.left || target.y != now.top) MoveView(target.x - now.left, target.y - now.top);
+  }
+  EndUpdate();
+}
+
 int CTavoView::SetEdgeScroll(int on) {
   const int old = m_edgeScroll;
   m_edgeScroll = on;
@@ -191,9 +212,9 @@ bool CTavoView::UpdateCursor(POINT point, bool pressed) {
 }
 
 void CTavoView::MoveView(int dx, int dy) {
-  CRect v = m_viewRect;
-  v.OffsetRect(dx, dy);
-  SetViewRect(v);
+  // A plain move: nothing is laid out again (what stays on the screen, the
+  // menus, follows through OnScrolled), so it keeps the place it is given.
+  m_viewRect.OffsetRect(dx, dy);
   OnScrolled(dx, dy);
   Compose(nullptr);
   Invalidate(FALSE);

@@ -365,6 +365,58 @@ TEST_P(MainMapHelpStrip, DescribesTheCommandUnderThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainMapHelpStrip, ::testing::Values("/M1024", "/M800"));
 
+// Scrolling the town moves nothing that stands on the screen: the panels stay
+// where they are, after an edge step and after a display change, which also
+// builds the view's back buffer anew and keeps the town where it was.
+TEST_F(MainMapViewTest, ScrollsAndDisplayChangesKeepThePanelsInPlace) {
+  CMainMapView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = nullptr;
+  for (int i = 0; i < 620 && !officer; ++i)
+    if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
+  ASSERT_NE(officer, nullptr);
+  officer->SetPlayerIndex(0);
+  doc_->SetCurrentBushou(officer);
+  view->StartPlayerTurn(officer);
+  ASSERT_NE(view->GetCommandPanel(), nullptr);
+  auto screenPlaces = [&] {
+    std::vector<CRect> places;
+    const CPoint o = view->GetViewOrigin();
+    for (POSITION p = view->GetMenuList().GetHeadPosition(); p;)
+      if (auto* item = dynamic_cast<CMenuVO*>(view->GetMenuList().GetNext(p))) {
+        CRect r = item->Rect();
+        r.OffsetRect(-o.x, -o.y);
+        places.push_back(r);
+      }
+    return places;
+  };
+  auto expectSame = [](const std::vector<CRect>& a, const std::vector<CRect>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].left, b[i].left) << i;
+      EXPECT_EQ(a[i].top, b[i].top) << i;
+    }
+  };
+  const std::vector<CRect> before = screenPlaces();
+  ASSERT_FALSE(before.empty());
+  const CPoint centred = view->GetViewOrigin();
+  ASSERT_TRUE(view->EdgeScrollStep(2, 40));  // down a little, besides the centring
+  const CPoint origin = view->GetViewOrigin();
+  EXPECT_EQ(origin.y, centred.y + 40);
+  ASSERT_GT(origin.x, 0);
+  {
+    SCOPED_TRACE("edge step");
+    expectSame(screenPlaces(), before);
+  }
+  view->SendMessage(WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
+  EXPECT_EQ(view->GetViewOrigin().x, origin.x);
+  EXPECT_EQ(view->GetViewOrigin().y, origin.y);
+  {
+    SCOPED_TRACE("display change");
+    expectSame(screenPlaces(), before);
+  }
+}
+
 TEST_F(MainMapViewTest, BannersOfTheOwnersColour) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);
