@@ -84,9 +84,7 @@ CSprite* Still(int picture, int palette = kOwnPalette, bool blend = false) {
   return s;
 }
 
-bool IsShownOnMap(const CWarButai* u) {
-  return u && u->IsActive() && u->GetPos().IsValid() && (!u->IsAmbushing() || u->IsPlayerSide());
-}
+bool IsShownOnMap(const CWarButai* u) { return u && u->IsShownOnMap(); }
 
 }  // namespace
 
