@@ -9,11 +9,13 @@
 #include "war/WarButaiList.h"
 #include "war/WarIdouGrid.h"
 #include "war/WarManager.h"
+#include "war/WarSakuryaku.h"
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldDialogs.h"
 #include "war/field/FieldView.h"
 #include "war/field/YasenButaiTurn.h"
+#include "war/field/YasenTurnProcess.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
@@ -103,14 +105,13 @@ void CWarYasenAutoButaiCommand::Step() {
         m_state = Begin();
         break;
       case kStaffStrategyCheck: {
-        bool records = false;
-        const int owner = m_unit->IsAttacker() ? 0 : 3;
-        for (int i = 0; i < kWarSakuryakuSlots && !records; ++i) {
-          const CWarSakuryaku* r = war->GetSakuryaku(i);
-          records = r && r->IsValid() && r->GetOwner() == owner &&
-                    (CWarSakuryaku::GetSakuryakuClass(r->GetKind()) & kSakuryakuField) != 0;
-        }
-        const bool strategy = m_unit->GetRole() == kRoleSangun && !m_unit->TestMark(kMarkStrategyUsed) && records;
+        // The side's records usable in the field, by the filters the day's
+        // own strategy lists use.
+        CWarSakuryakuList all, records;
+        for (int i = 0; i < kWarSakuryakuSlots; ++i) all.AddTail(war->GetSakuryaku(i));
+        records.CopyIf0(all, m_unit->IsAttacker() ? &IsAttackerYasenSakuryaku : &IsDefenderYasenSakuryaku, 0);
+        const bool strategy =
+            m_unit->GetRole() == kRoleSangun && !m_unit->TestMark(kMarkStrategyUsed) && !records.IsEmpty();
         m_state = strategy ? kStaffStrategy : kDecideAction;
         break;
       }
