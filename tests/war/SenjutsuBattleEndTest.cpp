@@ -10,6 +10,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/SoundManager.h"
+#include "tests/support/UseTwin.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "war/WarManager.h"
 #include "war/field/SenjutsuEnding.h"
@@ -215,10 +216,11 @@ TEST_F(SenjutsuBattleEndTest, TheEndingShowsItsMessagesInItsOwnWindow) {
     }
     std::vector<int> limits, images;
   } window;
-  Services().presenter = window;
-  CWarSenjutsuEndingProcess ending(&Host());
-  ending.ShowMessage("end", 27);
-  Services().presenter = PresenterRecord();
+  {
+    CUseTwin<CPresenter> use(Services().presenter, window);
+    CWarSenjutsuEndingProcess ending(&Host());
+    ending.ShowMessage("end", 27);
+  }
   EXPECT_EQ(window.limits, std::vector<int>{3});
   EXPECT_EQ(window.images, std::vector<int>{-1});
 }
