@@ -134,6 +134,7 @@ int CWarButai::GetShotClass() const {
   return m_bushou->HasSoubi(kSoubiRenDo) ? 2 : 1;
 }
 
+// Capped at 999; a payment never leaves the points below nothing.
 void CWarButai::SetStratagemPoints(int n) { m_stratagemPoints = n > kMaxStratagemPoints ? kMaxStratagemPoints : (n < 0 ? 0 : n); }
 
 int CWarButai::GetStartingStratagemPoints() const {

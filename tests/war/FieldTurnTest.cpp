@@ -410,6 +410,8 @@ class FieldAutoTurnTest : public FieldDayEndTest {
     War().RevealAllForAttacker();
     War().RevealAllForDefender();
     u->UpdateMobility();
+    // The sets the queue gives the unit whose turn it is.
+    u->UpdateSightSet();
     u->UpdateReachSet();
     u->UpdateTargetSet(u->GetAttackRange(), kTargetEnemy);
   }
@@ -421,6 +423,38 @@ TEST_F(FieldAutoTurnTest, AConfusedUnitOnlyLosesItsTurn) {
   RunAutoTurn(chief_);
   EXPECT_TRUE(chief_->HasActed());
   EXPECT_TRUE(Ran().empty());
+  // The map shows it though no player's side sees its cell: it is told.
+  ASSERT_FALSE(chief_->IsVisibleToPlayer());
+  EXPECT_TRUE(ShownContains("的部隊陷入混亂"));
+  // A confused ambush of a side the player does not lead is not.
+  PresenterRecord().ClearRecord();
+  enemy_->SetMark(kMarkConfused | kMarkAmbush);
+  RunAutoTurn(enemy_);
+  EXPECT_TRUE(enemy_->HasActed());
+  EXPECT_FALSE(ShownContains("的部隊陷入混亂"));
+}
+
+TEST_F(FieldAutoTurnTest, AUnitThatLeftTheFieldUnactedStillStandsBy) {
+  Prepare(chief_);
+  chief_->SetState(kButaiWithdrawn);
+  RunAutoTurn(chief_);
+  ASSERT_FALSE(Ran().empty());
+  EXPECT_EQ(Ran().front(), "30/" + std::to_string(chief_->GetSlot()) + "/2");
+  EXPECT_TRUE(chief_->HasActed());
+}
+
+TEST_F(FieldAutoTurnTest, TheStagingCellMayBeTheOrderCell) {
+  // Beside the enemy only the order cell is left free: peaks on either
+  // side of it.
+  enemy_->SetPos(10, 14);
+  GetWarYasenMap()->GetCell(9, 14)->SetTerrain(kTerrainPeak);
+  GetWarYasenMap()->GetCell(11, 14)->SetTerrain(kTerrainPeak);
+  chief_->SetOrderPos(10, 15);
+  Prepare(chief_);
+  CWarYasenAutoButaiCommand turn(nullptr, chief_);
+  CWarMapPos wanted(10, 14);
+  ASSERT_TRUE(turn.FindStagingCell(wanted));
+  EXPECT_EQ(wanted, CWarMapPos(10, 15));
 }
 
 TEST_F(FieldAutoTurnTest, UnregisteredCommandsAreDroppedAndTheUnitStandsBy) {
@@ -455,15 +489,21 @@ TEST_F(FieldAutoTurnTest, StratagemsAreTriedByWitsAboveSeventy) {
     chief_->ClearMark(kMarkActed | kMarkMoved);
     SetAbility(chief_->GetBushou(), 0, r.war);
     SetAbility(chief_->GetBushou(), 1, r.intelligence);
-    // An enemy within reach, not next to it.
-    enemy_->SetPos(10, 15);
+    // A seen enemy within reach, not next to it.
+    enemy_->SetPos(10, 16);
     chief_->SetPos(10, 18);
     Prepare(chief_);
+    ASSERT_TRUE(enemy_->IsVisibleToUnit(chief_));
     ASSERT_FALSE(chief_->HasTargets());
+    ASSERT_TRUE(CWarYasenAutoButaiCommand(nullptr, chief_).IsEnemyWithinReach());
     RunAutoTurn(chief_);
     ASSERT_FALSE(Ran().empty());
     EXPECT_EQ(Ran().front().rfind("13/", 0) == 0, r.tries) << r.intelligence << " " << Ran().front();
   }
+  // Beyond its sight an enemy is not within reach.
+  enemy_->SetPos(10, 15);
+  Prepare(chief_);
+  EXPECT_FALSE(CWarYasenAutoButaiCommand(nullptr, chief_).IsEnemyWithinReach());
 }
 
 TEST_F(FieldAutoTurnTest, WhoAttacksAtOnceWithATarget) {
