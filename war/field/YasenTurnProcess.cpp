@@ -307,7 +307,7 @@ void CWarYasenTurnProcess::Confusion() {
     CWarButai* u = war->GetButai(i);
     if (!u->IsActive() || !u->IsConfused()) continue;
     if (!RandomPercent(RecoveryChance(u))) continue;
-    if (!m_quiet && (!m_field || u->IsVisibleToPlayer()))
+    if (!m_quiet && (!m_field || u->IsShownOnMap()))
       ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19065, {u->GetBushou()}));
     u->ClearMark(kMarkConfused);
     u->SetMobility(0);
@@ -453,7 +453,7 @@ void CWarYasenTurnProcess::DismountReliefArmy(int k) {
 void CWarYasenTurnProcess::ActionOrder() { GetWarManager()->AssignActionOrder(); }
 
 void CWarYasenTurnProcess::EndProvocation(CWarButai* u, int quiet) {
-  if (!quiet && u->IsVisibleToPlayer()) ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19066, {u->GetBushou()}));
+  if (!quiet && u->IsShownOnMap()) ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19066, {u->GetBushou()}));
   u->ClearMark(kMarkProvoked);
   u->ClearProvoker();
 }
@@ -473,7 +473,7 @@ void CWarYasenTurnProcess::RecoverFromProvocation(CWarButai* u, int quiet) {
 
 void CWarYasenTurnProcess::RecoverFromHold(CWarButai* u, int quiet) {
   if (!u->TestMark(kMarkHeld) || !RandomPercent(RecoveryChance(u))) return;
-  if (!quiet && u->IsVisibleToPlayer()) ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19067, {u->GetBushou()}));
+  if (!quiet && u->IsShownOnMap()) ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19067, {u->GetBushou()}));
   u->ClearMark(kMarkHeld);
 }
 

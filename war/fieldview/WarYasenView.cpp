@@ -84,9 +84,7 @@ CSprite* Still(int picture, int palette = kOwnPalette, bool blend = false) {
   return s;
 }
 
-bool IsShownOnMap(const CWarButai* u) {
-  return u && u->IsActive() && u->GetPos().IsValid() && (!u->IsAmbushing() || u->IsPlayerSide());
-}
+bool IsShownOnMap(const CWarButai* u) { return u && u->IsShownOnMap(); }
 
 }  // namespace
 
@@ -216,9 +214,8 @@ bool CWarYasenView::LoadBackground() {
 
 int CWarYasenView::OnIdle() { return CTavoVOMenuView::OnIdle(); }
 
-void CWarYasenView::OnScrolled(int, int) {
-  // Every move of the visible area rebuilds the view, and the rebuild opens
-  // the menus at the new place; moving them again would take them off it.
+void CWarYasenView::OnScrolled(int dx, int dy) {
+  CTavoVOMenuView::OnScrolled(dx, dy);  // the menus stay where they stand on the screen
   // The map moved under the pointer: the cursor and the panels beside the
   // cell it left would name a cell no longer under it.
   if (!HasWar()) return;
