@@ -466,10 +466,10 @@ BOOL CTavoApp::ProcessCommandLine() {
 
 BOOL CTavoApp::InitSubsystems() {
   // Without a data set every file of it is missing: that is said first, and
-  // instead of the first file found missing.
+  // instead of each file found missing.
   const bool dataSet = tavo::sys::HasDataSet(tavo::sys::DataFolder());
   if (!dataSet) ReportMissingDataSet();
-  if (!InitGraphicManager()) {
+  if (!InitGraphicManager(dataSet)) {
     CString text;
     text.Format(kFailedFormat, kGraphicStep);
     ShowFailure(text);

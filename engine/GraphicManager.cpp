@@ -417,7 +417,7 @@ DWORD SizeHook(int id) {
 CGraphicManager::CGraphicManager() = default;
 CGraphicManager::~CGraphicManager() { Term(); }
 
-bool CGraphicManager::Init() {
+bool CGraphicManager::Init(bool tellMissingPalettes) {
   Term();
   m_error.clear();
   bool ok = true;
@@ -429,8 +429,9 @@ bool CGraphicManager::Init() {
       struct stat st{};
       const std::string path = ResolveGameFileName(kPaletteFileNames[i], false);
       if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
-        std::fprintf(stderr, "tavo: %s is missing: the pictures of palette %d are drawn without their colours\n",
-                     path.c_str(), i);
+        if (tellMissingPalettes)
+          std::fprintf(stderr, "tavo: %s is missing: the pictures of palette %d are drawn without their colours\n",
+                       path.c_str(), i);
         continue;
       }
       m_error = file.GetErrorText().empty() ? path + ": cannot be opened" : file.GetErrorText();
@@ -785,7 +786,7 @@ CGraphicManager& GetGraphicManager() {
   return manager;
 }
 
-bool InitGraphicManager() { return GetGraphicManager().Init(); }
+bool InitGraphicManager(bool tellMissingPalettes) { return GetGraphicManager().Init(tellMissingPalettes); }
 void TermGraphicManager() { GetGraphicManager().Term(); }
 bool IsGraphicManagerReady() { return GetGraphicManager().IsReady(); }
 bool CacheImage(int id) { return GetGraphicManager().CacheImage(id); }

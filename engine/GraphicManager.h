@@ -53,7 +53,10 @@ class CGraphicManager {
   CGraphicManager();
   ~CGraphicManager();
 
-  bool Init();
+  // Loads the palettes and opens the image files. A missing palette is said
+  // on standard error unless `tellMissingPalettes` is false (the caller has
+  // already said that the whole data set is missing).
+  bool Init(bool tellMissingPalettes = true);
   void Term();
   bool IsReady() const { return !m_files.empty(); }
   bool HasFailed() const { return m_failed; }
@@ -109,7 +112,7 @@ class CGraphicManager {
 
 CGraphicManager& GetGraphicManager();
 
-bool InitGraphicManager();
+bool InitGraphicManager(bool tellMissingPalettes = true);
 void TermGraphicManager();
 bool IsGraphicManagerReady();
 bool CacheImage(int id);

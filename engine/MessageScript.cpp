@@ -79,10 +79,11 @@ BOOL CMessageScript::Open(int highestBlock, LONG blockArea, LONG bufferSize) {
     return FALSE;
   }
   // A damaged file is refused by name here rather than found out text by
-  // text: it must carry the archive mark, and every block the block area
-  // can take must unpack whole (one too large stays unknown, as before).
+  // text: its table and dictionary were checked as it opened, and every
+  // block the block area can take must unpack whole (one too large stays
+  // unknown, as before). The header is not looked at: an archive of any
+  // encoder reads, whatever its first 16 bytes hold.
   std::string damage;
-  if (!file_.HasMark()) damage = ": not a message archive (no archive mark)";
   const int lastBlock = std::min(std::clamp(highestBlock, 0, 255), file_.GetEntryCount() - 1);
   const DWORD room = static_cast<DWORD>(bufferSize - blockArea);
   for (int b = 1; damage.empty() && b <= lastBlock; ++b) {

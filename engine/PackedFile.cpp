@@ -225,12 +225,6 @@ bool CPackedFile::LoadWindow(DWORD at, DWORD want) {
   return true;
 }
 
-bool CPackedFile::HasMark() {
-  BYTE head[packed::kMarkSize];
-  return IsOpen() && ReadAt(0, head, packed::kMarkSize) == packed::kMarkSize &&
-         std::memcmp(head, packed::kMark, packed::kMarkSize) == 0;
-}
-
 DWORD CPackedFile::GetEntrySize(int i) const {
   return i >= 0 && i < GetEntryCount() ? entries_[static_cast<std::size_t>(i)].size : 0;
 }

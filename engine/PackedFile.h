@@ -18,7 +18,8 @@ constexpr DWORD kTableOffset = 272;
 constexpr DWORD kEntrySize = 12;
 constexpr DWORD kFirstDataOffset = 276;  // with no entries: the table's terminator only
 constexpr int kMaxPrefixBits = 30;       // longer prefixes cannot be a code we accept
-// The mark our archives carry at the start of the header.
+// The mark our encoder writes at the start of the header. The reader never
+// looks at the header: an archive of another encoder reads the same.
 constexpr char kMark[] = "TAVO PACK 1";
 constexpr DWORD kMarkSize = sizeof kMark - 1;
 }  // namespace packed
@@ -44,9 +45,6 @@ class CPackedFile : public CGameFile {
   // more than `limit` bytes is refused. Returns the unpacked size (0 with
   // GetError on failure).
   DWORD ReadEntry(int i, std::vector<BYTE>& out, DWORD limit);
-
-  // Whether the open file starts with the archive mark.
-  bool HasMark();
 
   // Why the last Open or ReadEntry failed (empty after a success).
   const std::string& GetError() const { return error_; }

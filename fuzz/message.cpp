@@ -35,7 +35,6 @@ void PutBE(Bytes& b, std::size_t at, std::uint32_t v) {
 
 Bytes MakeArchive(const std::vector<Bytes>& entries) {
   Bytes b(276 + 12 * entries.size(), 0);
-  std::copy(packed::kMark, packed::kMark + packed::kMarkSize, b.begin());
   for (int c = 0; c < 256; ++c) b[16 + c] = static_cast<std::uint8_t>(c);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Bytes packed;

@@ -97,13 +97,17 @@ bool InsideRoot(const UninstallPlaces& places, const std::string& path, bool roo
   return true;
 }
 
-// Whether the install's own files (the [Files] list) hold a file named `name`:
-// a font or an icon the install placed outside its root is one it brought.
-bool InstallHolds(const UninstallInfo& info, const std::string& name) {
-  for (const std::string& file : info.files) {
-    const std::size_t slash = file.rfind('/');
-    if (file.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0) return true;
-  }
+// Whether the install's own files hold a file named `name`: a font or an
+// icon the install placed outside its root is one it brought. Only [Files]
+// lines the run would remove count (inside the root, not in a user folder):
+// a line naming another program's file elsewhere makes nothing of that name
+// the install's.
+bool InstallHolds(const UninstallInfo& info, const UninstallPlaces& places, const std::string& name) {
+  std::vector<std::string> parts;
+  for (const std::string& file : info.files)
+    if (PathBelow(places.installRoot, file, parts) && !parts.empty() && parts.back() == name &&
+        !UnderProtected(places, file))
+      return true;
   return false;
 }
 
@@ -321,7 +325,7 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
   }
   for (const std::string& file : info.fontFiles) {
     // Only a font the install brought: another program's of the same name stays.
-    if (IsSingleName(file) && !InstallHolds(info, file))
+    if (IsSingleName(file) && !InstallHolds(info, places, file))
       TellOutside(ui, file);
     else
       RemoveFont(places, file, ui);
@@ -344,7 +348,9 @@ void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, U
     }
     const std::vector<std::string> parts =
         grouped ? std::vector<std::string>{*info.menuGroup, name} : std::vector<std::string>{name};
-    if (menu.HasFile(parts) && menu.OpensForReading(parts) && !IsInstallMenuEntry(menu, parts, places.installRoot)) {
+    // Only an entry shown to run a program of the install goes: one that is
+    // a link, a FIFO or cannot be read shows nothing, and is named and left.
+    if (menu.HasFile(parts) && !IsInstallMenuEntry(menu, parts, places.installRoot)) {
       TellOutside(ui, item);
       continue;
     }
@@ -368,7 +374,7 @@ void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, Unlur
     const std::size_t dot = base.rfind('.');
     const std::string stem = dot == std::string::npos ? std::string() : base.substr(0, dot);
     if (icon.empty() || icon[0] == '/' || !PathBelow(places.iconsFolder, path, parts) || parts.empty() ||
-        stem.empty() || !InstallHolds(info, stem)) {
+        stem.empty() || !InstallHolds(info, places, stem)) {
       TellOutside(ui, icon);
       continue;
     }

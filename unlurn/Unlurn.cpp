@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -85,13 +86,30 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-bool AcquireUnlurnLock() {
+std::string UnlurnLockPath() { return RuntimeFolder() + "/" + kLockName; }
+
+bool AcquireUnlurnLock(int* error) {
+  if (error) *error = 0;
   if (lockFd >= 0) return true;
-  const std::string path = RuntimeFolder() + "/" + kLockName;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  const std::string path = UnlurnLockPath();
+  // Non-blocking: a FIFO of that name is refused at once, not waited on.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // ELOOP is a link: it is never followed.
+    if (error) *error = errno;
+    return false;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (error) *error = EINVAL;
     ::close(fd);
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    // Held by another run: the one case that is not a fault.
+    if (error && err != EWOULDBLOCK) *error = err;
     return false;
   }
   lockFd = fd;
@@ -128,7 +146,18 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     ShowApiError(ui, "GetModuleFileName");
     return 0;
   }
-  if (!AcquireUnlurnLock()) return 0;  // another uninstaller runs: it speaks
+  if (int err = 0; !AcquireUnlurnLock(&err)) {
+    // Another uninstaller runs: it speaks, this one ends silently. Anything
+    // else at the lock's name (a folder, a link, a FIFO) cannot keep a second
+    // run out, so nothing is removed; and it is not ours to remove or
+    // replace (a link may name a player's file). It is named, as a failed
+    // system call is, so that the player can clear it.
+    if (err != 0) {
+      const std::string why = err == ELOOP ? "a symbolic link" : err == EINVAL ? "not a plain file" : std::strerror(err);
+      ShowApiError(ui, ("CreateMutex: " + UnlurnLockPath() + ": " + why).c_str());
+    }
+    return 0;
+  }
   struct Unlock {
     ~Unlock() { ReleaseUnlurnLock(); }
   } unlock;

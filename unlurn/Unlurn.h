@@ -33,8 +33,12 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui);
 
 // The single-instance lock ("unLurnMutex"): a lock file in the runtime
-// folder. False when another process holds it.
-bool AcquireUnlurnLock();
+// folder. False when another process holds it (`error` 0) or when it cannot
+// be taken (`error` the reason: ELOOP for a link, EINVAL for what is not a
+// plain file, EISDIR for a folder, ...).
+bool AcquireUnlurnLock(int* error = nullptr);
+// Where the lock file lies.
+std::string UnlurnLockPath();
 void ReleaseUnlurnLock();
 
 }  // namespace unlurn

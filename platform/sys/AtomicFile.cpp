@@ -258,8 +258,10 @@ bool AtomicFile::Open(const std::string& path, const Options& options) {
   if (options.createFolders && !folder.empty()) CreateFolders(folder);
   if (int fault = TakeFault(WriteFaultPoint::Create)) return Fail(fault, std::string());
   // What killed writers of this file left behind goes first, so that a file
-  // written again and again does not gather them.
-  RemoveStaleTemporariesOf(target_);
+  // written again and again does not gather them. Only in a folder of the
+  // game's own choosing: a link's target lies in another program's folder,
+  // where a name like ours may be that program's temporary file.
+  if (!throughLink) RemoveStaleTemporariesOf(target_);
   // Held while the file is written: a sweep removes only the temporary files
   // no live writer holds. Between mkstemp and flock another writer's sweep
   // may take the new file for a stale one; then it is made again.

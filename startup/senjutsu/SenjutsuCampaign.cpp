@@ -1,6 +1,7 @@
 #include "startup/senjutsu/SenjutsuCampaign.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -21,6 +22,7 @@
 #include "startup/StartupView.h"
 #include "startup/senjutsu/SenjutsuCampaignDlg.h"
 #include "war/SenjutsuMapData.h"
+#include "war/SenjutsuScript.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
@@ -216,10 +218,45 @@ const std::vector<OpeningLine>& Opening(int battle) {
 // ============================================================ set-up
 
 namespace {
-// A battle's compiled script: the one the campaign page compiled into the
-// user folder, else the data's own.
-std::string CompiledScriptPath(const char* compiled) {
-  return tavo::sys::FindFileNoCase(tavo::sys::UserFolder(), compiled).value_or(compiled);
+// Whether `copy` holds exactly what the battle's text, as the game reads it,
+// compiles to: then it was compiled from this data set's text.
+bool CompiledFromText(const std::string& copy, const char* compiled) {
+  CSenjutsuScript script;
+  if (!script.ReadFile(TextScriptName(compiled).c_str())) return false;
+  std::vector<std::uint8_t> code;
+  if (!script.CompileText(script.GetBuffer().data(), script.GetBuffer().size(), code)) return false;
+  return script.ReadFile(copy.c_str()) && script.GetBuffer() == code;
+}
+
+// Runs a battle's compiled script into the record: the one the campaign page
+// compiled into the user folder when it was compiled from this data set's
+// text and loads, else the data's own. A copy in the user folder that is
+// not used (damaged, stale, or another data set's) is told of once, with
+// the file used in its place. `used` receives the file that ran (empty when
+// none did).
+bool LoadCompiledScript(CSenjutsuMapData& record, const char* compiled, std::string& used) {
+  used.clear();
+  const auto copy = tavo::sys::FindFileNoCase(tavo::sys::UserFolder(), compiled);
+  if (!copy) {
+    if (!record.LoadAndRun(compiled)) return false;
+    used = ResolveGameFileName(compiled, false);
+    return true;
+  }
+  const bool fromText = CompiledFromText(*copy, compiled);
+  if (fromText && record.LoadAndRun(copy->c_str())) {
+    used = *copy;
+    return true;
+  }
+  const auto data = tavo::sys::FindFileNoCase(tavo::sys::DataFolder(), compiled);
+  const bool ok = data && record.LoadAndRun(data->c_str());
+  if (ok) used = *data;
+  static std::set<std::string> told;
+  if (told.insert(*copy).second)
+    std::fprintf(stderr, "tavo: %s is not used (%s); %s\n", copy->c_str(),
+                 fromText ? "it cannot be read" : "it was not compiled from this data set's text",
+                 ok ? ("the data's " + used + " is used instead").c_str()
+                    : "the data has no compiled script to use instead");
+  return ok;
 }
 }  // namespace
 
@@ -229,7 +266,8 @@ bool LoadSenjutsuBattle(CSenjutsuMapData& record, int battle) {
   // The text is what a player edits; the compiled file stands in when the
   // data has no text. Nothing is written.
   if (record.LoadAndRun(TextScriptName(b->GetScriptFile()).c_str())) return true;
-  return record.LoadAndRun(CompiledScriptPath(b->GetScriptFile()).c_str());
+  std::string used;
+  return LoadCompiledScript(record, b->GetScriptFile(), used);
 }
 
 bool CompileAndLoadSenjutsuBattle(CSenjutsuMapData& record, int battle) {
@@ -239,25 +277,24 @@ bool CompileAndLoadSenjutsuBattle(CSenjutsuMapData& record, int battle) {
   const std::string text = TextScriptName(compiled);
   const std::string textPath = ResolveGameFileName(text.c_str(), false);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(textPath, error))
-    return record.LoadAndRun(CompiledScriptPath(compiled).c_str());
+  std::string used;
+  if (!std::filesystem::is_regular_file(textPath, error)) return LoadCompiledScript(record, compiled, used);
   // The data folder is only read (an install may not be written at all): the
   // compiled file goes to the user folder, where the reader looks first.
   const std::string target = tavo::sys::UserFilePath(compiled);
   std::string reason;
   if (record.Compile(target.c_str(), textPath.c_str(), &reason)) return record.LoadAndRun(target.c_str());
-  // A text that does not parse leaves the last compiled file to run; one
+  // A text that does not parse leaves the data's compiled file to run; one
   // that does, but could not be written, runs compiled in memory.
-  const std::string fallback = CompiledScriptPath(compiled);
   const bool inMemory = record.LoadAndRun(textPath.c_str());
-  const bool ok = inMemory || record.LoadAndRun(fallback.c_str());
+  const bool ok = inMemory || LoadCompiledScript(record, compiled, used);
   // The page compiles every time it opens: each text is told of once.
   static std::set<std::string> told;
   if (!told.insert(textPath).second) return ok;
-  const std::string used = inMemory ? std::string("the text is run as it stands")
-                           : ok     ? "the compiled " + ResolveGameFileName(fallback.c_str(), false) + " is used"
+  const std::string said = inMemory ? std::string("the text is run as it stands")
+                           : ok     ? "the compiled " + used + " is used"
                                     : std::string("the battle cannot be set up");
-  std::fprintf(stderr, "tavo: %s is not compiled (%s); %s\n", textPath.c_str(), reason.c_str(), used.c_str());
+  std::fprintf(stderr, "tavo: %s is not compiled (%s); %s\n", textPath.c_str(), reason.c_str(), said.c_str());
   return ok;
 }
 

@@ -373,7 +373,7 @@ TEST_F(ShellTest, BadOrMissingDataStopsStartUpWithStatusOneNamingTheFileAndTheRe
        },
        graphics,
        "tavo: no game data (M_Msg.gd) in any of: @/\n",
-       {"G_Btn01.gd"}},
+       {"G_Btn01.gd", "is missing"}},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -393,6 +393,11 @@ TEST_F(ShellTest, BadOrMissingDataStopsStartUpWithStatusOneNamingTheFileAndTheRe
     if (c.said.find("no game data") != std::string::npos) {
       EXPECT_EQ(at, 0u) << said;  // before the box and anything else
       EXPECT_NE(said.find("tavo-tool datakit DIR"), std::string::npos) << said;
+      // ... and nothing more of its own (the boxes aside).
+      std::istringstream lines(said);
+      int own = 0;
+      for (std::string l; std::getline(lines, l);) own += l.rfind("tavo: ", 0) == 0;
+      EXPECT_EQ(own, 2) << said;
     }
     EXPECT_EQ(app_->m_pMainWnd, nullptr);
     EXPECT_EQ(app_->GetMessageManager(), nullptr);

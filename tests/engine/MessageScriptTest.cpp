@@ -404,8 +404,9 @@ TEST_F(MessageScriptTest, ADamagedArchiveIsRefusedByNameWhenOpened) {
     void (*spoil)(std::vector<unsigned char>&);
     const char* reason;
   } cases[] = {
-      {"the header overwritten", [](std::vector<unsigned char>& b) { std::fill(b.begin(), b.begin() + 24, 0x41); },
-       "no archive mark"},
+      {"the file cut inside the dictionary", [](std::vector<unsigned char>& b) { b.resize(200); }, "too short"},
+      {"block 1's data placed before the table's end", [](std::vector<unsigned char>& b) { b[280 + 12 + 3] = 0x10; },
+       "outside the file"},
       {"block 2's data cut short", [](std::vector<unsigned char>& b) { b.resize(b.size() - 4); }, "block 2"},
       {"block 1 claiming more than its data", [](std::vector<unsigned char>& b) { b[276 + 12 + 3] += 40; }, "block 1"},
   };
@@ -419,6 +420,15 @@ TEST_F(MessageScriptTest, ADamagedArchiveIsRefusedByNameWhenOpened) {
     EXPECT_EQ(g_lastAlert, "無法打開訊息檔案。") << c.what;
     EXPECT_NE(m.GetError().find(path_), std::string::npos) << c.what << ": " << m.GetError();
     EXPECT_NE(m.GetError().find(c.reason), std::string::npos) << c.what << ": " << m.GetError();
+  }
+  // The header is another encoder's business: any 16 bytes there read.
+  for (unsigned char fill : {0x00, 0x41, 0xFF}) {
+    auto bytes = MakeArchive(blocks);
+    std::fill(bytes.begin(), bytes.begin() + 16, fill);
+    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    CMessageManager m(path_.c_str());
+    ASSERT_TRUE(m.Open(2, 5495, 0x10000)) << int{fill} << ": " << m.GetError();
+    EXPECT_STREQ(m.BuildText(2000), "two") << int{fill};
   }
   // Blocks past the highest the game reads are not its concern.
   auto bytes = MakeArchive(blocks);

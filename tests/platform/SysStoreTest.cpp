@@ -174,13 +174,17 @@ TEST_F(SysFiles, ASymbolicLinkIsFollowedAndItsFileReplacedInItsOwnFolder) {
   const std::string home = root_ + "/home/";
   const std::string elsewhere = root_ + "/elsewhere/";
   WriteText(elsewhere + "real.ini", "old");
+  // Another program's temporaries beside the target are not the game's to sweep.
+  WriteText(elsewhere + "real.ini.tmpABCDEF", "another editor's");
+  WriteText(elsewhere + ".real.ini.tmp-QWERTY", "another editor's");
   fs::create_symlink("../elsewhere/real.ini", home + "hop");  // relative, through a second link
   fs::create_symlink(home + "hop", home + "settings.ini");
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "settings.ini", std::string("new")));
   EXPECT_TRUE(fs::is_symlink(home + "settings.ini"));
   EXPECT_TRUE(fs::is_symlink(home + "hop"));
   EXPECT_EQ(ReadText(elsewhere + "real.ini"), "new");
-  EXPECT_EQ(Listing(elsewhere), std::vector<std::string>{"real.ini"});  // no temporary file left
+  // No temporary file of its own left, and the others' kept.
+  EXPECT_EQ(Listing(elsewhere), (std::vector<std::string>{".real.ini.tmp-QWERTY", "real.ini", "real.ini.tmpABCDEF"}));
 }
 
 TEST_F(SysFiles, ADanglingLinkIsRefusedWithItsNameAndMakesNothing) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,11 +246,14 @@ TEST_F(SenjutsuSetupTest, ThePageCompilesIntoTheUserFolderAndTellsOfABrokenTextO
   EXPECT_NE(told.find("D_Camp01.txt"), std::string::npos) << told;
   EXPECT_NE(told.find((data / "D_Camp01.gd").string() + " is used"), std::string::npos) << told;
 
-  // What the page compiled is read first, before the data's own.
-  std::filesystem::remove(data / "D_Camp00.txt");
+  // What the page compiled runs only beside the text it was compiled from.
   CSenjutsuMapData fromHome;
-  EXPECT_TRUE(LoadSenjutsuBattle(fromHome, 0));
-  EXPECT_EQ(fromHome.FindButai(271), expected);
+  std::filesystem::remove(data / "D_Camp00.txt");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LoadSenjutsuBattle(fromHome, 0));
+  EXPECT_EQ(fromHome.FindButai(271), -1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find((home / "D_Camp00.gd").string() + " is not used"),
+            std::string::npos);
 
   UseData(dir_);
   if (oldHome)
@@ -258,6 +262,61 @@ TEST_F(SenjutsuSetupTest, ThePageCompilesIntoTheUserFolderAndTellsOfABrokenTextO
     ::unsetenv("TAVO_HOME");
   std::filesystem::remove_all(data);
   std::filesystem::remove_all(home);
+}
+
+// A compiled script in the user folder runs only when it is what this data
+// set's text compiles to; else the data's own runs, and which is told once.
+TEST_F(SenjutsuSetupTest, AUserFolderScriptNotCompiledFromThisDataYieldsToTheDatas) {
+  char dataPattern[] = "/tmp/senjutsu-gdonly-XXXXXX";
+  const std::filesystem::path data = mkdtemp(dataPattern);
+  char homePattern[] = "/tmp/senjutsu-home-XXXXXX";
+  const std::filesystem::path homes = mkdtemp(homePattern);
+  const char* oldHome = std::getenv("TAVO_HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  // A data set that ships its scripts compiled only.
+  for (const char* name : {"D_Camp00.gd", "D_Camp01.gd"}) std::filesystem::copy_file(dir_ / name, data / name);
+  World(0);
+  const int expected = Record(0)->FindButai(271);
+  ASSERT_GE(expected, 0);
+  UseData(data);
+  std::string junk(500, '\0');
+  for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 131 + 7) % 251);
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> put;
+  } cases[] = {
+      {"damaged", [&](const std::filesystem::path& to) { std::ofstream(to, std::ios::binary) << junk; }},
+      {"another battle's, valid",
+       [&](const std::filesystem::path& to) { std::filesystem::copy_file(dir_ / "D_Camp01.gd", to); }},
+  };
+  for (const auto& c : cases) {
+    // Each case a home of its own: a copy is told of once.
+    const std::filesystem::path home = homes / c.what;
+    std::filesystem::create_directories(home);
+    ::setenv("TAVO_HOME", home.c_str(), 1);
+    c.put(home / "D_Camp00.gd");
+    testing::internal::CaptureStderr();
+    for (int opening = 0; opening < 2; ++opening) {
+      CSenjutsuMapData fromSetUp, fromPage;
+      EXPECT_TRUE(LoadSenjutsuBattle(fromSetUp, 0)) << c.what;
+      EXPECT_EQ(fromSetUp.FindButai(271), expected) << c.what;
+      EXPECT_TRUE(CompileAndLoadSenjutsuBattle(fromPage, 0)) << c.what;
+      EXPECT_EQ(fromPage.FindButai(271), expected) << c.what;
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << c.what << ": " << told;
+    EXPECT_NE(told.find((home / "D_Camp00.gd").string() + " is not used"), std::string::npos) << told;
+    EXPECT_NE(told.find("the data's " + (data / "D_Camp00.gd").string() + " is used instead"), std::string::npos)
+        << told;
+  }
+
+  UseData(dir_);
+  if (oldHome)
+    ::setenv("TAVO_HOME", savedHome.c_str(), 1);
+  else
+    ::unsetenv("TAVO_HOME");
+  std::filesystem::remove_all(data);
+  std::filesystem::remove_all(homes);
 }
 
 TEST(SenjutsuCampaignRules, WinsAndTheBattleThatFollows) {

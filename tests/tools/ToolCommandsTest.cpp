@@ -131,11 +131,18 @@ TEST_F(ToolCommandsTest, MsgPrintsMessagesOfEitherFile) {
   EXPECT_EQ(RunCommand("msg", {dir_.string(), "70000"}), 1);  // beyond 16 bits
   EXPECT_EQ(RunCommand("msg", {dir_.string(), "12x"}), 1);
   EXPECT_EQ(RunCommand("msg", {Path("nowhere"), "1"}), 1);
-  // A file whose header is overwritten is refused, not read as garble.
+  // The header is not read: another encoder's archive reads the same. A
+  // damaged table is refused, not read as garble.
   const fs::path general = dir_ / "M_Msg.gd";
   {
     std::fstream f(general, std::ios::in | std::ios::out | std::ios::binary);
-    f.write(std::string(24, 'x').data(), 24);
+    f.write(std::string(16, 'x').data(), 16);
+  }
+  EXPECT_EQ(RunCommand("msg", {dir_.string(), "40001"}), 0);
+  {
+    std::fstream f(general, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(280);
+    f.write(std::string(4, static_cast<char>(0xFF)).data(), 4);
   }
   EXPECT_EQ(RunCommand("msg", {dir_.string(), "40001"}), 1);
 }

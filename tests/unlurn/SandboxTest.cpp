@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -358,6 +359,45 @@ TEST_F(Sandbox, SecondUninstallerEndsSilently) {
   EXPECT_FALSE(fs::exists(top_ + "/record.txt"));
 }
 
+// Something other than the lock file at its name cannot keep a second run
+// out: the run names it and removes nothing; what it is stays untouched.
+TEST_F(Sandbox, ALockNameThatIsNotALockFileIsNamedAndStopsTheRun) {
+  InstallPrograms();
+  Put(root_ + "/data/a.dat", "a");
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
+  const std::string lock = top_ + "/run/unLurnMutex.lock";
+  const std::string players = home_ + "/letter.txt";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* why;
+  } cases[] = {
+      {"a folder", [&] { fs::create_directories(lock + "/inside"); }, "Is a directory"},
+      {"a link to a player's file", [&] { Put(players, "a letter"), fs::create_symlink(players, lock); },
+       "a symbolic link"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "not a plain file"},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    int status = -1;
+    const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
+    EXPECT_EQ(status, 0) << c.what;
+    EXPECT_NE(said.find("CreateMutex: " + lock + ": " + c.why), std::string::npos) << c.what << "\n" << said;
+    EXPECT_EQ(said.find("要刪除"), std::string::npos) << c.what << "\n" << said;
+    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << c.what;
+    EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << c.what;
+    EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << c.what;
+    std::error_code ec;
+    if (fs::is_symlink(lock)) {
+      EXPECT_EQ(ReadAll(players), "a letter");
+      fs::remove(lock);
+    } else {
+      EXPECT_TRUE(fs::exists(lock)) << c.what;
+      fs::remove_all(lock, ec);
+    }
+  }
+}
+
 TEST_F(Sandbox, WithoutTheSecondStageNothingIsRemoved) {
   InstallPrograms();
   fs::remove(root_ + "/rmLurn.bin");
@@ -563,6 +603,66 @@ TEST_F(Flow, MenuEntriesThatCannotGoAreNamed) {
   RemoveMenuItems(info, UserPlaces(root_), ui);
   EXPECT_TRUE(fs::exists(top_ + "/outside/apps/Tavo.desktop"));
   EXPECT_TRUE(fs::is_symlink(share_ + "/applications/Linked"));
+}
+
+// An entry of a listed name that cannot be shown to run a program of the
+// install (a link, a FIFO, one that cannot be read) is named and left.
+TEST_F(Flow, MenuEntriesNotShownToBeTheInstallsAreNamedAndLeft) {
+  const std::string apps = share_ + "/applications";
+  Put(apps + "/real-app.desktop", "[Desktop Entry]\nExec=/usr/bin/real-app\n");
+  // Even a link to an entry that runs the install's program is not entered.
+  Put(top_ + "/outside/ours.desktop", "[Desktop Entry]\nExec=" + root_ + "/tavo\n");
+  fs::create_symlink(apps + "/real-app.desktop", apps + "/linked-app.desktop");
+  fs::create_symlink(top_ + "/outside/ours.desktop", apps + "/linked-ours.desktop");
+  ASSERT_EQ(::mkfifo((apps + "/fifo.desktop").c_str(), 0600), 0);
+  Put(apps + "/locked.desktop", "[Desktop Entry]\nExec=" + root_ + "/tavo\n");
+  ::chmod((apps + "/locked.desktop").c_str(), 0);
+  // Root reads a file of mode 000 all the same: then it is the install's.
+  const bool lockedOut = ::geteuid() != 0;
+  Put(apps + "/tavo.desktop", "[Desktop Entry]\nExec=" + root_ + "/tavo\n");
+  UninstallInfo info;
+  info.menuItems = {"linked-app", "linked-ours", "fifo", "locked", "tavo"};
+  ScriptedUi ui;
+  RemoveMenuItems(info, UserPlaces(root_), ui);
+  std::vector<std::string> named;
+  for (const char* item : {"linked-app", "linked-ours", "fifo"})
+    named.push_back(std::string("「") + item + "」不在安裝目錄內，未刪除。");
+  if (lockedOut) named.push_back("「locked」不在安裝目錄內，未刪除。");
+  EXPECT_EQ(ui.Texts(), named);
+  EXPECT_TRUE(fs::is_symlink(apps + "/linked-app.desktop"));
+  EXPECT_TRUE(fs::is_symlink(apps + "/linked-ours.desktop"));
+  EXPECT_TRUE(fs::is_fifo(apps + "/fifo.desktop"));
+  EXPECT_EQ(fs::exists(apps + "/locked.desktop"), lockedOut);
+  EXPECT_EQ(ReadAll(apps + "/real-app.desktop"), "[Desktop Entry]\nExec=/usr/bin/real-app\n");
+  EXPECT_FALSE(fs::exists(apps + "/tavo.desktop"));
+}
+
+// A [Files] line outside the install root makes no icon or font of its
+// name the install's.
+TEST_F(Flow, IconsAndFontsAreMatchedOnlyAgainstFilesInsideTheRoot) {
+  const std::string icons = share_ + "/icons/hicolor/48x48/apps";
+  Put(icons + "/other.png", "another program's icon");
+  Put(icons + "/tavo.png", "the game's icon");
+  Put(share_ + "/fonts/user-font.ttf", "the player's font");
+  Put(root_ + "/tavo", "game program");
+  UninstallInfo info;
+  info.files = {top_ + "/elsewhere/other", home_ + "/user-font.ttf", root_ + "/../user-font.ttf",
+                share_ + "/fonts/user-font.ttf", root_ + "/tavo"};
+  info.icons = {"hicolor/48x48/apps/other.png", "hicolor/48x48/apps/tavo.png"};
+  info.fontFiles = {"user-font.ttf"};
+  info.fontValues = {"User"};
+  ScriptedUi ui;
+  const UninstallPlaces places = UserPlaces(root_);
+  RemoveIcons(info, places, ui);
+  DeleteFilesAndDirectories(info, places, ui);
+  EXPECT_TRUE(fs::exists(icons + "/other.png"));
+  EXPECT_FALSE(fs::exists(icons + "/tavo.png"));
+  EXPECT_EQ(ReadAll(share_ + "/fonts/user-font.ttf"), "the player's font");
+  const auto texts = ui.Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "「hicolor/48x48/apps/other.png」不在安裝目錄內，未刪除。"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "「user-font.ttf」不在安裝目錄內，未刪除。"), 1);
+  // Never asked about: it is not the install's to offer.
+  for (const std::string& t : texts) EXPECT_EQ(t.find("可以刪除嗎"), std::string::npos) << t;
 }
 
 }  // namespace
