@@ -648,6 +648,8 @@ TEST(KitSiegeArt, TheGateHouseStandsInTheWallAndTheLaddersOnTheField) {
         leftmost = std::min(leftmost, l.left + x), rightmost = std::max(rightmost, l.left + x);
     EXPECT_GE(leftmost, l.footLeft - 8) << "the foot's left rail";
     EXPECT_LE(rightmost, l.footRight + 8) << "the foot's right rail";
-    if (l.footY >= 0) EXPECT_NEAR(l.top + lowest, l.footY, 8) << "the foot on the wall's foot";
+    if (l.footY >= 0) {
+      EXPECT_NEAR(l.top + lowest, l.footY, 8) << "the foot on the wall's foot";
+    }
   }
 }
