@@ -24,6 +24,11 @@ class CGameView : public CVOWindow {
   virtual void StopMovie();
 
   // ---- framework ----
+  // No game view has scroll bars and no window of the game sends a view
+  // WM_HSCROLL or WM_VSCROLL, so the views leave scroll messages to the
+  // default handling; they move their picture themselves (edge scrolling,
+  // centring). Palette messages are not handed to a playing movie either:
+  // the movie control draws true colour and has no palette to realise.
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void OnInitialUpdate() override;
   void OnUpdate(CView*, LPARAM, CObject*) override {}

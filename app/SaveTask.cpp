@@ -45,6 +45,8 @@ const char kReadError[] = "讀取「%s」檔案時發生錯誤。";
 // A slot load deletes this leftover; nothing of ours writes it.
 const char kSaveTempName[] = "SaveTemp.GD";
 constexpr int kMessageBufferSize = 512;
+// An error's text is cut to 500 characters, whatever it holds.
+constexpr int kMessageLimit = 500;
 
 bool g_fileOpOk = false;
 
@@ -68,7 +70,7 @@ void PutMessage(CTask* parent, const char* format, const char* fileName, const c
     text += reason;
   }
   char cut[kMessageBufferSize] = {};
-  StoreBig5(cut, kMessageBufferSize - 1, text);
+  StoreBig5(cut, kMessageLimit, text);
   *buffer = cut;
 }
 
@@ -173,9 +175,9 @@ CBodyLoadTask::~CBodyLoadTask() {
   if (m_loading) EndRecordLoad();
 }
 
-void CBodyLoadTask::Fail(const char* text) {
+void CBodyLoadTask::Fail(const char* text, const char* reason) {
   ClearFileOpOk();
-  PutMessage(GetParent(), text, m_fileName);
+  PutMessage(GetParent(), text, m_fileName, reason);
   m_body.clear();
 }
 
@@ -207,7 +209,9 @@ bool CBodyLoadTask::ReadBody(bool scenario, const Texts& texts) {
   // A file of any other length is not one this program wrote.
   if (file.GetLength() != static_cast<DWORD>(kSaveHeaderSize + size)) return Fail(texts.unusable), false;
   const UINT n = file.ReadAt(kSaveHeaderSize, m_body.data(), static_cast<UINT>(size));
-  if (file.HasError()) return Fail(kReadError), false;
+  // A read that failed tells the file layer's own words (the file and the
+  // system's reason) under the game's line.
+  if (file.HasError()) return Fail(kReadError, file.GetErrorText().c_str()), false;
   if (n != static_cast<UINT>(size)) return Fail(texts.unusable), false;
   SaveSlotInfo info;
   header.GetSlotInfo(info);

@@ -100,7 +100,7 @@ class CBodyLoadTask : public CTask {
   void BeginLoad();
   // The record-load flag ends; the body is freed.
   void EndLoad();
-  void Fail(const char* text);
+  void Fail(const char* text, const char* reason = nullptr);
 
   CString m_comment;
   CString m_fileName;

@@ -10,7 +10,9 @@
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
+#include "engine/MessageDIB.h"
 #include "engine/SoundManager.h"
+#include "engine/Sprite.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sys/System.h"
 
@@ -143,6 +145,27 @@ void CTavoView::OnMouseMove(UINT flags, CPoint pt) {
   CGameView::OnMouseMove(flags, pt);
 }
 
+void CTavoView::OnDisplayChange() {
+  BeginUpdate();
+  const CRect before = m_viewRect;
+  // The new back buffer puts the view at the background's corner, where the
+  // view's objects are laid out again; then the view goes back to where it
+  // stood and what stays on the screen follows it (OnScrolled).
+  CGameView::OnDisplayChange();
+  if (CDIB* bg = GetBackground()) {
+    const CRect now = m_viewRect;
+    CPoint target = before.TopLeft();
+    if (now.Width() != before.Width() || now.Height() != before.Height()) {
+      // A view of another size may not reach past the background's edge (nor
+      // start before its corner when the background is the smaller).
+      target.x = std::max(0, std::min<int>(target.x, bg->GetWidth() - now.Width()));
+      target.y = std::max(0, std::min<int>(target.y, bg->GetHeight() - now.Height()));
+    }
+    if (target.x != now.left || target.y != now.top) MoveView(target.x - now.left, target.y - now.top);
+  }
+  EndUpdate();
+}
+
 int CTavoView::SetEdgeScroll(int on) {
   const int old = m_edgeScroll;
   m_edgeScroll = on;
@@ -189,9 +212,9 @@ bool CTavoView::UpdateCursor(POINT point, bool pressed) {
 }
 
 void CTavoView::MoveView(int dx, int dy) {
-  CRect v = m_viewRect;
-  v.OffsetRect(dx, dy);
-  SetViewRect(v);
+  // A plain move: nothing is laid out again (what stays on the screen, the
+  // menus, follows through OnScrolled), so it keeps the place it is given.
+  m_viewRect.OffsetRect(dx, dy);
   OnScrolled(dx, dy);
   Compose(nullptr);
   Invalidate(FALSE);
@@ -440,6 +463,7 @@ void CTavoVOMenuView::OnMouseMove(UINT flags, CPoint pt) {
   CMenuVO* hl = m_list.FindHighlighted();
   if (!hl) hl = m_list.FindSelectedPopupItem();
   if (hit && hit == hl) return;
+  UpdateHelpStrip(hit);
   if (hit || hl) {
     BeginUpdate();
     CMenuVO* open = m_list.FindSelectedPanelItem();
@@ -479,4 +503,76 @@ void CTavoVOMenuView::OnRButtonDown(UINT flags, CPoint pt) {
 void CTavoVOMenuView::OnRButtonDblClk(UINT flags, CPoint pt) {
   if (m_menusEnabled) MenuCancel();
   CGameView::OnRButtonDblClk(flags, pt);
+}
+
+CDIB* CTavoVOMenuView::CreateHelpStripImage(const char* text) {
+  CTavoApp* app = GetTavoApp();
+  auto* font = app ? static_cast<CFont*>(app->GetFont(1)) : nullptr;
+  CDIB* words = CreateMessageDIBSized(596, 12, text, RGB(248, 248, 248), kNoShadow, DT_LEFT, font);
+  CSprite* left = CreateImageSprite(294, true, kOwnPalette);
+  CSprite* middle = CreateImageSprite(295, true, kOwnPalette);
+  CSprite* right = CreateImageSprite(296, true, kOwnPalette);
+  CSprite* strip = nullptr;
+  if (words && left && middle && right && middle->GetWidth() > 0) {
+    const int textWidth = words->GetWidth(), textHeight = words->GetHeight();
+    const int height = left->GetHeight();
+    strip = CreateColorSprite16(textWidth + left->GetWidth() + right->GetWidth(), height, RGB(0, 248, 0));
+    if (strip) {
+      // The pieces' pixels are read from the image cache while held.
+      for (CDIB* piece : {static_cast<CDIB*>(left), static_cast<CDIB*>(middle), static_cast<CDIB*>(right)})
+        piece->LockBits();
+      left->Blit(strip, 0, 0, left->GetWidth(), left->GetHeight(), 0, 0, -1);
+      int x = left->GetWidth();
+      for (int covered = 0; covered < textWidth; covered += middle->GetWidth(), x += middle->GetWidth())
+        middle->Blit(strip, x, 0, middle->GetWidth(), middle->GetHeight(), 0, 0, -1);
+      right->Blit(strip, x, 0, right->GetWidth(), right->GetHeight(), 0, 0, -1);
+      for (CDIB* piece : {static_cast<CDIB*>(left), static_cast<CDIB*>(middle), static_cast<CDIB*>(right)})
+        piece->UnlockBits();
+      words->Blit(strip, left->GetWidth(), (height - textHeight) / 2, textWidth, textHeight, 0, 0, -1);
+    }
+  }
+  for (CDIB* piece : {words, static_cast<CDIB*>(left), static_cast<CDIB*>(middle), static_cast<CDIB*>(right)})
+    if (piece) piece->Release();
+  return strip;
+}
+
+void CTavoVOMenuView::UpdateHelpStrip(CMenuVO* hovered) {
+  CMenuVO* strip = nullptr;
+  CMenuVO* backing = nullptr;
+  for (POSITION p = m_list.GetHeadPosition(); p;) {
+    auto* item = dynamic_cast<CMenuVO*>(m_list.GetNext(p));
+    if (!item || (hovered && item->m_pMenu != hovered->m_pMenu)) continue;
+    if (item->m_itemId == kHelpStripItem && !strip) strip = item;
+    if (item->m_itemId == kHelpBackingItem && !backing) backing = item;
+  }
+  if (!strip || !backing) return;
+  CString text;
+  int enabled = 0;
+  CTavoDoc* doc = GetTavoDoc();
+  if (hovered && doc) doc->GetCachedCommandState(hovered->m_itemId, enabled, text);
+  // Only the strip's own pictures are 16-bit: one that shows the blank
+  // picture already needs no new blank at every move over the town.
+  auto blank = [](CMenuVO* item) { return !item->GetImage() || item->GetImage()->GetBitCount() != 16; };
+  if (text.IsEmpty() && blank(strip) && blank(backing)) return;
+  CDIB* stripImage = nullptr;
+  CDIB* backingImage = nullptr;
+  if (!text.IsEmpty() && (stripImage = CreateHelpStripImage(text)) != nullptr) {
+    backingImage = CreateBlankDIB16(stripImage->GetWidth(), stripImage->GetHeight(), RGB(0, 0, 0));
+    if (backingImage) backingImage->m_blend = backingImage->m_alpha = 128;
+  }
+  if (!stripImage || !backingImage) {
+    if (stripImage) stripImage->Release();
+    if (backingImage) backingImage->Release();
+    stripImage = CreateImageSprite(kHelpBlankImage, true, kOwnPalette);
+    backingImage = CreateImageSprite(kHelpBlankImage, true, kOwnPalette);
+  }
+  BeginUpdate();
+  // Detaching first repaints the old picture's place, which a shorter new
+  // picture would leave showing.
+  for (auto [item, image] : {std::pair{strip, stripImage}, std::pair{backing, backingImage}}) {
+    if (!image) continue;
+    if (CDIB* old = item->DetachImage()) old->Release();
+    item->SetImage(image);
+  }
+  EndUpdate();
 }

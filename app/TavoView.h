@@ -61,6 +61,7 @@ class CTavoView : public CGameView {
   void OnLButtonDblClk(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
   void OnMouseMove(UINT flags, CPoint pt) override;
+  void OnDisplayChange() override;
 
   // ---- services ----
   int SetEdgeScroll(int on);
@@ -125,6 +126,19 @@ class CTavoVOMenuView : public CTavoView {
   void Unhighlight(CMenuVO* item);
   // Opens a panel item's pop-ups (an item without any acts as a command).
   void OpenItem(CMenuVO* item);
+  // The help strip under the panels describes the item under the pointer:
+  // the reason the document keeps for its command, or nothing.
+  void UpdateHelpStrip(CMenuVO* hovered);
+
+ public:
+  static constexpr int kHelpStripItem = 1233;
+  static constexpr int kHelpBackingItem = 1234;
+  static constexpr int kHelpBlankImage = 656;
+  // The strip picture of a help text: the text between the strip's end
+  // pieces on a see-through ground; null when a picture cannot be made.
+  static CDIB* CreateHelpStripImage(const char* text);
+
+ protected:
 
   int m_menusEnabled = 0;
   CMenuVO* m_failedOpen = nullptr;  // the open item whose pop-ups could not open

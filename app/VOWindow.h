@@ -104,7 +104,7 @@ class CVOWindow : public CView, public CVODisplay {
   BOOL CreateBackBuffer(CDIB* image);
   void FlushDirty();
   BOOL RealizeAndRepaint(BOOL background);
-  void OnDisplayChange();
+  virtual void OnDisplayChange();
   void FreeBackBuffer();
 
   CDIB* m_pBackBuffer = nullptr;

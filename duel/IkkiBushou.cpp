@@ -79,7 +79,9 @@ int IkkiLevelFromWar(int war) {
 void CIkkiBushou::Init(CBushou* officer, int life, int player) {
   Reset();
   m_officer = OfficerOr(officer);
-  m_life = ClampInt(life, 0, kMaxLife);
+  // The life comes as the caller gives it; only later changes go through the
+  // range of the setters (the life bar keeps to its box whatever it holds).
+  m_life = life;
   ComputeSpeed();
   const bool valid = IsValidBushou(m_officer);
   m_health = valid ? m_officer->GetHealth() : 0;
@@ -113,7 +115,7 @@ void CIkkiBushou::InitTiger(const char* name, int picture, int strength, int lif
   if (spare != NoneBushou()) spare->InitSpare(fits ? name : kTigerFallback, "", fits ? picture : kTigerFace);
   if (RandomPercent(MaxInt(strength - 50, 0) * 2) && spare != NoneBushou()) spare->AddSkill(kSkillDuel);
   m_officer = spare;
-  m_life = ClampInt(life, 0, kMaxLife);
+  m_life = life;
   if (spare != NoneBushou()) spare->SetBaseWar(strength);
   ComputeSpeed();
   m_power = 0;

@@ -68,7 +68,8 @@ void KaoFacePlace(int face, int* group, int* index, bool* offered) {
   } else if (face >= 669 && face <= 677) {
     *group = 2, *index = face - 639;
   } else {
-    // Not offered: the first page of the first group, not a page past its end.
+    // Not offered: the first page of the first group, not an empty page
+    // past its end.
     *group = 0, *index = 0, *offered = false;
   }
 }
@@ -80,7 +81,9 @@ CKaoSelectDlg::CKaoSelectDlg(int face, CWnd* parent)
   bool offered = false;
   int index = 0;
   KaoFacePlace(face, &m_group, &index, &offered);
-  m_selected = offered ? face : -1;
+  // The officer's face stays chosen even when it is not offered, so that
+  // OK keeps it (OK asks for a face of 0-677).
+  m_selected = face;
   m_first = index / kPerPage * kPerPage;
   m_holders.fill(kNoHolder);
   if (CGameData* data = GetGameDataOfDoc())
@@ -331,7 +334,7 @@ int CEditFlagsDlg::GetHelpMessage(int id) {
 }
 
 CEditChoiceDlg::CEditChoiceDlg(const char* name, unsigned bits, CWnd* parent)
-    : CEditBitsDlg(60, 104, kIDD, kName, kFirst, 14, name, bits & 0x3FFFu, parent) {
+    : CEditBitsDlg(60, 104, kIDD, kName, kFirst, 14, name, bits, parent) {
   m_controls = ToggleLayout(kName, kFirst, 14, false);
 }
 

@@ -141,6 +141,7 @@ UINT CGameFile::ReadBytes(void* buffer, UINT n) {
   if (!fp_ || !buffer || n == 0) return 0;
   const std::size_t got = std::fread(buffer, 1, n, fp_);
   if (got < n && std::ferror(fp_)) {
+    if (!failed_) error_ = path_ + ": " + std::strerror(errno);
     failed_ = true;
     std::clearerr(fp_);
   }

@@ -99,7 +99,8 @@ class CGameFile {
 
   // Set once a read or write failed for a reason other than the end of file.
   bool HasError() const { return failed_; }
-  // Why the last Open or Close failed: the file and the system's reason.
+  // Why the last Open or Close failed, or the first read that did: the
+  // file and the system's reason.
   const std::string& GetErrorText() const { return error_; }
   // For a failed write: disk full, read-only, not a file, or other.
   tavo::sys::WriteFailure GetWriteFailure() const { return writeFailure_; }

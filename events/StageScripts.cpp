@@ -320,48 +320,60 @@ std::span<const SceneStep> SuccessionSceneTable() {
   static const std::vector<SceneStep> rows = BuildSuccession();
   return Keep(rows);
 }
-// The emperor receives the ruler and grants the title (label 0), or the
-// ruler proclaims it alone (label 1); the people and the soldiers cheer.
+// The emperor grants the title (label 0): he comes to his throne as the
+// ruler steps up, hands the title down, and the ruler steps back to his
+// place. Either way (label 1: the ruler proclaims it alone) the ruler then
+// comes forward and speaks, and the people and the soldiers cheer after
+// each of the three lines that follow.
 std::vector<SceneStep> BuildAccession() {
   // The people and the soldiers stand on the floor either side of the throne.
   constexpr int kPeopleX = 150, kSoldierX = 536, kCrowdY = 200;
+  constexpr int kRulerY = 166, kEmperorY = 128;
+  constexpr int kRulerHome = 496, kRulerBeforeThrone = 456, kRulerSpeaks = 416, kThrone = 200;
   TableWriter t;
   t.Actors();
-  t.Actor(0, 0, 496, 166, 2);
-  t.Actor(1, 0, 52, 128, 2);
+  t.Actor(0, 0, kRulerHome, kRulerY, 2);
+  t.Actor(1, 0, 52, kEmperorY, 2);
   t.Actor(2, 0, kPeopleX, kCrowdY, 1);
   t.Actor(3, 0, kSoldierX, kCrowdY, 1);
   t.Op(13);
   t.Op(SCENE_OP_LABEL_0);
   t.Op(kCast0);
-  t.Walk(0, 0, 7, 496, 416, 166, 2);
+  for (int f = 0; f < 8; ++f) {
+    t.Actors(TableWriter::kFrameWait);
+    t.Actor(1, f, 52 + (kThrone - 52) * f / 7, kEmperorY, 2);
+    t.Actor(0, f, kRulerHome + (kRulerBeforeThrone - kRulerHome) * f / 7, kRulerY, 2);
+  }
   t.Line(70);
   t.Line(71);
   t.Line(72);
   t.Clear();
   t.Op(kCast0 + 1);
-  t.Walk(1, 0, 13, 52, 52, 128, 2);  // the emperor hands down the title
+  t.Walk(1, 0, 13, kThrone, kThrone, kEmperorY, 2);  // the emperor hands down the title
   t.Line(73);
   t.Clear();
+  t.Op(kCast0 + 2);
+  t.Walk(0, 0, 9, kRulerBeforeThrone, kRulerHome, kRulerY, 2);
   t.Op(SCENE_OP_GOTO_JOIN);
   t.Op(SCENE_OP_LABEL_1);
-  t.Op(kCast0 + 3);
-  t.Walk(0, 0, 9, 496, 416, 166, 2);
-  t.Line(74);
-  t.Clear();
   t.Op(SCENE_OP_GOTO_JOIN);
   t.Op(SCENE_OP_JOIN);
-  t.Op(kCast0 + 4);
-  // The people and the soldiers raise their arms together.
-  for (int f = 0; f < 18; ++f) {
-    t.Actors(TableWriter::kFrameWait);
-    t.Actor(2, f, kPeopleX, kCrowdY, 1);
-    t.Actor(3, f, kSoldierX, kCrowdY, 1);
+  t.Op(kCast0 + 3);
+  t.Walk(0, 0, 9, kRulerHome, kRulerSpeaks, kRulerY, 2);
+  t.Line(74);
+  t.Clear();
+  for (int line : {75, 76, 0}) {
+    // The people and the soldiers raise their arms together.
+    t.Op(kCast0 + 4);
+    for (int f = 0; f < 18; ++f) {
+      t.Actors(TableWriter::kFrameWait);
+      t.Actor(2, f, kPeopleX, kCrowdY, 1);
+      t.Actor(3, f, kSoldierX, kCrowdY, 1);
+    }
+    if (line == 0) break;
+    t.Line(line);
+    t.Clear();
   }
-  t.Line(75);
-  t.Clear();
-  t.Line(76);
-  t.Clear();
   t.Op(SCENE_OP_END);
   return t.Finish();
 }
@@ -502,7 +514,8 @@ CAccessionSceneScript::CAccessionSceneScript(int court) {
 }
 
 void CAccessionSceneScript::OnCastOp(int op) {
-  static constexpr CastRule kRules[] = {{0, 1, 1289}, {1, 1, 1297}, {3, 0, 1077}, {4, 2, 1329}, {4, 3, 1311}};
+  static constexpr CastRule kRules[] = {{0, 1, 1289}, {1, 1, 1297}, {2, 0, 1067},
+                                        {3, 0, 1077}, {4, 2, 1329}, {4, 3, 1311}};
   ApplyCast(kRules, op);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/ApplicationServices.h"
+#include "app/DocSeams.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageManager.h"
@@ -93,7 +94,9 @@ bool CPlayerStrategy::Start() {
   CBushou* officer = GetBushou();
   if (CTavoDoc* doc = Doc()) doc->SetFocusToshi(officer->GetToshi());
   view->StartPlayerTurn(officer);
-  if (const char* text = GetMessageText(25041, 1, officer); text && *text) Services().presenter->ShowMessage(text);
+  // The turn opens with sound effect 0.
+  if (const char* text = GetMessageText(25041, 1, officer); text && *text)
+    Services().presenter->ShowMessage(text, 0);
   if (officer->IsKunshu()) RemindOfVacantGovernors();
   return true;
 }
@@ -146,6 +149,8 @@ void CPlayerStrategy::Run() {
       }
       return;
     case kLoadDone:
+      // As for a save: a load that failed leaves the game in memory, still
+      // unsaved, so the modified flag goes only when it worked.
       if (GetChildResult() != 0) {
         if (CTavoDoc* doc = Doc()) doc->SetModifiedFlag(FALSE);
         ReplaceChain(new CMainSequenceRequest(sequence::kCommandPhase), 1);
@@ -359,7 +364,9 @@ void CPlayerStrategy::AfterCommand(bool acted) {
     CToshi* city = GetBushou()->GetToshi();
     if (doc && city != m_rememberedCity) doc->SetFocusToshi(city);
     if (doc) doc->SetModifiedFlag(TRUE);
-    if (CMainMapView* view = GetMainMapView()) view->ReplaceVOs(26, 0, 0);
+    // The whole world may have changed: the information windows and the
+    // main map are refreshed after this step.
+    if (doc) doc->GetInfoWindows().MarkChanged(26);
     PraiseGovernor();
   }
   if (doc) doc->RestoreInfoWindows();

@@ -84,14 +84,8 @@ void CMemberResultProcess::Deadline(const ReportSteps& s) {
 void CMemberResultProcess::Abandoned(int freeMessage, int leftMessage, int freeHistory, int leftHistory) {
   const MissionWords w = Words();
   const bool free = w.o->IsZaiya();
-  ShowFailureMessage(w.Of(free ? freeMessage : leftMessage, {Year(), Month()}));
-  AddHistoryOf(w.o, w.Of(free ? freeHistory : leftHistory), free ? 16 : 15);
-  const int oldMerit = w.o->GetMerit();
-  const int oldFame = w.o->GetFame();
-  w.o->SubFame(100);
-  CBushou* superior = w.o->GetSuperior();
-  if (IsValidBushou(superior) && superior->IsStatusIn(kStatusMaskServing)) w.o->SubIntimacy(superior, 10);
-  ReportPair(oldMerit, oldFame);
+  ReportAbandonedSteps(w.Of(free ? freeMessage : leftMessage, {Year(), Month()}),
+                       w.Of(free ? freeHistory : leftHistory));
 }
 
 void CMemberResultProcess::PlainFailure(int message, int history, int mask) {

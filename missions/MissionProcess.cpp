@@ -136,6 +136,9 @@ void CMissionProcess::Say(CBushou* speaker, const CString& text) {
 void CMissionProcess::Tell(const CString& text) {
   if (!text.IsEmpty()) Services().presenter->ShowMessage(text.GetString());
 }
+void CMissionProcess::DoShowMessage(const char* text, int sound) {
+  Services().presenter->ShowMessage(text, sound, -1, 0x7FFFFFFF);
+}
 void CMissionProcess::Envoy(const CString& text) {
   if (!text.IsEmpty()) Services().presenter->ShowNamedSpeech("使者", 4249, text.GetString());
 }

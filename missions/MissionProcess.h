@@ -91,6 +91,9 @@ class CMissionProcess : public CMainMapProcess {
   // Yes (true) or No; a headless script that has run dry answers No.
   static bool AskYes(const CString& text);
   static void PlaySound(int effect);
+  // The process's own messages (its change reports) reach the presenter
+  // like its speeches, with or without a document to run under.
+  void DoShowMessage(const char* text, int sound) override;
   void AddHistoryOf(CBushou* officer, const CString& text, int statusMask);
 };
 

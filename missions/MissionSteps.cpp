@@ -157,5 +157,5 @@ void CMissionResultProcess::ReportAbandonedSteps(const CString& message, const C
   if (IsValidBushou(superior) && superior->IsStatusIn(kStatusMaskServing)) b->SubIntimacy(superior, 10);
   // Only his fame changed: a merit-and-fame report would show nothing for
   // an officer who now serves another force.
-  Tell(ObjectChangeText(b, kFameColumn, oldFame));
+  ReportObjectChange(b, kFameColumn, oldFame, kPlainMessageWait);
 }

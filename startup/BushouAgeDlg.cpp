@@ -46,6 +46,7 @@ const ControlLayout* CStartupBushouAgeDlg::GetControlLayout() {
   return kLayout;
 }
 
+// The bar's own limit, its range less its page.
 int CStartupBushouAgeDlg::ScrollLimit() const {
   const int rows = (GetScenarioCount() + 1) / 2;
   return std::max(0, rows - kAges / 2);
@@ -67,9 +68,16 @@ BOOL CStartupBushouAgeDlg::OnInitDialog() {
   m_slider.SetRange(kFirstYear, kLastYear, FALSE);
   m_slider.SetPos(std::clamp(m_birthYear, kFirstYear, kLastYear));
   m_table = ScenarioStartYears();
-  // The range never runs below zero, whatever the count.
-  m_bar.SetScrollRange(0, std::max(0, (GetScenarioCount() + 1) / 2 - 1), FALSE);
-  m_bar.SetScrollPos(0, FALSE);
+  // A row per two scenarios and a page of the seven rows shown; the range
+  // never runs below zero, whatever the count.
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = std::max(0, (GetScenarioCount() + 1) / 2 - 1);
+  info.nPage = kAges / 2;
+  info.nPos = 0;
+  m_bar.SetScrollInfo(&info, FALSE);
   m_bar.ShowWindow(GetScenarioCount() > kAges ? SW_SHOW : SW_HIDE);
   m_scroll = 0;
   ShowAges();

@@ -500,10 +500,11 @@ void CStartupController::FinishNewGame() {
   CGameData* data = Data();
   CGameRecord* record = Record();
   if (!data || !record) return;
+  // Every slot with an officer id is bound (the none ids -1 and 620 are
+  // left, as is anything outside the officer table).
   for (int i = 0; i < 8; ++i) {
     if (!InRange(m_players[i], 620)) continue;
     CBushou* b = data->GetBushou(m_players[i]);
-    if (!IsValidBushou(b)) continue;
     CPlayer* player = data->GetPlayer(i);
     player->ReleaseSlot();
     player->SetBushou(b);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/KitArt.h"
+#include "tools/KitCommandArt.h"
 
 namespace tavo::tool {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr int kPolicyImage = 3364;
 constexpr int kPolicyW = 56, kPolicyH = 20;
 constexpr int kTitleW = 192, kTitleH = 24;
+constexpr int kSheetW = 248;
 
 struct Size {
   int w, h;
@@ -25,10 +27,11 @@ std::optional<Size> FrameSize(int id) {
     case 36:
       return Size{440, 440};
     case 33:
-      return Size{440, 280};
+    // The stipend's and the dismissal's grid of names (five rows) ends
+    // above the execute button only in a frame this tall.
     case 34:
     case 37:
-      return Size{440, 236};
+      return Size{440, 280};
     case 35:
       return Size{728, 480};
     case 38:
@@ -109,9 +112,20 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
     Rim(c, 428, 78, 288, 288, art::Shade(art::kGold, 5));
     for (int i = 1; i < 10; ++i) Fill(c, 432, 78 + i * 28, 280, 1, art::Shade(art::kWood, 3));
   } else {
-    // A dark sheet behind the names and values.
-    Fill(c, 96, 56, s.w - 112, std::min(s.h - 120, 180), art::Shade(art::kWood, 1));
-    Rim(c, 96, 56, s.w - 112, std::min(s.h - 120, 180), art::Shade(art::kGold, 5));
+    // A dark sheet behind the names and values; it ends left of the help
+    // and close buttons of the dialog's top-right corner, which would
+    // otherwise stand inside it.
+    Fill(c, 96, 56, kSheetW, std::min(s.h - 120, 180), art::Shade(art::kWood, 1));
+    Rim(c, 96, 56, kSheetW, std::min(s.h - 120, 180), art::Shade(art::kGold, 5));
+  }
+  if (id == 33 || id == 39) {
+    // The chosen officer's figures stand bare on the sheet: each gets its
+    // name left of it (frame point = client point + (16, 36)), and his face
+    // a rim that shows an empty slot while nobody is chosen.
+    static constexpr FrameCaption kWords[] = {{108, 116, "武力"}, {108, 136, "智力"}, {108, 156, "政治"},
+                                              {108, 176, "魅力"}, {108, 196, "功績"}, {200, 196, "忠誠"}};
+    DrawFrameCaptions(pic, kWords, std::size(kWords));
+    Rim(c, 239, 83, 66, 82, art::Shade(art::kGold, 5));
   }
   return pic;
 }

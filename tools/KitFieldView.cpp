@@ -267,11 +267,15 @@ constexpr int kDelegateButton = 3535;
 // over the unit's own figures just above its count.
 constexpr int kTagWidth = 16, kTagHeight = 13;
 
-// The acting unit's marker (2746, set 71 above its cell's centre) draws its
-// bobbing wedge at the foot of a tall clear picture, so that the wedge's
-// point comes down onto the heads of this kit's low troops (about 22 above
-// the centre) instead of floating over the rows behind.
-constexpr int kMarkerFrameWidth = 20, kMarkerHeight = 50;
+// The acting unit's marker (2746, its frames centred over the cell and set
+// 71 above the cell's centre) draws its bobbing wedge low and to the right
+// in a large clear picture, so that it points left at the unit's own
+// soldier count (cell centre + (-13..22, -4..7)). Over the heads it fell on
+// the count of the unit in the row behind, which stands right there when
+// units stand in rows; right of the count is nobody's count or tags.
+constexpr int kMarkerFrameWidth = 72, kMarkerHeight = 80;
+// Where the wedge's point is at rest in a frame: right of the count's end.
+constexpr int kMarkerTipX = kMarkerFrameWidth / 2 + 25, kMarkerTipY = 71 + 2;
 
 void DrawPanelFrame(Canvas& c, const PanelFrame& p, std::uint32_t seed) {
   const int ramp = p.dark ? kLacquer : kPaper;
@@ -481,12 +485,12 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     DrawText(c, 2, 1, kWords[k], 12, Shade(kSnow, 9));
     return true;
   }
-  if (id == 2746) {  // the acting unit's marker: a solid gold wedge, bobbing down onto its unit
+  if (id == 2746) {  // the acting unit's marker: a solid gold wedge, bobbing in towards its count
     FillRect(c, 0, 0, c.width, c.height, kClear);
     for (int f = 0; f < 3; ++f) {
-      const int left = kMarkerFrameWidth * f, top = c.height - 13 + f;
-      FillTriangle(c, left + 2, top, left + 17, top, left + 10, top + 9, Shade(kGold, 8));
-      FillRect(c, left + 2, top, 16, 2, Shade(kGold, 9));
+      const int tip = kMarkerFrameWidth * f + kMarkerTipX + 2 - f, y = kMarkerTipY;
+      FillTriangle(c, tip, y, tip + 9, y - 6, tip + 9, y + 6, Shade(kGold, 8));
+      FillRect(c, tip + 8, y - 6, 2, 13, Shade(kGold, 9));
     }
     Outline(c, Shade(kCrimson, 1));
     return true;

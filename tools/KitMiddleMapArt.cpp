@@ -284,8 +284,11 @@ void DrawChooserFrame(Canvas& c, int id, std::uint32_t seed) {
   if (id == 84) return;
   // The layout starts below the title band, inside the border.
   constexpr int kLeft = 16, kTop = 36;
-  FillRect(c, kLeft + 430, kTop, c.width - kLeft - 430 - 8, 372, Shade(kNavy, 2));
-  Bevel(c, kLeft + 430, kTop, c.width - kLeft - 430 - 8, 372, kNavy, 1, true);
+  // The panel begins right of the map (client x 408) and left of the city
+  // name, the first thing it shows (client x 424).
+  constexpr int kPanel = 416;
+  FillRect(c, kLeft + kPanel, kTop, c.width - kLeft - kPanel - 8, 372, Shade(kNavy, 2));
+  Bevel(c, kLeft + kPanel, kTop, c.width - kLeft - kPanel - 8, 372, kNavy, 1, true);
   const bool ruler = id == 85;
   const PanelLabel* labels = ruler ? kRulerLabels : kCityLabels;
   const int count = ruler ? static_cast<int>(std::size(kRulerLabels)) : static_cast<int>(std::size(kCityLabels));

@@ -19,6 +19,9 @@ struct Piece {
   bool sprite;
 };
 constexpr Piece kPieces[] = {
+    {294, 294, 12, 20, 1, true},  // the help strip's left end, its middle (repeated) and right end
+    {295, 295, 4, 20, 1, true},
+    {296, 296, 12, 20, 1, true},
     {740, 849, kPanelMarkerSize, kPanelMarkerSize, kButtonPhases, true},  // city markers, two looks
     {850, 853, 24, 24, 1, true},  // position marks, centred 3 pixels up-left of the marker's middle
     {854, 855, 48, 24, kButtonPhases, true},                               // top-row buttons
@@ -463,6 +466,38 @@ void DrawFunctionFrame(Canvas& c, int status, std::uint32_t seed) {
   FillTriangle(c, kColumnW, c.height, kColumnW - 14, c.height, kColumnW, c.height - 14, kClear);
 }
 
+// A piece of the help strip under the panels: gold rails along the top and
+// the bottom, closed by rounded ends; the inside stays clear, so the strip's
+// darkened backing shows through behind its text. part: 0 left end, 1 the
+// middle that repeats, 2 right end.
+void DrawHelpStripPiece(Canvas& c, int part) {
+  const std::uint8_t gold = Shade(kGold, 7), dark = Shade(kGold, 2);
+  const int w = c.width, h = c.height;
+  auto rails = [&](int x0, int x1) {
+    FillRect(c, x0, 1, x1 - x0, 1, gold);
+    FillRect(c, x0, 2, x1 - x0, 1, dark);
+    FillRect(c, x0, h - 3, x1 - x0, 1, dark);
+    FillRect(c, x0, h - 2, x1 - x0, 1, gold);
+  };
+  if (part == 1) {
+    rails(0, w);
+    return;
+  }
+  // An end: the rails bend round into a post with a gold stud before it.
+  const bool left = part == 0;
+  const int post = left ? 2 : w - 4;
+  rails(left ? 4 : 0, left ? w : w - 4);
+  FillRect(c, post, 3, 2, h - 6, gold);
+  FillRect(c, left ? post + 2 : post - 1, 3, 1, h - 6, dark);
+  for (int k = 0; k < 2; ++k) {  // the rounded corners
+    c.Put(left ? 3 + k : w - 4 - k, 2 - k, gold);
+    c.Put(left ? 3 + k : w - 4 - k, h - 3 + k, gold);
+  }
+  const int stud = left ? 7 : w - 8;
+  FillEllipse(c, stud, h / 2, 2, 2, gold);
+  c.Put(stud, h / 2, Shade(kGold, 9));
+}
+
 // The command bar: a grained strip along the bottom of the screen holding
 // the group buttons. Where the city's name plate stands above the strip, it
 // hangs on a signboard held up by two posts, the map showing between them,
@@ -513,7 +548,9 @@ bool DrawMainMapPanelPicture(const PictureRequest& r, Canvas& c) {
     DrawBoard(c, kLacquer, seed);
     return true;
   }
-  if (id >= kPanelMarkerFirst && id < kPanelMarkerFirst + kPanelFlagCount) {
+  if (id >= 294 && id <= 296) {
+    DrawHelpStripPiece(c, id - 294);
+  } else if (id >= kPanelMarkerFirst && id < kPanelMarkerFirst + kPanelFlagCount) {
     DrawMarker(c, id - kPanelMarkerFirst, false);
   } else if (id >= kPanelMarkerLookFirst && id < kPanelMarkerLookFirst + kPanelFlagCount) {
     DrawMarker(c, id - kPanelMarkerLookFirst, true);

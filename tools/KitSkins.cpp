@@ -89,10 +89,12 @@ void DrawCheckPhase(Canvas c, int phase, bool radio) {
 
 // Title bar pieces: two rows (active, inactive) of a lacquer bar whose
 // middle piece repeats along the bar.
-void DrawTitlePiece(Canvas c, int piece) {
+// The war's command dialogs have pieces of their own: iron and crimson in
+// place of lacquer and stone.
+void DrawTitlePiece(Canvas c, int piece, bool war = false) {
   for (int row = 0; row < 2; ++row) {
     Canvas r = c.Sub(0, row * (c.height / 2), c.width, c.height / 2);
-    const int ramp = row == 0 ? kLacquer : kStone;
+    const int ramp = war ? (row == 0 ? kCrimson : kNavy) : row == 0 ? kLacquer : kStone;
     Texture(r, 0, 0, r.width, r.height, ramp, 2, 4, 515, 8, kTile, 0, false);
     FillRect(r, 0, 0, r.width, 1, Shade(kGold, row == 0 ? 8 : 6));
     FillRect(r, 0, 2, r.width, 1, Shade(kGold, row == 0 ? 5 : 4));
@@ -221,6 +223,10 @@ bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
   }
   if (r.id >= 206 && r.id <= 209) {
     DrawTitlePiece(c, r.id - 206);
+    return true;
+  }
+  if (r.id >= 210 && r.id <= 213) {
+    DrawTitlePiece(c, r.id - 210, true);
     return true;
   }
   if (r.id == 3524 || r.id == 3525) {

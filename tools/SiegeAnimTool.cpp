@@ -1,6 +1,9 @@
 // `tavo-tool siegeanim check [SCRIPTS]`: the siege animations' member table
 // against its rules (and, given a file, each of its lines `ROW SCENE: SCRIPT`
 // as if the row played it); status 1 when anything is wrong.
+// `tavo-tool siegeanim dump`: every member row as one line of JSON (still
+// picture, place, layer, the create mode of each scene id, and each scene
+// choice with its frame list and script), for comparing the tables.
 // `tavo-tool siegeanim render DATADIR SCENE OUTDIR [options]`: a scene of
 // the siege animations on a bare field, one PNG every few ticks:
 //   --ticks N     how long to play (default 60)
@@ -38,6 +41,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: tavo-tool siegeanim check [SCRIPTS]\n"
+               "       tavo-tool siegeanim dump\n"
                "       tavo-tool siegeanim render DATADIR SCENE OUTDIR [--ticks N] [--every K] [--size 800]\n"
                "              [--groups LIST] [--fire SET] [--band B] [--kind K] [--no-wall] [--monster]\n");
   return 2;
@@ -90,6 +94,33 @@ int Check(std::span<const std::string> args) {
   }
   if (bad == 0) std::printf("%zu rows sound\n", GetSiegeMemberRows().size());
   return bad ? 1 : 0;
+}
+
+int Dump() {
+  for (const SiegeMemberRow* row : GetSiegeMemberRows()) {
+    std::printf("{\"name\":\"%s\",\"picture\":%d,\"x\":%d,\"y\":%d,\"layer\":%d,\"variant\":%s,"
+                "\"bySiege\":%s,\"atStart\":%s,\"modes\":\"",
+                row->name, row->pictureId, row->startX, row->startY, row->layer, row->hasVariant ? "true" : "false",
+                row->framesBySiege ? "true" : "false", row->placement == kSiegePlaceAtStart ? "true" : "false");
+    for (int s = 0; s < kSiegeSceneCount; ++s) std::printf("%d", static_cast<int>(row->GetCreateMode(s)));
+    std::printf("\",\"choices\":[");
+    bool firstChoice = true;
+    for (const SiegeSceneChoice& c : row->choices) {
+      std::printf("%s{\"first\":%d,\"last\":%d,\"variant\":%d,\"frames\":[", firstChoice ? "" : ",", c.firstScene,
+                  c.lastScene, c.variant);
+      firstChoice = false;
+      for (int i = 0; i < c.frames.count; ++i) std::printf("%s%d", i ? "," : "", c.frames.ids[i]);
+      std::printf("],\"steps\":[");
+      for (int i = 0; i < c.script.length; ++i) {
+        const SiegeMotionStep& m = c.script.steps[i];
+        std::printf("%s[%d,%d,%d,%d,%d,%d,%d,%d,%d]", i ? "," : "", m.op, m.x, m.y, m.x2, m.y2, m.first,
+                    m.count, m.start, m.ticks);
+      }
+      std::printf("]}");
+    }
+    std::printf("]}\n");
+  }
+  return 0;
 }
 
 struct FixedCastle final : CSiegeCastleState {
@@ -204,7 +235,7 @@ int Render(std::span<const std::string> args) {
   return status;
 }
 
-TAVO_TOOL_COMMAND("siegeanim", "check [SCRIPTS] | render DATADIR SCENE OUTDIR [options]", tavo::tool::SiegeAnimCommand);
+TAVO_TOOL_COMMAND("siegeanim", "check [SCRIPTS] | dump | render DATADIR SCENE OUTDIR [options]", tavo::tool::SiegeAnimCommand);
 
 }  // namespace
 
@@ -218,6 +249,8 @@ int tavo::tool::SiegeAnimCommand(std::span<const std::string> args) {
   int status = 2;
   if (args[0] == "check")
     status = Check(args.subspan(1));
+  else if (args[0] == "dump" && args.size() == 1)
+    status = Dump();
   else if (args[0] == "render")
     status = Render(args.subspan(1));
   else

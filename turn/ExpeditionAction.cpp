@@ -52,7 +52,8 @@ class CStandInWar : public CTask {
 int SupportKeyOf(ListArg* block) { return SupportKey(ListElement<CBushou>(block)); }
 int HasHalfSoldiers(ListArg* block) {
   const CBushou* b = ListElement<CBushou>(block);
-  return b->GetSoldiers() >= b->GetMaxSoldiers() / 2 ? 1 : 0;
+  // At least half, with no rounding down of an odd maximum.
+  return 2 * b->GetSoldiers() >= b->GetMaxSoldiers() ? 1 : 0;
 }
 
 // The computer's supporting army: the fullest five by the support key.

@@ -555,6 +555,10 @@ BOOL CMainArmyDlg::OnCmdMsg(UINT id, int code) {
 
 void CMainArmyDlg::UpdateContents(int flags) {
   CButaiCommandDlg::UpdateContents(flags);
+  // The army the action points pay for (the expedition) shows on its plate
+  // what marching the chosen units will cost, as every city command does;
+  // the war's own army dialogs cost nothing and keep their plate at 0.
+  if ((flags & kUpdateRows) && GetArmyKind().limitedChoice) ShowCostForList(m_chosen);
   if (m_execute.m_hWnd) m_execute.EnableWindow(IsValidBushou(m_pCommander) && IsValidToshi(m_pDestination));
   if (flags & kUpdateCommander) Text(m_commanderName, IsValidBushou(m_pCommander) ? m_pCommander->GetName() : "");
   if (flags & kUpdateAdvisor) Text(m_advisorName, IsValidBushou(m_pAdvisor) ? m_pAdvisor->GetName() : "");

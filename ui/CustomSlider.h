@@ -105,6 +105,9 @@ class CGamePalette;
 
 // The slider of the command dialogs, painted through the game palette (on
 // our 16-bit screen the colours come out the same as the plain slider's).
+// Paints as the custom slider does: the screen is 16-bit, so drawing through
+// an 8-bit image of the palette would only round the scheme's colours to
+// the palette's nearest entries. The palette is kept for those who ask.
 class CColorSlider : public CCustomSlider {
   DECLARE_DYNCREATE(CColorSlider)
  public:

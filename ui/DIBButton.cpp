@@ -421,7 +421,12 @@ BOOL CDIBStatic::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CDIBStatic::OnPaint() {
   CPaintDC dc(this);
-  if (!m_pSprite) return;
+  // An empty picture (no face chosen yet) shows what lies under it, not
+  // whatever the screen held there before.
+  if (!m_pSprite) {
+    PaintParentBackground(this, &dc);
+    return;
+  }
   if (m_drawMode != 1) {
     DrawImageAt(&dc, m_pSprite, 0, 0);
     return;

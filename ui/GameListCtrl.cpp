@@ -517,6 +517,9 @@ void CGameListCtrl::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
     return;
   }
   if (ch == 'A') {
+    // A single-choice list has no check boxes: there Ctrl+A would only
+    // highlight every row, refuse each against the maximum with a beep and
+    // drop the player's choice, so it does nothing.
     if (::GetKeyState(VK_CONTROL) < 0 && IsMultiChoice()) {
       if (GetCheckedCount() < m_maxSelection)
         CheckAll();

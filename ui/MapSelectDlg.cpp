@@ -259,7 +259,7 @@ CToshiSelectDlg::CToshiSelectDlg(const CToshiList& candidates, CWnd* parent)
 
 const ControlLayout* CToshiSelectDlg::GetControlLayout() {
   static const ControlLayout kLayout[] = {
-      {6630, 8, 8, 400, 360},   {6631, 424, 12, 32, 16},  {6633, 464, 8, 24, 24},   {6634, 472, 48, 64, 16},
+      {6630, 8, 8, 400, 360},   {6631, 424, 12, 32, 16},  {6633, 464, 4, 32, 32},   {6634, 472, 48, 64, 16},
       {6635, 472, 72, 64, 16},  {6636, 520, 96, 24, 16},  {6637, 472, 128, 72, 16}, {6638, 472, 152, 72, 16},
       // The values below are wide enough for the eight dashes of an unknown
       // city's soldiers, clear of their captions on the left.
@@ -272,6 +272,9 @@ const ControlLayout* CToshiSelectDlg::GetControlLayout() {
 BOOL CToshiSelectDlg::OnInitDialog() {
   for (int i = 0; i < 14; ++i) m_statics[i].SubclassDlgItem(kStaticIds[i], this);
   m_feature.SubclassDlgItem(kFeatureId, this);
+  // The feature pictures are 32 pixels square with a see-through ground:
+  // their slot beside the name is as big and lets the panel show round them.
+  m_feature.SetDrawMode(1, FALSE);
   CMapSelectDlgBase::OnInitDialog();
   m_map.AttachDlgItem(kMapId, this);
   m_map.EnableToshiList(m_candidates);

@@ -138,7 +138,10 @@ int CMiddleMapCtrl::HitTest(POINT pt) {
   // Only points inside the mask picture are read.
   const bool locked = mask->LockBits();
   if (pt.x < w && pt.y < h && locked && mask->GetBits() && mask->GetBitCount() == 8) {
-    const int stride = (w + 3) & ~3;
+    // Rows of our 8-bit pictures are kept padded to four bytes, so a row
+    // starts a stride apart; for a mask whose width is a multiple of four
+    // that is its width.
+    const int stride = mask->GetStride();
     const int row = mask->IsTopDown() ? pt.y : h - 1 - pt.y;
     const int value = mask->GetBits()[static_cast<size_t>(row) * stride + pt.x];
     if (value >= 1 && value <= kCityCount) city = value - 1;
@@ -162,6 +165,8 @@ void CMiddleMapCtrl::ToggleOverlay(BOOL redraw) {
 void CMiddleMapCtrl::SetAnimation(int stop) {
   if (stop == 0) {
     m_animation = 1;
+    // The first phase lasts its whole time, as a blink's does, whatever a
+    // blink before left in the countdown.
     m_countdown = GetBlinkDuration(TRUE);
   } else if (stop == 1) {
     m_animation = 0;
@@ -710,9 +715,9 @@ int CMiddleMapKunshuCtrl::SetKunshuImages(CKunshu* force, int normal, int select
 
 void CMiddleMapKunshuCtrl::OnEntryClicked() {
   const int city = m_pressed;
-  if (city < 0 || city >= kCityCount || !m_enabled[city]) return;
+  if (city < 0 || city >= kCityCount) return;
   const int force = GetNotifyValue(city);
-  if (force < 0) return;
+  if (force < 0 || !IsKunshuEnabled(force)) return;
   const int was = IsKunshuSelected(force);
   SetKunshuSelected(force, !was, 1);
   Notify(was ? 4 : 3, force);

@@ -154,9 +154,11 @@ bool CSenjutsuMapData::SetCity(int k, int n, const std::uint8_t* a) {
   return true;
 }
 
+// A number that names no officer stands for nobody: a later line can take
+// back a commander, ruler or player officer an earlier line set.
 bool CSenjutsuMapData::SetOfficer(CBushou*& field, int n, const std::uint8_t* a) {
-  if (n != 1 || !IsOfficerId(Arg(a, 0))) return false;
-  field = DocBushou(Arg(a, 0));
+  if (n != 1) return false;
+  field = IsOfficerId(Arg(a, 0)) ? DocBushou(Arg(a, 0)) : NoneBushou();
   return true;
 }
 

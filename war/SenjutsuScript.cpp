@@ -63,7 +63,9 @@ bool CSenjutsuScript::Compile(const char* compiledName, const char* textName, st
   m_text.clear();
   if (!parsed) return fail(std::string(textName) + " does not parse");
   // The file is written beside and renamed over the old one, so a failed
-  // write leaves the old bytecode whole.
+  // write leaves the old bytecode whole. A write that failed is answered as a
+  // failure: the caller would otherwise load the old (or no) bytecode file as
+  // if it were the text just compiled.
   CGameFile out;
   if (out.Open(compiledName, CGameFile::modeWrite | CGameFile::modeCreate)) {
     out.WriteBytes(code.data(), static_cast<UINT>(code.size()));

@@ -134,6 +134,7 @@ int CWarButai::GetShotClass() const {
   return m_bushou->HasSoubi(kSoubiRenDo) ? 2 : 1;
 }
 
+// Capped at 999; a payment never leaves the points below nothing.
 void CWarButai::SetStratagemPoints(int n) { m_stratagemPoints = n > kMaxStratagemPoints ? kMaxStratagemPoints : (n < 0 ? 0 : n); }
 
 int CWarButai::GetStartingStratagemPoints() const {
@@ -221,7 +222,7 @@ int CWarButai::GetOrderState() const {
   if (chief->TestMark(kMarkPlayer) && !IsDelegated()) return 0;
   if (!m_orderPos.IsValid()) return 0;
   const CWarButai* v = war->GetButaiAt(m_orderPos.x, m_orderPos.y);
-  if (v && v->IsVisibleToPlayer() && CWarManager::AreEnemies(this, v)) return 1;
+  if (v && v->IsShownOnMap() && CWarManager::AreEnemies(this, v)) return 1;
   const CWarYasenMap* map = GetWarYasenMap();
   const CWarMapCell* c = map ? map->GetCell(m_orderPos.x, m_orderPos.y) : nullptr;
   const CWarObjective* objective = (c && map) ? map->GetObjective(c->GetObjectiveIndex()) : nullptr;

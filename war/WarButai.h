@@ -222,6 +222,9 @@ class CWarButai : public CGameObject {
   bool IsVisibleToKind(int armyKind) const;
   bool IsVisibleToUnit(const CWarButai* u) const { return u && IsVisibleToKind(u->GetArmyKind()); }
   bool IsVisibleToPlayer() const;
+  // The field view draws the unit: active on a cell, and not an ambush the
+  // player's side may not see. Fog does not hide it from the map.
+  bool IsShownOnMap() const { return IsActive() && m_pos.IsValid() && (!IsAmbushing() || IsPlayerSide()); }
   bool IsOnWater() const;
   bool CanTakePlayerCommand() const;
   int GetOrderState() const;

@@ -59,7 +59,8 @@ CWarCommandDlg::CWarCommandDlg(int frameImage, int titleImage, int style, UINT i
       m_fieldMode(fieldMode),
       m_attackerSide(attackerSide),
       m_cancelAllowed(cancelAllowed) {
-  if (style & kDlgTitleButtons) SetTitleBarImages(210, 211, 212, 213);
+  // A dialog with a title bar draws it from the war's own pieces.
+  if (style & kDlgTitleBar) SetTitleBarImages(210, 211, 212, 213);
 }
 
 bool CWarCommandDlg::IsStaffTrapTime() const {

@@ -29,7 +29,10 @@ constexpr int kCancelPicture = 3421;
 constexpr int kCancelHelp = 33077;
 constexpr const char* kCancelCaption = "取消";
 
-// The kinds behind the ids, for the plates' captions.
+// The kinds behind the ids, for the plates' captions. The palette's 3001
+// (result 103) is the stand-by, 待命: the field unit turn starts the stand-by
+// for it, and it is the one command always offered; an attack is chosen by
+// clicking the enemy, never from the palette.
 int KindOf(int id) {
   static constexpr int kKinds[][2] = {
       {3000, 13}, {3001, 30}, {3002, 31}, {3003, 32}, {3004, 60}, {3005, 61}, {3006, 62}, {3007, 20},

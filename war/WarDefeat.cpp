@@ -214,6 +214,8 @@ bool CWarProcess::NeedsNewDelegation(const CWarButai* beaten) const {
 bool CWarProcess::StartDelegation(CWarButai* beaten) {
   CWarManager* war = GetWarManager();
   if (!beaten || !war || !war->TestFlag(kWarFieldShown) || war->IsAutoBattle()) return false;
+  // The review is a panel that waits for the player's clicks: a side the
+  // computer runs, or a battle fought without display, could never close it.
   const bool playerSide = beaten->IsAttacker() ? war->IsAttackerPlayerArmy() : war->IsDefenderPlayerArmy();
   if (!playerSide || !HasWarCommandMaker(kWarBattleField, kWarCommandDelegate)) return false;
   // The delegation is reviewed by a unit still in the battle: the beaten

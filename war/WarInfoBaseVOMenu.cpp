@@ -239,6 +239,9 @@ int CWarInfoBaseVOMenu::GetItemPicture(int id) const {
       const int morale = id == 3203 ? war->GetAttackerMorale() : war->GetDefenderMorale();
       return kFirstMoraleGauge + std::clamp((morale + 4) / 5, 0, 20);
     }
+    // The three page backings stand without a selected unit: the whole
+    // battle's page shows no unit at all, and a backing is never redrawn
+    // when the selection changes.
     case 3254:
       return 1826;
     case 3255:

@@ -422,6 +422,9 @@ class CWarManager : public CGameObject {
   // The tests both battles share (a ruler lost, a morale gone, a main army
   // gone, the days run out): the first code that fires, or undecided.
   int SharedResultTest() const;
+  // The first test alone: 5 when the first taken ruler (captured or out, in
+  // slot order) leads army kind 0, 0 when he leads army kind 3, else -1.
+  int RulerTakenResult() const;
   int CheckWallBroken(int& result) const;
   bool IsAttackPlanAchieved(int plan) const;
   bool IsAttackPlanAchieved0() const { return IsAttackPlanAchieved(0); }

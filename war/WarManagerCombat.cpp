@@ -317,13 +317,18 @@ bool CWarManager::CanCommandInSiege(const CWarButai* u) const {
   return IsUnitUnderPlayer(u);
 }
 
-int CWarManager::SharedResultTest() const {
+int CWarManager::RulerTakenResult() const {
   for (const CWarButai& u : m_butai) {
     if (!u.HasBushou() || !u.GetBushou()->IsKunshu()) continue;
     if (u.GetState() != kButaiOut && u.GetState() != kButaiCaptured) continue;
     if (u.GetArmyKind() == 0) return 5;
     if (u.GetArmyKind() == 3) return 0;
   }
+  return kWarUndecided;
+}
+
+int CWarManager::SharedResultTest() const {
+  if (const int taken = RulerTakenResult(); taken != kWarUndecided) return taken;
   if (m_morale[0] == 0) return 7;
   if (m_morale[1] == 0) return 2;
   bool kind0 = false, kind3 = false;

@@ -186,6 +186,9 @@ void CWarManager::AssignActionOrder() {
         if (u.HasBushou() && u.GetState() == kButaiWaiting && u.GetArmyKind() == kind) units.push_back(&u);
   }
   if (units.empty()) return;
+  // The field holds last numbering's 1, 2, … until a key is computed again;
+  // computing the keys here, just before the sort, keeps any caller from
+  // ordering the units by a stale number.
   for (CWarButai* u : units) u->ComputeOrderKey();
   std::stable_sort(units.begin(), units.end(),
                    [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() > b->GetActionOrder(); });

@@ -12,7 +12,9 @@
 class CWarButaiList;
 
 // The add and remove buttons: an arrow on a small plate, pointing where the
-// strategy goes.
+// strategy goes. Pictures 3407 and 3408 are the appointment dialog's 72 x 24
+// plates worded 授與 and 解除, which would read the wrong way round on these
+// 32 x 32 buttons (remove would say 授與), so the arrow is drawn instead.
 class CWarShiftButton : public CDIBButton {
  public:
   explicit CWarShiftButton(bool right) : m_right(right) {}

@@ -315,10 +315,16 @@ int CWarCommand::AskSiegeOrder(CWarButai* unit) {
 int CWarCommand::ApplySiegeOrderToSide(CWarButai* unit) {
   CWarManager* war = GetWarManager();
   if (!war || !unit) return 0;
-  int followed = 0;
+  // The units are asked in the order they act in (slot order among equals).
+  std::vector<CWarButai*> side;
   for (int i = 0; i < kWarButaiSlots; ++i) {
     CWarButai* u = war->GetButai(i);
-    if (u->IsActive() && !u->HasActed() && CWarManager::AreAllies(u, unit) && ApplySiegeOrder(u)) ++followed;
+    if (u->IsActive() && !u->HasActed() && CWarManager::AreAllies(u, unit)) side.push_back(u);
   }
+  std::stable_sort(side.begin(), side.end(),
+                   [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
+  int followed = 0;
+  for (CWarButai* u : side)
+    if (ApplySiegeOrder(u)) ++followed;
   return followed;
 }

@@ -261,12 +261,13 @@ void CWarChiryouCommand::ApplyHealing() {
   t->SetSoldiers(
       static_cast<int>(std::min<long long>(static_cast<long long>(t->GetSoldiers()) + amount, t->GetMaxSoldiers())));
   target->SetWounded(0);
-  OnHealed(target, amount);
   if (t->GetHealth() > 0 && RandomPercent(a->GetIntelligence() / 2)) {
     ShowBushouSpeech(t, FormatWorldMessage(21051, {t, a}));
     t->SetHealth(0);
   }
   ShowBushouSpeech(a, FormatWorldMessage(20093, {a, t}));
+  // The soldiers come back once the healer has spoken, before the thanks.
+  OnHealed(target, amount);
   if (a != t && EitherIsPlayer()) ShowBushouSpeech(t, FormatWorldMessage(20094, {t, a}));
   Reward(150);
 }

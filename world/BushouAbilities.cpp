@@ -84,7 +84,7 @@ int CBushou::AddExp(int a, int points, int mode) {
   if (rise != 0) {
     SetBase(a, AddCapInt(m_baseAbility[a], rise, 100));
     m_experience[a] %= 100;
-    ReportAbilityRise(a == ABILITY_WAR ? GetWar() : InUse(a), 12 + 3 * a, mode);
+    ReportAbilityRise(InUse(a), 12 + 3 * a, mode);
   }
   if (m_baseAbility[a] >= 100) m_experience[a] = 0;
   return rise;

@@ -61,6 +61,22 @@ inline CGameData* GetGameDataOfDoc() {
   return doc ? doc->GetGameData() : nullptr;
 }
 
+// A scene's music: its piece plays while this lives, then the piece that
+// played before comes back.
+class CSceneMusic {
+ public:
+  explicit CSceneMusic(int piece) : m_doc(GetGameDoc()), m_previous(m_doc ? m_doc->ChangeBGM(piece) : -1) {}
+  ~CSceneMusic() {
+    if (m_doc) m_doc->ChangeBGM(m_previous);
+  }
+  CSceneMusic(const CSceneMusic&) = delete;
+  CSceneMusic& operator=(const CSceneMusic&) = delete;
+
+ private:
+  CGameDocLink* m_doc;
+  int m_previous;
+};
+
 // The message texts and profile values the world reads (the world's part of
 // the services holds them, world/WorldServices.h). This base is the twin of
 // a run without windows: texts come from the installed message managers and

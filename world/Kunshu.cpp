@@ -196,6 +196,9 @@ CKunshu* CKunshu::GetHostileKunshu() const {
   return id < kKunshuCount ? DocKunshu(static_cast<int>(id)) : NoneKunshu();
 }
 
+// The none force is written as 0x3F, a number that reads back as no force:
+// a force that falls or is founded anew must not keep (or, from a cleared
+// word, gain) force 0 as its enemy.
 void CKunshu::SetHostileKunshu(CKunshu* k) {
   std::uint32_t id = IsValidKunshu(k) ? static_cast<std::uint32_t>(k->GetId()) : 0x3F;
   m_planWord = (m_planWord & ~0x3Fu) | (id & 0x3F);
@@ -289,6 +292,8 @@ void CKunshu::Found(CBushou* ruler) {
   if (IsValidBushou(ruler) && ruler->IsGunshi() && IsValidKunshu(ruler->GetKunshu()))
     ruler->GetKunshu()->SetGunshi(NoneBushou());
   Clear();
+  // A cleared plan word names force 0 as the new force's enemy; it starts
+  // with none.
   SetHostileKunshu(NoneKunshu());
   m_flagNumber = ChooseFlagNumber(ruler);
   if (ruler && ruler != NoneBushou()) {

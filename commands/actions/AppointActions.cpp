@@ -45,10 +45,9 @@ int TitleNumber(CShougun* s) { return IsValidShougun(s) ? s->GetId() : 53; }
 int TitleValue(CShougun* s) { return IsValidShougun(s) ? s->GetValue() : 0; }
 
 void PlayCourtScene(CCommandAction& action, CSceneDialogue& dialogue) {
-  TurnDisplay().ChangeBGM(kCourtMusic, 1);
+  CSceneMusic music(kCourtMusic);
   CCourtSceneScript script;
   action.PlayScene(&script, &dialogue);
-  TurnDisplay().ChangeBGM(CCommandTreeProcess::GetSeasonBGM(), 1);
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "duel/IkkiProcess.h"
 #include "events/SceneDialogues.h"
 #include "events/StageScripts.h"
-#include "turn/CommandTreeProcess.h"
-#include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/GameObjectList.h"
@@ -32,29 +30,28 @@ class CStagedCommandScenes final : public CCommandScenes {
   }
 
   void PlayEnterService(CGameProcess& stage, CBushou* applicant, CBushou* ruler, CBushou* strategist) override {
-    TurnDisplay().ChangeBGM(kEnterServiceMusic, 1);
+    CSceneMusic music(kEnterServiceMusic);
     CCourtSceneScript script;
     CEnterServiceSceneDialogue dialogue(applicant, ruler, strategist);
     stage.PlayScene(&script, &dialogue);
-    TurnDisplay().ChangeBGM(CCommandTreeProcess::GetSeasonBGM(), 1);
   }
 
   int PlayFarewell(CGameProcess& stage, CBushou* officer, const CBushouList& holders, const CBushouList& givers,
                    const CBushouList& others) override {
-    TurnDisplay().ChangeBGM(kFarewellMusic, 1);
+    CSceneMusic music(kFarewellMusic);
     CResignSceneScript script(holders.GetCount() + givers.GetCount() + others.GetCount());
     CResignSceneDialogue dialogue(holders, givers, others, officer);
-    const int stays = stage.PlayScene(&script, &dialogue);
-    TurnDisplay().ChangeBGM(CCommandTreeProcess::GetSeasonBGM(), 1);
-    return stays;
+    return stage.PlayScene(&script, &dialogue);
   }
 
   int PlayDefection(CHanpenAction& action) override {
-    TurnDisplay().ChangeBGM(kDefectionMusic, 1);
     CEnvoySceneScript1 script(action.GetAdvisingStrategist());
     CDefectionDialogue dialogue(action.GetBushou(), action.GetConsentingOfficer(), action.GetAdvisingStrategist());
-    int word = action.PlayScene(&script, &dialogue);
-    TurnDisplay().ChangeBGM(CCommandTreeProcess::GetSeasonBGM(), 1);
+    int word = -1;
+    {
+      CSceneMusic music(kDefectionMusic);
+      word = action.PlayScene(&script, &dialogue);
+    }
     if (word == -1) {
       // Nothing could be shown: the two sides still answer.
       dialogue.SelectBranch(kSceneDecisionAdviser);

@@ -180,6 +180,8 @@ CTask* CSickVisitEvent::Execute() {
   for (int i = 0; i < n; ++i) b->ImproveHealth();
   a->AddIntimacy(b, Random(3) + (physician ? 25 : 15));
   a->AddCharismaExp(5 + Random(3), 2);
+  // Told only when a player takes part, like every other line of the
+  // visit: the computer's officers visit each other unseen.
   if (n > 0 && human) ShowMessage(FormatWorldMessage(16027, {b}), -1);
   if (human) ReportIntimacy(87);
   return nullptr;

@@ -241,6 +241,9 @@ void CChouheiAction::ExecuteParticipant(CBushou* executor) {
       s = std::min(s, old + std::max(reserve, 0LL));
       s = std::max(s, old - room);
       b->SetSoldiers(static_cast<int>(s));
+      // An officer left without soldiers has no training, as everywhere
+      // else in the game: his word's training would pass to the troops he
+      // is given later, untrained as they are.
       b->SetTraining(s > 0 ? e.GetTraining() : 0);
       reserve += old - s;
     }

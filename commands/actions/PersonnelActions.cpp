@@ -613,10 +613,8 @@ void CRokuyouAction::Accept(CBushou* p, int friendship) {
   if (formerWatched) DoShowMessage(FormatWorldMessage(9038, {t, formerRuler, m_formerCity}));
   if (watched) DoShowMessage(FormatWorldMessage(9039, {p, leader, t, formerRuler, own, m_formerForce, m_formerCity}));
   if (t->IsPlayer()) {
-    CGameDocLink* doc = GetGameDoc();
-    const int previous = doc ? doc->ChangeBGM(kJoinMusic) : -1;
+    CSceneMusic music(kJoinMusic);
     CommandServices().scenes->PlayJoin(t, ruler, IsValidKunshu(own) ? own->GetGunshi() : NoneBushou());
-    if (doc) doc->ChangeBGM(previous);
   }
   CBushou* present = RulerOf(t->GetKunshu());
   if (p->IsPlayer()) {

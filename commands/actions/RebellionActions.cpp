@@ -390,6 +390,8 @@ void CHanpanAction::Lose(CToshi* city, CKunshu* force, int loyalHuman) {
       if (IsValidBushou(r)) b->SubLoyalty(std::max(15 - b->GetIntimacy(r) * 3 / 20, 0));
     }
     AddPlayerHistory(rebel, 46068, {rebel, city}, 30);
+    // The rebel has his own entry above; the force's entry tells of him as
+    // of another man, so it goes to the force's other player officers only.
     for (CBushou* p : PlayerOfficers())
       if (p != rebel && p->GetKunshu() == force) AddPlayerHistory(p, 47090, {p, rebel, city}, 5);
     for (CGameObject* o : m_rebels) AddPlayerHistory(static_cast<CBushou*>(o), 47088, {o, rebel, city}, 30);
@@ -398,6 +400,7 @@ void CHanpanAction::Lose(CToshi* city, CKunshu* force, int loyalHuman) {
   }
   DoShowMessage(FormatWorldMessage(loyalHuman ? 13070 : 13071, {rebel}));
   AddPlayerHistory(rebel, 47027, {rebel, city}, 30);
+  // As above: the force's entry is for its player officers other than him.
   for (CBushou* p : PlayerOfficers())
     if (p != rebel && p->GetKunshu() == force) AddPlayerHistory(p, 47089, {p, rebel, city}, 5);
   const std::vector<CBushou*> leaders = Closest(m_rebels, rebel, 5);
@@ -412,6 +415,8 @@ void CHanpanAction::Lose(CToshi* city, CKunshu* force, int loyalHuman) {
     if (b != rebel && b->IsServing()) AddPlayerHistory(b, 47022, {b, rebel, city}, 14);
     DismissBushou(b, city);
   }
+  // Asked after the release: a ringleader thrown out of service is free by
+  // now, so beside his dismissal he is told of the rebellion like the rest.
   for (CGameObject* o : m_rebels) {
     auto* b = static_cast<CBushou*>(o);
     const bool thrownOut = std::find(leaders.begin(), leaders.end(), b) != leaders.end();

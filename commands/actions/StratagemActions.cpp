@@ -506,7 +506,9 @@ void CChouhouAction::Carry(CBushou* p) {
     return;
   }
   if (involved) ShowBushouSpeech(p, FormatWorldMessage(10038, {p, leader, t}));
-  if (p->HasSkill(kSkillInvention)) {
+  // The spy's own skill, 諜報 (bit 0 of the skill table, the skill the
+  // espionage dialog shows for him), not 發明 (bit 1).
+  if (p->HasSkill(kSkillSpy)) {
     // The skilled spy also looks round up to three neighbours.
     CToshiList neighbours(54), seen(54);
     t->GetNeighbours(neighbours);

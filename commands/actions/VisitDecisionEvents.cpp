@@ -409,10 +409,10 @@ CTask* CWinOverEvent::Execute() {
     CKunshu* force = IsValidToshi(city) ? city->GetKunshu() : NoneKunshu();
     CBushou* ruler = IsValidKunshu(force) ? force->GetRuler() : NoneBushou();
     CBushou* strategist = IsValidKunshu(force) && IsValidBushou(force->GetGunshi()) ? force->GetGunshi() : NoneBushou();
-    CGameDocLink* doc = GetGameDoc();
-    const int previous = doc ? doc->ChangeBGM(kAudienceMusic) : -1;
-    CommandServices().scenes->PlayJoin(a, ruler, strategist);
-    if (doc) doc->ChangeBGM(previous);
+    {
+      CSceneMusic music(kAudienceMusic);
+      CommandServices().scenes->PlayJoin(a, ruler, strategist);
+    }
     if (a->IsPlayer()) AddHistoryNow(a, 47030, {a, b, r, RulerOf(a)}, kServingMask);
     PlaceBushouInCity(b, a, city, 0);
     GrowCloser(14);

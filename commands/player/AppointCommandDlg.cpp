@@ -45,7 +45,7 @@ CRect Rect(CTavoDlg& dlg, int id) { return CommandLayoutRect(dlg, id); }
 constexpr ControlLayout kOneOfficerLayout[] = {
     {6750, 8, 48, 72, 24},    {6751, 88, 52, 96, 16},   {6760, 224, 48, 64, 80},  {6752, 88, 80, 80, 16},
     {6753, 88, 100, 80, 16},  {6754, 88, 120, 80, 16},  {6755, 88, 140, 80, 16},  {6756, 176, 140, 48, 16},
-    {6757, 176, 160, 48, 16}, {6758, 88, 160, 80, 16},  {6759, 224, 140, 64, 16}, {6780, 8, 184, 72, 24},
+    {6757, 224, 160, 64, 16}, {6758, 88, 160, 80, 16},  {6759, 224, 140, 64, 16}, {6780, 8, 184, 72, 24},
     {6781, 88, 188, 96, 16},  {-1, 0, 0, 0, 0},
 };
 
@@ -103,11 +103,19 @@ int RunAppointDialog(CMainCommandDlg& dlg) { return CommandServices().dialogs->R
 
 void AppointOfficerPanel::Create(CMainCommandDlg& dlg, bool details) {
   dlg.CreateStatic(name, "", Rect(dlg, kNameId), kNameId);
-  for (int i = 0; i < 4; ++i) dlg.CreateStatic(values[i], "", Rect(dlg, kWarId + i), kWarId + i);
+  // The figures stand right-aligned, each after the name the frame writes
+  // left of it.
+  for (int i = 0; i < 4; ++i) {
+    dlg.CreateStatic(values[i], "", Rect(dlg, kWarId + i), kWarId + i);
+    values[i].ModifyStyle(0, SS_RIGHT);
+  }
   dlg.CreatePictureStatic(face, "", Rect(dlg, kFaceId), kFaceId, -1, 1);
   if (!details) return;
   CColorStatic* more[4] = {&status, &loyalty, &merit, &city};
-  for (int i = 0; i < 4; ++i) dlg.CreateStatic(*more[i], "", Rect(dlg, kStatusId + i), kStatusId + i);
+  for (int i = 0; i < 4; ++i) {
+    dlg.CreateStatic(*more[i], "", Rect(dlg, kStatusId + i), kStatusId + i);
+    more[i]->ModifyStyle(0, SS_RIGHT);
+  }
 }
 
 void AppointOfficerPanel::Show(CBushou* b, bool details) {

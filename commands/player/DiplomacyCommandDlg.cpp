@@ -393,9 +393,9 @@ void CKyoudouDlg::ChooseCity(CToshi* target) {
   RequestChoiceUpdate(kUpdateCity | kForecast);
 }
 
-bool CKyoudouDlg::CanExecute() const {
-  return CDiplomacyDlg::CanExecute() && IsJointAttackToshi(GetSubjectForce(), m_target, m_targetCity);
-}
+// Any chosen city will do here, another ally's included: the action's own
+// check turns away a city that is no joint-attack city of the chosen force.
+bool CKyoudouDlg::CanExecute() const { return CDiplomacyDlg::CanExecute() && IsValidToshi(m_targetCity); }
 
 void CKyoudouDlg::ResetResults() {
   CDiplomacyDlg::ResetResults();
@@ -449,13 +449,16 @@ void CKiyakuDlg::SortParticipants() {
   std::vector<CBushou*> sorted;
   for (CGameObject* o : m_participants)
     if (IsValidBushou(static_cast<CBushou*>(o))) sorted.push_back(static_cast<CBushou*>(o));
+  // Highest force number first, then highest city number (an officer
+  // without either comes last), then the ruler before the governor before
+  // the others, then the lower officer number.
   const auto key = [](const CBushou* b) {
     const CKunshu* k = b->GetKunshu();
     const CToshi* t = b->GetToshi();
-    return std::make_tuple(IsValidKunshu(k) ? k->GetId() : 54, IsValidToshi(t) ? t->GetId() : 54, b->GetStatus(),
-                           b->GetId());
+    return std::make_tuple(IsValidKunshu(k) ? k->GetId() : -1, IsValidToshi(t) ? t->GetId() : -1, -b->GetStatus(),
+                           -b->GetId());
   };
-  std::stable_sort(sorted.begin(), sorted.end(), [&](CBushou* a, CBushou* b) { return key(a) < key(b); });
+  std::stable_sort(sorted.begin(), sorted.end(), [&](CBushou* a, CBushou* b) { return key(a) > key(b); });
   m_participants.RemoveAll();
   for (CBushou* b : sorted) m_participants.AddTail(b);
 }

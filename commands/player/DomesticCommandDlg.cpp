@@ -82,6 +82,9 @@ CDomesticCommandDlg::CDomesticCommandDlg(int index, CBushou* officer, CToshi* ci
   m_candidates.Assign(candidates);
 }
 
+// Each domestic dialog sorts its candidates by the ability its work uses
+// (the ablest first); the ability comes from the command's row of the work
+// table, so this one sort serves all five dialogs.
 void CDomesticCommandDlg::InitChoice() {
   const int column = GetDomesticWork(m_index).abilityColumn;
   InitParticipantChoice(m_candidates, m_chosen, GetMode() == 2,

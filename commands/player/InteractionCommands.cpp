@@ -125,7 +125,7 @@ void CInteractionDlg::InitChoice() {
   CBushou* remembered = NoneBushou();
   const int number = GetRememberedInteraction(m_kind);
   if (CGameData* d = CCommandTreeProcess::Data(); d && number >= 0) remembered = d->GetBushou(number);
-  m_chosen = PickOfficer(nullptr, nullptr, m_candidates, remembered);
+  m_chosen = PickOfficer(&m_button, &m_name, m_candidates, remembered);
 }
 
 void CInteractionDlg::SetChosen(CBushou* officer) {

@@ -48,8 +48,7 @@ const ControlLayout* CMarketCommandDlg::GetControlLayout() { return kLayout; }
 
 void CMarketCommandDlg::SortCandidates() {
   std::vector<CBushou*> sorted;
-  for (int i = 0; i < m_candidates.GetCount(); ++i)
-    if (IsValidBushou(m_candidates.GetAt(i))) sorted.push_back(m_candidates.GetAt(i));
+  for (int i = 0; i < m_candidates.GetCount(); ++i) sorted.push_back(m_candidates.GetAt(i));
   const int index = m_command;
   std::stable_sort(sorted.begin(), sorted.end(), [index](CBushou* a, CBushou* b) {
     const long long ka = CandidateKey(index, a), kb = CandidateKey(index, b);
@@ -86,6 +85,8 @@ BOOL CMarketCommandDlg::OnInitDialog() {
   CreateStatic(m_gold, "", LayoutRect(kGoldId), kGoldId);
   CreateStatic(m_info, "", LayoutRect(kInfoId), kInfoId);
   m_executor = ShowOfficerName(&m_choose, &m_name, m_candidates, TRUE);
+  // The approver of a proposal (mode 2) sees the proposer's officer: the
+  // approval reads nothing back from the dialog, so he cannot change him.
   if (GetMode() == 2) m_choose.EnableWindow(FALSE);
   const int start = MaxInt(m_amount, 0);
   if (m_slider.AttachDlgItem(kSliderId, this)) {

@@ -194,7 +194,9 @@ BOOL CSousakuDlg::OnInitDialog() {
   CreateStatic(m_name, "", LayoutRect(kNameId), kNameId);
   CreateStatic(m_charisma, "", LayoutRect(kCharismaId), kCharismaId);
   InitChoice();
-  m_participantButton.EnableWindow(GetMode() != 2 && m_participants.GetCount() > 1);
+  // The approver of a proposal (mode 2) sees the proposer's choice: the
+  // approval reads nothing back from the dialog, so he cannot change it.
+  m_participantButton.EnableWindow(GetMode() != 2);
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }
@@ -282,8 +284,9 @@ BOOL CRokuyouDlg::OnInitDialog() {
   CreateStatic(m_name, "", LayoutRect(kNameId), kNameId);
   CreateStatic(m_charisma, "", LayoutRect(kCharismaId), kCharismaId);
   InitChoice();
-  m_targetButton.EnableWindow(GetMode() != 2 && !m_targets.IsEmpty());
-  m_participantButton.EnableWindow(GetMode() != 2 && m_participants.GetCount() > 1);
+  // As for 搜索: the approver's view keeps the proposer's choice.
+  m_targetButton.EnableWindow(GetMode() != 2);
+  m_participantButton.EnableWindow(GetMode() != 2);
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }

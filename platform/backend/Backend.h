@@ -30,7 +30,8 @@ struct InputEvent {
     Activate,
     Deactivate,
     Minimized,
-    Restored
+    Restored,
+    DisplayChange  // the desktop the window lives on changed its size: x, y
   };
   Type type = Type::None;
   int x = 0, y = 0;  // screen coordinates for mouse events

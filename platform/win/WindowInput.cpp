@@ -243,6 +243,21 @@ void PumpBackend() {
         if (was && big5.empty()) Post(target, WM_IME_ENDCOMPOSITION, 0, 0);
         break;
       }
+      case T::DisplayChange: {
+        // As the system tells every top-level window, and a frame passes it
+        // on to the windows inside it: each gets the new desktop size.
+        std::vector<HWND> all;
+        std::vector<HWND> pending(s.tops.begin(), s.tops.end());
+        while (!pending.empty()) {
+          HWND h = pending.back();
+          pending.pop_back();
+          all.push_back(h);
+          if (Window* w = W(h)) pending.insert(pending.end(), w->children.begin(), w->children.end());
+        }
+        for (HWND h : all)
+          if (W(h)) Send(h, WM_DISPLAYCHANGE, 32, MAKELPARAM(ev.x, ev.y));
+        break;
+      }
       case T::Activate:
       case T::Deactivate: {
         bool on = ev.type == T::Activate;

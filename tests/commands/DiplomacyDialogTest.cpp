@@ -2,6 +2,8 @@
 // when the strategist speaks, and the alliance dialog on screen.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "commands/actions/DiplomacyActions.h"
 #include "commands/player/DiplomacyCommandDlg.h"
 #include "resources/DiplomacyDialogTemplates.h"
@@ -115,7 +117,21 @@ TEST(DiplomacyDialog, AJointAttackWaitsForACityOfTheChosenAlly) {
   EXPECT_TRUE(joint.CanExecute());
   joint.ChooseCity(w.far);
   EXPECT_EQ(joint.GetTargetCity(), w.far);
-  EXPECT_FALSE(joint.CanExecute()) << "no action is built only to be discarded";
+  EXPECT_TRUE(joint.CanExecute()) << "any chosen city may be sent";
+  CKyoudouAction action(nullptr, w.ruler, w.homeGen, w.target, w.far, 1000);
+  EXPECT_FALSE(action.Check(-1)) << "the action turns another ally's city away";
+}
+
+// The treaty breaker's envoys: the highest force and city numbers first,
+// then by post and officer number.
+TEST(DiplomacyDialog, TreatyEnvoysComeByForceCityAndPost) {
+  Desk w;
+  const CBushouList envoys = w.List({w.ruler, w.gunshi, w.gov, w.gen[0], w.farGen});
+  CKiyakuDlg breaker(w.ruler, w.home, envoys, w.Forces({w.target}), nullptr);
+  breaker.InitChoice();
+  std::vector<CBushou*> order;
+  for (int i = 0; i < breaker.GetParticipants().GetCount(); ++i) order.push_back(breaker.GetParticipants().GetAt(i));
+  EXPECT_EQ(order, (std::vector<CBushou*>{w.farGen, w.gov, w.gen[0], w.ruler, w.gunshi}));
 }
 
 class DoumeiDialogTest : public ListTest {

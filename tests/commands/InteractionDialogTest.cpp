@@ -48,4 +48,25 @@ TEST_F(InteractionDialogTest, VisitOffersTheOfficerVisitedLastTime) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_visit_dialog", picture), "");
 }
 
+// With one candidate he is offered and there is nobody else to choose:
+// the choose button is off; with several it is on.
+TEST_F(InteractionDialogTest, OneCandidateLeavesNothingToChoose) {
+  for (int count : {1, 3}) {
+    SCOPED_TRACE(count);
+    CBushouList some(50);
+    for (int i = 0; i < count; ++i) some.AddTail(candidates_.GetAt(i));
+    CVisitDlg dlg(visitor_, some, nullptr);
+    bool canChoose = false;
+    CBushou* offered = nullptr;
+    WhenIdle({[&] {
+                canChoose = dlg.GetDlgItem(6750)->IsWindowEnabled();
+                offered = dlg.GetChosen();
+              },
+              [&] { dlg.EndDialog(IDCANCEL); }});
+    dlg.DoModal();
+    EXPECT_EQ(canChoose, count > 1);
+    EXPECT_EQ(offered, count == 1 ? candidates_.GetAt(0) : NoneBushou());
+  }
+}
+
 }  // namespace

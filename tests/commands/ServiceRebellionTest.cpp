@@ -2,6 +2,10 @@
 // defection: their chances, who follows, what is founded and who pays.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "commands/actions/CommandScenes.h"
 #include "commands/actions/RebellionActions.h"
 #include "commands/actions/RebellionDialogue.h"
 #include "commands/actions/ServiceActions.h"
@@ -493,4 +497,38 @@ TEST(Defection, AHumanPartyPlaysTheSceneAndAStrategistWhoAdvisesPays) {
   EXPECT_EQ(scenes, 1);
   EXPECT_EQ(s->GetGunshiValue(), 200);
   EXPECT_EQ(w.city->GetKunshu(), w.force);
+}
+
+// Each scene of the service commands plays under its own music and then
+// gives back the piece that played before it, not the season's.
+TEST(CommandScenes, EachSceneGivesBackTheMusicThatPlayedBefore) {
+  ServiceWorld w;
+  CKunshu* other = w.foreign->GetKunshu();
+  CHanpenAction defection(&w.root, w.gov, other);
+  auto pieces = [&] {
+    std::vector<long> played;
+    for (const PresentedEntry& e : w.doc.presented.Entries())
+      if (e.kind == "bgm" && !e.numbers.empty()) played.push_back(e.numbers[0]);
+    return played;
+  };
+  CCommandScenes& scenes = StagedCommandScenes();
+  CBushouList none;
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    long music;
+  };
+  const Case cases[] = {
+      {"entering service", [&] { scenes.PlayEnterService(defection, w.free, w.ruler, w.gunshi); }, 18},
+      {"farewell", [&] { scenes.PlayFarewell(defection, w.gen[0], none, none, none); }, 21},
+      {"defection", [&] { scenes.PlayDefection(defection); }, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.doc.presented.ClearRecord();
+    w.doc.bgm = 7;
+    c.play();
+    EXPECT_EQ(pieces(), (std::vector<long>{c.music, 7}));
+    EXPECT_EQ(w.doc.bgm, 7);
+  }
 }

@@ -302,7 +302,9 @@ TEST(Stratagem, EspionageRevealsTheCityAndWithTheSkillItsNeighbours) {
   for (CToshi* n : {extra[0], extra[1], extra[2], extra[3], s.city}) LinkToshi(d, s.foreign->GetId(), n->GetId());
   s.ruler->SetToshiKnowledge(extra[3], 6);
   SetAbility(s.homeGen, kIntelligence, 80);
-  s.homeGen->AddSkill(1u << 1);
+  // The skill is 諜報 by its name: bit 0 of the skill table, the column the
+  // espionage dialog shows.
+  s.homeGen->AddSkill(1u << 0);
   ASSERT_TRUE(s.Run(new CChouhouAction(&s.root, s.ruler, s.homeGen, s.foreign)));
   EXPECT_EQ(s.ruler->GetToshiKnowledge(s.foreign), 6);
   int revealed = 0;
@@ -310,6 +312,16 @@ TEST(Stratagem, EspionageRevealsTheCityAndWithTheSkillItsNeighbours) {
   EXPECT_GE(revealed, 1);
   EXPECT_LE(revealed, 3);
   EXPECT_TRUE(s.HasPart("message|M10042"));
+
+  // 發明 (bit 1) is another skill: its holder spies as one without the skill.
+  Rivals t;
+  t.MakePlayer(t.ruler);
+  t.ruler->SetToshiKnowledge(t.foreign, 2);
+  SetAbility(t.homeGen, kIntelligence, 80);
+  t.homeGen->AddSkill(1u << 1);
+  ASSERT_TRUE(t.Run(new CChouhouAction(&t.root, t.ruler, t.homeGen, t.foreign)));
+  EXPECT_TRUE(t.HasPart("message|M10041"));
+  EXPECT_FALSE(t.HasPart("message|M10042"));
 }
 
 TEST(Stratagem, EspionageCommandForAnyOfficerButNeverProposed) {

@@ -63,11 +63,12 @@ TEST(IkkiBushou, SetUpSpeedFiguresAndFlags) {
   EXPECT_STREQ(none.GetName(), "");
 }
 
-TEST(IkkiBushou, LivesAreClampedAndSettersRefuseOutOfRange) {
+TEST(IkkiBushou, LivesAreStoredAsGivenAndSettersRefuseOutOfRange) {
   DuelWorld w;
   CBushou* b = w.Officer(0, 60);
   CIkkiBushou d(0);
-  for (auto [given, kept] : {std::pair{-5, 0}, {140, 100}, {37, 37}}) {
+  // The range applies to later changes only.
+  for (auto [given, kept] : {std::pair{-5, -5}, {140, 140}, {37, 37}}) {
     d.Init(b, given, 0);
     EXPECT_EQ(d.GetLife(), kept) << given;
   }

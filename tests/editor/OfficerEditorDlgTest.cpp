@@ -237,7 +237,7 @@ TEST_F(OfficerEditorTest, ThePortraitChooserOpensOnTheFacesGroupAndPagesRound) {
     CKaoSelectDlg outside(630, nullptr);
     EXPECT_EQ(outside.GetGroup(), 0);
     EXPECT_EQ(outside.GetFirst(), 0);
-    EXPECT_EQ(outside.GetSelectedFace(), -1);
+    EXPECT_EQ(outside.GetSelectedFace(), 630) << "OK keeps the face he has";
     CKaoSelectDlg far(5000, nullptr);
     EXPECT_EQ(far.GetFirst(), 0);
   }
@@ -284,10 +284,11 @@ TEST_F(OfficerEditorTest, TheToggleDialogsGiveBackTheWordTheToggleShow) {
     EXPECT_EQ(dlg.GetBits(), 0x2001u);
   }
   {
-    CEditChoiceDlg dlg("", 0x0003u, nullptr);
+    // Cancel gives the word back as it came, its bits 14 and 15 too.
+    CEditChoiceDlg dlg("", 0xC003u, nullptr);
     WhenIdle({[&] { ClickOn(Item(&dlg, CEditChoiceDlg::kFirst)); }, [&] { ClickOn(Item(&dlg, IDCANCEL)); }});
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(dlg.GetBits(), 0x0003u);
+    EXPECT_EQ(dlg.GetBits(), 0xC003u);
   }
   EXPECT_EQ(tavo::test::CompareGolden("editor_skills", skills), "");
   EXPECT_EQ(tavo::test::CompareGolden("editor_equipment", soubi), "");

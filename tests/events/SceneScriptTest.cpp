@@ -2,6 +2,10 @@
 // searches, cast operations, and the headless player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -222,6 +226,98 @@ TEST_F(SceneScriptTest, CastsFollowTheActorsThatExist) {
   // The audience leaves out a third officer who is also the first.
   CAudienceSceneScript same(aide, nullptr, aide);
   EXPECT_EQ(same.GetActorBase(2), -1);
+}
+
+// Expands an op sequence written the short way: "a-b" the rows a..b,
+// "A" one actor row, "Axn" n of them, "P(n)" a pause.
+std::vector<int> ExpandOps(const char* text) {
+  std::vector<int> ops;
+  for (const char* p = text; *p;) {
+    char* end = nullptr;
+    if (*p == 'A') {
+      const int n = p[1] == 'x' ? static_cast<int>(std::strtol(p + 2, &end, 10)) : 1;
+      ops.insert(ops.end(), n, SCENE_OP_ACTORS);
+      p = end ? end : p + 1;
+    } else if (*p == 'P') {
+      ops.push_back(SCENE_OP_PAUSE);
+      p = std::strchr(p, ')') + 1;
+    } else if (std::isdigit(static_cast<unsigned char>(*p))) {
+      const int first = static_cast<int>(std::strtol(p, &end, 10));
+      int last = first;
+      if (*end == '-') last = static_cast<int>(std::strtol(end + 1, &end, 10));
+      for (int op = first; op <= last; ++op) ops.push_back(op);
+      p = end;
+    } else {
+      ++p;
+    }
+  }
+  return ops;
+}
+
+std::vector<int> OpsOf(std::span<const SceneStep> table) {
+  std::vector<int> ops;
+  for (std::size_t i = 1; i + 1 < table.size(); ++i) ops.push_back(table[i].op);
+  return ops;
+}
+
+// The staged tables the month's ceremonies play, row by row.
+TEST_F(SceneScriptTest, CeremonyTablesFollowTheirRows) {
+  struct Case {
+    const char* name;
+    std::span<const SceneStep> table;
+    const char* ops;
+    std::size_t rows;
+  };
+  const Case cases[] = {
+      {"accession", AccessionSceneTable(),
+       "A, 13, 33, 36, Ax8, 70-72, 69, 37, Ax14, 73, 69, 38, Ax10, 5, 34, 5, 6, 39, Ax10, 74, 69, 40, Ax18, 75, 69, "
+       "40, Ax18, 76, 69, 40, Ax18, 1",
+       125},
+      {"prize", AudienceSceneTable(),
+       "A, 36, Ax16, 70-72, 69, 13, 33, 37, Ax13, 73, 69, 38, Ax16, 74, 69, 5, 34, 5, 6, 1", 66},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.table.size(), c.rows);
+    EXPECT_EQ(c.table.front().op, SCENE_OP_HEADER);
+    EXPECT_EQ(c.table.back().op, SCENE_OP_STOP);
+    const std::vector<int> want = ExpandOps(c.ops), got = OpsOf(c.table);
+    for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i)
+      EXPECT_EQ(i < got.size() ? got[i] : -1, i < want.size() ? want[i] : -1) << "row " << i + 1;
+  }
+}
+
+// Granted at court (branch 0) the emperor speaks and hands the title down
+// before the ruler turns to his people; proclaimed alone (branch 1) the
+// ruler speaks at once. The people and the soldiers cheer after each of
+// the last three lines either way.
+TEST_F(SceneScriptTest, TheAccessionPlaysEachBranchInOrder) {
+  for (const auto& [branch, want] :
+       {std::pair{0, std::vector<int>{36, 70, 71, 72, 37, 73, 38, 39, 74, 40, 75, 40, 76, 40}},
+        std::pair{1, std::vector<int>{39, 74, 40, 75, 40, 76, 40}}}) {
+    SCOPED_TRACE(branch);
+    CAccessionSceneScript script(branch == 0);
+    std::vector<int> played;
+    CSceneActorCue cues[kSceneActorCount];
+    for (int guard = 0; guard < 100000; ++guard) {
+      const int op = script.Advance(cues);
+      if (op == SCENE_OP_END) break;
+      if (IsSceneCastOp(op) || (op >= SCENE_OP_LINE && op < SCENE_OP_SOUND)) played.push_back(op);
+      if (op == SCENE_OP_GOTO_JOIN) script.SeekOp(SCENE_OP_JOIN);
+      if (IsSceneBranchOp(op)) script.SeekOp(SCENE_OP_LABEL_0 + branch);
+      backend_->Advance(200);
+    }
+    EXPECT_EQ(played, want);
+  }
+  // The ruler's own set comes back after he has turned to the people.
+  CAccessionSceneScript script(1);
+  script.OnCastOp(39);
+  EXPECT_EQ(script.GetActorBase(0), 1077);
+  script.OnCastOp(38);
+  EXPECT_EQ(script.GetActorBase(0), 1067);
+  CAccessionSceneScript alone(0);
+  alone.OnCastOp(36);
+  EXPECT_EQ(alone.GetActorBase(1), -1);
 }
 
 TEST_F(SceneScriptTest, SuccessionCastsDrawAnewEachTime) {

@@ -10,6 +10,8 @@
 #include "app/TavoDoc.h"
 #include "engine/DIB.h"
 #include "engine/MessageManager.h"
+#include "engine/GraphicManager.h"
+#include "engine/Sprite.h"
 #include "engine/Random.h"
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapPanels.h"
@@ -271,6 +273,148 @@ TEST_F(MainMapViewTest, LookModeHidesAndRestoresPanelsPageAndWindows) {
   for (POSITION p = items.GetHeadPosition(); p;)
     if (auto* item = dynamic_cast<CMenuVO*>(items.GetNext(p))) page1 |= item->m_itemId == 33201;
   EXPECT_TRUE(page1);
+}
+
+// The strip under the command panel tells why the command under the pointer
+// cannot run; over anything without such a text it shows the blank picture.
+class MainMapHelpStrip : public MainMapViewTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainMapHelpStrip, DescribesTheCommandUnderThePointer) {
+  CUseTwin use(MainMapServices().parts, GameMainMapParts());  // the panels the game shows
+  {
+    CMainMapView* view = Open(GetParam());
+    ASSERT_NE(view, nullptr);
+    CBushou* officer = nullptr;
+    for (int i = 0; i < 620 && !officer; ++i)
+      if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
+    ASSERT_NE(officer, nullptr);
+    officer->SetPlayerIndex(0);
+    doc_->SetCurrentBushou(officer);
+    view->StartPlayerTurn(officer);
+    ASSERT_NE(view->GetCommandPanel(), nullptr);
+    view->EnableMenus();
+    CMenuVOList& list = view->GetMenuList();
+    CMenuVO *strip = nullptr, *backing = nullptr, *button = nullptr, *other = nullptr;
+    for (POSITION p = list.GetHeadPosition(); p;) {
+      auto* item = dynamic_cast<CMenuVO*>(list.GetNext(p));
+      if (!item || item->m_pMenu != view->GetCommandPanel()) continue;
+      if (item->m_itemId == 1233) strip = item;
+      if (item->m_itemId == 1234) backing = item;
+      if (item->m_itemId == 33001) button = item;  // end the turn
+      if (item->m_itemId == 1305) other = item;    // previous city
+    }
+    ASSERT_TRUE(strip && backing && button && other);
+    SIZE blank{}, left{}, right{}, middle{};
+    GetImageSize(&blank, 656);
+    GetImageSize(&left, 294);
+    GetImageSize(&right, 296);
+    GetImageSize(&middle, 295);
+    ASSERT_GT(middle.cx, 0);
+    ASSERT_EQ(596 % middle.cx, 0) << "the middle piece must fill the text's width exactly";
+    auto showsBlank = [&](CMenuVO* item) {
+      const CRect r = item->Rect();
+      return item->GetImage()->GetBitCount() == 8 && r.Width() == blank.cx && r.Height() == blank.cy;
+    };
+    EXPECT_TRUE(showsBlank(strip) && showsBlank(backing));
+
+    doc_->StoreCommandState(33001, 0, "※無法執行結束指令。");
+    doc_->StoreCommandState(1305, 1, "");
+    const CPoint origin = view->GetViewOrigin();
+    auto moveOver = [&](CMenuVO* item) {
+      const CRect r = item->Rect();
+      view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(r.CenterPoint().x - origin.x, r.CenterPoint().y - origin.y));
+    };
+    moveOver(button);
+    const CRect s = strip->Rect(), b = backing->Rect();
+    EXPECT_EQ(s.Width(), 596 + left.cx + right.cx);
+    EXPECT_EQ(s.Height(), left.cy);
+    EXPECT_EQ(b, s);
+    auto* sprite = dynamic_cast<CSprite*>(strip->GetImage());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetBitCount(), 16);
+    EXPECT_EQ(sprite->m_colorKey, (0 << 10) | (31 << 5) | 0);  // RGB (0, 248, 0)
+    EXPECT_EQ(backing->GetImage()->GetBitCount(), 16);
+    EXPECT_EQ(backing->GetImage()->m_alpha, 128);
+    EXPECT_EQ(backing->GetImage()->m_blend, 128);
+    // The text is drawn in near-white from the left end piece on.
+    int white = 0;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = left.cx; x < left.cx + 40; ++x) {
+        const BYTE* px = sprite->GetPixelAddress(x, y);
+        white += (px[0] | (px[1] << 8)) == 0x7FFF;
+      }
+    EXPECT_GT(white, 0);
+    // The end pieces frame it: the left one's pixels are not all see-through.
+    int framed = 0;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < left.cx; ++x) {
+        const BYTE* px = sprite->GetPixelAddress(x, y);
+        framed += (px[0] | (px[1] << 8)) != sprite->m_colorKey;
+      }
+    EXPECT_GT(framed, 0);
+    EXPECT_GT(strip->GetZ(), backing->GetZ());  // the strip lies over its backing
+
+    moveOver(other);  // a command with nothing to say
+    EXPECT_TRUE(showsBlank(strip) && showsBlank(backing));
+    moveOver(button);
+    EXPECT_EQ(strip->GetImage()->GetBitCount(), 16);
+    view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(400, 300));  // the town
+    EXPECT_TRUE(showsBlank(strip) && showsBlank(backing));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainMapHelpStrip, ::testing::Values("/M1024", "/M800"));
+
+// Scrolling the town moves nothing that stands on the screen: the panels stay
+// where they are, after an edge step and after a display change, which also
+// builds the view's back buffer anew and keeps the town where it was.
+TEST_F(MainMapViewTest, ScrollsAndDisplayChangesKeepThePanelsInPlace) {
+  CMainMapView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = nullptr;
+  for (int i = 0; i < 620 && !officer; ++i)
+    if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
+  ASSERT_NE(officer, nullptr);
+  officer->SetPlayerIndex(0);
+  doc_->SetCurrentBushou(officer);
+  view->StartPlayerTurn(officer);
+  ASSERT_NE(view->GetCommandPanel(), nullptr);
+  auto screenPlaces = [&] {
+    std::vector<CRect> places;
+    const CPoint o = view->GetViewOrigin();
+    for (POSITION p = view->GetMenuList().GetHeadPosition(); p;)
+      if (auto* item = dynamic_cast<CMenuVO*>(view->GetMenuList().GetNext(p))) {
+        CRect r = item->Rect();
+        r.OffsetRect(-o.x, -o.y);
+        places.push_back(r);
+      }
+    return places;
+  };
+  auto expectSame = [](const std::vector<CRect>& a, const std::vector<CRect>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].left, b[i].left) << i;
+      EXPECT_EQ(a[i].top, b[i].top) << i;
+    }
+  };
+  const std::vector<CRect> before = screenPlaces();
+  ASSERT_FALSE(before.empty());
+  const CPoint centred = view->GetViewOrigin();
+  ASSERT_TRUE(view->EdgeScrollStep(2, 40));  // down a little, besides the centring
+  const CPoint origin = view->GetViewOrigin();
+  EXPECT_EQ(origin.y, centred.y + 40);
+  ASSERT_GT(origin.x, 0);
+  {
+    SCOPED_TRACE("edge step");
+    expectSame(screenPlaces(), before);
+  }
+  view->SendMessage(WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
+  EXPECT_EQ(view->GetViewOrigin().x, origin.x);
+  EXPECT_EQ(view->GetViewOrigin().y, origin.y);
+  {
+    SCOPED_TRACE("display change");
+    expectSame(screenPlaces(), before);
+  }
 }
 
 TEST_F(MainMapViewTest, BannersOfTheOwnersColour) {

@@ -187,6 +187,17 @@ TEST_F(PlayerStrategyTest, AFailedSaveKeepsTheGameModified) {
   }
 }
 
+// After a command that acted, the whole world counts as changed: the
+// information windows are refreshed with the main map, not the map alone.
+TEST_F(PlayerStrategyTest, AnActedCommandRefreshesTheInformationWindows) {
+  for (bool acted : {false, true}) {
+    SCOPED_TRACE(acted);
+    doc_->GetInfoWindows().ResetChanges();
+    strategy_->AfterCommand(acted);
+    EXPECT_EQ(doc_->GetInfoWindows().IsChanged(26), acted);
+  }
+}
+
 TEST_F(PlayerStrategyTest, GovernorPraisedFromEleventHundred) {
   CBushou* ruler = officer_->GetKunshu()->GetRuler();
   for (int value : {1099, 1100}) {

@@ -4,6 +4,7 @@
 // and strategist missions from offer to report.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,41 @@ TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
   for (const PresentedEntry& e : display_.Entries()) told = told || (e.kind == "message" && e.text == lost);
   EXPECT_TRUE(told);
   (void)ruler;
+}
+
+// An officer who has left the force that gave him his mission but still
+// serves one loses 100 fame whatever the mission was, and is told so: his
+// merit stands, so a merit-and-fame report would show him nothing.
+TEST_F(MissionTest, EveryMissionTellsTheFameLostOnLeaving) {
+  ASSERT_TRUE(uitest::EnsureSampleData());
+  CBushou* b = nullptr;
+  CBushouList officers;
+  B(271)->GetKunshu()->GetBushouList(officers);
+  for (int i = 0; i < officers.GetCount() && !b; ++i)
+    if (officers.GetAt(i)->GetStatus() == STATUS_IPPAN && officers.GetAt(i)->GetFame() >= 300) b = officers.GetAt(i);
+  ASSERT_NE(b, nullptr);
+  Player(b->GetId());
+  for (int code = 0; code < kMissionCodeCount; ++code) {
+    SCOPED_TRACE(code);
+    b->ResetMission(0);
+    CMissionOrderProcess order(code, b, nullptr);
+    order.SetMonths(12);
+    order.Assign();
+    b->SetPlayerFlag800();
+    const int fame = b->GetFame();
+    display_.ClearRecord();
+    std::unique_ptr<CMissionResultProcess> r{CreateMissionResultProcess(b, nullptr)};
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->Judge(), 2);
+    r->OnFailure();
+    EXPECT_EQ(b->GetFame(), fame - 100);
+    const std::string lost = ObjectChangeText(b, 30, fame).GetString();
+    ASSERT_FALSE(lost.empty());
+    int told = 0;
+    for (const PresentedEntry& e : display_.Entries()) told += e.kind == "message" && e.text == lost;
+    EXPECT_EQ(told, 1);
+    b->AddFame(100);
+  }
 }
 
 TEST_F(MissionTest, HeadlessScriptRunningDryRefuses) {

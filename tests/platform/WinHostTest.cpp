@@ -1,6 +1,8 @@
 // What the host window tells the window tree: minimise and restore, a
 // request to end from outside, flashing, and the changed parts of the screen
 // handed to the backend.
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
@@ -18,8 +20,11 @@ struct Seen {
 };
 std::vector<Seen> g_seen;
 
+std::vector<std::pair<HWND, LPARAM>> g_displayChanges;
+
 LRESULT MainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_SIZE || m == WM_ACTIVATE || m == WM_SYSCOMMAND) g_seen.push_back({m, w});
+  if (m == WM_DISPLAYCHANGE) g_displayChanges.push_back({h, l});
   if (m == WM_SYSCOMMAND && (w & 0xFFF0) == SC_CLOSE) return 0;  // the game asks first; here it refuses
   if (m == WM_PAINT) {
     PAINTSTRUCT ps;
@@ -69,6 +74,32 @@ TEST_F(WinHost, MinimiseAndRestoreFromTheHostReachTheMainWindow) {
   EXPECT_EQ(Sizes(), (std::vector<WPARAM>{SIZE_MINIMIZED, SIZE_RESTORED}));
   EXPECT_EQ(GetActiveWindow(), main_);
   EXPECT_FALSE(backend_->IsMinimized());
+}
+
+// A desktop of another size under the window (it went to another screen, or
+// the screen changed) reaches every window, inside ones too.
+TEST_F(WinHost, ADisplayChangeReachesEveryWindowWithTheDesktopSize) {
+  HWND child = CreateWindowEx(0, "HostMain", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, main_, nullptr, nullptr,
+                              nullptr);
+  HWND inner = CreateWindowEx(0, "HostMain", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, child, nullptr, nullptr,
+                              nullptr);
+  HWND popup = CreateWindowEx(0, "HostMain", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, main_, nullptr, nullptr,
+                              nullptr);
+  Drain();
+  g_displayChanges.clear();
+  InputEvent change = InputEvent::Of(InputEvent::Type::DisplayChange);
+  change.x = 1920, change.y = 1080;
+  backend_->Push(change);
+  Drain();
+  std::vector<HWND> told;
+  for (auto [h, l] : g_displayChanges) {
+    told.push_back(h);
+    EXPECT_EQ(l, MAKELPARAM(1920, 1080));
+  }
+  std::sort(told.begin(), told.end());
+  std::vector<HWND> all{main_, child, inner, popup};
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(told, all);
 }
 
 TEST_F(WinHost, TerminateEndsEveryLoopWithoutAskingWhileCloseAsks) {

@@ -55,7 +55,7 @@ TEST_F(BushouAgeTest, FourteenScenariosFitWithoutTheBarAndAFifteenthScrolls) {
     CStartupBushouAgeDlg dlg("張三", 300, nullptr);  // a year past the slider's end
     bool barShown = false;
     std::string first, afterStep, last;
-    int clamped = -1;
+    int clamped = -1, page = 0, limit = -1;
     const auto scroll = [&dlg](int code) {
       dlg.SendMessage(WM_VSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(dlg.GetScrollBar().m_hWnd));
     };
@@ -68,11 +68,18 @@ TEST_F(BushouAgeTest, FourteenScenariosFitWithoutTheBarAndAFifteenthScrolls) {
                 scroll(SB_BOTTOM);
                 scroll(SB_PAGEDOWN);
                 clamped = dlg.GetScrollRow();
+                SCROLLINFO info{};
+                info.cbSize = sizeof info;
+                dlg.GetScrollBar().GetScrollInfo(&info, SIF_PAGE);
+                page = static_cast<int>(info.nPage);
+                limit = dlg.GetScrollBar().GetScrollLimit();
                 dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
               }});
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetScenarioCount(), count);
     EXPECT_EQ(barShown, count > 14);
+    EXPECT_EQ(page, 7) << "the bar's page is the seven rows shown";
+    EXPECT_EQ(limit, clamped);
     EXPECT_EQ(dlg.GetBirthYear(), 250);
     EXPECT_EQ(first.rfind("劇本001(", 0), 0u);
     if (count == 15) {

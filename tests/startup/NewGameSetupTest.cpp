@@ -167,10 +167,15 @@ TEST_F(StartupWorld, FinishBindsThePlayerAndHidesUnknownFreeOfficers) {
   CBushou* friendOfMine = Officer(51, STATUS_ZAIYA, 1);
   CBushou* stranger = Officer(333, STATUS_ZAIYA, 2);
   friendOfMine->SetParentId(50);  // family knows him
+  // A registered officer still marked as removed is bound all the same.
+  CBushou* registered = Officer(530, STATUS_ZAIYA, 3);
+  registered->MarkRemovedNewBushou();
   c.PlayerOfficers().fill(620);
   c.PlayerOfficers()[0] = 50;
+  c.PlayerOfficers()[2] = 530;
   c.FinishNewGame();
   EXPECT_EQ(d().GetPlayer(0)->GetBushou(), me);
+  EXPECT_EQ(d().GetPlayer(2)->GetBushou(), registered);
   EXPECT_EQ(me->GetStatus(), STATUS_ZAIYA);
   EXPECT_EQ(friendOfMine->GetStatus(), STATUS_ZAIYA);
   EXPECT_EQ(stranger->GetStatus(), STATUS_UNDISCOVERED);

@@ -64,4 +64,26 @@ TEST(SiegeAnimToolTest, CheckPassesTheTableAndNamesEachBrokenLineOfAFile) {
   EXPECT_EQ(SiegeTool({"siegeanim", "check", "/nowhere/at/all"}).status, 1);
 }
 
+TEST(SiegeAnimToolTest, DumpWritesEveryRowAsOneLineWithItsModesAndScripts) {
+  const Ran dump = SiegeTool({"siegeanim", "dump"});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = dump.out.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(dump.out.substr(at, end - at));
+  ASSERT_EQ(lines.size(), GetSiegeMemberRows().size());
+  std::string figure;
+  for (const std::string& l : lines)
+    if (l.find("\"name\":\"CWarKoujousenOffHoheiUnitVO1_01\"") != std::string::npos) figure = l;
+  ASSERT_FALSE(figure.empty());
+  EXPECT_NE(figure.find("\"picture\":4408,\"x\":500,\"y\":648,\"layer\":226,"), std::string::npos) << figure;
+  // Still in scene 0, animated in 1 and 13 (one mode digit per scene id).
+  const std::size_t modes = figure.find("\"modes\":\"");
+  ASSERT_NE(modes, std::string::npos);
+  const std::string m = figure.substr(modes + 9, kSiegeSceneCount);
+  EXPECT_EQ(m.substr(0, 2), "10");
+  EXPECT_EQ(m[13], '0');
+  EXPECT_NE(figure.find("\"steps\":[[0,500,648,500,648,0,1,0,3],[1,500,648,304,636,1,7,0,31],"), std::string::npos);
+  EXPECT_EQ(SiegeTool({"siegeanim", "dump", "extra"}).status, 2);
+}
+
 }  // namespace

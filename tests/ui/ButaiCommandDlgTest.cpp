@@ -607,4 +607,39 @@ TEST_F(ButaiCommandDlgTest, TheMarchQuestionNamesWhereTheArmyGoes) {
   EXPECT_EQ(question.find(text::Big5ToUtf8(target->GetName())), std::string::npos) << question;
 }
 
+// The expedition's plate shows what the chosen units will cost the officer
+// before he marches (10 each, 50 for himself); the war's defending army
+// costs nothing and keeps its plate at 0.
+TEST_F(ButaiCommandDlgTest, TheExpeditionsPlateShowsWhatTheChosenUnitsCost) {
+  CBushou* leader = army_.GetAt(0);
+  leader->SetActionPointsRaw(200);
+  struct Case {
+    int kind;
+    std::vector<CBushou*> units;
+    const char* plate;
+  };
+  const Case cases[] = {
+      {0, {army_.GetAt(1), army_.GetAt(2)}, " 20/200"},
+      {0, {leader, army_.GetAt(1), army_.GetAt(2)}, " 70/200"},
+      {3, {army_.GetAt(1), army_.GetAt(2)}, "  0/200"},
+  };
+  for (const Case& c : cases) {
+    CToshiList targets(10);
+    CTestMainArmyDlg dlg(leader, city_, army_, targets, c.kind, FALSE, nullptr);
+    dlg.answers.push_back(c.units);
+    std::string before, after;
+    WhenIdle({[&] {
+                before = TextOf(*dlg.GetDlgItem(CCityCommandDlg::kCostId));
+                dlg.OnCmdMsg(CButaiCommandDlg::kChooseUnitsId, BN_CLICKED);
+              },
+              [&] {
+                after = TextOf(*dlg.GetDlgItem(CCityCommandDlg::kCostId));
+                dlg.EndDialog(IDCANCEL);
+              }});
+    dlg.DoModal();
+    EXPECT_EQ(before, "  0/200") << "kind " << c.kind << ": nothing chosen yet";
+    EXPECT_EQ(after, c.plate) << "kind " << c.kind << ", " << c.units.size() << " units";
+  }
+}
+
 }  // namespace

@@ -218,6 +218,32 @@ TEST_F(ControlsTest, ColorItemControlsAreSeeThroughUnlessOpaque) {
   EXPECT_TRUE(combo.IsOpaqueBrush());
 }
 
+// A picture static with no picture (a face slot before anyone is chosen)
+// shows its dialog's background, not what the screen held there before.
+TEST_F(ControlsTest, AnEmptyPictureStaticShowsItsDialogsBackground) {
+  CDIBStatic picture;
+  ASSERT_TRUE(picture.SubclassDlgItem(103, &dlg_));
+  RECT r;
+  ::GetWindowRect(picture.m_hWnd, &r);
+  const RECT host = WindowRectOf(dlg_.m_hWnd);
+  // The dialog's own colour a little left of the static.
+  const auto beside = ScreenPicture(RECT{r.left - 4, r.top + 4, r.left - 3, r.top + 5}).pixels;
+  // Another window's pixels left over in the slot.
+  HDC dc = ::GetDC(picture.m_hWnd);
+  RECT all{0, 0, r.right - r.left, r.bottom - r.top};
+  HBRUSH magenta = ::CreateSolidBrush(RGB(255, 0, 255));
+  ::FillRect(dc, &all, magenta);
+  ::DeleteObject(magenta);
+  ::ReleaseDC(picture.m_hWnd, dc);
+  ::InvalidateRect(picture.m_hWnd, nullptr, TRUE);
+  ::UpdateWindow(picture.m_hWnd);
+  Drain();
+  const auto inside = ScreenPicture(RECT{r.left + 4, r.top + 4, r.left + 5, r.top + 5}).pixels;
+  EXPECT_EQ(inside, beside);
+  EXPECT_LT(host.left, r.left);
+  picture.UnsubclassWindow();
+}
+
 TEST_F(ControlsTest, ExitUnregistersTheSliderAndGaugeClasses) {
   WNDCLASS wc;
   for (const char* name : {"CustomSlider", "LURN_ValueCtrl"}) EXPECT_TRUE(::GetClassInfo(nullptr, name, &wc)) << name;

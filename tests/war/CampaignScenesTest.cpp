@@ -475,6 +475,12 @@ TEST_F(CampaignTableTest, EveryRowPlaysWhenItsTriggerHoldsAndOnlyThen) {
     std::map<int, bool> attacker;
     for (int id : NamedOfficers(row))
       if (U(id)) attacker[id] = U(id)->IsAttacker();
+    // Standing orders of the old side, which a change of sides drops.
+    for (const auto& [id, side] : attacker) {
+      (void)side;
+      U(id)->SetYasenOrder(6);
+      U(id)->SetTargetPos(0, 0);
+    }
     ASSERT_EQ(Check(mode), 1);
     EXPECT_TRUE(War().IsCampaignEvent(row.flag));
     std::vector<std::string> expected = Expected(row.sequence, row.sound);
@@ -490,6 +496,8 @@ TEST_F(CampaignTableTest, EveryRowPlaysWhenItsTriggerHoldsAndOnlyThen) {
         if (e.substr(0, 3) == "sw:") {
           onlyMorale = false;
           EXPECT_NE(U(ids[0])->IsAttacker(), attacker[ids[0]]) << "switch " << ids[0];
+          EXPECT_EQ(U(ids[0])->GetYasenOrder(), -1) << "switch " << ids[0];
+          EXPECT_FALSE(U(ids[0])->GetTargetPos().IsValid()) << "switch " << ids[0];
         } else if (e.substr(0, 3) == "wd:" || e.substr(0, 3) == "dc:") {
           onlyMorale = false;
           EXPECT_TRUE(U(ids[0])->IsOut()) << e;

@@ -322,6 +322,26 @@ TEST_F(FieldAttacksTest, TheComputersVolleyAvoidsItsFriends) {
   EXPECT_FALSE(a->HasActed());
 }
 
+// The computer's melee strikes the unit its standing order binds it to, else
+// the weakest in reach; an opponent left by a stratagem chooses nothing.
+TEST_F(FieldAttacksTest, TheComputersMeleeStrikesItsOrderUnitElseTheWeakest) {
+  CWarButai* a = Make(AttackerOf(0, 70, 3000), 0, 5, 7, kFoot);
+  CWarButai* strong = Make(DefenderOf(0, 50, 5000), 3, 5, 6, kFoot);
+  CWarButai* weak = Make(DefenderOf(1, 50, 1000), 3, 6, 7, kFoot);
+  Sight();
+  a->SetOrderUnit(strong);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenAutoChokusetsuCommand(p, a); }));
+  EXPECT_EQ(a->GetTargetPos(), strong->GetPos());
+  EXPECT_EQ(Damages(strong), 1);
+  EXPECT_EQ(Damages(weak), 0);
+  a->SetOrderUnit(nullptr);
+  a->SetOpponent(strong);
+  a->ClearMark(kMarkActed);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenAutoChokusetsuCommand(p, a); }));
+  EXPECT_EQ(a->GetTargetPos(), weak->GetPos());
+  EXPECT_EQ(Damages(weak), 1);
+}
+
 // ---- the charge ----
 
 TEST_F(FieldAttacksTest, ChargeBoutsByTroopKindAndWeather) {

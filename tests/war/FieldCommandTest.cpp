@@ -388,8 +388,23 @@ TEST_F(FieldWalkTest, AnAmbushLeavingCoverIsRevealed) {
   GetWarYasenMap()->GetCell(5, 12)->SetTerrain(kTerrainForest);
   CWarButai* u = Walker(Attacker(0), 0);
   u->SetMark(kMarkAmbush);
+  PresenterRecord().ClearRecord();
   ASSERT_TRUE(Walk(u));
   EXPECT_FALSE(u->IsAmbushing());
+  // Revealed, it is drawn on the field: its officer says so, seen or not.
+  ASSERT_FALSE(u->IsVisibleToPlayer());
+  EXPECT_TRUE(ShownMessage(20156, {u->GetBushou()}));
+}
+
+TEST_F(FieldWalkTest, EvasionIsAnnouncedByAUnitDrawnOnTheField) {
+  CWarButai* u = Unit(Attacker(0), 0, 5, 12);
+  u->SetStratagemPoints(50);
+  ASSERT_FALSE(u->IsVisibleToPlayer());
+  PresenterRecord().ClearRecord();
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKihiCommand(p, u); }));
+  EXPECT_TRUE(u->TestMark(kMarkEvading));
+  EXPECT_EQ(u->GetStratagemPoints(), 40);
+  EXPECT_TRUE(ShownMessage(20059, {u->GetBushou()}));
 }
 
 // A unit held beside an enemy waits for the player's click on it: the
@@ -621,6 +636,15 @@ TEST_F(FieldCommandTest, DelegateAndInstructByNotices) {
   fieldHost_->SendNotify(0, 5, 10);
   StepRoot(2);
   EXPECT_TRUE(ShownMessage(22025, {ally->GetBushou()}));
+  // An enemy on the chosen cell becomes the unit the ally's turns go for.
+  CWarButai* foe = Unit(Defender(0), 3, 7, 6);
+  for (int i = 0; i < 3; ++i) {
+    fieldHost_->SendNotify(0, i == 0 ? 5 : 7, i == 0 ? 10 : 6);
+    StepRoot(2);
+  }
+  EXPECT_EQ(ally->GetOrderUnit(), foe);
+  EXPECT_EQ(ally->GetOrderPos(), CWarMapPos(7, 6));
+  EXPECT_TRUE(ShownMessage(22022, {ally->GetBushou(), foe->GetBushou()}));
   fieldHost_->SendNotify(2, 0, 0);
   StepRoot(3);
   EXPECT_TRUE(fieldHost_->done);
@@ -704,7 +728,17 @@ TEST_F(FieldCommandTest, OccupationWearsDownAndTakesTheObjective) {
     u->SetMobility(8);
     Sight();
     PresenterRecord().ClearRecord();
+    GetNullFieldView()->SetRecording(true);
+    GetNullFieldView()->ClearCalls();
     ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenSenryouCommand(p, u); }));
+    GetNullFieldView()->SetRecording(false);
+    // The fog is lifted over the cells around the unit: the redraw lists them.
+    std::string area;
+    for (const std::string& c : GetNullFieldView()->Calls())
+      if (c.rfind("UpdateView 2000000 ", 0) == 0) area = c;
+    EXPECT_NE(area, "") << "no area redraw";
+    EXPECT_NE(area.find(" u" + std::to_string(u->GetSlot())), std::string::npos) << area;
+    EXPECT_EQ(area.find(" 0 u"), std::string::npos) << area;
     EXPECT_EQ(o->GetDurability(), r.left);
     EXPECT_EQ(o->GetOwner(), r.owner);
     EXPECT_EQ(u->GetMerit(), r.merit);
@@ -800,6 +834,7 @@ TEST_F(FieldCommandTest, PuttingOutFireHelpsABurningUnitOnWaterAndCostsPointsAny
   EXPECT_EQ(u->GetStratagemPoints(), 15);
   EXPECT_EQ(u->GetMerit(), 100);
   EXPECT_TRUE(u->HasActed());
+  EXPECT_TRUE(ShownMessage(20058, {b})) << "drawn on the field, it speaks though unseen";
   // A fire beside a dull officer is never put out, and costs as much.
   CWarButai* dull = Unit(Officer(attackCity_->GetKunshu(), 1, 60, 0, 3000), 0, 9, 9);
   dull->GetBushou()->SetCalm(0);
@@ -809,6 +844,7 @@ TEST_F(FieldCommandTest, PuttingOutFireHelpsABurningUnitOnWaterAndCostsPointsAny
   EXPECT_TRUE(GetWarYasenMap()->GetCell(9, 8)->IsBurning());
   EXPECT_EQ(dull->GetStratagemPoints(), 15);
   EXPECT_TRUE(dull->HasActed());
+  EXPECT_TRUE(ShownMessage(20057, {dull->GetBushou()}));
 }
 
 }  // namespace fieldcmd

@@ -279,6 +279,9 @@ TEST_F(FieldPlayTest, TheOrderIsReportedOncePerChange) {
   u->SetMark(kMarkPlayer);
   u->SetOrderPos(5, 12);  // its own cell, no objective: 待命
   (void)chief;
+  // An enemy drawn on the field counts on the order cell, seen or not.
+  CWarButai* enemy = Unit(Defender(0), 3, 15, 3, kRoleSoudaishou);
+  ASSERT_FALSE(enemy->IsVisibleToPlayer());
   struct Row {
     const char* name;
     int orderX, orderY;
@@ -289,6 +292,7 @@ TEST_F(FieldPlayTest, TheOrderIsReportedOncePerChange) {
       {"the same situation again is quiet", 5, 12, false, 4, 4},
       {"a change is reported", 7, 7, true, 5, 4},
       {"a change to no order is kept quietly", -1, -1, false, 0, 5},
+      {"an enemy on the order cell is to be attacked", 15, 3, true, 1, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

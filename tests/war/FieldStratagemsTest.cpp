@@ -545,10 +545,16 @@ TEST_F(FieldStratagemsTest, DefectionTurnsTheUnitAndUnmasksTheAmbushBesideIt) {
   friendAmbush->SetMark(kMarkAmbush);
   t->GetBushou()->SetLobbyKunshu(u->GetKunshu());
   t->GetBushou()->SetLobbyMonths(3);
+  // Its old side's orders go with it; a confusion on it stays.
+  t->SetMark(kMarkConfused | kMarkInstructed | kMarkDelegated);
+  t->SetOrderPos(9, 9);
   Sight();
   ASSERT_TRUE(IsHanpenTarget(u, t));
   u->SetOpponent(t);
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenHanpenCommand(p, u); }));
+  EXPECT_TRUE(t->IsConfused());
+  EXPECT_FALSE(t->TestMark(kMarkInstructed | kMarkDelegated));
+  EXPECT_FALSE(t->GetOrderPos().IsValid());
   EXPECT_EQ(t->GetArmyKind(), 0);
   EXPECT_EQ(t->GetKunshu(), u->GetKunshu());
   EXPECT_EQ(t->GetBushou()->GetKunshu(), u->GetKunshu());

@@ -215,6 +215,34 @@ TEST_F(FieldDayEndTest, ControlIsLostAndRegainedByMorale) {
   EXPECT_TRUE(scripted->TestMark(kMarkAtWill)) << "the campaign's scripted mark holds";
 }
 
+TEST_F(FieldDayEndTest, RecoverySpeechesNeedTheUnitOnTheMapNotInSight) {
+  // No side sees the enemy's camp, yet its unit stands drawn on the field:
+  // its officer's words on waking from confusion, provocation or a hold show.
+  CBushou* b = enemy_->GetBushou();
+  SetAbility(b, ABILITY_INTELLIGENCE, 100);
+  b->SetTraining(100);
+  b->SetCalm(40);  // (100 + 200) / 5 + 40 + 3: every recovery is certain
+  ASSERT_FALSE(enemy_->IsVisibleToPlayer());
+  ASSERT_TRUE(enemy_->IsShownOnMap());
+  const auto speaks = [&](std::uint32_t mark, const char* words) {
+    enemy_->SetMark(mark);
+    if (mark == kMarkProvoked) enemy_->SetProvoker(chief_);
+    PresenterRecord().ClearRecord();
+    RunDayEnd();
+    EXPECT_FALSE(enemy_->TestMark(mark));
+    EXPECT_TRUE(ShownContains(words)) << words;
+  };
+  speaks(kMarkConfused, "總算清醒過來了");
+  speaks(kMarkProvoked, "激將法");
+  speaks(kMarkHeld, "終於脫身了");
+  // An enemy's ambush is not drawn: it recovers without a word.
+  enemy_->SetMark(kMarkAmbush | kMarkConfused);
+  PresenterRecord().ClearRecord();
+  RunDayEnd();
+  EXPECT_FALSE(enemy_->IsConfused());
+  EXPECT_FALSE(ShownContains("總算清醒過來了"));
+}
+
 TEST_F(FieldDayEndTest, ArrivalsAnnounceAndCheerOnlyANewArmy) {
   CWarManager& w = War();
   CToshi* other =
@@ -382,6 +410,8 @@ class FieldAutoTurnTest : public FieldDayEndTest {
     War().RevealAllForAttacker();
     War().RevealAllForDefender();
     u->UpdateMobility();
+    // The sets the queue gives the unit whose turn it is.
+    u->UpdateSightSet();
     u->UpdateReachSet();
     u->UpdateTargetSet(u->GetAttackRange(), kTargetEnemy);
   }
@@ -393,6 +423,38 @@ TEST_F(FieldAutoTurnTest, AConfusedUnitOnlyLosesItsTurn) {
   RunAutoTurn(chief_);
   EXPECT_TRUE(chief_->HasActed());
   EXPECT_TRUE(Ran().empty());
+  // The map shows it though no player's side sees its cell: it is told.
+  ASSERT_FALSE(chief_->IsVisibleToPlayer());
+  EXPECT_TRUE(ShownContains("的部隊陷入混亂"));
+  // A confused ambush of a side the player does not lead is not.
+  PresenterRecord().ClearRecord();
+  enemy_->SetMark(kMarkConfused | kMarkAmbush);
+  RunAutoTurn(enemy_);
+  EXPECT_TRUE(enemy_->HasActed());
+  EXPECT_FALSE(ShownContains("的部隊陷入混亂"));
+}
+
+TEST_F(FieldAutoTurnTest, AUnitThatLeftTheFieldUnactedStillStandsBy) {
+  Prepare(chief_);
+  chief_->SetState(kButaiWithdrawn);
+  RunAutoTurn(chief_);
+  ASSERT_FALSE(Ran().empty());
+  EXPECT_EQ(Ran().front(), "30/" + std::to_string(chief_->GetSlot()) + "/2");
+  EXPECT_TRUE(chief_->HasActed());
+}
+
+TEST_F(FieldAutoTurnTest, TheStagingCellMayBeTheOrderCell) {
+  // Beside the enemy only the order cell is left free: peaks on either
+  // side of it.
+  enemy_->SetPos(10, 14);
+  GetWarYasenMap()->GetCell(9, 14)->SetTerrain(kTerrainPeak);
+  GetWarYasenMap()->GetCell(11, 14)->SetTerrain(kTerrainPeak);
+  chief_->SetOrderPos(10, 15);
+  Prepare(chief_);
+  CWarYasenAutoButaiCommand turn(nullptr, chief_);
+  CWarMapPos wanted(10, 14);
+  ASSERT_TRUE(turn.FindStagingCell(wanted));
+  EXPECT_EQ(wanted, CWarMapPos(10, 15));
 }
 
 TEST_F(FieldAutoTurnTest, UnregisteredCommandsAreDroppedAndTheUnitStandsBy) {
@@ -427,15 +489,21 @@ TEST_F(FieldAutoTurnTest, StratagemsAreTriedByWitsAboveSeventy) {
     chief_->ClearMark(kMarkActed | kMarkMoved);
     SetAbility(chief_->GetBushou(), 0, r.war);
     SetAbility(chief_->GetBushou(), 1, r.intelligence);
-    // An enemy within reach, not next to it.
-    enemy_->SetPos(10, 15);
+    // A seen enemy within reach, not next to it.
+    enemy_->SetPos(10, 16);
     chief_->SetPos(10, 18);
     Prepare(chief_);
+    ASSERT_TRUE(enemy_->IsVisibleToUnit(chief_));
     ASSERT_FALSE(chief_->HasTargets());
+    ASSERT_TRUE(CWarYasenAutoButaiCommand(nullptr, chief_).IsEnemyWithinReach());
     RunAutoTurn(chief_);
     ASSERT_FALSE(Ran().empty());
     EXPECT_EQ(Ran().front().rfind("13/", 0) == 0, r.tries) << r.intelligence << " " << Ran().front();
   }
+  // Beyond its sight an enemy is not within reach.
+  enemy_->SetPos(10, 15);
+  Prepare(chief_);
+  EXPECT_FALSE(CWarYasenAutoButaiCommand(nullptr, chief_).IsEnemyWithinReach());
 }
 
 TEST_F(FieldAutoTurnTest, WhoAttacksAtOnceWithATarget) {

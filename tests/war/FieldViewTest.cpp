@@ -460,6 +460,38 @@ TEST_F(FieldViewTest, TheHoverPanelsLeaveTheMouseToTheMap) {
   EXPECT_EQ(waited, 1);
 }
 
+// The hovered unit's own panel stands next to its cell; the small cell panel
+// goes beyond it.
+TEST_F(FieldViewTest, TheHoveredUnitsPanelStandsNextToItsCell) {
+  UseGameMenusAndPanels();
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  view->m_hoverInfo = 1;
+  view->CenterOn(CWarYasenView::GetCenter(9, 9), true);
+  RunUntil([] { return false; }, 30);
+  POINT s;
+  view->GetScrollOffset(s);
+  CWarButai* u = units_[1];
+  const POINT c = CWarYasenView::GetCenter(u->GetPos().x, u->GetPos().y);
+  backend_->MouseMove(c.x - s.x, c.y - s.y);
+  RunUntil([] { return false; }, 30);
+  ASSERT_TRUE(view->GetPanel(CWarYasenView::kPanelButai)->IsShown());
+  const SIZE unitSize = view->GetPanel(CWarYasenView::kPanelButai)->GetFrameSize();
+  POINT centre{c.x - s.x, c.y - s.y};
+  view->ClientToScreen(&centre);
+  int gap = -1;
+  for (HWND w = ::GetTopWindow(nullptr); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
+    CRect r;
+    ::GetWindowRect(w, &r);
+    if (!::IsWindowVisible(w) || r.Width() != unitSize.cx || r.Height() != unitSize.cy) continue;
+    gap = r.top >= centre.y ? r.top - centre.y : centre.y - r.bottom;
+  }
+  ASSERT_GE(gap, 0) << "the unit panel lies above or below the cell";
+  // No further than the cell's own picture (48 high): the cell panel (32
+  // high) does not stand between them.
+  EXPECT_LE(gap, 48);
+}
+
 // Beside a cell near the screen's edge the panels' usual side may lie over
 // the status plate or the commanders' board: they take another side.
 TEST_F(FieldViewTest, TheHoverPanelsStandClearOfTheMenus) {
@@ -713,16 +745,18 @@ TEST_F(FieldCrowdTest, EveryMarkStandsOnItsOwnUnit) {
                  c, "status");
   }
 
-  // The acting unit's marker: centred over its figures, its point on them.
+  // The acting unit's marker: right of its own count and on its rows,
+  // pointing at it; over the heads it lay on the count of the unit behind.
   const CRect marker = Added(view, cell, [&] {
     war_->SetSelectedButai(u);
     refresh();
   });
   ASSERT_LT(marker.left, marker.right) << "no marker";
-  EXPECT_NEAR((marker.left + marker.right) / 2, c.x, 2);
-  EXPECT_GE(marker.bottom, c.y - 26) << "a row above its unit";
-  EXPECT_LE(marker.bottom, c.y - 18) << "down over its own count";
-  EXPECT_GE(marker.top, c.y - 40) << "up over the unit two rows behind";
+  EXPECT_GE(marker.left, c.x + 23) << "over its own count";
+  EXPECT_LE(marker.left, c.x + 28) << "away from its count";
+  EXPECT_LE(marker.right, c.x + 40) << "on to the next unit's figures";
+  EXPECT_GE(marker.top, c.y - 6) << "up on its tags or the count of the unit behind";
+  EXPECT_LE(marker.bottom, c.y + 10) << "down on the count of the unit in front";
 
   // A loss and the name caption: what their pictures show at full strength.
   const auto popups = [&] {

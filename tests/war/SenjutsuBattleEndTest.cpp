@@ -10,6 +10,7 @@
 
 #include "engine/EngineServices.h"
 #include "engine/SoundManager.h"
+#include "tests/support/UseTwin.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "war/WarManager.h"
 #include "war/field/SenjutsuEnding.h"
@@ -182,6 +183,46 @@ TEST_F(SenjutsuBattleEndTest, AChainsLastBattleClosesWithItsSceneUnderItsMusic) 
     EXPECT_EQ(g_tracks.empty() ? -1 : g_tracks.front(), GetBGMTrack(22)) << "the chapter's music first";
     EXPECT_EQ(!PresenterRecord().Entries().empty(), r.scene);
   }
+}
+
+// The battle's music starts over the track that played before, which the
+// war keeps for its end unless an earlier phase kept one.
+TEST_F(SenjutsuBattleEndTest, TheBattleKeepsTheMusicItReplaced) {
+  EngineServices().soundLibraries = kRecordingLibrary;
+  InitSound(nullptr);
+  ASSERT_TRUE(HasBGMDevice());
+  EnableBGM(TRUE);
+  Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);
+  Unit(Defender(0), 3, 10, 2, kRoleSoudaishou);
+  ASSERT_EQ(War().GetSavedMusic(), -1);
+  // The second time the track kept first stays.
+  for (int before : {5, 3}) {
+    SCOPED_TRACE(before);
+    ChangeBGM(before, SOUND_LOOP);
+    CWarYasenProcess battle(&Host());
+    battle.Run();
+    EXPECT_EQ(GetSoundManager()->GetCurrentBGM(), CWarYasenProcess::ChooseBattleMusic());
+    EXPECT_EQ(War().GetSavedMusic(), 5);
+  }
+}
+
+// The closing scene's words stand in the ending's own message window.
+TEST_F(SenjutsuBattleEndTest, TheEndingShowsItsMessagesInItsOwnWindow) {
+  struct Window : CRecordingPresenter {
+    void ShowMessage(const char* text, int waitCode, int imageId, int limit) override {
+      CRecordingPresenter::ShowMessage(text, waitCode, imageId, limit);
+      limits.push_back(limit);
+      images.push_back(imageId);
+    }
+    std::vector<int> limits, images;
+  } window;
+  {
+    CUseTwin<CPresenter> use(Services().presenter, window);
+    CWarSenjutsuEndingProcess ending(&Host());
+    ending.ShowMessage("end", 27);
+  }
+  EXPECT_EQ(window.limits, std::vector<int>{3});
+  EXPECT_EQ(window.images, std::vector<int>{-1});
 }
 
 }  // namespace

@@ -155,6 +155,15 @@ TEST_F(SenjutsuMapDataTest, ABadLineDoesNothing) {
   }
 }
 
+TEST_F(SenjutsuMapDataTest, AnOfficerNumberOfNobodyTakesBackTheOfficerSet) {
+  CSenjutsuMapData r;
+  RunLines(r, "SetOffSoudaishou(80)\nSetUserBushou(80)\nSetDefOuenHenseiKunshuBushou(80)\n"
+              "SetOffSoudaishou(620)\nSetUserBushou(65535)\nSetDefOuenHenseiKunshuBushou(700)");
+  EXPECT_EQ(r.GetOffSoudaishou(), NoneBushou());
+  EXPECT_EQ(r.GetUserBushou(), NoneBushou());
+  EXPECT_EQ(r.GetKunshuBushou(3), NoneBushou());
+}
+
 TEST_F(SenjutsuMapDataTest, UnitCommandsReachTheFirstEntryOfTheirOfficer) {
   struct Case {
     const char* what;

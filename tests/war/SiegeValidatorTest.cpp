@@ -25,8 +25,10 @@ TEST(SiegeValidatorTest, TheTableAsBuiltIsSound) {
 TEST(SiegeValidatorTest, EachBrokenScriptIsRefusedWithItsReason) {
   const SiegeMemberRow* bolt = FindSiegeMember("CWarKoujousenRakuraiVO1_01");
   const SiegeMemberRow* figure = FindSiegeMember("CWarKoujousenOffHoheiUnitVO1_01");
+  const SiegeMemberRow* rider = FindSiegeMember("CWarKoujousenDefNegaeriKiheiUnitVO1_04");
   ASSERT_NE(bolt, nullptr);
   ASSERT_NE(figure, nullptr);
+  ASSERT_NE(rider, nullptr);
   EXPECT_TRUE(CheckSiegeScriptText(*bolt, 163, "stand 51 -513 0 3 0 3; hide 1; hold").empty());
   struct Case {
     const SiegeMemberRow* row;
@@ -51,6 +53,11 @@ TEST(SiegeValidatorTest, EachBrokenScriptIsRefusedWithItsReason) {
        "stand 500 648 0 1 0 3; move 500 648 304 636 1 7 0 31; move 304 636 228 540 1 7 -1 19;"
        "move 228 540 132 248 8 8 0 47; move 132 248 120 216 8 8 -1 27; finish; hold",
        "step 4: {1 132 248 120 216 8 8 -1 27} differs from the written-out {1 132 248 120 216 8 8 -1 23}"},
+      {rider, 91,
+       "stand 804 272 0 1 0 5; stand 804 272 0 8 0 8; move 804 272 864 382 8 7 0 25;"
+       "move 864 382 882 489 15 7 0 22; move 882 489 860 596 15 7 -1 22; sound 81 10;"
+       "move 860 596 860 596 22 10 0 10; hold",
+       "step 3: a leg that starts its cycle at 0 (a later leg goes on with it, -1)"},
       {bolt, 163, "stand 51 -513 0 3 0 x; hold", "step 0: not a number"},
       {bolt, 163, "walk 51 -513; hold", "step 0: unknown step"},
       {bolt, 163, "", "animates without a script"},

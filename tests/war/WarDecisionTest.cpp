@@ -222,6 +222,19 @@ TEST_F(WarDecisionTest, SoldierEstimateWordsAndTheSafeRetreatText) {
   p->SetPlayerIndex(-1);
 }
 
+TEST_F(WarDecisionTest, OnlyATakenRulerOfTheCitysArmyLeavesTheDefenceHeadless) {
+  CBushou* ruler = defenceCity_->GetKunshu()->GetRuler();
+  ASSERT_TRUE(IsValidBushou(ruler));
+  Unit(Attacker(0), 0, 5, 5, kRoleSoudaishou);
+  Unit(Defender(0), 3, 6, 5, kRoleSoudaishou);
+  // Taken while leading the rescue army: the war goes on, the city holds men.
+  CWarButai* r = Unit(ruler, 4, 7, 5);
+  r->SetState(kButaiCaptured);
+  EXPECT_EQ(ai_->GetDefenceSituation(), 0);
+  r->SetArmyKind(3);
+  EXPECT_EQ(ai_->GetDefenceSituation(), 1);
+}
+
 TEST_F(WarDecisionTest, EmptiedCityEndsTheWarWithoutASiegeQuestion) {
   EmptyDefendedCity();
   CutOffDefendedCity();

@@ -409,6 +409,16 @@ TEST_F(WarCommandDlgTest, PaletteShowsTheAvailableCommandsPacked) {
   EXPECT_EQ(g_probes.stepped, 0);
 }
 
+TEST_F(WarCommandDlgTest, TheTitleBarIsDrawnFromTheWarsPieces) {
+  CWarButai* unit = Acting();
+  CWarButaiMenuDlg palette(unit, nullptr, 0);
+  ASSERT_TRUE(palette.GetStyleWord() & kDlgTitleBar);
+  ASSERT_FALSE(palette.GetStyleWord() & kDlgTitleButtons);
+  int pieces[4] = {};
+  palette.GetTitleBarImages(&pieces[0], &pieces[1], &pieces[2], &pieces[3]);
+  EXPECT_EQ(std::vector<int>(pieces, pieces + 4), (std::vector<int>{210, 211, 212, 213}));
+}
+
 TEST_F(WarCommandDlgTest, ResultsAreTheRowsOfTheTable) {
   CWarButai* unit = Acting();
   g_probes.passing = AllKinds();

@@ -226,5 +226,29 @@ TEST_F(SiegeCombatTest, ASiegeOrderIsFollowedOrRefusedAtACostOfTenMerit) {
   EXPECT_EQ(Host().ApplySiegeOrderToSide(u), 2);  // the chief and u
 }
 
+TEST_F(SiegeCombatTest, ASideIsAskedInTheOrderItsUnitsAct) {
+  CWarManager& w = War();
+  Unit(Attacker(0), 0, 5, 5, kRoleSoudaishou)->SetMark(kMarkActed);
+  // Two units of players under a computer-run commander: the later slot acts
+  // first and is asked first.
+  CWarButai* early = Unit(Attacker(1), 0, 6, 5);
+  CWarButai* late = Unit(Attacker(2), 0, 7, 5);
+  early->GetBushou()->SetPlayerIndex(0);
+  late->GetBushou()->SetPlayerIndex(0);
+  early->SetActionOrder(2);
+  late->SetActionOrder(1);
+  early->SetMerit(30);
+  late->SetMerit(30);
+  w.SetAttackerSiegeOrder(0);
+  PresenterRecord().answers.clear();
+  PresenterRecord().answers.push_back(1);  // the first asked follows
+  PresenterRecord().answers.push_back(0);  // the second refuses
+  EXPECT_EQ(Host().ApplySiegeOrderToSide(early), 1);
+  EXPECT_EQ(late->GetSiegeOrder(), 0);
+  EXPECT_EQ(late->GetMerit(), 30);
+  EXPECT_EQ(early->GetSiegeOrder(), 4);
+  EXPECT_EQ(early->GetMerit(), 20);
+}
+
 }  // namespace
 }  // namespace warrules

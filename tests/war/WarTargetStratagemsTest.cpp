@@ -130,6 +130,46 @@ TEST_F(TargetStratagemsTest, ProvocationBlocksRecoveryAndHealingAlwaysPays) {
   EXPECT_EQ(t->GetWounded(), 0);
 }
 
+// The healed soldiers are shown after the cure and the healer's words and
+// before the thanks.
+TEST_F(TargetStratagemsTest, HealingShowsTheSoldiersBetweenTheHealersWordsAndTheThanks) {
+  struct Watch : CWarChiryouCommand {
+    using CWarChiryouCommand::CWarChiryouCommand;
+    void OnHealed(CWarButai*, int amount) override {
+      healed = amount;
+      spokenBefore = PresenterRecord().Entries().size();
+    }
+    int healed = -1;
+    std::size_t spokenBefore = 0;
+  };
+  CWarButai* a = Unit(Attacker(0), 0, 5, 5);
+  CWarButai* t = Unit(Attacker(1), 0, 5, 6);
+  a->GetBushou()->SetAbilityRaw(1, 100);
+  t->GetBushou()->SetPlayerIndex(0);
+  t->GetBushou()->SetHealth(3);
+  t->SetWounded(200);
+  a->SetOpponent(t);
+  std::uint32_t seed = 1;
+  for (;; ++seed) {
+    SetRandomSeed(seed);
+    if (RandomInt(100) < 50) break;
+  }
+  SetRandomSeed(seed);
+  PresenterRecord().ClearRecord();
+  Watch heal(&Host(), a);
+  heal.ApplyHealing();
+  EXPECT_EQ(heal.healed, 200);
+  EXPECT_EQ(t->GetBushou()->GetHealth(), 0);
+  std::vector<std::string> said;
+  for (const PresentedEntry& e : PresenterRecord().Entries()) said.push_back(e.text.value_or(""));
+  auto text = [&](int id, CBushou* x, CBushou* y) { return std::string(FormatWorldMessage(id, {x, y}).GetString()); };
+  const std::vector<std::string> want = {text(21051, t->GetBushou(), a->GetBushou()),
+                                         text(20093, a->GetBushou(), t->GetBushou()),
+                                         text(20094, t->GetBushou(), a->GetBushou())};
+  EXPECT_EQ(said, want);
+  EXPECT_EQ(heal.spokenBefore, 2u);
+}
+
 TEST_F(TargetStratagemsTest, DefectionTakesALobbiedOfficerOfTheOppositeMainArmy) {
   CWarButai* a = Unit(Attacker(0), 0, 5, 5);
   CWarButai* t = Unit(Defender(0), 3, 5, 4);

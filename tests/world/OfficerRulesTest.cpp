@@ -53,6 +53,13 @@ TEST_F(OfficerRules, RisesAreReportedToPlayersByMode) {
   EXPECT_EQ(doc.shownMessages[0], "M4081 'b的智力' #72|17|-1|0");
   b->AddIntelligenceExp(100, 2);
   EXPECT_EQ(doc.shownMessages.size(), 1u);
+  // A sick officer's war rises: the report tells the new war in use, not
+  // the war his illness leaves him today.
+  b->SetBaseWar(80);
+  b->SetHealth(5);
+  b->AddWarExp(100, 1);
+  ASSERT_EQ(doc.shownMessages.size(), 2u);
+  EXPECT_EQ(doc.shownMessages[1], "M4081 'b的武力' #81|17|-1|0");
 }
 
 TEST_F(OfficerRules, TreasuresRaiseAbilitiesByTheBestOfAKind) {

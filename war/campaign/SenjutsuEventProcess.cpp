@@ -511,9 +511,7 @@ void CWarSenjutsuEventProcess::SwitchSide(int id) {
   u->SetRole(kRoleButaichou);
   u->GetBushou()->JoinKunshu(force, city, 3);
   // Whatever it was told by its old side no longer binds it.
-  u->SetOrderUnit(nullptr);
-  u->ClearOrderPos();
-  u->ClearMark(kMarkInstructed | kMarkDelegated);
+  u->ResetFieldState();
   war->UpdatePlayerArmies();
   u->ClearMark(kMarkConfused);
   if (u->TestMark(kMarkProvoked)) {

@@ -152,8 +152,9 @@ void CWarYasenHanpenCommand::AfterDefection() {
   CWarManager* war = GetWarManager();
   CWarButai* target = Target();
   if (!war || !target) return;
+  // Its orders and the marks of its old side's command go; a confusion,
+  // a hold or a provocation on it lasts until it wears off.
   target->ResetFieldState();
-  target->ClearMark(kMarkConfused | kMarkHeld | kMarkProvoked | kMarkDelegated | kMarkInstructed);
   war->UpdatePlayerArmies();
   if (CWarYasenMap* map = GetWarYasenMap()) {
     map->UpdateSideSight(0);

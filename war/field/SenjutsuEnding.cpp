@@ -12,6 +12,8 @@
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/Presenter.h"
+#include "world/Services.h"
 
 void AnnounceCampaignEnd(CWarProcess& process) {
   CWarManager* war = GetWarManager();
@@ -50,6 +52,10 @@ void CWarSenjutsuEndingView::OnSwitchView(int active) {
 }
 
 void CWarSenjutsuEndingView::LoadBackground() { TakeOverViewSnapshot(GetGameDocument(), kSenjutsuSnapshotKey); }
+
+void CWarSenjutsuEndingProcess::DoShowMessage(const char* text, int sound) {
+  if (GetDocument()) Services().presenter->ShowMessage(text, sound, -1, 3);
+}
 
 void CWarSenjutsuEndingProcess::Run() {
   switch (m_state) {

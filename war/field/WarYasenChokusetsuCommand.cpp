@@ -383,7 +383,9 @@ void CWarYasenChokusetsuCommand::Run() {
   }
   if (m_state == kCounterPlaying) {
     if (!fieldview::IsButaiAnimationDone()) return;
+    ::StopSE(0);
     m_state = kApplyCounter;
+    return;
   }
   if (m_state == kApplyCounter) ApplyCounter();
   if (m_state == kConclude) {
@@ -412,7 +414,9 @@ void CWarYasenAutoChokusetsuCommand::Run() {
     m_state = 2;
     CWarButaiList units(50);
     if (CollectUnitsOnCells(m_cells, units) > 0) {
-      CWarButai* target = m_unit->GetOpponent();
+      // The unit its standing order or a provocation binds it to, even when
+      // it is not among those in reach: the strike then drops at its start.
+      CWarButai* target = m_unit->GetOrderUnit();
       if (!target) target = FewestSoldiers(units);
       m_unit->SetTargetPos(target->GetPos().x, target->GetPos().y);
       // A target out of reach drops the strike at its start.

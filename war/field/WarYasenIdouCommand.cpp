@@ -104,7 +104,7 @@ void CWarYasenIdouCommand::CheckAmbushCover() {
   if ((t == kTerrainForest || t == kTerrainMountain) && c->GetObjectiveIndex() == -1) return;
   m_unit->ClearMark(kMarkAmbush);
   fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
-  if (m_unit->IsVisibleToPlayer())
+  if (m_unit->IsShownOnMap())
     ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20156, {ButaiOfficerOrNone(m_unit)}));
 }
 
@@ -157,7 +157,8 @@ void CWarYasenIdouCommand::CheckEnemyContact() {
     m_unit->ClearMark(kMarkAmbush);
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
   }
-  // A hidden enemy on the next cell of the path strikes first.
+  // A hidden enemy on the next cell of the path strikes first. A walk at its
+  // end has no next cell: it keeps the facing of its last step.
   if (!m_path.IsEmpty()) {
     const CWarMapPos next = m_path.GetHeadPos();
     const CWarMapPos at = m_unit->GetPos();
@@ -425,7 +426,7 @@ bool CWarYasenKihiCommand::Check(int) {
 
 void CWarYasenKihiCommand::Run() {
   m_unit->SetMark(kMarkEvading);
-  if (m_unit->IsVisibleToPlayer())
+  if (m_unit->IsShownOnMap())
     ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20059, {ButaiOfficerOrNone(m_unit)}));
   fieldview::SetHoverInfo(true);
   m_unit->UpdateReachSet();

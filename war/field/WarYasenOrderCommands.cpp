@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
+#include "war/WarIdouGrid.h"
 #include "war/WarManager.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
@@ -251,7 +252,7 @@ void CWarYasenMekkaCommand::Extinguish() {
     }
   }
   fieldview::UpdateView(fieldview::kUpdateFire, nullptr, nullptr);
-  if (m_unit->IsVisibleToPlayer())
+  if (m_unit->IsShownOnMap())
     ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20058, {ButaiOfficerOrNone(m_unit)}));
   m_unit->AddMerit(kFireMerit);
   RaiseChiryoku(ButaiOfficerOrNone(m_unit), 1, 0);
@@ -266,7 +267,7 @@ void CWarYasenMekkaCommand::Run() {
     return;
   }
   if (m_state == kFailed) {
-    if (m_unit->IsVisibleToPlayer())
+    if (m_unit->IsShownOnMap())
       ShowBushouSpeech(ButaiOfficerOrNone(m_unit), FormatWorldMessage(20057, {ButaiOfficerOrNone(m_unit)}));
     m_state = kPay;
   }
@@ -419,8 +420,9 @@ void CWarYasenShijiCommand::GiveOrder() {
   const CWarMapCell* c = FieldCellAt(m_cell.x, m_cell.y);
   const char* name = c ? c->GetName() : "";
   CWarButai* there = war ? war->GetButaiAt(m_cell.x, m_cell.y) : nullptr;
-  if (there && there->IsVisibleToPlayer() && CWarManager::AreEnemies(there, m_chosen)) {
-    m_chosen->SetOpponent(there);
+  if (there && there->IsShownOnMap() && CWarManager::AreEnemies(there, m_chosen)) {
+    // The unit its computer turn pursues and strikes.
+    m_chosen->SetOrderUnit(there);
     ShowMessage(FormatWorldMessage(22022, {o, ButaiOfficerOrNone(there)}), -1);
   } else if (c && c->GetObjectiveIndex() == -1) {
     if (m_cell == m_chosen->GetPos())
@@ -559,7 +561,11 @@ void CWarYasenSenryouCommand::Secure() {
     war->RevealAroundForAttacker(m_unit);
   else
     war->RevealAroundForDefender(m_unit);
-  fieldview::UpdateView(fieldview::kUpdateArea, nullptr, m_unit);
+  // The fog lifts over the cells just revealed around the unit.
+  CWarIdouGrid grid;
+  CWarMapNodeList area(kWarMapCells);
+  grid.CollectStratagemArea(area, m_unit->GetPos().x, m_unit->GetPos().y);
+  fieldview::UpdateView(fieldview::kUpdateArea, &area, m_unit);
 }
 
 void CWarYasenSenryouCommand::Run() {

@@ -9,11 +9,13 @@
 #include "war/WarButaiList.h"
 #include "war/WarIdouGrid.h"
 #include "war/WarManager.h"
+#include "war/WarSakuryaku.h"
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldDialogs.h"
 #include "war/field/FieldView.h"
 #include "war/field/YasenButaiTurn.h"
+#include "war/field/YasenTurnProcess.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
@@ -82,7 +84,9 @@ void CWarYasenAutoButaiCommand::Step() {
       return;
     }
     if (m_state <= kYasenTaskEnd) {
-      if (m_unit->HasActed() || !m_unit->IsActive()) {
+      // Only an acted unit goes back to the queue: any other stands by
+      // first, even one that left the field on its way.
+      if (m_unit->HasActed()) {
         SetNext(GetParent(), 0);
         return;
       }
@@ -101,14 +105,13 @@ void CWarYasenAutoButaiCommand::Step() {
         m_state = Begin();
         break;
       case kStaffStrategyCheck: {
-        bool records = false;
-        const int owner = m_unit->IsAttacker() ? 0 : 3;
-        for (int i = 0; i < kWarSakuryakuSlots && !records; ++i) {
-          const CWarSakuryaku* r = war->GetSakuryaku(i);
-          records = r && r->IsValid() && r->GetOwner() == owner &&
-                    (CWarSakuryaku::GetSakuryakuClass(r->GetKind()) & kSakuryakuField) != 0;
-        }
-        const bool strategy = m_unit->GetRole() == kRoleSangun && !m_unit->TestMark(kMarkStrategyUsed) && records;
+        // The side's records usable in the field, by the filters the day's
+        // own strategy lists use.
+        CWarSakuryakuList all, records;
+        for (int i = 0; i < kWarSakuryakuSlots; ++i) all.AddTail(war->GetSakuryaku(i));
+        records.CopyIf0(all, m_unit->IsAttacker() ? &IsAttackerYasenSakuryaku : &IsDefenderYasenSakuryaku, 0);
+        const bool strategy =
+            m_unit->GetRole() == kRoleSangun && !m_unit->TestMark(kMarkStrategyUsed) && !records.IsEmpty();
         m_state = strategy ? kStaffStrategy : kDecideAction;
         break;
       }
@@ -217,7 +220,7 @@ int CWarYasenAutoButaiCommand::Begin() {
   if (!u->GetOrderPos().IsValid()) HoldPosition();
   if (u->HasActed()) return kYasenTaskEnd;
   if (u->IsConfused()) {
-    if (u->IsVisibleToPlayer()) ShowMessage(FormatWorldMessage(20000, {u->GetBushou()}), 32);
+    if (u->IsShownOnMap()) ShowMessage(FormatWorldMessage(20000, {u->GetBushou()}), 32);
     u->SetMark(kMarkActed);
     return kYasenTaskEnd;
   }
@@ -335,9 +338,12 @@ bool CWarYasenAutoButaiCommand::CanOccupyHere() const {
   return o && o->GetOwner() == 1 && o->IsPlanTarget();
 }
 
+// Within reach means within the unit's sight around its cell, not its
+// moves: a seen enemy bars its own cell, so the cells the unit can walk to
+// never hold one it knows of.
 bool CWarYasenAutoButaiCommand::IsEnemyWithinReach() const {
   CWarManager* war = GetWarManager();
-  for (const CWarMapPos& p : Cells(m_unit->GetReachSet()))
+  for (const CWarMapPos& p : Cells(m_unit->GetSightSet()))
     if (war->IsEnemyAt(p.x, p.y, m_unit)) return true;
   return false;
 }
@@ -517,18 +523,24 @@ bool CWarYasenAutoButaiCommand::FindStagingCell(CWarMapPos& wanted) {
   CWarMapNodeList r(kWarMapCells);
   if (CollectReach(r, u->GetPos().x, u->GetPos().y, false) == 0) return false;
   const std::vector<CWarMapPos> inR = Cells(r);
-  auto nearest = [&](const CWarMapNodeList& from, const CWarMapPos& skip1, const CWarMapPos& skip2) {
+  // The cells of R in `from`, in R's order; `room` counts them without
+  // the two cells named, which stay candidates all the same.
+  auto within = [&](const CWarMapNodeList& from, const CWarMapPos& skip1, const CWarMapPos& skip2, int& room) {
     std::vector<CWarMapPos> a;
     for (const CWarMapPos& p : inR)
-      if (from.ContainsPos(p.x, p.y) && !(p == skip1) && !(p == skip2)) a.push_back(p);
+      if (from.ContainsPos(p.x, p.y)) a.push_back(p);
+    room = static_cast<int>(a.size());
+    if (std::find(a.begin(), a.end(), skip1) != a.end()) --room;
+    if (std::find(a.begin(), a.end(), skip2) != a.end()) --room;
     return a;
   };
+  int room = 0;
   const CWarMapPos order = u->GetOrderPos();
   if (order.IsValid()) {
     CWarMapNodeList fromOrder(kWarMapCells);
     CollectReach(fromOrder, order.x, order.y, false);
-    const std::vector<CWarMapPos> a = nearest(fromOrder, u->GetPos(), order);
-    if (!a.empty()) {
+    const std::vector<CWarMapPos> a = within(fromOrder, u->GetPos(), order, room);
+    if (room > 0) {
       wanted = *std::min_element(a.begin(), a.end(), [&](const CWarMapPos& p, const CWarMapPos& q) {
         return p.Distance(wanted) < q.Distance(wanted);
       });
@@ -538,8 +550,8 @@ bool CWarYasenAutoButaiCommand::FindStagingCell(CWarMapPos& wanted) {
   if (!wanted.IsValid()) return false;
   CWarMapNodeList fromWanted(kWarMapCells);
   CollectReach(fromWanted, wanted.x, wanted.y, false);
-  const std::vector<CWarMapPos> b = nearest(fromWanted, u->GetPos(), wanted);
-  if (b.empty()) return false;
+  const std::vector<CWarMapPos> b = within(fromWanted, u->GetPos(), wanted, room);
+  if (room <= 0) return false;
   wanted = *std::min_element(b.begin(), b.end(), [&](const CWarMapPos& p, const CWarMapPos& q) {
     return p.Distance(wanted) < q.Distance(wanted);
   });

@@ -128,6 +128,7 @@ void CWarYasenProcess::SurpriseSucceeds() {
   war->SubAttackerMorale(40);
   if (IsValidBushou(defender)) ShowBushouSpeech(defender, FormatWorldMessage(32002, {defender, attRuler}).GetString());
   ConfuseArmy(0);
+  // A slot without an officer holds no unit, and its merit is never read.
   for (int i = 0; i < kWarButaiSlots; ++i)
     if (CWarButai* u = war->GetButai(i); u->GetArmyKind() == 3 && u->HasBushou()) u->AddMerit(10);
 }
@@ -159,10 +160,14 @@ void CWarYasenProcess::Run() {
   for (;;) {
     switch (m_state) {
       case kOpen:
-        ::ChangeBGM(ChooseBattleMusic(), SOUND_LOOP);
+        // The track that played before is kept for the war's end, unless
+        // an earlier phase of the war kept one already.
+        if (CGameDocLink* doc = GetGameDoc()) war->SaveMusic(doc->ChangeBGM(ChooseBattleMusic()));
         fieldview::OpenPanels();
         war->SetFlag(kWarFieldShown);
         RecordFieldBattleHistory();
+        // The view keeps no running counts from one battle to the next: its
+        // flags start clear when its panels open, so nothing else is reset.
         m_state = war->IsCampaignBattle() ? kBattleName : kSenseTraps;
         return;
       case kSenseTraps:

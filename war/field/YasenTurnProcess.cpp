@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "war/WarManager.h"
+#include "war/WarMenuBaseVOMenu.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
@@ -305,7 +307,7 @@ void CWarYasenTurnProcess::Confusion() {
     CWarButai* u = war->GetButai(i);
     if (!u->IsActive() || !u->IsConfused()) continue;
     if (!RandomPercent(RecoveryChance(u))) continue;
-    if (!m_quiet && (!m_field || u->IsVisibleToPlayer()))
+    if (!m_quiet && (!m_field || u->IsShownOnMap()))
       ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19065, {u->GetBushou()}));
     u->ClearMark(kMarkConfused);
     u->SetMobility(0);
@@ -451,7 +453,7 @@ void CWarYasenTurnProcess::DismountReliefArmy(int k) {
 void CWarYasenTurnProcess::ActionOrder() { GetWarManager()->AssignActionOrder(); }
 
 void CWarYasenTurnProcess::EndProvocation(CWarButai* u, int quiet) {
-  if (!quiet && u->IsVisibleToPlayer()) ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19066, {u->GetBushou()}));
+  if (!quiet && u->IsShownOnMap()) ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19066, {u->GetBushou()}));
   u->ClearMark(kMarkProvoked);
   u->ClearProvoker();
 }
@@ -471,7 +473,7 @@ void CWarYasenTurnProcess::RecoverFromProvocation(CWarButai* u, int quiet) {
 
 void CWarYasenTurnProcess::RecoverFromHold(CWarButai* u, int quiet) {
   if (!u->TestMark(kMarkHeld) || !RandomPercent(RecoveryChance(u))) return;
-  if (!quiet && u->IsVisibleToPlayer()) ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19067, {u->GetBushou()}));
+  if (!quiet && u->IsShownOnMap()) ShowBushouSpeech(u->GetBushou(), FormatWorldMessage(19067, {u->GetBushou()}));
   u->ClearMark(kMarkHeld);
 }
 
@@ -539,6 +541,10 @@ void CWarYasenTurnProcess::UncontrolledUnits() {
 void CWarYasenTurnProcess::NewDay() {
   CWarManager* war = GetWarManager();
   if (!war->TestFlag(kWarFieldShown) && !war->TestFlag(kWarSiegeShown)) return;
+  // The status plate's days left follow the war only once the step is over:
+  // renew them now, so that the plate under the new day's words already
+  // reads the day they name.
+  if (CGameDoc* doc = GetDocument()) doc->DispatchVOCommand(3, kWarManagerKey, war->GetId(), 0, CGameDoc::kMainViewKey);
   const CString format = FormatWorldMessage(19083);
   ShowMessage(FormatMessageText(format.GetString(), {31 - war->GetDaysLeft()}), -1);
 }

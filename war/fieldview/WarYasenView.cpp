@@ -84,9 +84,7 @@ CSprite* Still(int picture, int palette = kOwnPalette, bool blend = false) {
   return s;
 }
 
-bool IsShownOnMap(const CWarButai* u) {
-  return u && u->IsActive() && u->GetPos().IsValid() && (!u->IsAmbushing() || u->IsPlayerSide());
-}
+bool IsShownOnMap(const CWarButai* u) { return u && u->IsShownOnMap(); }
 
 }  // namespace
 
@@ -216,9 +214,8 @@ bool CWarYasenView::LoadBackground() {
 
 int CWarYasenView::OnIdle() { return CTavoVOMenuView::OnIdle(); }
 
-void CWarYasenView::OnScrolled(int, int) {
-  // Every move of the visible area rebuilds the view, and the rebuild opens
-  // the menus at the new place; moving them again would take them off it.
+void CWarYasenView::OnScrolled(int dx, int dy) {
+  CTavoVOMenuView::OnScrolled(dx, dy);  // the menus stay where they stand on the screen
   // The map moved under the pointer: the cursor and the panels beside the
   // cell it left would name a cell no longer under it.
   if (!HasWar()) return;
@@ -966,14 +963,20 @@ void CWarYasenView::UpdateHoverPanels(POINT mouse) {
       break;
     }
   }
+  // With a unit on the cell its panel, the one the player is looking for,
+  // takes the place next to the cell and the small cell panel goes beyond
+  // it: stacked after the cell panel, the unit's figures stood some 200
+  // pixels away from the unit.
   cellPanel->FillCell(x, y);
-  cellPanel->MoveTo(at.x, at.y);
-  cellPanel->Show(true);
   if (withUnit) {
     unitPanel->FillButai(u);
-    unitPanel->MoveTo(at.x, at.below ? at.y + ph : at.y - uh);
+    unitPanel->MoveTo(at.x, at.below ? at.y : at.y + ph - uh);
     unitPanel->Show(true);
+    cellPanel->MoveTo(at.x, at.below ? at.y + uh : at.y - uh);
+  } else {
+    cellPanel->MoveTo(at.x, at.y);
   }
+  cellPanel->Show(true);
 }
 
 bool CWarYasenView::IsClearOfMenus(const CRect& r) {
@@ -1265,18 +1268,26 @@ void CWarYasenView::ShowButaiName(CWarButai* u) {
   // on the unit's count: put up and to the left of the cell it lay on the
   // counts of the units behind.
   const POINT c = GetCenter(u->GetPos().x, u->GetPos().y);
-  auto* o = new COozyAnimationVO;
-  o->SetFontHeight(16);
-  o->SetTextColor(0xF8F8F8);
-  if (!o->SetText(name, c.x, c.y, 2803)) {
-    delete o;
-    return;
+  // The white letters get a dark edge, written a pixel off on each side
+  // under them, so that they read on a light cell as on a dark one; all
+  // copies fade in and out together.
+  static constexpr POINT kEdge[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}, {0, 0}};
+  for (const POINT d : kEdge) {
+    const bool letters = d.x == 0 && d.y == 0;
+    auto* o = new COozyAnimationVO;
+    o->SetFontHeight(16);
+    o->SetTextColor(letters ? 0xF8F8F8 : 0x081020);
+    if (!o->SetText(name, c.x, c.y, 2803)) {
+      delete o;
+      return;
+    }
+    // The text's picture holds more than the letters: place it by them.
+    const RECT ink = o->GetInkBox();
+    if (ink.right > ink.left)
+      o->SetPosition(c.x - (ink.left + ink.right) / 2 + d.x, c.y + kCountTop - 1 - ink.bottom + d.y);
+    o->SetInterval(50);
+    m_list.Add(o);
   }
-  // The text's picture holds more than the letters: place it by them.
-  const RECT ink = o->GetInkBox();
-  if (ink.right > ink.left) o->SetPosition(c.x - (ink.left + ink.right) / 2, c.y + kCountTop - 1 - ink.bottom);
-  o->SetInterval(50);
-  m_list.Add(o);
 }
 
 bool CWarYasenView::IsAnimationDone() {

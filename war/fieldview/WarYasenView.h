@@ -116,9 +116,9 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   // and the pop-up numbers.
   static constexpr int kFigureBase = kTagBase + 2 * kWarMapSize;
   static constexpr int FigureDepth(int x, int y) { return kFigureBase + CellDepth(x, y, 28); }
-  // The acting unit's marker comes down onto its unit's heads, into the
-  // rows where the count of the unit behind is written: it lies over that
-  // count (and every count behind), under the counts of the rows in front.
+  // The acting unit's marker points at its own count from the right, where
+  // no other unit's count or tags are written: it lies over the figures of
+  // the units around, under the counts of the rows in front.
   static constexpr int MarkerDepth(int x, int y) { return FigureDepth(x, y) + 1; }
   // A soldier count's digits are written from this far above the cell's
   // centre, its last digit ending this far right of it; tags and pop-up

@@ -136,7 +136,9 @@ bool InCityOrActive3(const CWarButai* u, int cityId) {
 
 int CWarSakusenAIProcess::GetDefenceSituation() {
   CWarManager* war = War();
-  if (war->HasDefenderRulerInState(kButaiCaptured) || war->HasDefenderRulerInState(kButaiOut)) return 1;
+  // The war's own ruler test: only the ruler leading the city's army counts,
+  // and only when no taken ruler stands before him in slot order.
+  if (war->RulerTakenResult() == 0) return 1;
   CToshi* city = war->GetDefenceCity();
   const int cityId = IsValidToshi(city) ? city->GetId() : -1;
   const auto units = Units(war, InCityOrActive3, cityId);

@@ -229,6 +229,9 @@ void CWarKoujousenFlowProcess::Run() {
       m_state = kClearOrders;
       return;
     case kClearOrders:
+      // A side's strategy-used mark goes with its order mark, just before its
+      // first order phase of the day (the attacker's below, after the
+      // defenders' turns): each side uses at most one strategy a day.
       war->ClearFlag(kWarAttackerOrderGiven | kWarDefenderOrderGiven | kWarDefenderStrategyUsed);
       m_phaseRuns[0] = m_phaseRuns[1] = 0;
       m_state = kDefenderOrders;

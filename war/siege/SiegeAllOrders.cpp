@@ -75,21 +75,7 @@ void CWarKoujousenOrderCommand::Run() {
 
 bool CWarKoujousenOrderCommand::IsAttackerSide() const { return m_unit && m_unit->IsAttacker(); }
 
-int CWarKoujousenOrderCommand::GiveOrder() {
-  // The side's units in their action order: those who ask their player
-  // are asked in that order.
-  CWarManager* war = GetWarManager();
-  std::vector<CWarButai*> units;
-  for (int i = 0; i < kWarButaiSlots; ++i) {
-    CWarButai* u = war->GetButai(i);
-    if (u->IsActive() && !u->HasActed() && CWarManager::AreAllies(u, m_unit)) units.push_back(u);
-  }
-  std::stable_sort(units.begin(), units.end(),
-                   [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
-  int taken = 0;
-  for (CWarButai* u : units) taken += ApplySiegeOrder(u);
-  return taken;
-}
+int CWarKoujousenOrderCommand::GiveOrder() { return ApplySiegeOrderToSide(m_unit); }
 
 void CWarKoujousenOrderCommand::MarkActed(const CWarButaiList& units) {
   for (int i = 0; i < units.GetCount(); ++i) {

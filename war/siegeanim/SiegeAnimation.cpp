@@ -121,6 +121,9 @@ bool CWarPhasedSizingStretchSprite::LoadPhase(int i) {
   // A phase never shrinks to nothing.
   const int w = std::max(1, static_cast<int>(static_cast<long long>(sw) * m_hNum / m_hDen));
   const int h = std::max(1, static_cast<int>(static_cast<long long>(sh) * m_vNum / m_vDen));
+  // Each phase is stretched once and its copy kept: a cycle shows the same
+  // few phases again every few ticks, and stretching on every switch would
+  // redo the same work many times a second.
   if (m_stretched.size() != static_cast<std::size_t>(m_phaseCount)) {
     m_stretched.clear();
     m_stretched.resize(static_cast<std::size_t>(m_phaseCount));

@@ -451,6 +451,9 @@ void Crossbowmen(Table& t) {
                      St(156, 320, 15, 8, -1, 14), kHld});
         t.Add(row, {18}, 7, 23).Last(18).End(156, 320);
         t.Add(row, {178}, 9, 23).Last(14);  // the last move: 44 ticks
+      } else {
+        // Member 08 waits as long as 01 before it sets off.
+        for (int scene : {17, 18}) t.Add(row, {scene}, 7, 23).Script({St(628, 692, 0, 1, 0, 7)});
       }
     } else if (m == 2 || m == 3) {
       t.Add(row, {17}, m == 2 ? 6 : 7, 15).Frames(Join({walk1, up1})).Ticks(164);

@@ -340,16 +340,16 @@ constexpr auto& kOffDoheiVO1_08_16Script = kSiegeScript<
     "stand 628 692 0 10 0 10;"
     "hold;">;
 constexpr auto& kOffDoheiVO1_08_17Script = kSiegeScript<
-    "stand 628 692 0 1 0 9;"
-    "move 628 692 372 700 8 7 0 55;"
+    "stand 628 692 0 1 0 7;"
+    "move 628 692 372 700 8 7 0 57;"
     "move 372 700 290 652 8 7 -1 18;"
     "move 290 652 214 548 15 8 -1 24;"
     "move 214 548 176 300 15 8 -1 44;"
     "stand 176 300 15 8 -1 14;"
     "hold;">;
 constexpr auto& kOffDoheiVO1_08_18Script = kSiegeScript<
-    "stand 628 692 0 1 0 9;"
-    "move 628 692 372 700 8 7 0 55;"
+    "stand 628 692 0 1 0 7;"
+    "move 628 692 372 700 8 7 0 57;"
     "move 372 700 290 652 8 7 -1 18;"
     "move 290 652 214 548 15 8 -1 24;"
     "move 214 548 176 300 15 8 -1 44;"

@@ -25,6 +25,8 @@ struct Expected {
   POINT end{-10000, 0};
   RECT box{-10000, -10000, 10000, 10000};
   std::vector<std::pair<int, int>> pictures;
+  // A charge: its first leg starts the cycle, every later leg goes on with it.
+  bool legsKeepCycle = false;
 };
 
 using Step = SiegeMotionStep;
@@ -554,6 +556,7 @@ bool ExpectTurncoatFigure(int kind, int member, int scene, Expected& e) {
                 : Shape(counts[0], counts[1], {{4909, 4915}, {4936, 4945}, {5010, 5071}});
   e.end = kEnds[kind == 0 ? row : 3 + row][column];
   e.box = {700, 240, 1000, 660};
+  e.legsKeepCycle = true;
   return true;
 }
 
@@ -744,6 +747,18 @@ std::vector<std::string> Differences(const Expected& e, const Step* steps, int l
         }
       if (s.op == kSiegeMove && s.ticks > 0 && (s.x != s.x2 || s.y != s.y2) && (s.ticks < 5 || s.ticks > 63))
         why.push_back("step " + std::to_string(i) + ": a leg of " + std::to_string(s.ticks) + " ticks (5-63)");
+    }
+    if (e.legsKeepCycle) {
+      int legs = 0;
+      for (int i = 0; i < length; ++i) {
+        const Step& s = steps[i];
+        if (s.op != kSiegeMove || (s.x == s.x2 && s.y == s.y2)) continue;
+        if ((legs++ == 0) != (s.start == 0)) {
+          why.push_back("step " + std::to_string(i) + ": a leg that starts its cycle at " + std::to_string(s.start) +
+                        (legs == 1 ? " (the first leg starts it at 0)" : " (a later leg goes on with it, -1)"));
+          break;
+        }
+      }
     }
     if (e.end.x > -10000 && (!last || last->x2 != e.end.x || last->y2 != e.end.y))
       why.push_back("the strike is not at (" + std::to_string(e.end.x) + ", " + std::to_string(e.end.y) + ")");

@@ -253,7 +253,7 @@ constexpr auto& kChargeKihei04_91 = kSiegeScript<
     "stand 804 272 0 1 0 5;"
     "stand 804 272 0 8 0 8;"
     "move 804 272 864 382 8 7 0 25;"
-    "move 864 382 882 489 15 7 0 22;"
+    "move 864 382 882 489 15 7 -1 22;"
     "move 882 489 860 596 15 7 -1 22;"
     "sound 81 10;"
     "move 860 596 860 596 22 10 0 10;"

@@ -183,6 +183,10 @@ bool CWarKoujousenPanelDlg::IsButtonAvailable(UINT kind, int id, CWarButai* unit
     case 4324:
       return Available<CWarKoujousenTettaiCommand>(unit, war->GetButaiCity(unit), 1, static_cast<CString*>(nullptr));
     case 4334:
+      // The defender's retreat is offered towards the cities its turn then
+      // lets the player pick from: the side's neighbours still joined to
+      // the besieged city, not those the unit's own force holds. So the
+      // button shows exactly when a destination can be chosen.
       return Available<CWarKoujousenTettaiCommand>(unit, FirstRetreatCity(), 1, static_cast<CString*>(nullptr));
     default:
       return false;

@@ -11,7 +11,7 @@ namespace tavo::backend::sdl {
   X(SDL_CloseAudioDevice)                                                                                              \
   X(SDL_CreateColorCursor) X(SDL_CreateRGBSurfaceWithFormatFrom) X(SDL_CreateSystemCursor) X(SDL_CreateWindow)         \
       X(SDL_DestroyWindow) X(SDL_FillRect) X(SDL_FlashWindow) X(SDL_FreeCursor) X(SDL_FreeSurface)                     \
-          X(SDL_GetCurrentVideoDriver) X(SDL_GetDesktopDisplayMode) X(SDL_GetError) X(SDL_GetNumAudioDevices)          \
+          X(SDL_GetCurrentVideoDriver) X(SDL_GetDesktopDisplayMode) X(SDL_GetError) X(SDL_GetWindowDisplayIndex) X(SDL_GetNumAudioDevices)          \
               X(SDL_GetTicks) X(SDL_GetWindowFlags) X(SDL_GetWindowSurface) X(SDL_Init) X(SDL_InitSubSystem)           \
                   X(SDL_LockAudioDevice) X(SDL_LockSurface) X(SDL_MapRGB) X(SDL_MinimizeWindow) X(SDL_OpenAudioDevice) \
                       X(SDL_PauseAudioDevice) X(SDL_PollEvent) X(SDL_PumpEvents) X(SDL_HasEvents) X(SDL_Quit) X(SDL_QuitSubSystem) X(SDL_RaiseWindow)     \

@@ -205,6 +205,7 @@ class SdlBackend : public Backend {
         std::fprintf(stderr, "SDL window: %s\n", Sdl().SDL_GetError());
         return;
       }
+      DesktopSize(desktopW_, desktopH_);
     } else {
       Sdl().SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       if (!fullScreen) {
@@ -218,7 +219,9 @@ class SdlBackend : public Backend {
 
   void DesktopSize(int& width, int& height) override {
     SDL_DisplayMode mode;
-    if (Sdl().SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    // The desktop of the screen the window stands on (the first before it exists).
+    const int display = window_ ? std::max(0, Sdl().SDL_GetWindowDisplayIndex(window_)) : 0;
+    if (Sdl().SDL_GetDesktopDisplayMode(display, &mode) == 0) {
       width = mode.w;
       height = mode.h;
     } else {
@@ -497,6 +500,8 @@ class SdlBackend : public Backend {
         ev.type = InputEvent::Type::Composition;
         ev.text = e.edit.text;
         return true;
+      case SDL_DISPLAYEVENT:  // a screen came, went or turned
+        return DesktopChanged(ev);
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -517,7 +522,9 @@ class SdlBackend : public Backend {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             whole_ = true;
             if (screen_.pixels) Present(screen_, nullptr, 0);
-            return false;
+            return DesktopChanged(ev);
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // moved to another screen
+            return DesktopChanged(ev);
           case SDL_WINDOWEVENT_EXPOSED:
             // The window surface still holds the picture: show it again.
             if (window_ && out_ && !whole_)
@@ -533,7 +540,21 @@ class SdlBackend : public Backend {
     }
   }
 
+  // A display change for the game when the desktop under the window has
+  // another size than the one last told (a full-screen window is scaled
+  // anew, a window on another screen finds another desktop).
+  bool DesktopChanged(InputEvent& ev) {
+    int w = 0, h = 0;
+    DesktopSize(w, h);
+    if (w == desktopW_ && h == desktopH_) return false;
+    desktopW_ = w, desktopH_ = h;
+    ev.type = InputEvent::Type::DisplayChange;
+    ev.x = w, ev.y = h;
+    return true;
+  }
+
   SDL_Window* window_ = nullptr;
+  int desktopW_ = 0, desktopH_ = 0;  // the desktop size the game was last told
   sdl::XPresenter xPresent_;
   static constexpr int kUnknownFd = -2;
   int xFd_ = kUnknownFd;  // the X connection's socket, -1 when not on X
