@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/media/NullAudio.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Png.h"
 #include "platform/win/Window.h"
@@ -28,6 +29,7 @@ namespace {
 // that waits for a key).
 constexpr std::uint32_t kStillLimitMs = 60u * 1000u;
 constexpr std::uint32_t kBusyLimitMs = 10u * 60u * 1000u;
+constexpr std::uint32_t kAudioStepLimitMs = 10u * 1000u;
 std::string (*waitDescriber)() = nullptr;
 }  // namespace
 
@@ -81,7 +83,12 @@ void NullBackend::Wait(int timeoutMs) {
   }
   std::uint32_t until = timeoutMs < 0 ? UINT32_MAX : clock_ + static_cast<std::uint32_t>(timeoutMs);
   if (!queue_.empty()) until = std::min(until, queue_.front().at);
+  const std::uint32_t before = clock_;
   clock_ = std::max(clock_, until);
+  // The sound output keeps the screen's time, so a window that waits for
+  // its sound effect to end is let go as it would be with a sound card.
+  // A long jump (waiting for nothing) plays no more than a few seconds.
+  if (clock_ > before) NullAudioAdvance(std::min<std::uint32_t>(clock_ - before, kAudioStepLimitMs));
 }
 
 void NullBackend::MouseMove(int x, int y) {
