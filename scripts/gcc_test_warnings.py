@@ -11,6 +11,8 @@ build/gcc-tests (preset gcc-tests), so an unchanged one costs a ccache hit.
 Exits 1 naming each source that warns, with g++'s words.
 
 usage: scripts/gcc_test_warnings.py
+  GCC_TEST_WARNINGS_JOBS  compiles at once (default: the cores)
+  GCC_TEST_WARNINGS_ONLY  a pattern: only the objects it finds (default: all)
 """
 import concurrent.futures
 import os
@@ -28,8 +30,10 @@ def ninja(*args):
 
 def main():
     subprocess.run(["cmake", "--preset", "gcc-tests"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    only = re.compile(os.environ.get("GCC_TEST_WARNINGS_ONLY", ""))
     objects = [line.split(":")[0] for line in ninja("-t", "targets", "all").splitlines()
                if re.match(r"tests/CMakeFiles/[^:]*\.o:", line) and "cmake_pch" not in line]
+    objects = [o for o in objects if only.search(o)]
     # What the objects wait for, without what is linked: the generated
     # sources and headers (custom commands), found through the phony order
     # targets. A program or library some test needs at run time is skipped.
@@ -54,8 +58,16 @@ def main():
             inputs.append(line.strip().lstrip("|").strip())
         todo.extend(i for i in inputs if i and not i.startswith("/"))
     jobs = int(os.environ.get("GCC_TEST_WARNINGS_JOBS", os.cpu_count() or 2))
-    if wanted:
-        ninja("-j", str(jobs), *sorted(set(wanted)))
+    # Run by their own commands: ninja would first build every library the
+    # test programs link, as it orders a target's custom commands after
+    # its link dependencies. One command may make many outputs.
+    commands = []
+    for target in sorted(set(wanted)):
+        command = ninja("-t", "commands", "-s", target).strip()
+        if command and command not in commands:
+            commands.append(command)
+    for command in commands:
+        subprocess.run(command, shell=True, cwd=BUILD, check=True, stdout=subprocess.DEVNULL)
 
     def compile_one(obj):
         command = ninja("-t", "commands", "-s", obj).strip()
