@@ -257,19 +257,19 @@ CToshi* CCommandPlan::ChooseToshiFromList(const CToshiList& list, const char* pr
   return ChooseFromNames(list, prompt, NoneToshi());
 }
 
-CBushou* CActionPlan::AskPlayerChoice(const CBushouList& list, CBushou* chooser) {
-  const CString prompt = FormatWorldMessageEx(25059, {GetName()}, {});
+CBushou* CActionPlan::AskPlayerChoice(const CBushouList& list, CBushou* chooser, const char* commandName) {
+  const CString prompt = FormatWorldMessageEx(25059, {commandName ? commandName : GetName()}, {});
   CBushou* chosen = ChooseBushouFromList(list, prompt);
   ShowBushouSpeech(chooser, FormatWorldMessage(25060, {chooser, GetBushou(), chosen}));
   return chosen;
 }
 
 int CActionPlan::PickActorWithStrategist(CBushou* s, const CBushouList& actors, CBushou* proposed, const char* proposal,
-                                         CString (*otherChoice)(CActionPlan&, CBushou*)) {
+                                         CString (*otherChoice)(CActionPlan&, CBushou*), const char* commandName) {
   CBushouList three(50);
   if (!MakeChoiceList(three, actors, proposed, s)) return 0;
   ShowBushouSpeech(GetBushou(), proposal);
-  CBushou* pick = AskPlayerChoice(three, s);
+  CBushou* pick = AskPlayerChoice(three, s, commandName);
   if (pick == proposed) {
     ShowBushouSpeech(GetBushou(), FormatWorldMessage(25062, {GetBushou(), s, pick}));
     return 2;

@@ -116,12 +116,15 @@ class CPendingPlan : public CCommandPlan {
 class CActionPlan : public CCommandPlan {
  public:
   using CCommandPlan::CCommandPlan;
-  CBushou* AskPlayerChoice(const CBushouList& list, CBushou* chooser);
+  // The chooser picks from the list; the prompt names the command (the
+  // plan's own unless another name is given).
+  CBushou* AskPlayerChoice(const CBushouList& list, CBushou* chooser, const char* commandName = nullptr);
   // The strategist's pick among the proposed actor and two others: 0 when
   // there is nothing to offer, 2 when he picks the proposed one, else 1. The
   // plan gives its proposal and, for another pick, its other-choice text.
   int PickActorWithStrategist(CBushou* strategist, const CBushouList& actors, CBushou* proposed, const char* proposal,
-                              CString (*otherChoice)(CActionPlan& plan, CBushou* pick));
+                              CString (*otherChoice)(CActionPlan& plan, CBushou* pick),
+                              const char* commandName = nullptr);
 };
 class CPersonalPlan : public CCommandPlan {
  public:

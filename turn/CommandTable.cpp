@@ -687,12 +687,12 @@ constexpr std::uint32_t Bits(std::initializer_list<int> indexes) {
 }
 
 const CityPolicyMask kCityPolicyMaskTable[6] = {
-    {.name = "委任", .targetFlag = 0, .favoured = 0, .opposed = 0},
-    {.name = "治政", .targetFlag = 0, .favoured = Bits({0, 1, 2}), .opposed = Bits({6, 7, 9, 12, 13, 14, 15})},
-    {.name = "技術", .targetFlag = 0, .favoured = Bits({2, 5}), .opposed = Bits({6, 7, 9, 12, 13, 14, 15})},
-    {.name = "防備", .targetFlag = 1, .favoured = Bits({3, 4, 7, 9}), .opposed = Bits({0, 1, 6})},
-    {.name = "軍備", .targetFlag = 1, .favoured = Bits({6, 7, 9, 12, 13, 14, 15}), .opposed = Bits({0, 1})},
-    {.name = "待命", .targetFlag = 0, .favoured = 0, .opposed = 0xFFFFFFFFu},
+    {.targetFlag = 0, .favoured = 0, .opposed = 0},  // 委任
+    {.targetFlag = 0, .favoured = Bits({0, 1, 2}), .opposed = Bits({6, 7, 9, 12, 13, 14, 15})},  // 治政
+    {.targetFlag = 0, .favoured = Bits({2, 5}), .opposed = Bits({6, 7, 9, 12, 13, 14, 15})},  // 技術
+    {.targetFlag = 1, .favoured = Bits({3, 4, 7, 9}), .opposed = Bits({0, 1, 6})},  // 防備
+    {.targetFlag = 1, .favoured = Bits({6, 7, 9, 12, 13, 14, 15}), .opposed = Bits({0, 1})},  // 軍備
+    {.targetFlag = 0, .favoured = 0, .opposed = 0xFFFFFFFFu},  // 待命
 };
 
 }  // namespace

@@ -113,9 +113,9 @@ int IsPersonalCommandIndex(int index);
 int GetCommandCount(int index, const CBushou* officer);
 CBushou* GetCityCommander(int index, CBushou* officer, CToshi* city);
 
-// One row per delegation setting (0-5); the masks are over city commands 0-28.
+// One row per delegation setting (0-5; its name is `DelegationName`); the
+// masks are over city commands 0-28.
 struct CityPolicyMask {
-  const char* name;
   int targetFlag;
   std::uint32_t favoured;
   std::uint32_t opposed;

@@ -10,7 +10,13 @@ const char* const kSkillNames[32] = {
 const char* const kTokusanNames[8] = {
     "鐵礦", "木材", "馬", "皮革", "藤蔓", "硫黃", "硝石", "無",
 };
+const char* const kDelegationNames[6] = {
+    "委任", "治政", "技術", "防備", "軍備", "待命",
+};
 }  // namespace
 
 const char* SkillName(int skill) { return (skill >= 0 && skill < 32) ? kSkillNames[skill] : ""; }
 const char* TokusanName(int tokusan) { return (tokusan >= 0 && tokusan < 8) ? kTokusanNames[tokusan] : ""; }
+const char* DelegationName(int delegation) {
+  return (delegation >= 0 && delegation < 6) ? kDelegationNames[delegation] : "";
+}

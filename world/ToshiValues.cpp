@@ -10,11 +10,6 @@ namespace {
 const char* const kFeatureNames[5] = {
     "通常都市", "大都市", "放牧都市", "學術都市", "港灣都市",
 };
-const char* const kDelegationNames[6] = {
-    "委任",  // 委任
-    "治政",  // 治政
-    "技術", "防備", "軍備", "待命",
-};
 constexpr int kTokusanPictures[7] = {3187, 3179, 3191, 3167, 3163, 3173, 3184};
 
 constexpr std::uint32_t Skills(std::initializer_list<int> list) {
@@ -148,9 +143,7 @@ BOOL CToshi::HasMerchant() const {
 
 const char* CToshi::GetTokusanName() const { return TokusanName(m_tokusan); }
 const char* CToshi::GetFeatureName() const { return (m_feature >= 0 && m_feature < 5) ? kFeatureNames[m_feature] : ""; }
-const char* CToshi::GetDelegationName() const {
-  return (m_delegation >= 0 && m_delegation < 6) ? kDelegationNames[m_delegation] : "";
-}
+const char* CToshi::GetDelegationName() const { return DelegationName(m_delegation); }
 int CToshi::GetTokusanPicture() const { return (m_tokusan >= 0 && m_tokusan < 7) ? kTokusanPictures[m_tokusan] : -1; }
 
 BOOL CToshi::CanLearnSkill(int skill) const {

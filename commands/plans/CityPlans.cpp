@@ -71,19 +71,19 @@ CBushou* CCityWorkPlan::GetProposal() const { return m_chosen.GetRandom(); }
 
 int CCityWorkPlan::AskStrategistToPickActor(CBushou* s, CPlanChoice& /*choice*/, const CBushouList& actors) {
   m_proposed = GetProposal();
-  CBushouList three(50);
-  if (!IsValidBushou(m_proposed) || !MakeChoiceList(three, actors, m_proposed, s)) return 0;
+  if (!IsValidBushou(m_proposed)) return 0;
   CBushou* a = GetBushou();
+  // The proposal and the prompt name the command the workers will do (for
+  // the domestic plan the one it chose); the other-choice line the plan's.
   const char* name = GetCommandDef(GetSpokenCommand()).name;
-  ShowBushouSpeech(a, FormatWorldMessageEx(25051, {name}, {}, {a, s, a->GetToshi()}));
-  CBushou* pick = ChooseBushouFromList(three, FormatWorldMessageEx(25059, {name}, {}));
-  ShowBushouSpeech(s, FormatWorldMessage(25060, {s, a, pick}));
-  if (pick == m_proposed) {
-    ShowBushouSpeech(a, FormatWorldMessage(25062, {a, s, pick}));
-    return 2;
-  }
-  ShowBushouSpeech(a, FormatWorldMessageEx(GetOtherChoiceMessage(), {GetName()}, {}, {a, s, pick, m_proposed}));
-  return 1;
+  return PickActorWithStrategist(
+      s, actors, m_proposed, FormatWorldMessageEx(25051, {name}, {}, {a, s, a->GetToshi()}),
+      [](CActionPlan& plan, CBushou* pick) {
+        auto& p = static_cast<CCityWorkPlan&>(plan);
+        return FormatWorldMessageEx(p.GetOtherChoiceMessage(), {p.GetName()}, {},
+                                    {p.GetBushou(), p.GetForceGunshi(), pick, p.m_proposed});
+      },
+      name);
 }
 
 // ---- 治安 ----

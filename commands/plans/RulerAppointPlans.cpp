@@ -15,6 +15,7 @@
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/ListFilters.h"
+#include "world/NameTables.h"
 #include "world/Presenter.h"
 #include "world/Rank.h"
 #include "world/Toshi.h"
@@ -485,17 +486,17 @@ int CCouncilPlan::AskStrategistToPickTarget(CBushou* s, CPlanChoice& choice, con
   for (int v = 0; v <= 4; ++v) {
     if (v == d) continue;
     offered.push_back(v);
-    names.emplace_back(GetCityPolicyMask(v).name);
+    names.emplace_back(DelegationName(v));
   }
   int i = Services().presenter->AskChoice(FormatWorldMessage(25107, {k}), names);
   if (i < 0 || i >= static_cast<int>(offered.size())) i = 0;
   const int picked = offered[i];
-  ShowBushouSpeech(s, FormatWorldMessageEx(25108, {GetCityPolicyMask(picked).name}, {}, {s, a}));
+  ShowBushouSpeech(s, FormatWorldMessageEx(25108, {DelegationName(picked)}, {}, {s, a}));
   if (picked == proposed.GetPolicy()) {
-    ShowBushouSpeech(a, FormatWorldMessageEx(25109, {GetCityPolicyMask(picked).name}, {}, {a, s}));
+    ShowBushouSpeech(a, FormatWorldMessageEx(25109, {DelegationName(picked)}, {}, {a, s}));
     return 2;
   }
-  const char* mine = GetCityPolicyMask(std::clamp(proposed.GetPolicy(), 0, 5)).name;
+  const char* mine = DelegationName(std::clamp(proposed.GetPolicy(), 0, 5));
   ShowBushouSpeech(a, FormatWorldMessageEx(25110, {mine}, {}, {a, s, k}));
   return 1;
 }

@@ -435,7 +435,6 @@ bool CRulerMovePlan::Start() {
   if (!IsValidKunshu(f)) return false;
   CToshiList cities(10);
   f->GetToshiList(cities);
-  m_cityCount = cities.GetCount();
   m_surplus.RemoveAll();
   m_deficit.RemoveAll();
   for (CGameObject* o : cities) {
@@ -449,27 +448,7 @@ bool CRulerMovePlan::Start() {
   return true;
 }
 
-void CRulerMovePlan::Retest() {
-  CKunshu* f = GetBushou()->GetKunshu();
-  CToshiList keep(10);
-  for (CGameObject* o : m_surplus) {
-    auto* t = static_cast<CToshi*>(o);
-    if (t->GetKunshu() == f && GetBalance(t) >= 1) keep.AddTail(t);
-  }
-  m_surplus.Assign(keep);
-  keep.RemoveAll();
-  for (CGameObject* o : m_deficit) {
-    auto* t = static_cast<CToshi*>(o);
-    if (t->GetKunshu() == f && GetBalance(t) < 0) keep.AddTail(t);
-  }
-  m_deficit.Assign(keep);
-}
-
 CTask* CRulerMovePlan::MakeAction() {
-  // A transfer that moved nobody would be made again and again: end here.
-  if (m_lastSource && GetBalance(m_lastSource) == m_lastBalance) return nullptr;
-  if (++m_steps > std::max(m_cityCount, 1)) return nullptr;
-  Retest();
   if (m_surplus.IsEmpty() || m_deficit.IsEmpty()) return nullptr;
   m_surplus.Sort1(&BalanceKey, reinterpret_cast<ListArg>(this), 0);
   m_deficit.Sort1(&BalanceKey, reinterpret_cast<ListArg>(this), 1);
@@ -488,8 +467,8 @@ CTask* CRulerMovePlan::MakeAction() {
   RemoveDislikedBushou(movers);
   if (movers.IsEmpty()) return nullptr;
   movers.Sort0(IsBorderCity(p) ? &FrontierMoverKey : &InteriorMoverKey, 0);
-  const int balanceQ = GetBalance(q);
-  const int n = std::min(balanceQ, -GetBalance(p));
+  const int balanceQ = GetBalance(q), balanceP = GetBalance(p);
+  const int n = std::min(balanceQ, -balanceP);
   CBushouList moving(50);
   for (int i = 0; i < n && i < movers.GetCount(); ++i) moving.AddTail(movers.GetAt(i));
   if (moving.IsEmpty()) return nullptr;
@@ -502,13 +481,15 @@ CTask* CRulerMovePlan::MakeAction() {
   surplus.SetDifference(haveQ, shareQ);
   need.SetDifference(shareP, haveP);
   cargo.SetMin(surplus, need);
-  m_lastSource = q;
-  m_lastBalance = balanceQ;
+  // The side whose whole difference this transfer covers is done with, even
+  // when fewer officers could go than were asked for; so every transfer
+  // uses up a city and the walk ends.
+  if (n >= balanceQ) m_surplus.Remove(q);
+  if (n >= -balanceP) m_deficit.Remove(p);
   return new CIdouAction(this, GetBushou(), moving, p, cargo);
 }
 
 int CRulerMovePlan::AfterAction() {
-  Retest();
   return !m_surplus.IsEmpty() && !m_deficit.IsEmpty() ? 1 : 0;
 }
 

@@ -114,18 +114,10 @@ class CRulerMovePlan : public CActionPlan {
   int GetBalance(const CToshi* city) const;
 
  private:
-  // Drops the cities that are no longer the force's or no longer on their
-  // side.
-  void Retest();
   CToshiList m_surplus{10};
   CToshiList m_deficit{10};
   ResourceTriple m_totals;
   int m_shareSum = 1;
-  int m_steps = 0;
-  int m_cityCount = 0;
-  // The last transfer: its source and the source's balance before it.
-  CToshi* m_lastSource = nullptr;
-  int m_lastBalance = 0;
 };
 
 // The ruler's plans of his strategy, by command (the appointments apart).

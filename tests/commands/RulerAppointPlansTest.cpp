@@ -14,6 +14,7 @@
 #include "turn/CityPolicy.h"
 #include "world/GameRecord.h"
 #include "world/Item.h"
+#include "world/NameTables.h"
 #include "world/Rank.h"
 #include "world/Shuu.h"
 #include "world/ToshiMap.h"
@@ -420,7 +421,7 @@ TEST(RulerAppointPlans, TheCouncilHandsOverOnlyTheOrdersThatChange) {
 }
 
 TEST(RulerAppointPlans, TheStrategistHasHisSayOnACitysWork) {
-  const std::string admin = GetCityPolicyMask(0).name, tech = GetCityPolicyMask(2).name;
+  const std::string admin = DelegationName(0), tech = DelegationName(2);
   struct Case {
     std::string pick;
     int result;
@@ -429,7 +430,7 @@ TEST(RulerAppointPlans, TheStrategistHasHisSayOnACitysWork) {
       {tech, 2, tech, "speech|0|M25109 0 5 '" + tech + "'"},
       {admin, 1, admin, "speech|0|M25110 0 5 1 '" + tech + "'"},
       // Standing by is never offered: the first offered name stands in.
-      {GetCityPolicyMask(5).name, 1, admin, "speech|0|M25110 0 5 1 '" + tech + "'"},
+      {DelegationName(5), 1, admin, "speech|0|M25110 0 5 1 '" + tech + "'"},
   };
   for (const Case& c : cases) {
     Appoint w;

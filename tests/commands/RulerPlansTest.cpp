@@ -311,11 +311,15 @@ TEST(RulerMovePlan, TransfersRepeatWithinAStepUntilOneSideIsUsedUp) {
   struct Case {
     const char* what;
     int fWeight;
+    bool lockTwoInC;
     int h, c, fAfter;
   } cases[] = {
-      {"F two short: C alone gives", 3, 3, 2, 3},
-      {"F three short: C, then H", 4, 2, 2, 4},
-      {"F five short: both give all they can spare", 6, 2, 2, 4},
+      {"F two short: C alone gives", 3, false, 3, 2, 3},
+      {"F three short: C, then H", 4, false, 2, 2, 4},
+      {"F five short: both give all they can spare", 6, false, 2, 2, 4},
+      // C still counts two over, but only one of its generals is free to go:
+      // C is done after sending him, and H makes up the rest.
+      {"F three short, one free general in C: C, then H", 4, true, 2, 3, 3},
   };
   for (const Case& c : cases) {
     Ruler f;
@@ -323,6 +327,8 @@ TEST(RulerMovePlan, TransfersRepeatWithinAStepUntilOneSideIsUsedUp) {
     SetWeight(f.home, 2);
     SetWeight(f.city, 2);
     SetWeight(f.far, c.fWeight);
+    if (c.lockTwoInC)
+      for (CBushou* b : {f.gen[1], f.gen[2]}) b->SetActionLocked();
     ASSERT_TRUE(f.Run(new CRulerMovePlan(&f.root, f.ruler), 200)) << c.what;
     CBushouList serving(50);
     EXPECT_EQ(f.home->GetServingBushou(serving), c.h) << c.what;

@@ -329,6 +329,8 @@ int CWarKoujousenView::ResetVOs() {
   if (GetWarManager()) {
     PlayRestScene();
     AddCastlePieces();
+    // A stratagem that darkens the screen may refresh the view while its veil
+    // is up: the rebuild keeps the veil until the stratagem lifts it.
     RefreshVeil();
     OpenStatusPanel();
     OpenShikiPanel();
