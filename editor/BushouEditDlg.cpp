@@ -114,7 +114,7 @@ CEditBushouDlg::CEditBushouDlg(CBushou* officer, CWnd* parent)
       m_face(officer ? officer->GetFace() : -1),
       m_holder(NoneBushou()),
       m_skills(officer ? officer->GetSkillFlags() : 0),
-      m_soubi(officer ? officer->GetSoubiFlags() & 0x3FFFu : 0),
+      m_soubi(officer ? officer->GetSoubiFlags() & 0xFFFFu : 0),
       m_grade(officer ? EditGradeIndex(officer->GetGrade()) : 5) {}
 
 const CInfoDlg::Control* CEditBushouDlg::GetControls() const { return kControls; }
@@ -308,6 +308,8 @@ BOOL CEditBushouDlg::OnCmdMsg(UINT id, int code) {
       if (StartupServices().editorQuestions->EditSkills(name, &bits, this)) m_skills = bits;
     } else {
       unsigned bits = m_soubi;
+      // The equipment dialog gives back the fourteen kinds only: bits 14 and
+      // 15 go when it is confirmed, and stay as they were when it is not used.
       if (StartupServices().editorQuestions->EditSoubi(name, &bits, this)) m_soubi = bits & 0x3FFFu;
     }
     return TRUE;
@@ -330,7 +332,7 @@ void CEditBushouDlg::OnOK() {
     b->RemoveSkill(0xFFFFFFFFu);
     b->AddSkill(m_skills);
     b->RemoveSoubi(0xFFFF);
-    b->AddSoubi(m_soubi & 0x3FFFu);
+    b->AddSoubi(m_soubi);
     b->SetGrowthType(m_growth.GetValue());
     b->SetStrategyTendency(m_strategy.GetValue());
     b->SetPersonnelTendency(m_personnel.GetValue());

@@ -201,6 +201,7 @@ void CKaoSelectDlg::PressAt(int x, int y, int code) {
 
 void CKaoSelectDlg::NextPage() {
   m_first += kPerPage;
+  // At the end of the group, not only past it: no empty page is shown.
   if (m_first >= KaoGroupSize(m_group)) m_first = 0;
   m_selected = -1;
   DrawPage();
@@ -208,6 +209,7 @@ void CKaoSelectDlg::NextPage() {
 
 void CKaoSelectDlg::PrevPage() {
   m_first -= kPerPage;
+  // The last page that holds a face, even for a group of whole pages.
   if (m_first < 0) m_first = (KaoGroupSize(m_group) - 1) / kPerPage * kPerPage;
   m_selected = -1;
   DrawPage();

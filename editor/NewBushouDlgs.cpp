@@ -352,6 +352,7 @@ BOOL CNewBushouEditDlg::OnInitDialog() {
   // A parent's and a child's birth years are bound together.
   if (m_officer && HasParentRelation(m_officer)) {
     m_sliders[4].EnableWindow(FALSE);
+    // Shown on the help line, which holds one line: no line break in it.
     if (CBushou* p = FindValidParent(m_officer); p && m_officer->GetParentId() != kNoParent)
       m_birthNote.Format("因為這名武將已經設定了父親或母親，所以不能改變出生年份，雙親武將: %s", p->GetName());
     else

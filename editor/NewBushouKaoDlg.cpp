@@ -17,6 +17,8 @@ constexpr int kFirstPortrait = 4139;
 constexpr int kPortraitPalette = 216;
 constexpr DWORD kPortraitFlag = 4, kFrameFlag = 1, kMarkerFlag = 2, kVeilFlag = 8, kNameFlag = 16;
 constexpr int kCellFrame = 2956, kMarker = 2957;
+// The veil over a taken portrait has the size of this portrait picture.
+constexpr int kVeilPicture = 4240;
 // A dark shade under the names: a white one blurs white names into a smear.
 constexpr COLORREF kOwnName = RGB(248, 0, 0), kHolderName = RGB(248, 248, 248), kNameShade = RGB(0, 0, 0);
 
@@ -104,8 +106,9 @@ void CNewBushouKaoDlg::DrawPage() {
   CVOWindow* window = list && m_pDocument ? m_pDocument->GetWindow(kGrid) : nullptr;
   if (window) window->BeginUpdate();
   if (list) list->RemoveAll(true);
-  SIZE size{0, 0};
+  SIZE size{0, 0}, veilSize{0, 0};
   GetImageSize(&size, kFirstPortrait);
+  GetImageSize(&veilSize, kVeilPicture);
   bool chosenShown = false;
   for (int slot = 0; slot < kPerPage && list; ++slot) {
     const int i = m_first + slot;
@@ -123,7 +126,7 @@ void CNewBushouKaoDlg::DrawPage() {
     if (!e.holder.IsEmpty()) {
       const bool own = e.image == m_current;
       if (!own)
-        if (CDIB* veil = CreateBlankImage(size.cx, size.cy, RGB(0, 0, 0))) {
+        if (CDIB* veil = CreateBlankImage(veilSize.cx, veilSize.cy, RGB(0, 0, 0))) {
           veil->m_alpha = 128;
           list->Add(MakeVO(veil, 19, kVeilFlag, x, y));
         }
@@ -157,6 +160,8 @@ void CNewBushouKaoDlg::NextPage() {
 
 void CNewBushouKaoDlg::PrevPage() {
   m_first -= kPerPage;
+  // The last page that holds an entry: a list of whole pages has no empty
+  // page after them to wrap to.
   if (m_first < 0) m_first = (static_cast<int>(m_entries.size()) - 1) / kPerPage * kPerPage;
   DrawPage();
 }

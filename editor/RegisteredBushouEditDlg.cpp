@@ -156,6 +156,7 @@ BOOL CRegisteredBushouEditDlg::OnInitDialog() {
   // A parent's and a child's birth years are bound together.
   if (m_officer && HasParentRelation(m_officer)) {
     m_birthButton.EnableWindow(FALSE);
+    // Shown on the help line, which holds one line: no line break in it.
     if (CBushou* p = FindValidParent(m_officer))
       m_birthNote.Format("※這個武將已經設定了雙親，所以不能改變出生年。 雙親武將 : %s", p->GetName());
     else

@@ -92,9 +92,8 @@ bool HeldKey(int vk) { return (::GetKeyState(vk) & 0x8000) != 0; }
 }  // namespace
 
 CVisualObject* MakeTownLayerPicture(int layer, int arg, CToshi* city, CBushou* officer) {
-  CMainMapVO* o = MakeMainMapVO(layer, arg, city, officer);
-  if (o) o->Refresh();
-  return o;
+  // The picture is chosen when the view places the layer.
+  return MakeMainMapVO(layer, arg, city, officer);
 }
 
 namespace {
@@ -403,10 +402,7 @@ void CMainMapView::BuildTown(bool withPeople) {
   for (const Layer& l : kLayers) {
     CVisualObject* o = MainMapServices().parts->MakeTownPicture(l.layer, l.arg, city, player);
     if (!o) continue;
-    o->SetKey(8, IsValidToshi(city) ? city->GetId() : -1);
-    o->SetPosition(l.x, l.y);
-    o->SetZ(l.depth);
-    o->SetFlags(kPictureFlags);
+    if (auto* town = dynamic_cast<CMainMapVO*>(o)) town->Place(l.x, l.y, l.depth);
     m_list.Add(o);
   }
   if (withPeople)

@@ -52,7 +52,6 @@ class CMainMapView : public CTavoVOMenuView {
   static constexpr DWORD kFamilyFlag = 32;
   static constexpr DWORD kPeddlerFlag = 64;
   static constexpr DWORD kFishermanFlag = 128;
-  static constexpr DWORD kPictureFlags = 0x80000001;
   static constexpr DWORD kBannerFlags = 0x80000100;
 
   CMainMapView();

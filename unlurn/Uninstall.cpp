@@ -262,6 +262,7 @@ void DeleteRegistryEntries(const UninstallInfo& info, UnlurnUi& ui) {
   }
   if (info.unRegistry && IsKeyBelow(*info.unRegistry)) {
     const std::string key = std::string(kUninstallKey) + "\\" + *info.unRegistry;
+    // One key only: a key that holds subkeys is not the install's entry alone.
     if (IsRegKeyEmpty(HKEY_LOCAL_MACHINE, key)) RegDeleteKey(HKEY_LOCAL_MACHINE, key.c_str());
   }
   RemoveEudcFont(info, ui);
@@ -334,6 +335,9 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
 
 void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
   if (places.menuFolder.empty()) return;
+  // The desktop's menu has no folder per maker: the install writes its entries
+  // straight into the applications folder and names no group, so entries
+  // without a group are looked for there rather than left in place.
   const bool grouped = info.menuGroup.has_value();
   if (grouped && !IsSingleName(*info.menuGroup)) {
     TellOutside(ui, *info.menuGroup);

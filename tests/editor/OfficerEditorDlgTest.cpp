@@ -102,6 +102,17 @@ TEST_F(OfficerEditorTest, ARulerAndAFreeOfficerEditOnlyWhatTheirStatusAllows) {
   }
 }
 
+TEST_F(OfficerEditorTest, OkWithoutTheEquipmentDialogKeepsTheWholeEquipmentWord) {
+  CBushou* b = WithStatus(STATUS_IPPAN);
+  ASSERT_NE(b, nullptr);
+  b->AddSoubi(0xC005u);
+  const unsigned before = b->GetSoubiFlags();
+  CEditBushouDlg dlg(b, nullptr);
+  WhenIdle({[&] { dlg.GetSlider(CEditBushouDlg::kWar).SetPos(50); }, [&] { ClickOn(Item(&dlg, IDOK)); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(b->GetSoubiFlags(), before);
+}
+
 TEST_F(OfficerEditorTest, MeritSetsTheGradeAndTheGradeBoundsSoldiersAndSalary) {
   CBushou* b = WithStatus(STATUS_IPPAN);
   ASSERT_NE(b, nullptr);
