@@ -40,6 +40,13 @@ stage ctest
 # at exit has crashed when the folder was missing (not yet understood).
 mkdir -p build/dev/test-home
 ctest --preset dev -j "$jobs"
+# The tests compiled by g++ as the release build would, every warning an
+# error (the dev build holds them to clang's): their compiles alone, through
+# ccache, nothing linked (TAVO_GCC_WARNINGS=0 skips it).
+stage gcc-warnings
+if [ "${TAVO_GCC_WARNINGS:-1}" != 0 ]; then
+  GCC_TEST_WARNINGS_JOBS="$jobs" scripts/gcc_test_warnings.py
+fi
 # Every fuzz seed reaches the reader it is for: each seed alone covers more
 # than its first two bytes (the dev build's fuzz targets, which count their
 # edges; TAVO_FUZZ_SEEDS=0 skips it).

@@ -287,7 +287,8 @@ void CTanrenAction::ReportGain(int baseBefore, int /*expBefore*/) {
   CBushou* learner = GetBushou();
   ReportBushouChange(learner, m_ability, m_gained, 87);
   if (GetTanrenBase(learner, m_ability) != baseBefore) ReportObjectChange(learner, m_ability + 1, -1, 17);
-  if (m_skill != kNoSkill) DoShowMessage(FormatMessageText(FormatWorldMessage(1089, {learner}), {SkillName(m_skill)}));
+  if (m_skill != kNoSkill)
+    DoShowMessage(FormatMessageText(FormatWorldMessage(1089, {learner}), {SkillName(m_skill)}), 1);
 }
 
 void CTanrenAction::PayCosts() {

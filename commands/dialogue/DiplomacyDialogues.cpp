@@ -84,6 +84,8 @@ static int NegotiationLine(const CNegotiationDialogue& d, const LineSet& set, CT
     default:
       break;
   }
+  // A force without a strategist has nobody to speak his lines (73, 74): the
+  // line is left out rather than shown under the previous speaker's face.
   if (!IsValidBushou(speaker)) return 0;
   name = speaker->GetName();
   face = speaker->GetFaceImageId();

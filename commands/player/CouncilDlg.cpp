@@ -250,7 +250,8 @@ BOOL CHyoujouCommandDlg::OnInitDialog() {
     m_rows[i].SetImages();
     m_rows[i].Enable(i < GetVisible());
   }
-  // The map marks the governed cities.
+  // The map marks the governed cities: of the information map's display
+  // modes (0-11) the listed-cities mode is the one that shows exactly them.
   if (m_map.AttachDlgItem(kMapId, this)) {
     m_map.SetToshiList(m_cities);
     m_map.SetMode(11, TRUE);

@@ -183,7 +183,7 @@ bool CKyoudouCommand::Start() {
   if (!IsValidToshi(current) || !IsValidKunshu(partner)) return true;
   // Only one choice, and it is the plan already agreed: nothing to give up.
   if (m_forces.GetCount() < 2 && m_cities.GetCount() < 2 && m_cities.Contains(current)) return true;
-  return Services().presenter->AskYesNo(FormatWorldMessage(15077, {current, partner})) == 1;
+  return Services().presenter->AskOkCancel(FormatWorldMessage(15077, {current, partner}));
 }
 
 CTask* CKyoudouCommand::MakeWith(CBushouList& participants, bool proposal) {

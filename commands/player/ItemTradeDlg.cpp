@@ -224,7 +224,7 @@ CString CItemTradeDlg::GetAbilityText(int ability) const {
   }
   ItemBonusRecord bonus;
   SumItemBonuses(bonus, items);
-  const int bonuses[4] = {bonus.war, bonus.intelligence, bonus.politics, ability == 3 ? 0 : bonus.charisma};
+  const int bonuses[4] = {bonus.war, bonus.intelligence, bonus.politics, bonus.charisma};
   const int base = BaseAbility(b, ability);
   if (bonuses[ability] > 0)
     text.Format("%3d(+%2d)", base + bonuses[ability], bonuses[ability]);

@@ -8,6 +8,7 @@
 #include "commands/actions/AppointActions.h"
 #include "commands/actions/MilitaryActions.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/GccFalseWarnings.h"
 #include "world/Item.h"
 #include "world/Shuu.h"
 
@@ -36,7 +37,9 @@ struct Court : World {
     }
   }
   bool Said(int id) const {
+    TAVO_GCC_FALSE_STRING_WARNINGS_OFF
     const std::string m = "M" + std::to_string(id);
+    TAVO_GCC_FALSE_STRING_WARNINGS_ON
     const std::vector<std::string> lines = scope.display.Lines();
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.find(m) != std::string::npos; });

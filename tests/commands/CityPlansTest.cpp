@@ -13,6 +13,7 @@
 #include "commands/actions/ProductionAction.h"
 #include "commands/plans/CityPlans.h"
 #include "engine/Random.h"
+#include "tests/support/GccFalseWarnings.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "world/Bushou.h"
 #include "world/GameRecord.h"
@@ -314,7 +315,9 @@ TEST(CityPlans, TradeSellsOrBuysOnlyWorthwhileAmounts) {
 }
 
 int CountSpeeches(const CHeadlessTurnDisplay& display, int id) {
+  TAVO_GCC_FALSE_STRING_WARNINGS_OFF
   const std::string key = "M" + std::to_string(id);
+  TAVO_GCC_FALSE_STRING_WARNINGS_ON
   int n = 0;
   for (const std::string& line : display.Lines()) n += line.rfind("speech|", 0) == 0 && line.find(key) != std::string::npos;
   return n;

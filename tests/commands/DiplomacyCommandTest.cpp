@@ -214,7 +214,7 @@ TEST(DiplomacyCommand, AJointAttackAsksBeforeReplacingTheAgreedOne) {
     script.before = [&](CDiplomacyDlg& d) { dynamic_cast<CKyoudouDlg&>(d).ChooseCity(q); };
     ASSERT_TRUE(w.Run(w.Command(33603)));
     ASSERT_FALSE(w.scope.display.Lines().empty());
-    EXPECT_EQ(w.scope.display.Lines().front(), "yesno|M15077 4 1");
+    EXPECT_EQ(w.scope.display.Lines().front(), "okcancel|M15077 4 1");
     EXPECT_EQ(script.modes.size(), yes ? 1u : 0u) << "No ends the command before its dialog";
     EXPECT_EQ(w.force->GetAttackTarget(), yes ? q : p);
   }

@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
+#include "tests/support/GccFalseWarnings.h"
 #include "tests/support/HeadlessTurn.h"
 #include "tests/support/TestServices.h"
 #include "world/Item.h"
@@ -107,7 +108,9 @@ struct Visits : World {
   }
   bool Shown(int id) const { return std::count(texts.messages.begin(), texts.messages.end(), id) > 0; }
   std::string TextOf(int id) const {
+    TAVO_GCC_FALSE_STRING_WARNINGS_OFF
     const std::string prefix = "M" + std::to_string(id);
+    TAVO_GCC_FALSE_STRING_WARNINGS_ON
     for (const std::string& s : texts.shown)
       if (s.rfind(prefix, 0) == 0 && (s.size() == prefix.size() || s[prefix.size()] == ' ')) return s;
     return {};
@@ -361,8 +364,10 @@ TEST(VisitEvents, TheDivinerNamesWhoseTimeIsNear) {
     Visits::SetAge(w.me, 40);
     w.me->SetIntimacy(w.host, 51);
   }));
+  TAVO_GCC_FALSE_STRING_WARNINGS_OFF
   EXPECT_NE(w.TextOf(37096).find(" " + std::to_string(w.me->GetId()) + " " + std::to_string(w.me->GetId())),
             std::string::npos);
+  TAVO_GCC_FALSE_STRING_WARNINGS_ON
 
   // Only a close friend hears a name at all.
   ASSERT_TRUE(w.VisitUntil(w.host, 25, [&] { w.me->SetIntimacy(w.host, 50); }));

@@ -248,7 +248,9 @@ TEST_F(IkkiViewTest, EitherSidesLoserFallsWithHisBanner) {
     for (const auto& [o, at] : before) {
       const bool fell = (o->GetFlags() & c.loser) != 0;
       EXPECT_EQ(CPoint(o->GetX(), o->GetY()), fell ? CPoint(at.x, at.y + 500) : at) << std::hex << o->GetFlags();
-      if (fell) EXPECT_EQ(o->GetZ(), c.layer);
+      if (fell) {
+        EXPECT_EQ(o->GetZ(), c.layer);
+      }
     }
     Pump([] { return false; }, 100);  // the screen's next frame
     EXPECT_EQ(count(c.loser, loserCloth), 0) << "the loser's robe or banner stays on the screen";

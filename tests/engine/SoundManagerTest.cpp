@@ -8,6 +8,7 @@
 #include "engine/SoundManager.h"
 #include "lurnsnd/LurnSnd.h"
 #include "platform/media/MediaPath.h"
+#include "tests/support/GccFalseWarnings.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct FakeLibraries {
   std::vector<std::string> calls;
 } g_fake;
 
+TAVO_GCC_FALSE_STRING_WARNINGS_OFF
 void Log(std::string s) { g_fake.calls.push_back(std::move(s)); }
 std::string Str(int v) { return std::to_string(v); }
 
@@ -73,6 +75,7 @@ const SoundLibraryCalls kFake = {
     [] { Log("WaveStop"); },
     [] { Log("WaveTerminate"); },
 };
+TAVO_GCC_FALSE_STRING_WARNINGS_ON
 
 class SoundManagerTest : public ::testing::Test {
  protected:

@@ -311,7 +311,9 @@ TEST_F(MonthTest, TheHarvestCountIsDrawnAfterTheShuffle) {
     m.process.MarkHarvests();
     for (int i = 0; i < kToshiCount; ++i) {
       CToshi* c = D().GetToshi(i);
-      if (IsValidToshi(c)) EXPECT_EQ(c->TestEventFlags(0x04) != 0, expected.Contains(c) != 0) << i;
+      if (IsValidToshi(c)) {
+        EXPECT_EQ(c->TestEventFlags(0x04) != 0, expected.Contains(c) != 0) << i;
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/mfc/Controls.h"
 #include "tests/platform/CtrlTestSupport.h"
+#include "tests/support/GccFalseWarnings.h"
 
 namespace ctrltest {
 namespace {
@@ -50,7 +51,9 @@ class CtrlListView : public CtrlTest {
     list_.InsertColumn(0, "name", LVCFMT_LEFT, 100);
     list_.InsertColumn(1, "value", LVCFMT_RIGHT, 80);
     for (int i = 0; i < n; ++i) {
+      TAVO_GCC_FALSE_STRING_WARNINGS_OFF
       std::string name = "r" + std::to_string(i);
+      TAVO_GCC_FALSE_STRING_WARNINGS_ON
       list_.InsertItem(LVIF_TEXT | LVIF_PARAM, i, name.c_str(), 0, 0, 0, 10 * i);
       list_.SetItemText(i, 1, std::to_string(i).c_str());
     }

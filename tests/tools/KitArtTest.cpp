@@ -134,7 +134,9 @@ TEST_F(KitArtTest, EveryPortraitIsADifferentPerson) {
   ASSERT_EQ(portraits.size(), 678u);
   // Distinct at a glance: a coarse sample of every fourth pixel differs
   // between every two portraits, and so do the features drawn.
-  std::set<std::vector<BYTE>> coarse;
+  // Kept as text: g++ 12 warns falsely (-Wstringop-overread) in the
+  // comparison a set of byte vectors makes.
+  std::set<std::string> coarse;
   std::set<std::tuple<int, int, int, int, int>> features;
   for (int i = 0; i < 678; ++i) {
     const auto& p = portraits[static_cast<std::size_t>(i)];
@@ -143,7 +145,7 @@ TEST_F(KitArtTest, EveryPortraitIsADifferentPerson) {
     std::vector<BYTE> sample;
     for (int y = 2; y < p.height; y += 4)
       for (int x = 2; x < p.width; x += 4) sample.push_back(p.pixels[static_cast<std::size_t>(y) * p.width + x]);
-    EXPECT_TRUE(coarse.insert(sample).second) << "portrait " << 3619 + i;
+    EXPECT_TRUE(coarse.insert(std::string(sample.begin(), sample.end())).second) << "portrait " << 3619 + i;
     const auto f = tavo::tool::art::GetPortraitFeatures(3619 + i);
     features.insert({f.face, f.skin, f.female ? 10 + f.hairstyle : f.beard, f.headwear, f.robe});
     // The registered officers' women's portraits read as women.
@@ -648,6 +650,8 @@ TEST(KitSiegeArt, TheGateHouseStandsInTheWallAndTheLaddersOnTheField) {
         leftmost = std::min(leftmost, l.left + x), rightmost = std::max(rightmost, l.left + x);
     EXPECT_GE(leftmost, l.footLeft - 8) << "the foot's left rail";
     EXPECT_LE(rightmost, l.footRight + 8) << "the foot's right rail";
-    if (l.footY >= 0) EXPECT_NEAR(l.top + lowest, l.footY, 8) << "the foot on the wall's foot";
+    if (l.footY >= 0) {
+      EXPECT_NEAR(l.top + lowest, l.footY, 8) << "the foot on the wall's foot";
+    }
   }
 }

@@ -54,14 +54,16 @@ TEST(SoundKit, EveryEffectAndTrackIsItsOwnPlayableSound) {
   for (int n = 0; n <= 3; ++n) names.push_back((std::snprintf(name, sizeof name, "seex%02d.wav", n), name));
   for (int t = kSoundKitFirstTrack; t <= kSoundKitLastTrack; ++t)
     names.push_back((std::snprintf(name, sizeof name, "Music/Track%02d.wav", t), name));
-  std::set<std::vector<std::uint8_t>> distinct;
+  // The samples as text: g++ 12 warns falsely (-Wstringop-overread) in
+  // the comparison a set of byte vectors makes.
+  std::set<std::string> distinct;
   for (const auto& n : names) {
     SCOPED_TRACE(n);
     const Read r = ReadWave(dir.path / n);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.format, PcmFormat(1, 22050, 16));
     EXPECT_GT(r.data.size(), 2000u);
-    distinct.insert(r.data);
+    distinct.insert(std::string(r.data.begin(), r.data.end()));
   }
   EXPECT_EQ(distinct.size(), names.size());
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/Random.h"
+#include "tests/support/GccFalseWarnings.h"
 #include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/ExpeditionAction.h"
@@ -109,7 +110,9 @@ struct Front {
     return false;
   }
   int Count(const std::string& prefix, int id) const {
+    TAVO_GCC_FALSE_STRING_WARNINGS_OFF
     const std::string key = "M" + std::to_string(id);
+    TAVO_GCC_FALSE_STRING_WARNINGS_ON
     const std::vector<std::string> lines = scope.display.Lines();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& s) {
       return s.rfind(prefix, 0) == 0 && s.find(key) != std::string::npos;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "duel/IkkiViewLink.h"
+#include "tests/support/GccFalseWarnings.h"
 #include "tests/support/TestServices.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/FieldBattleHarness.h"
@@ -792,7 +793,9 @@ TEST_F(FieldBattleTest, ComputerBattlesUseEveryAttack) {
   }
   fieldWatch_.attack = nullptr;
   std::string histogram;
+  TAVO_GCC_FALSE_STRING_WARNINGS_OFF
   for (const auto& [kind, n] : Acts()) histogram += " " + std::to_string(kind) + ":" + std::to_string(n);
+  TAVO_GCC_FALSE_STRING_WARNINGS_ON
   std::printf("[ sweep ] %d battles, attacks by kind:%s, watchdog %d\n", battles, histogram.c_str(), watchdogs);
   for (int kind : {6, 7, 8, 9, 10, 110, -6}) EXPECT_GT(Acts()[kind], 0) << "kind " << kind << ":" << histogram;
 }

@@ -319,8 +319,6 @@ TEST_F(FieldPlayViewTest, ADecidedBattleEndsClosingItsPanelsAndLeavesTheFieldSho
   EXPECT_NE(doc_->GetBackground(0xE900), nullptr);
 }
 
-}  // namespace
-
 // 委任 closed with no ally clicked, and 指示's first prompt: each message
 // window comes up active and on top of the field and its panels, and waits
 // there for the player's click.
@@ -386,3 +384,5 @@ TEST_F(FieldPlayViewTest, TheDelegationAndInstructionMessagesShowOverTheField) {
   }
   backend_->SetStuckHandler(nullptr);
 }
+
+}  // namespace

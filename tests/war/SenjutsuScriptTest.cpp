@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sys/Files.h"
+#include "tests/support/GccFalseWarnings.h"
 #include "tests/support/PlatformTwins.h"
 #include "war/SenjutsuScript.h"
 
@@ -41,7 +42,9 @@ class RecordingScript : public CSenjutsuScript {
  protected:
   bool RunHandler(int opcode, int count, const std::uint8_t* args) override {
     std::string s = std::to_string(opcode) + ":";
+    TAVO_GCC_FALSE_STRING_WARNINGS_OFF
     for (int i = 0; i < count; ++i) s += " " + std::to_string(args[2 * i] << 8 | args[2 * i + 1]);
+    TAVO_GCC_FALSE_STRING_WARNINGS_ON
     ran.push_back(s);
     return true;
   }

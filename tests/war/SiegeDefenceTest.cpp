@@ -13,6 +13,7 @@
 
 #include "engine/DIB.h"
 #include "engine/Random.h"
+#include "tests/support/GccFalseWarnings.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
@@ -104,6 +105,7 @@ std::string ModeTable() {
     };
     for (int scene = -1; scene <= kSiegeNoScene; ++scene) {
       std::string what;
+      TAVO_GCC_FALSE_STRING_WARNINGS_OFF
       switch (row->GetCreateMode(scene)) {
         case kSiegeStill:
           what = "S";
@@ -119,6 +121,7 @@ std::string ModeTable() {
                 (c ? std::to_string(c->script.length) + "/" + std::to_string(c->frames.count) : std::string("none"));
           }
       }
+      TAVO_GCC_FALSE_STRING_WARNINGS_ON
       if (scene == -1) {
         last = what, from = -1;
       } else if (what != last) {

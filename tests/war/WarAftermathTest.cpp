@@ -424,8 +424,6 @@ TEST_F(WarAftermathTest, RecruitChanceTable) {
   EXPECT_LE(c, 100);
 }
 
-}  // namespace
-
 // The outcome lines of those who fought name the army they fought in; for
 // the ruler whose army it was they say he led it.
 TEST_F(WarAftermathTest, TheOutcomeLinesSayTheRulerLedHisOwnArmy) {
@@ -453,3 +451,5 @@ TEST_F(WarAftermathTest, TheOutcomeLinesSayTheRulerLedHisOwnArmy) {
   for (const Case& c : cases)
     EXPECT_EQ(Utf8(FormatWorldMessage(c.id, {c.speaker, c.own, c.enemy, defenceCity_}).str()), c.want) << c.id;
 }
+
+}  // namespace
