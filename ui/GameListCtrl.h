@@ -21,12 +21,12 @@ struct ListTabSet {
 };
 
 // The column tables (the last row of each is the end row, never shown).
-extern const ListColumnDef kBushouColumns[179];
+extern const ListColumnDef (&kBushouColumns)[179];
 extern const ListColumnDef kNewBushouColumns[176];
-extern const ListColumnDef kItemColumns[51];
-extern const ListColumnDef kKunshuColumns[63];
+extern const ListColumnDef (&kItemColumns)[51];
+extern const ListColumnDef (&kKunshuColumns)[63];
 extern const ListColumnDef kToshiColumns[100];
-extern const ListColumnDef kRankColumns[5];
+extern const ListColumnDef (&kRankColumns)[5];
 extern const ListColumnDef kShougunColumns[6];
 extern const ListColumnDef kSoubiColumns[10];
 extern const ListColumnDef kWarButaiColumns[92];

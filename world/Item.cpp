@@ -24,7 +24,7 @@ T* OrNone(T* p, T* none) {
 }
 }  // namespace
 
-const ListColumnDef ItemListColumns[] = {
+const ListColumnDef ItemListColumns[kItemColumnCount + 1] = {
     {"序號", 3, 1}, {"名稱", 15, 2},       {"種類", 5, 2},  {"圖形", 5, 1}, {"忠誠", 4, 1}, {"效果", 4, 1},
     {"武將", 9, 2}, {"下一個寶物", 15, 2}, {"武力", 4, 1},  {"智力", 4, 1}, {"政治", 4, 1}, {"魅力", 4, 1},
     {"價格", 6, 1}, {"買賣", 3, 2},        {"諜報", 5, 2},  {"發明", 5, 2}, {"調教", 5, 2}, {"商才", 5, 2},
@@ -33,11 +33,11 @@ const ListColumnDef ItemListColumns[] = {
     {"煽動", 5, 2}, {"神算", 5, 2},        {"造謠", 5, 2},  {"天文", 5, 2}, {"水攻", 5, 2}, {"鼓舞", 5, 2},
     {"謾罵", 5, 2}, {"挖牆", 5, 2},        {"鬼謀", 5, 2},  {"聖痕", 5, 2}, {"行動", 5, 2}, {"鍛鍊", 5, 2},
     {"醫術", 5, 2}, {"占卜", 5, 2},        {"評價", 5, 2},  {"富豪", 5, 2}, {"商人", 5, 2}, {"數據", 5, 2},
-    {"賣價", 5, 2}, {"買價", 5, 2},        {nullptr, 0, 0},
+    {"賣價", 5, 2}, {"買價", 5, 2},        {"", 0, 0},
 };
 
-const ListColumnDef RankListColumns[] = {
-    {"番號", 10, 1}, {"名稱", 11, 2}, {"勢力", 50, 0}, {"名聲", 6, 1}, {nullptr, 0, 0},
+const ListColumnDef RankListColumns[kRankColumnCount + 1] = {
+    {"番號", 10, 1}, {"名稱", 11, 2}, {"勢力", 50, 0}, {"名聲", 6, 1}, {"", 0, 0},
 };
 
 const char* GetItemKindName(int kind) { return (kind >= 0 && kind < 12) ? kKindNames[kind] : ""; }

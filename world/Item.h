@@ -105,6 +105,9 @@ class CItem : public CGameObject {
   std::uint16_t m_trade = 0;
 };
 
-// Column tables of the treasure and court-rank lists.
-extern const ListColumnDef ItemListColumns[];
-extern const ListColumnDef RankListColumns[];
+// Column tables of the treasure and court-rank lists (the columns and an
+// empty end row); the list controls are built on these same tables.
+constexpr int kItemColumnCount = 50;
+constexpr int kRankColumnCount = 4;
+extern const ListColumnDef ItemListColumns[kItemColumnCount + 1];
+extern const ListColumnDef RankListColumns[kRankColumnCount + 1];

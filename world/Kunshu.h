@@ -15,8 +15,8 @@ constexpr int kNoRankId = 20;
 // The force list's column table (62 columns and an empty end row), and the
 // force's own captions and widths, which differ from it in three columns;
 // "未設定" and 0 outside 0-61.
-extern const ListColumnDef KunshuListColumns[];
 constexpr int kKunshuColumnCount = 62;
+extern const ListColumnDef KunshuListColumns[kKunshuColumnCount + 1];
 const char* GetKunshuColumnCaption(int column);
 int GetKunshuColumnWidth(int column);
 

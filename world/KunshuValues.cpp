@@ -4,7 +4,7 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 
-const ListColumnDef KunshuListColumns[] = {
+const ListColumnDef KunshuListColumns[kKunshuColumnCount + 1] = {
     {"序號", 3, 1},         {"君主名", 9, 2},       {"勢力名", 13, 2},
     {"金", 8, 1},           {"軍糧", 8, 1},         {"全士兵", 9, 1},
     {"官爵", 11, 2},        {"武將", 9, 2},         {"軍師", 9, 2},

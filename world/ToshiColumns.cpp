@@ -11,6 +11,11 @@
 #include "world/ToshiRelationCache.h"
 
 namespace {
+// The city's own captions and widths. The city list's headers (kToshiColumns
+// in ui/ListColumnTables.cpp) name a few columns otherwise ("都市名" and
+// "拼音5" over columns 1 and 2) and give the amounts wider cells; both are
+// kept, as the texts the city hands out (the personnel reports) read
+// these captions, while the list shows its own headers.
 constexpr int kToshiColumnCount = 99;
 const ListColumnDef kToshiColumns[kToshiColumnCount] = {
     {"序號", 5, 0},          // 0

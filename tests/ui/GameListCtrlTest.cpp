@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "tests/ui/ListTestSupport.h"
+#include "world/Bushou.h"
+#include "world/Item.h"
+#include "world/Kunshu.h"
 
 namespace {
 
@@ -406,6 +409,12 @@ TEST_F(GameListCtrlTest, TheColumnTablesMatchTheirLayout) {
     EXPECT_EQ(std::string(d.name), Big5(t.name)) << t.name;
     EXPECT_EQ(std::vector<int>(d.ids, d.ids + d.count), t.ids) << t.name;
   }
+  // The officer, force, treasure and rank lists show the entities' own column
+  // tables, so a header or width mended in one place shows everywhere.
+  EXPECT_EQ(CBushouListCtrl().GetColumnTable(), BushouListColumns);
+  EXPECT_EQ(CKunshuListCtrl().GetColumnTable(), KunshuListColumns);
+  EXPECT_EQ(CItemListCtrl().GetColumnTable(), ItemListColumns);
+  EXPECT_EQ(CRankListCtrl().GetColumnTable(), RankListColumns);
   // The new-officer list shows the officer table's headers over officer cells.
   CNewBushouListCtrl fresh;
   EXPECT_EQ(fresh.GetColumnTable(), kBushouColumns);

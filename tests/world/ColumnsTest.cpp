@@ -73,6 +73,40 @@ TEST_F(OfficerColumns, OutOfRangeAndCaptions) {
   EXPECT_STREQ(name, "武力");
 }
 
+// The officer list control's table and the officer's own captions hold the
+// same columns; the officer's differ only in the few columns listed first.
+TEST_F(OfficerColumns, ListTableAndOwnCaptionsAgreeRowByRow) {
+  struct Row {
+    int column;
+    const char* caption;
+    int width, kind;          // the list control's table
+    const char* ownCaption;   // the officer's own
+    int ownWidth;
+  };
+  const Row rows[] = {
+      {3, "姓名", 9, 2, "姓名", 9},          {4, "字", 5, 2, "字", 5},
+      {6, "相貌圖形", 5, 1, "相貌圖形", 5},  {10, "仕官", 5, 1, "仕官", 5},
+      {14, "武力經驗", 3, 1, "武力經驗", 3}, {23, "魅力經驗", 3, 1, "魅力經驗", 3},
+      {28, "俸祿", 4, 1, "俸祿", 5},         {34, "兵種旗幟", 10, 2, "兵種標誌", 10},
+      {42, "勢力", 9, 2, "勢力", 5},         {62, "臥底", 5, 2, "攏絡", 5},
+      {65, "最大兵數", 7, 1, "最大兵數", 9}, {101, "弓", 5, 2, "弓", 5},
+      {109, "霹靂車", 5, 2, "霹靂車", 5},    {116, "藤甲兵", 5, 2, "藤甲兵", 5},
+      {125, "同袍", 5, 2, "同袍", 3},        {128, "前一個命令", 4, 1, "前一個命令", 4},
+      {132, "親密", 7, 1, "親密", 6},        {139, "姓名", 19, 2, "姓名", 19},
+      {143, "將軍", 4, 2, "將軍位", 4},      {147, "敵俘虜數", 4, 1, "敵人擄獲數", 4},
+      {153, "武術大會優勝", 4, 1, "武術大會優勝", 4},
+      {175, "算法20", 3, 1, "算法20", 3},    {177, "史實", 3, 2, "史實", 3},
+  };
+  for (const Row& r : rows) {
+    const ListColumnDef& c = BushouListColumns[r.column];
+    EXPECT_STREQ(c.caption, r.caption) << r.column;
+    EXPECT_EQ(c.width, r.width) << r.column;
+    EXPECT_EQ(c.align, r.kind) << r.column;
+    EXPECT_STREQ(ColumnCaption(r.column), r.ownCaption) << r.column;
+    EXPECT_EQ(ColumnWidth(r.column), r.ownWidth) << r.column;
+  }
+}
+
 TEST_F(OfficerColumns, BiographyIdsAndSleeperMonths) {
   EXPECT_EQ(RetsudenMessageId(0), 0x80000000u | 1000u);
   EXPECT_EQ(RetsudenMessageId(549), 0x80000000u | 11049u);
