@@ -94,11 +94,8 @@ bool CPlayerStrategy::Start() {
   CBushou* officer = GetBushou();
   if (CTavoDoc* doc = Doc()) doc->SetFocusToshi(officer->GetToshi());
   view->StartPlayerTurn(officer);
-  // Shown without a sound for now: a message window stays until its sound
-  // has played, and the headless wave device never finishes one, so sound
-  // effect 0 here would hold every windowed test of a turn.
   if (const char* text = GetMessageText(25041, 1, officer); text && *text)
-    Services().presenter->ShowMessage(text);
+    Services().presenter->ShowMessage(text, 0);
   if (officer->IsKunshu()) RemindOfVacantGovernors();
   return true;
 }
