@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Compiles the tests with g++ as the release build would (-O3), every
+"""Checks the tests with g++ as the release build would compile them, every
 warning an error, and nothing else: the dev build keeps the tests free of
-clang's warnings, this keeps them free of g++'s (some of which, such as
--Wstringop-overflow, only the optimiser finds).
+clang's warnings, this keeps them free of g++'s. By default g++ only parses
+them (-fsyntax-only): the front end's warnings (-Wdangling-else,
+-Wsubobject-linkage ...) for a fifth of the CPU of a -O3 compile, which a
+cold cache would pay in full on every test run. GCC_TEST_WARNINGS_FULL=1
+compiles them at -O3 instead, through ccache, for the warnings only the
+optimiser finds (-Wstringop-overflow, -Warray-bounds).
 
 Only what the test sources are compiled from is made first (the generated
 Big5 copies and headers); no library is built and nothing is linked. Each
@@ -13,6 +17,7 @@ Exits 1 naming each source that warns, with g++'s words.
 usage: scripts/gcc_test_warnings.py
   GCC_TEST_WARNINGS_JOBS  compiles at once (default: the cores)
   GCC_TEST_WARNINGS_ONLY  a pattern: only the objects it finds (default: all)
+  GCC_TEST_WARNINGS_FULL  1: compile at -O3 rather than parse only
 """
 import concurrent.futures
 import os
@@ -69,8 +74,12 @@ def main():
     for command in commands:
         subprocess.run(command, shell=True, cwd=BUILD, check=True, stdout=subprocess.DEVNULL)
 
+    full = os.environ.get("GCC_TEST_WARNINGS_FULL", "") == "1"
+
     def compile_one(obj):
         command = ninja("-t", "commands", "-s", obj).strip()
+        if not full:
+            command += " -fsyntax-only"
         done = subprocess.run(command, shell=True, cwd=BUILD, capture_output=True, text=True)
         return obj, done.returncode, done.stderr
 
@@ -83,7 +92,7 @@ def main():
     if failed:
         sys.stderr.write("g++ warns in the tests (%d of %d compiles): %s\n" % (len(failed), len(objects), " ".join(failed)))
         return 1
-    print("the tests compile with g++ -O3 without a warning (%d compiles)" % len(objects))
+    print("the tests %s with g++ without a warning (%d compiles)" % ("compile at -O3" if full else "parse", len(objects)))
     return 0
 
 

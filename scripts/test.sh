@@ -40,9 +40,10 @@ stage ctest
 # at exit has crashed when the folder was missing (not yet understood).
 mkdir -p build/dev/test-home
 ctest --preset dev -j "$jobs"
-# The tests compiled by g++ as the release build would, every warning an
-# error (the dev build holds them to clang's): their compiles alone, through
-# ccache, nothing linked (TAVO_GCC_WARNINGS=0 skips it).
+# The tests parsed by g++ as the release build would compile them, every
+# warning an error (the dev build holds them to clang's): nothing compiled
+# or linked (GCC_TEST_WARNINGS_FULL=1 compiles them at -O3 instead;
+# TAVO_GCC_WARNINGS=0 skips it).
 stage gcc-warnings
 if [ "${TAVO_GCC_WARNINGS:-1}" != 0 ]; then
   GCC_TEST_WARNINGS_JOBS="$jobs" scripts/gcc_test_warnings.py
