@@ -37,7 +37,9 @@ bool CWarYasenUnitAnimationVO::Advance(int* phase, POINT* position, int* depth, 
 
 void CWarYasenUnitAnimationVO::Tick(int* phase, POINT* position, int* depth) {
   int p = *phase;
-  // The sprite plays in its facing's row.
+  // The sprite plays in its facing's row. The view starts every sprite in
+  // that row; keeping the column (rather than adding a whole row) also keeps
+  // a phase from any other row inside the four-row sheet.
   if (p / 8 != m_facing) p = p % 8 + 8 * m_facing;
   const int c = p % 8;
   auto next = [&] { ++p; };
@@ -125,6 +127,8 @@ void CWarYasenKemuriAnimationVO::Tick(int* phase, POINT* position) {
     return;
   }
   if (m_stepsLeft <= 0) return;
+  // Eight steps from the first picture would step past the eighth and last
+  // row of the sheet: the cloud keeps its last picture instead.
   if (*phase < 7) ++*phase;
   POINT t = CWarYasenView::GetCenter(m_to.x, m_to.y);
   t.x -= 40, t.y -= 11;
