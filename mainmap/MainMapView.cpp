@@ -887,6 +887,8 @@ void CMainMapView::OnLButtonUp(UINT flags, CPoint pt) {
   CTavoVOMenuView::OnLButtonUp(flags, pt);
 }
 
+// A double click presses a menu item and a move lights one; while input is
+// off the release that would finish the press never comes, so neither starts.
 void CMainMapView::OnLButtonDblClk(UINT flags, CPoint pt) {
   if (!m_inputEnabled) return;
   CTavoVOMenuView::OnLButtonDblClk(flags, pt);
