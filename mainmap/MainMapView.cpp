@@ -777,6 +777,8 @@ void CMainMapView::ArmWakeTimer() {
 
 void CMainMapView::OnSwitchView(int active) {
   CTavoDoc* doc = GetTavoDoc();
+  // The players' reassignment (34503) is offered only over the main map.
+  if (doc) doc->SetReassignAllowed(active ? 1 : 0);
   if (!active) {
     ::StopSE(0);
     if (doc) doc->RemoveBackground(0xE900);
