@@ -39,6 +39,9 @@ void CGameFrame::OnPaletteChanged(CWnd* changer) {
                                  -1);
 }
 
+// The frame is never sized by the user (no sizing border, no maximise box) and
+// no view asks for a size beyond the game screen, so the tracking limits come
+// from the main frame's own rule alone.
 void CGameFrame::OnGetMinMaxInfo(MINMAXINFO* mmi) { CFrameWnd::OnGetMinMaxInfo(mmi); }
 
 void CGameFrame::OnActivateApp(BOOL active, DWORD threadId) {
@@ -139,6 +142,9 @@ void CMainFrame::OnActivateApp(BOOL active, DWORD threadId) {
   if (active) {
     EnterGameMode();
     ShowWindow(SW_RESTORE);
+    // The frame has no border inside the host window, so it sits at the corner
+    // itself rather than two pixels beyond it, and it keeps its place in the
+    // z-order: making it top-most would cover the game's own pop-up dialogs.
     const SIZE size = GetGameScreenSize();
     SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER);
     if (dialog && dialog->m_hWnd && (dialog->GetStyle() & WS_POPUP)) {
@@ -146,6 +152,7 @@ void CMainFrame::OnActivateApp(BOOL active, DWORD threadId) {
       dialog->SetFocus();
     }
   } else {
+    ::SetWindowPos(m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE);
     if (dialog && dialog->m_hWnd && (dialog->GetStyle() & WS_POPUP)) dialog->SetActiveWindow();
     ShowWindow(SW_MINIMIZE);
     ChangeDisplaySettings(nullptr, 0);
@@ -166,12 +173,15 @@ BOOL CMainFrame::OnNcActivate(BOOL active) {
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
   CGameFrame::OnSize(type, cx, cy);
   // Back from the minimised state: the information windows asked for meanwhile open now.
+  // The frame has no maximise box, so every size but minimised is the restored one.
   if (type != SIZE_MINIMIZED)
     if (CTavoDoc* doc = ActiveDoc(this)) doc->GetInfoWindows().Open(nullptr, false);
 }
 
 void CMainFrame::OnDestroy() {
   if (CTavoApp* app = GetTavoApp()) {
+    // The host window has no separate restored rectangle and starts at the
+    // work area's corner, so the window rectangle is the placement to keep.
     CRect r;
     GetWindowRect(&r);
     app->WritePos("Frame", GetRuntimeClass(), r.TopLeft());

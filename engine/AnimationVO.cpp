@@ -241,7 +241,8 @@ bool COozyAnimationVO::SetImageId(int imageId, int x, int y, int depth) {
 bool COozyAnimationVO::SetText(const char* text, int x, int y, int depth) {
   if (!text) return false;
   // The message font, bold, at the chosen height; it lives only until the
-  // sprite is made.
+  // sprite is made. The host has no system message font to start from: its
+  // height, width, weight and face are the ones that matter, all set here.
   LOGFONT description;
   description.lfHeight = m_fontHeight;
   description.lfWidth = 0;

@@ -777,6 +777,8 @@ void CMainMapView::ArmWakeTimer() {
 
 void CMainMapView::OnSwitchView(int active) {
   CTavoDoc* doc = GetTavoDoc();
+  // The players' reassignment (34503) is offered only over the main map.
+  if (doc) doc->SetReassignAllowed(active ? 1 : 0);
   if (!active) {
     ::StopSE(0);
     if (doc) doc->RemoveBackground(0xE900);
@@ -887,6 +889,8 @@ void CMainMapView::OnLButtonUp(UINT flags, CPoint pt) {
   CTavoVOMenuView::OnLButtonUp(flags, pt);
 }
 
+// A double click presses a menu item and a move lights one; while input is
+// off the release that would finish the press never comes, so neither starts.
 void CMainMapView::OnLButtonDblClk(UINT flags, CPoint pt) {
   if (!m_inputEnabled) return;
   CTavoVOMenuView::OnLButtonDblClk(flags, pt);

@@ -133,6 +133,8 @@ void CGameListCtrl::InvalidateHighlighted() {
     CRect label, bounds;
     GetItemRect(i, &label, LVIR_LABEL);
     GetItemRect(i, &bounds, LVIR_BOUNDS);
+    // Rows are painted across the whole client width, so the whole painted
+    // row is repainted, not only the part under the columns.
     CRect r(label.left, bounds.top, std::max(bounds.right, m_client.right), bounds.bottom);
     InvalidateRect(&r, FALSE);
   }

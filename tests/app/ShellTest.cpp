@@ -314,6 +314,25 @@ TEST_F(ShellTest, LauncherChoices) {
   EXPECT_EQ(app_->ExitInstance(), 0);
 }
 
+TEST_F(ShellTest, SwitchingAwayFromFullScreenPutsTheGameBehindEveryWindowAndMinimisesIt) {
+  ClickLauncherButton(backend_, resources::IDC_LAUNCH_FULLSCREEN);
+  ASSERT_TRUE(Start({"/NM"}));
+  HWND frame = app_->m_pMainWnd->m_hWnd;
+  HWND other = ::CreateWindowEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(other, nullptr);
+  ::SetWindowPos(other, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ASSERT_EQ(::GetWindow(frame, GW_HWNDNEXT), other);
+
+  ::SendMessage(frame, WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_EQ(::GetWindow(other, GW_HWNDNEXT), frame);
+  EXPECT_TRUE(::IsIconic(frame));
+
+  ::SendMessage(frame, WM_ACTIVATEAPP, TRUE, 0);
+  EXPECT_FALSE(::IsIconic(frame));
+  EXPECT_TRUE(tavo::win::IsFullScreen());
+  ::DestroyWindow(other);
+}
+
 TEST_F(ShellTest, HeadlessProgramTakesTheLaunchersFullScreenWithoutAsking) {
   // As the program runs headless from the shell: no input will come. Were
   // the launcher shown, its quit button ends the start instead.

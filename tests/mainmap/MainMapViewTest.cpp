@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/GameProcess.h"
+#include "app/LogoView.h"
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
@@ -88,6 +89,15 @@ class MainMapViewTest : public ShellTest {
   CTavoDoc* doc_ = nullptr;
   CGameData* data_ = nullptr;
 };
+
+TEST_F(MainMapViewTest, ThePlayersMayBeReassignedOnlyWhileTheMainMapIsShown) {
+  Open();
+  EXPECT_EQ(doc_->IsReassignAllowed(), 1);
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CLogoView)));
+  EXPECT_EQ(doc_->IsReassignAllowed(), 0);
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CMainMapView)));
+  EXPECT_EQ(doc_->IsReassignAllowed(), 1);
+}
 
 TEST_F(MainMapViewTest, FarmersFollowCultivationAndFarBirdsFlyInAutumn) {
   CMainMapView* view = Open();
