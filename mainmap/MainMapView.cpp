@@ -619,6 +619,10 @@ void CMainMapView::RebuildTown(CToshi* city, bool withTitle) {
       doc->ShowToshiInfo(shown, nullptr);
       doc->ShowKunshuInfo(shown->GetKunshu(), nullptr);
     }
+    // No town change notice is raised here: the rebuild above has already
+    // done what that notice does (activity, command and function panels),
+    // and a second pass at the next idle step would only replace the panels
+    // again under the player's pointer.
   }
   EndUpdate();
 }
