@@ -65,7 +65,7 @@ class CVisualObject : public CObject {
   virtual void SetPosition(int x, int y);
   virtual void SetZ(int depth);
   // Takes over one reference the caller holds; a different image held
-  // before is released.
+  // before is released, else every picture swap would leak the old one.
   virtual void SetImage(CDIB* image);
   // The caller receives the object's reference.
   virtual CDIB* DetachImage();
@@ -115,6 +115,8 @@ class CVisualObjectList : public CObList {
   static constexpr int kMainViewKey = 0xE900;
 
   CVisualObjectList() : CObList(10) {}
+  // No Serialize: lists are rebuilt by the views each time a screen opens and
+  // are never written to a save, so there is nothing to reload owners for.
   ~CVisualObjectList() override = default;
 
   virtual int Add(CVisualObject* object);
