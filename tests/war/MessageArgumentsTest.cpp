@@ -39,6 +39,12 @@ TEST_F(MessageArgumentsTest, CallersObjectsFillEveryText) {
       {47055, {a, b, title}, {b->GetName(), title->GetName()}},
       {47057, {a, b, title}, {b->GetName(), title->GetName()}},
       {47060, {a, b, city}, {b->GetName(), city->GetName()}},
+      {47011, {a, treasure}, {treasure->GetName()}},  // a player's officer gains or loses an event treasure
+      {47012, {a, treasure}, {treasure->GetName()}},
+      {47020, {a, treasure}, {treasure->GetName()}},
+      {47021, {a, treasure}, {treasure->GetName()}},
+      {47044, {a, treasure}, {treasure->GetName()}},
+      {47045, {a, treasure}, {treasure->GetName()}},
       {5025, {a, b, city}, {a->GetName(), b->GetName(), city->GetName()}},              // appointing a governor
       {5026, {a, city}, {a->GetName(), city->GetName()}},
       {5027, {a, city}, {a->GetName(), city->GetName()}},
