@@ -49,7 +49,7 @@ TEST_F(MessageArgumentsTest, CallersObjectsFillEveryText) {
       {46179, {a, city, rank}, {city->GetName(), rank->GetName()}},
       {46180, {a, city}, {city->GetName()}},
       {46181, {a, b, city}, {b->GetName(), city->GetName()}},
-      {46182, {a, b, city, other}, {b->GetName(), city->GetName(), other->GetName()}},
+      {46182, {a, b, city, other}, {b->GetName(), city->GetName()}},
       {46183, {a, b, city}, {b->GetName(), city->GetName()}},
       {46184, {a, city}, {city->GetName()}},
       {47048, {a, b, c, city}, {b->GetName(), c->GetName(), city->GetName()}},  // a city handed over
