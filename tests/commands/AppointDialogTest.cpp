@@ -6,6 +6,7 @@
 #include "resources/AppointDialogTemplates.h"
 #include "tests/ui/ListTestSupport.h"
 #include "world/Item.h"
+#include "world/Shuu.h"
 #include "world/SkillIconRow.h"
 
 namespace {
@@ -69,6 +70,35 @@ TEST_F(AppointDialogTest, TheTreasureShowsItsEffectAndItsSkills) {
     EXPECT_EQ(std::string(help.GetString()), "M" + std::to_string(GetSkillIconMessage(3))) << "the second skill's help";
     if (!r.bestow) other_->DropItem(item_);
   }
+}
+
+// Giving a title writes the pairs again without losing the rows the player
+// has selected, so a second give or a removal acts on what he sees chosen.
+TEST_F(AppointDialogTest, GivingATitleKeepsTheSelection) {
+  CBushouList officers = Officers(3);
+  for (CGameObject* o : officers) static_cast<CBushou*>(o)->SetShougun(NoneShougun());
+  CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 3; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  ASSERT_EQ(titles.GetCount(), 3);
+  CShougunCommandDlg dlg(ruler_, officers, titles, nullptr);
+  int officerRow = -1, titleRow = -1;
+  CString pairedName;
+  WhenIdle({[&] {
+              auto* o = static_cast<CListCtrl*>(dlg.GetDlgItem(CShougunCommandDlg::kOfficerListId));
+              auto* t = static_cast<CListCtrl*>(dlg.GetDlgItem(CShougunCommandDlg::kTitleListId));
+              o->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+              t->SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+              dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CShougunCommandDlg::kGiveId, BN_CLICKED), 0);
+              officerRow = o->GetNextItem(-1, LVNI_SELECTED);
+              titleRow = t->GetNextItem(-1, LVNI_SELECTED);
+              pairedName = o->GetItemText(1, 1);
+            },
+            [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  EXPECT_EQ(officerRow, 1);
+  EXPECT_EQ(titleRow, 2);
+  EXPECT_EQ(std::string(pairedName.GetString()), std::string(titles.GetAt(2)->GetName()));
 }
 
 }  // namespace
