@@ -434,6 +434,15 @@ int GetHanpenChance(const CBushou* g, const CKunshu* target) {
   return std::max(100 - own->GetFriendship(target), 0) * 5;
 }
 
+CString HanpenForecastText(bool success, CBushou* adviser, CBushou* targetRuler, CBushou* governor) {
+  CBushou* own = IsValidBushou(governor) ? governor->GetRuler() : NoneBushou();
+  return FormatWorldMessage(success ? 13036 : 13037, {adviser, targetRuler, governor, own});
+}
+
+void CHanpenAction::ReportAdvice(CBushou* adviser, int success) {
+  ShowBushouSpeech(adviser, HanpenForecastText(success != 0, adviser, GetConsentingOfficer(), GetBushou()));
+}
+
 CHanpenAction::CHanpenAction(CTask* parent, CBushou* officer, CKunshu* target)
     : CPersonalAction(parent, CMD_DEFECT, officer),
       m_target(target ? target : NoneKunshu()),
