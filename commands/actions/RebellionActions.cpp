@@ -288,6 +288,8 @@ int CHanpanAction::Execute() {
 
   int rebelSide = GetRebellionStrength(rebel), loyalSide = 0;
   for (CGameObject* o : m_rebels) rebelSide += GetRebellionStrength(static_cast<CBushou*>(o));
+  // The people's support doubles the rising as a whole, the joined rebels
+  // with their leader: the crowd stands behind every one of them.
   if (m_support) rebelSide *= 2;
   for (CGameObject* o : m_loyalists) loyalSide += GetRebellionStrength(static_cast<CBushou*>(o));
   m_won = loyalSide < rebelSide ? 1 : rebelSide < loyalSide ? 0 : RandomPercent(50);
