@@ -109,11 +109,8 @@ int CDiplomacyAction::HasPlayerParty() const {
 int CDiplomacyAction::Negotiate() {
   // Between computer officers nobody watches: the ruler answers alone.
   if (!HasPlayerParty()) return (GetTargetConsent() << 16) | 2;
-  CGameDocLink* doc = GetGameDoc();
-  const int previous = doc ? doc->ChangeBGM(kNegotiationMusic) : -1;
-  const int word = PlayNegotiation();
-  if (doc && previous > 0) doc->ChangeBGM(previous);
-  return word;
+  CSceneMusic music(kNegotiationMusic);
+  return PlayNegotiation();
 }
 
 int CDiplomacyAction::PlayScene(CSceneScript& script, CNegotiationDialogue& dialogue) {
