@@ -610,13 +610,13 @@ BOOL CIdouDlg::OnInitDialog() {
   m_grid.SetGrid(5, 2);
   InitChoice();
   m_choose.EnableWindow(CanChoose());
-  m_cargo.GetDestinationButton().EnableWindow(GetMode() != 2);
+  m_cargo.GetDestinationButton().EnableWindow(m_cargo.CanChooseDestination());
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }
 
 BOOL CIdouDlg::OnCmdMsg(UINT id, int code) {
-  if (code == BN_CLICKED && static_cast<int>(id) == CCargoParts::kDestinationId) {
+  if (code == BN_CLICKED && static_cast<int>(id) == CCargoParts::kDestinationId && m_cargo.CanChooseDestination()) {
     CToshi* city = SelectToshi(m_cargo.GetDestinations(), FormatWorldMessage(29102, {GetCity()}), kToshiChooserType);
     if (m_cargo.SetDestination(city)) RequestUpdate(2 | 4 | 8 | 16, FALSE);
     return TRUE;
@@ -713,13 +713,13 @@ BOOL CYusouDlg::OnInitDialog() {
   CreateStatic(m_escortName, "", LayoutRect(kEscortNameId), kEscortNameId);
   InitChoice();
   m_escortButton.EnableWindow(GetMode() != 2 && m_participants.GetCount() > 1);
-  m_cargo.GetDestinationButton().EnableWindow(GetMode() != 2);
+  m_cargo.GetDestinationButton().EnableWindow(m_cargo.CanChooseDestination());
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }
 
 BOOL CYusouDlg::OnCmdMsg(UINT id, int code) {
-  if (code == BN_CLICKED && static_cast<int>(id) == CCargoParts::kDestinationId && GetMode() != 2) {
+  if (code == BN_CLICKED && static_cast<int>(id) == CCargoParts::kDestinationId && m_cargo.CanChooseDestination()) {
     CToshi* city = SelectToshi(m_cargo.GetDestinations(), FormatWorldMessage(29178, {GetCity()}), kToshiChooserType);
     if (m_cargo.SetDestination(city)) RequestUpdate(2 | 4 | 8 | 16, FALSE);
     return TRUE;

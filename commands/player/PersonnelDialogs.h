@@ -198,6 +198,9 @@ class CCargoParts {
   void ResetDestination() { m_destination = NoneToshi(); }
   CToshi* GetDestination() const { return m_destination; }
   const CToshiList& GetDestinations() const { return m_destinations; }
+  // A lone destination is already chosen; the approver is offered only the
+  // proposal's own.
+  bool CanChooseDestination() const { return m_destinations.GetCount() > 1; }
   // The most of element i (0 gold, 1 food, 2 troops) that may go now.
   int Limit(int i) const;
   bool IsSliderEnabled(int i) const;

@@ -95,12 +95,14 @@ TEST_F(PersonnelDialogTest, AButtonOpensAChoiceOnlyWhenThereIsOne) {
     CSousakuDlg search(ruler, city_, workers, nullptr);
     CRokuyouDlg recruit(ruler, city_, workers, officers_, nullptr);
     CRurouDlg wander(ruler, city_, n == 1 ? destinations_ : twoCities, nullptr);
+    CIdouDlg move(ruler, city_, officers_, n == 1 ? destinations_ : twoCities, nullptr);
     struct Row {
       CCityCommandDlg* dlg;
       int button;
     } rows[] = {{&search, CSousakuDlg::kParticipantId},
                 {&recruit, CSousakuDlg::kParticipantId},
-                {&wander, CRurouDlg::kDestinationId}};
+                {&wander, CRurouDlg::kDestinationId},
+                {&move, CCargoParts::kDestinationId}};
     for (const Row& r : rows) {
       BOOL enabled = !(n > 1);
       WhenIdle({[&] { enabled = r.dlg->GetDlgItem(r.button)->IsWindowEnabled(); }, [&] { r.dlg->EndDialog(IDCANCEL); }});
