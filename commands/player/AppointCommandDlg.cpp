@@ -61,13 +61,14 @@ constexpr ControlLayout kItemLayout[] = {
     {6753, 80, 116, 80, 16},  {6754, 80, 136, 80, 16},  {6755, 80, 156, 80, 16},  {6701, 176, 76, 96, 16},
     {6710, 176, 96, 64, 80},  {6702, 248, 96, 80, 16},  {6703, 248, 116, 80, 16}, {6704, 248, 136, 80, 16},
     {6705, 248, 156, 80, 16}, {5720, 8, 188, 72, 24},   {5721, 88, 192, 120, 16}, {5722, 8, 216, 72, 48},
-    {5723, 88, 216, 232, 48}, {5724, 88, 268, 80, 16},  {5725, 176, 268, 96, 16}, {5732, 88, 288, 232, 16},
+    {5723, 88, 216, 232, 48}, {5724, 88, 268, 80, 16},  {5725, 176, 268, 96, 16}, {5732, 8, 288, 232, 32},
     {5750, 8, 188, 72, 24},   {5751, 88, 192, 120, 16}, {5752, 8, 216, 72, 48},   {5753, 88, 216, 232, 48},
-    {5754, 88, 268, 80, 16},  {5755, 176, 268, 96, 16}, {5762, 88, 288, 232, 16},
-    // The treasure's skill icons under its note.
-    {5726, 88, 308, 40, 24},  {5727, 128, 308, 40, 24}, {5728, 168, 308, 40, 24}, {5729, 208, 308, 40, 24},
-    {5730, 248, 308, 40, 24}, {5731, 288, 308, 40, 24}, {5756, 88, 308, 40, 24},  {5757, 128, 308, 40, 24},
-    {5758, 168, 308, 40, 24}, {5759, 208, 308, 40, 24}, {5760, 248, 308, 40, 24}, {5761, 288, 308, 40, 24},
+    {5754, 88, 268, 80, 16},  {5755, 176, 268, 96, 16}, {5762, 8, 288, 232, 32},
+    // The treasure's skill icons, two by three beside its description, clear
+    // of the execute and cancel buttons below; its note takes two lines.
+    {5726, 336, 188, 40, 24}, {5727, 376, 188, 40, 24}, {5728, 336, 212, 40, 24}, {5729, 376, 212, 40, 24},
+    {5730, 336, 236, 40, 24}, {5731, 376, 236, 40, 24}, {5756, 336, 188, 40, 24}, {5757, 376, 188, 40, 24},
+    {5758, 336, 212, 40, 24}, {5759, 376, 212, 40, 24}, {5760, 336, 236, 40, 24}, {5761, 376, 236, 40, 24},
     {-1, 0, 0, 0, 0},
 };
 
@@ -452,9 +453,13 @@ BOOL CItemCommandDlg::OnInitDialog() {
   CreateStatic(m_itemName, "", Rect(*this, b + 1), b + 1);
   CreatePictureStatic(m_picture, "", Rect(*this, b + 2), b + 2, -1, 1);
   CreateStatic(m_description, "", Rect(*this, b + 3), b + 3);
+  // The description and the note run over the lines of their boxes, not
+  // off their edges.
+  m_description.ModifyStyle(SS_CENTERIMAGE, 0);
   CreateStatic(m_kind, "", Rect(*this, b + 4), b + 4);
   CreateStatic(m_effect, "", Rect(*this, b + 5), b + 5);
   CreateStatic(m_note, "", Rect(*this, b + 12), b + 12);
+  m_note.ModifyStyle(SS_CENTERIMAGE, 0);
   m_skills.Create(*this, b + 6);
   CreateStatic(m_rulerName, IsValidBushou(m_pSubject) ? m_pSubject->GetName() : "", Rect(*this, kRulerNameId),
                kRulerNameId);
