@@ -374,9 +374,10 @@ void CStartupController::QuickStartPick(bool several) {
   int picked[8] = {};
   int count = 0;
   const char* caption = several ? "請選擇擔任武將（最多8名武將）" : "請選擇擔任武將。";
+  // Only cancel goes back: OK with nobody chosen starts the game with every
+  // player slot empty.
   if (!StartupServices().quickStart->PickOfficers(caption, ids.data(), static_cast<int>(ids.size()), several ? 8 : 1,
-                                                  picked, &count) ||
-      count <= 0) {
+                                                  picked, &count)) {
     m_state = kTitleMenu;
     return;
   }
