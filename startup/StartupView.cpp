@@ -385,7 +385,11 @@ bool CStartupView::ShowPage(StartupPage page, const StartupPageArgs& args) {
   }
   m_page = dialog;
   m_pageSizeImage = kPageSizeImages[i];
-  return Place(m_page, m_pageSizeImage);
+  if (!Place(m_page, m_pageSizeImage)) return false;
+  // Told over the page, once it stands in its place.
+  if (page == StartupPage::NewBushouEdit && m_page->IsAbilitiesAdjusted())
+    ShowStartupText("能力值不足40按40計算，\n100將按99計算");
+  return true;
 }
 
 void CStartupView::StartMenuExit() {

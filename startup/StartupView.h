@@ -37,6 +37,9 @@ class CStartupDlg : public CTavoDlg {
   void OnRButtonDown(UINT flags, CPoint pt) override;
   void OnDestroy() override;
   virtual int OnIdleAnimate() { return 1; }
+  // The new-officer editor's page: whether it raised or lowered an ability
+  // to the range the editor allows (the view then tells the player).
+  virtual BOOL IsAbilitiesAdjusted() const { return FALSE; }
 
   void ShowText(const char* text);
   // The title-style picture: the 800 x 240 (or 1024 x 312) crop of the
