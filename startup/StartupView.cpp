@@ -82,12 +82,22 @@ const CStartupPages& NoStartupPages() {
 
 CStartupDlg::~CStartupDlg() = default;
 
-BOOL CStartupDlg::SetCurrentDialog(BOOL enter) {
+BOOL StartupCurrentDialogArgument(BOOL enter) {
   // A page is the current dialog only while the main window is minimised:
   // otherwise the task notifications must reach the steps.
   CWnd* frame = GetMainFrameWnd();
   const bool minimised = frame && frame->m_hWnd && ::IsIconic(frame->m_hWnd);
-  return CTavoDlg::SetCurrentDialog(minimised ? enter : FALSE);
+  return minimised ? enter : FALSE;
+}
+
+bool StartupRightClickExits(UINT flags) {
+  if (flags != MK_RBUTTON) return false;
+  if (CWnd* frame = GetMainFrameWnd()) frame->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+  return true;
+}
+
+BOOL CStartupDlg::SetCurrentDialog(BOOL enter) {
+  return CTavoDlg::SetCurrentDialog(StartupCurrentDialogArgument(enter));
 }
 
 const ControlLayout* CStartupDlg::GetControlLayout() {
@@ -96,11 +106,7 @@ const ControlLayout* CStartupDlg::GetControlLayout() {
 }
 
 void CStartupDlg::OnRButtonDown(UINT flags, CPoint pt) {
-  if (flags == MK_RBUTTON) {
-    if (CWnd* frame = GetMainFrameWnd()) frame->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
-    return;
-  }
-  CTavoDlg::OnRButtonDown(flags, pt);
+  if (!StartupRightClickExits(flags)) CTavoDlg::OnRButtonDown(flags, pt);
 }
 
 void CStartupDlg::OnDestroy() {

@@ -87,6 +87,13 @@ CDIB* CropStartupImage(int imageId, int x, int y, int width, int height);
 // for the time of the message.
 void ShowStartupText(const char* text);
 
+// What every start-up page does, the load page included: it is the current
+// dialog only while the main window is minimised (the argument to pass on),
+// and a click of the right button alone asks to close the program (true
+// when it did).
+BOOL StartupCurrentDialogArgument(BOOL enter);
+bool StartupRightClickExits(UINT flags);
+
 // The arguments a page may be given.
 struct StartupPageArgs {
   ScenarioChoice* scenario = nullptr;
