@@ -536,6 +536,7 @@ CSenjutsuCampaignProcess::CSenjutsuCampaignProcess(CTask* parent) : CGameProcess
 CSenjutsuCampaignProcess::~CSenjutsuCampaignProcess() {
   DestroyWarYasenMap();
   DestroyWarManager();
+  ClearFocus();
 }
 
 // The information windows must not look at a war made anew or gone, nor at
