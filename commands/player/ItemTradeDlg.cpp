@@ -274,6 +274,7 @@ BOOL CBuyItemDlg::OnInitDialog() {
   CreateStatic(m_effect, "", CommandLayoutRect(*this, kEffectId), kEffectId);
   CreateStatic(m_special, "", CommandLayoutRect(*this, kSpecialId), kSpecialId);
   CreateStatic(m_text, "", CommandLayoutRect(*this, kTextId), kTextId);
+  m_text.ModifyStyle(SS_CENTERIMAGE, 0);  // the description wraps in its box
   BindSkillIcons(kFirstIconId, 304, 284);
   InitChoice();
   RequestUpdate(kUpdateAll, TRUE);
@@ -345,6 +346,7 @@ BOOL CSellItemDlg::OnInitDialog() {
   CreateStatic(m_name, "", CommandLayoutRect(*this, kNameId), kNameId);
   m_picture.Create("Static", "", WS_CHILD | WS_VISIBLE, CommandLayoutRect(*this, kPictureId), this, kPictureId);
   CreateStatic(m_text, "", CommandLayoutRect(*this, kTextId), kTextId);
+  m_text.ModifyStyle(SS_CENTERIMAGE, 0);  // the description wraps in its box
   CreateStatic(m_price, "", CommandLayoutRect(*this, kPriceId), kPriceId);
   CreateStatic(m_gold, "", CommandLayoutRect(*this, kGoldId), kGoldId);
   for (int i = 0; i < 4; ++i) CreateStatic(m_abilities[i], "", CommandLayoutRect(*this, kWarId + i), kWarId + i);

@@ -54,9 +54,12 @@ TEST_F(AppointDialogTest, TheTreasureShowsItsEffectAndItsSkills) {
     else
       dlg = std::make_unique<CBosshuuCommandDlg>(ruler_, items, nullptr);
     CString effect, help;
-    BOOL iconShown = FALSE;
+    BOOL iconShown = FALSE, oneLine = TRUE;
     int icons = 0;
     WhenIdle({[&] {
+                // The description and the note wrap over their boxes' lines.
+                oneLine = (dlg->GetDlgItem(r.effectId - 2)->GetStyle() & SS_CENTERIMAGE) ||
+                          (dlg->GetDlgItem(r.effectId + 7)->GetStyle() & SS_CENTERIMAGE);
                 dlg->GetDlgItem(r.effectId)->GetWindowText(effect);
                 iconShown = dlg->GetDlgItem(r.firstIconId)->IsWindowVisible();
                 icons = dlg->GetSkillRow().GetCount();
@@ -66,6 +69,7 @@ TEST_F(AppointDialogTest, TheTreasureShowsItsEffectAndItsSkills) {
     dlg->DoModal();
     EXPECT_EQ(std::string(effect.GetString()), Big5("智力 +5")) << "the ability, not the kind";
     EXPECT_TRUE(iconShown);
+    EXPECT_FALSE(oneLine);
     EXPECT_EQ(icons, 2);
     EXPECT_EQ(std::string(help.GetString()), "M" + std::to_string(GetSkillIconMessage(3))) << "the second skill's help";
     if (!r.bestow) other_->DropItem(item_);
