@@ -489,15 +489,18 @@ void CMissionOrderProcess::Withdraw() {
   m_bushou->SetMissionCode(kMissionRefused);
 }
 
+bool StandsInRulersTerritory(const CBushou* officer) {
+  CKunshu* force = officer->GetKunshu();
+  CBushou* ruler = IsValidKunshu(force) ? force->GetRulerBushou() : NoneBushou();
+  if (!IsValidBushou(ruler) || !IsValidToshi(ruler->GetToshi()) || !IsValidToshi(officer->GetToshi())) return false;
+  CGameData* d = Data();
+  return d->GetToshiGroup(ruler->GetToshi()->GetId()) == d->GetToshiGroup(officer->GetToshi()->GetId());
+}
+
 bool CTerritoryMissionOrderProcess::Check(int arg) {
   if (!CMissionOrderProcess::Check(arg)) return false;
   CBushou* b = GetBushou();
-  if (!b->IsStatusIn(kStatusMaskVassal)) return true;
-  CKunshu* force = b->GetKunshu();
-  CBushou* ruler = IsValidKunshu(force) ? force->GetRulerBushou() : NoneBushou();
-  if (!IsValidBushou(ruler) || !IsValidToshi(ruler->GetToshi()) || !IsValidToshi(b->GetToshi())) return false;
-  CGameData* d = Data();
-  return d->GetToshiGroup(ruler->GetToshi()->GetId()) == d->GetToshiGroup(b->GetToshi()->GetId());
+  return !b->IsStatusIn(kStatusMaskVassal) || StandsInRulersTerritory(b);
 }
 
 // ---- the route table ----
