@@ -38,13 +38,15 @@ MissionWords CMemberResultProcess::Words() const {
 void CMemberResultProcess::Speeches(const ReportLines& l) {
   const MissionWords w = Words();
   if (w.o->IsKunshu()) {
-    if (w.HasC() && (l.rulerC || l.rulerO)) {
-      if (l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
-      if (l.rulerC) Say(w.c, w.OfC(l.rulerC));
-      if (!l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
-    } else if (l.rulerAlone) {
+    if (!w.HasC() && l.rulerAlone) {
       Say(w.o, w.Of(l.rulerAlone));
+      return;
     }
+    // Without a line for a ruler alone he still says his own; the none
+    // counterpart says nothing.
+    if (l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
+    if (l.rulerC) Say(w.c, w.OfC(l.rulerC));
+    if (!l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
     return;
   }
   if (l.vassalCFirst && l.vassalC) Say(w.c, w.OfC(l.vassalC));
