@@ -83,8 +83,7 @@ void CMemberResultProcess::Abandoned(int freeMessage, int leftMessage, int freeH
 
 void CMemberResultProcess::PlainFailure(int message, int history, int mask) {
   const MissionWords w = Words();
-  ShowFailureMessage(w.Of(message, {Year(), Month()}));
-  AddHistoryOf(w.o, w.Of(history), mask);
+  ReportPlainFailure(w.Of(message, {Year(), Month()}), w.Of(history), mask);
 }
 
 int CMemberResultProcess::JudgeHost(unsigned declined, unsigned held) {

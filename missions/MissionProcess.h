@@ -160,6 +160,8 @@ class CMissionResultProcess : public CMissionProcess {
   void ReportWithoutHim(const CString& message, const CString& history, int mask, int first, int second, int third,
                         const MissionObjects& extra, const MissionValues& values);
   void ReportAbandonedSteps(const CString& message, const CString& history);
+  // A failure that costs him nothing: the message and the history entry.
+  void ReportPlainFailure(const CString& message, const CString& history, int mask);
 
   // How a verdict is reported after its message: a success has the success
   // sound, the chronology, +1 intimacy with the counterpart and a reward; a
@@ -172,6 +174,7 @@ class CMissionResultProcess : public CMissionProcess {
     int loyalty = 0;
     bool chronology = true;
     bool historyLast = false;  // the history entry after the speeches
+    CBushou* partner = nullptr;  // who shares the intimacy change: the counterpart when none
   };
   // The one order every report of a verdict keeps: message, history entry,
   // chronology, speeches, then merit and fame noted, the reward or penalty,

@@ -108,7 +108,7 @@ void CMissionResultProcess::ClosingSpeeches(const MissionSpeeches& lines, const 
 void CMissionResultProcess::ReportVerdict(const CString& message, const CString& history, int mask, const Verdict& how,
                                           const std::function<void()>& speeches) {
   CBushou* b = m_bushou;
-  CBushou* c = GetCounterpart(b);
+  CBushou* c = how.partner ? how.partner : GetCounterpart(b);
   if (how.success)
     ShowSuccessMessage(message);
   else
@@ -172,6 +172,11 @@ void CMissionResultProcess::ReportWithoutHim(const CString& message, const CStri
     Say(b, line(second, b, c));
     Say(c, line(third, c, b));
   });
+}
+
+void CMissionResultProcess::ReportPlainFailure(const CString& message, const CString& history, int mask) {
+  ShowFailureMessage(message);
+  AddHistoryOf(m_bushou, history, mask);
 }
 
 void CMissionResultProcess::ReportAbandonedSteps(const CString& message, const CString& history) {

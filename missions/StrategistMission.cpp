@@ -117,8 +117,7 @@ void CMissionResultProcess05::OnFailure() {
     }
     case 1: ReportAbandoned(43154, 43155, 46226, 46227, nullptr); break;
     case 2:
-      ShowFailureMessage(MissionText(43156, {b}, {Year(), Month()}));
-      AddHistoryOf(b, FormatWorldMessage(46228, {b}), 1);
+      ReportPlainFailure(MissionText(43156, {b}, {Year(), Month()}), FormatWorldMessage(46228, {b}), 1);
       break;
     default: break;
   }
