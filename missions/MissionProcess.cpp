@@ -236,6 +236,8 @@ void CMissionResultProcess::Reward(CBushou* officer, int n) {
 void CMissionResultProcess::Penalize(CBushou* officer, int n) {
   officer->SubFame(n);
   if (officer->IsStatusIn(kStatusMaskVassal)) {
+    // Merit already below his grade's threshold is left as it is: a
+    // negative cut would raise it.
     const int room = std::max(0, officer->GetMerit() - MeritForGrade(officer->GetGrade()));
     officer->SubMerit(std::min(n, room));
   }
