@@ -10,6 +10,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "platform/mfc/WinApp.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -395,7 +396,7 @@ void CMissionResultProcess::OnInProgress() {
 }
 
 void CMissionResultProcess::ShowChronology() {
-  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowChronology(*doc, m_bushou, nullptr);
+  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowChronology(*doc, m_bushou, AfxGetMainWnd());
 }
 
 void CMissionResultProcess::ReportPair(int oldMerit, int oldFame) {
@@ -483,7 +484,9 @@ bool CMissionOrderProcess::AskAcceptance(const CString& question, const CString&
 }
 
 void CMissionOrderProcess::ShowMissionDialog() {
-  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowMissions(*doc, m_bushou, nullptr);
+  // Over the main window, as the menu opens it: without a parent the dialog
+  // would belong to whatever popup was last active.
+  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowMissions(*doc, m_bushou, AfxGetMainWnd());
 }
 
 void CMissionOrderProcess::Withdraw() {
