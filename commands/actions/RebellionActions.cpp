@@ -131,8 +131,8 @@ int CKigiAction::Execute() {
   const int standing = leader->GetToshiReputation(city);
   if (standing > 50) {
     const int oldGold = city->GetGold(), oldFood = city->GetFood();
-    city->SetGold(std::min(oldGold + standing * 10, kGoldCap));
-    city->SetFood(std::min(oldFood + standing * 100, kGoldCap));
+    city->AddGold(standing * 10);
+    city->AddFood(standing * 100);
     if (city->GetGold() != oldGold || city->GetFood() != oldFood) {
       ShowCommonerText(FormatWorldMessage(13078, {leader}), 4244);
       ReportObjectChange(city, 4, oldGold, 87);
