@@ -203,6 +203,9 @@ void CDipperPhase::Run() {
       break;
     case kBuildRanking:
       BuildRanking();
+      m_state = kCheckRanking;
+      break;
+    case kCheckRanking:
       m_state = m_ranked.GetCount() == 10 ? kIntroduce : 2;
       break;
     case kIntroduce: {
@@ -231,9 +234,13 @@ void CDipperPhase::Run() {
       MonthLog(line);
       const RankingShow show{&m_rows, m_leader, m_blessed, m_riser, m_playerRiser};
       EventServices().contests->ShowRanking(show);
-      m_state = kRewardPlayerRiser;
+      m_state = kPause;
       break;
     }
+    case kPause:
+    case kPause + 1:
+      m_state = m_state + 1;
+      break;
     case kRewardPlayerRiser:
       if (CBushou* p = m_playerRiser; IsValidBushou(p)) {
         const int lifespan = p->GetLifespan();
@@ -255,6 +262,9 @@ void CDipperPhase::Run() {
         b->AddSkill(kSkillStigmata);
         MonthLog("dippers bless " + std::to_string(b->GetId()));
       }
+      m_state = kLastStep;
+      break;
+    case kLastStep:
       m_state = 2;
       break;
     default:

@@ -107,9 +107,12 @@ class CDipperPhase : public CSubPhase {
   static constexpr int kSetUp = 1000;
   static constexpr int kIntroduce = 1001;
   static constexpr int kBuildRanking = 1002;
+  static constexpr int kCheckRanking = 1003;  // ten officers, or no ranking
   static constexpr int kShowRanking = 1004;
+  static constexpr int kPause = 1005;              // 1005 and 1006 pass
   static constexpr int kRewardPlayerRiser = 1007;  // a longer life or gold
   static constexpr int kBless = 1008;              // the blessed officer's stigmata
+  static constexpr int kLastStep = 1009;           // passes, then the end
 
   explicit CDipperPhase(CTask* parent);
   bool Start() override;
@@ -124,6 +127,7 @@ class CDipperPhase : public CSubPhase {
   CBushou* GetBlessed() const { return m_blessed; }
   CBushou* GetRiser() const { return m_riser; }
   CBushou* GetPlayerRiser() const { return m_playerRiser; }
+  int GetState() const { return m_state; }
 
  private:
   int m_state = kProcessFirstState;

@@ -226,7 +226,8 @@ int CMonthlyProcess::ProcessOldAgeDeaths() {
   if (!d) return 1;
   CBushouList all(50);
   all.SetAll();
-  // By force, and the ruler first within his force.
+  // By force, and the ruler first within his force. Column 7 holds
+  // 8 - status, so the status order (ruler first) is its descending order.
   all.SortByColumn(7, 0);
   all.SortByColumn(42, 0);
   for (CGameObject* e : all) {

@@ -286,6 +286,21 @@ TEST_F(PhaseTest, TheFirstRankingHasNoPlayerRiser) {
   EXPECT_EQ(balloons.back().first, 1);
 }
 
+TEST_F(PhaseTest, TheRankingStepsThroughItsStatesInOrder) {
+  CGameRecord* r = D().GetGameRecord();
+  r->SetYear(191);
+  r->SetMonth(1);
+  CDipperPhase phase(nullptr);
+  ASSERT_TRUE(phase.Start());
+  std::vector<int> states{phase.GetState()};
+  for (int i = 0; i < 20 && phase.GetState() != 2; ++i) {
+    phase.Run();
+    states.push_back(phase.GetState());
+  }
+  const std::vector<int> order{1000, 1002, 1003, 1001, 1004, 1005, 1006, 1007, 1008, 1009, 2};
+  EXPECT_EQ(states, order);
+}
+
 TEST_F(PhaseTest, PoetryTiesGoToTheEarlierContestant) {
   CBushouList five(10), three(10);
   CKunshu* force = CastContest(five, three, false);
