@@ -408,11 +408,22 @@ void CPoetryContestPhase::Run() {
   CGameData* d = GetGameDataOfDoc();
   switch (m_state) {
     case kFirstForce:
+      m_force = nullptr;
       m_index = 0;
+      m_display = 0;
+      m_state = kClearContest;
+      break;
+    case kClearContest:
+      m_contestants.RemoveAll();
+      m_judges.RemoveAll();
+      m_display = 0;
+      m_state = kLoadForce;
+      break;
+    case kLoadForce:
+      m_force = d ? d->GetKunshu(m_index) : nullptr;
       m_state = kHoldContest;
       break;
     case kHoldContest:
-      m_force = d ? d->GetKunshu(m_index) : nullptr;
       m_state = kNextForce;
       if (PrepareContest()) {
         MonthLog("poetry " + std::to_string(m_force->GetId()));
@@ -420,7 +431,7 @@ void CPoetryContestPhase::Run() {
       }
       break;
     case kNextForce:
-      m_state = ++m_index >= kKunshuCount ? 2 : kHoldContest;
+      m_state = ++m_index >= kKunshuCount ? 2 : kClearContest;
       break;
     default:
       m_state = kProcessFirstState;
@@ -452,9 +463,13 @@ bool CPoetryContestRun::Start() {
          m_judges.GetCount() == 3;
 }
 
-void CPoetryContestRun::Speak(CBushou* speaker, const CString& text) {
-  if (m_display) ::Speak(speaker, text);
+void CPoetryContestRun::Speak(CBushou* speaker, const CString& text, int placement) {
+  if (m_display && IsValidBushou(speaker) && !text.IsEmpty())
+    Services().presenter->ShowBushouSpeech(speaker, text.GetString(), kPlainMessageWait, placement);
 }
+
+// The judges' comments come in the mirrored speech window.
+constexpr int kJudgePlacement = 0x10000;
 
 int CPoetryContestRun::BaseScore(const CBushou* c) const {
   if (IsFamousPoet(c)) return 22 + RandomInt(2);
@@ -472,7 +487,7 @@ int CPoetryContestRun::JudgeScore(CBushou* c, CBushou* judge) {
   }
   const int felt = score + leniency;
   const int comment = felt >= 21 ? 17120 : felt >= 17 ? 17121 : 17122;
-  Speak(judge, FormatWorldMessage(comment, {judge, c}));
+  Speak(judge, FormatWorldMessage(comment, {judge, c}), kJudgePlacement);
   if (ownOfficer && c->GetIntimacy(judge) == 0) c->SetIntimacy(judge, 1);
   return score;
 }
@@ -556,31 +571,61 @@ void CPoetryContestRun::GivePrize() {
 
 void CPoetryContestRun::Run() {
   if (HandleEndStates(m_state)) return;
-  // One recital with its three judgements per step.
   switch (m_state) {
     case kWelcome:
       m_index = 0;
       m_host = m_force->GetRuler();
       m_totals.fill(0);
-      Speak(m_host, FormatWorldMessage(17103, {m_host}));
-      m_state = kRecital;
+      m_state = kHostSpeaks;
       break;
-    case kRecital: {
-      CBushou* c = m_contestants.GetAt(m_index);
+    case kHostSpeaks:
+      Speak(m_host, FormatWorldMessage(17103, {m_host}));
+      m_state = kNextContestant;
+      break;
+    case kNextContestant:
+      m_contestant = NoneBushou();
+      m_judge = 0;
+      std::fill(std::begin(m_scores), std::end(m_scores), 0);
+      m_state = kTakeContestant;
+      break;
+    case kTakeContestant:
+      m_contestant = m_contestants.GetAt(m_index);
+      m_state = kIntroduce;
+      break;
+    case kIntroduce: {
       const int intro = m_index == 0 ? 17104 : m_index == 4 ? 17106 : 17107;
-      Speak(m_host, FormatWorldMessage(intro, {m_host, c}));
-      Speak(c, FormatWorldMessage(17108 + m_index, {c}));
-      m_base = BaseScore(c);
-      int total = 0;
-      for (m_judge = 0; m_judge < 3; ++m_judge) {
-        m_scores[m_judge] = JudgeScore(c, m_judges.GetAt(m_judge));
-        total += m_scores[m_judge];
-      }
-      m_totals[static_cast<std::size_t>(m_index)] = std::min(total, 100);
-      if (c->GetIntimacy(m_host) == 0) c->SetIntimacy(m_host, 1);
-      m_state = ++m_index >= 5 ? kJudgeWinner : kRecital;
+      Speak(m_host, FormatWorldMessage(intro, {m_host, m_contestant}));
+      m_state = kRecite;
       break;
     }
+    case kRecite:
+      Speak(m_contestant, FormatWorldMessage(17108 + m_index, {m_contestant}));
+      m_state = kBaseScore;
+      break;
+    case kBaseScore:
+      m_base = BaseScore(m_contestant);
+      m_state = kTakeJudge;
+      break;
+    case kTakeJudge:
+      m_judgeNow = m_judges.GetAt(m_judge);
+      m_state = kJudge;
+      break;
+    case kJudge:
+      m_scores[m_judge] = JudgeScore(m_contestant, m_judgeNow);
+      m_state = kNextJudge;
+      break;
+    case kNextJudge:
+      if (++m_judge < 3) {
+        m_state = kTakeJudge;
+        break;
+      }
+      m_totals[static_cast<std::size_t>(m_index)] = std::min(m_scores[0] + m_scores[1] + m_scores[2], 100);
+      m_state = kEndRecital;
+      break;
+    case kEndRecital:
+      if (m_contestant->GetIntimacy(m_host) == 0) m_contestant->SetIntimacy(m_host, 1);
+      m_state = ++m_index >= 5 ? kJudgeWinner : kNextContestant;
+      break;
     case kJudgeWinner: {
       Speak(m_host, FormatWorldMessage(17123, {m_host}));
       const int w = FindWinner();
