@@ -523,12 +523,11 @@ bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, Contes
   if (r > 0 && (!IsValidItem(t) || !RandomPercent(50))) t = NoneItem();
   else r = 0;
   if (display) {
-    const int music = SwitchMonthMusic(prize.music);
+    const CSceneMusic music(prize.music);
     CPrizeSceneScript script(w, host, host->GetKunshu()->GetGunshi());
     CPrizeSceneDialogue dialogue(w, host, r, t);
     if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
     else AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
-    RestoreMonthMusic(music);
   } else {
     Services().presenter->ShowMessage(FormatWorldMessage(prize.unseenMessage, {w}).GetString());
   }

@@ -40,13 +40,6 @@ constexpr const char* kFarFutureText = "你作戰時非常勇猛。";
 void MonthLog(const std::string& line) { EventServices().monthWatch->OnLine(line); }
 CTask* MakeMonthlyProcess(CTask* parent) { return new CMonthlyProcess(parent); }
 
-int SwitchMonthMusic(int piece) {
-  CGameDocLink* doc = GetGameDoc();
-  return doc ? doc->ChangeBGM(piece) : 0;
-}
-void RestoreMonthMusic(int previous) {
-  if (previous > 0) TurnDisplay().ChangeBGM(previous, 1);
-}
 
 bool CSubPhase::HandleEndStates(int& state) {
   if (state >= kProcessFirstState) return false;

@@ -182,10 +182,6 @@ using SubPhaseMaker = CTask* (*)(CTask* parent);
 // (EventServices().monthWatch).
 void MonthLog(const std::string& line);
 
-// A ceremony's music, played once; the piece that played before comes
-// back afterwards and loops again.
-int SwitchMonthMusic(int piece);
-void RestoreMonthMusic(int previous);
 
 // The phase factory the main sequence uses for the month.
 CTask* MakeMonthlyProcess(CTask* parent);
