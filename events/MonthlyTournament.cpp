@@ -117,7 +117,7 @@ bool CTournamentPhase::PrepareTournament() {
       adviser = byMerit.GetHead();
     }
     Speak(adviser, FormatWorldMessage(17075, {adviser, ruler}));
-    if (!Services().presenter->AskOkCancel(FormatWorldMessage(17076, {adviser, ruler}).GetString(), true)) {
+    if (!Services().presenter->AskOkCancel(FormatWorldMessage(17076, {adviser, ruler}).GetString())) {
       Speak(adviser, FormatWorldMessage(17077, {adviser, ruler}));
       ruler->SetPlayerFlag2();
       MonthLog("tournament declined " + std::to_string(m_force->GetId()));
@@ -144,7 +144,7 @@ bool CTournamentPhase::PrepareTournament() {
       }
     } else if (!m_display) {
       Messenger(FormatWorldMessage(17081, {b}));
-      if (Services().presenter->AskOkCancel(FormatWorldMessage(17082, {b}).GetString(), true)) m_display = 1;
+      if (Services().presenter->AskOkCancel(FormatWorldMessage(17082, {b}).GetString())) m_display = 1;
     }
   }
   for (CGameObject* e : candidates) {
