@@ -27,12 +27,6 @@ namespace {
 
 constexpr int kCeremonyMusic = 18;
 
-// Plays a month scene on the document, or headless on the recorder.
-int PlayMonthScene(CSceneScript& script, CSceneDialogue& dialogue) {
-  if (CTavoDoc* doc = GetActiveTavoDoc()) return doc->PlayScene(&script, &dialogue);
-  return AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
-}
-
 // Treasures bound to an officer: his horse or weapon is never handed
 // away by him, and always goes to him.
 struct Signature {

@@ -526,8 +526,7 @@ bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, Contes
     const CSceneMusic music(prize.music);
     CPrizeSceneScript script(w, host, host->GetKunshu()->GetGunshi());
     CPrizeSceneDialogue dialogue(w, host, r, t);
-    if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
-    else AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
+    PlayMonthScene(script, dialogue);
   } else {
     Services().presenter->ShowMessage(FormatWorldMessage(prize.unseenMessage, {w}).GetString());
   }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
@@ -39,6 +40,11 @@ constexpr const char* kFarFutureText = "你作戰時非常勇猛。";
 
 void MonthLog(const std::string& line) { EventServices().monthWatch->OnLine(line); }
 CTask* MakeMonthlyProcess(CTask* parent) { return new CMonthlyProcess(parent); }
+
+int PlayMonthScene(CSceneScript& script, CSceneDialogue& dialogue) {
+  if (CTavoDoc* doc = GetActiveTavoDoc()) return doc->PlayScene(&script, &dialogue);
+  return AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
+}
 
 
 bool CSubPhase::HandleEndStates(int& state) {

@@ -16,6 +16,8 @@ class CKunshu;
 class CItem;
 class CGameRecord;
 class CToshiList;
+class CSceneScript;
+class CSceneDialogue;
 
 // The base of the monthly process and of its yearly sub-phases.
 class CSubPhase : public CMainMapProcess {
@@ -182,6 +184,10 @@ using SubPhaseMaker = CTask* (*)(CTask* parent);
 // (EventServices().monthWatch).
 void MonthLog(const std::string& line);
 
+
+// Plays a stage scene of the month on the document, or, without one, on
+// the display service (headless it records what would have shown).
+int PlayMonthScene(CSceneScript& script, CSceneDialogue& dialogue);
 
 // The phase factory the main sequence uses for the month.
 CTask* MakeMonthlyProcess(CTask* parent);

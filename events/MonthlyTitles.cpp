@@ -405,8 +405,7 @@ void CStateNamePhase::Announce() {
   const CSceneMusic music(18);
   CAccessionSceneScript script(m_kind == 0 || m_kind == 1 || m_kind == 3);
   CAccessionSceneDialogue dialogue(m_ruler, m_newRank, m_kind, grant ? 1 : 0);
-  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
-  else AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
+  PlayMonthScene(script, dialogue);
 }
 
 void CStateNamePhase::Apply() {
