@@ -372,23 +372,19 @@ bool CPoetryContestPhase::PrepareContest() {
     auto* b = static_cast<CBushou*>(e);
     if (IsPoetryQualified(b)) {
       if (m_contestants.GetCount() >= 5) continue;
-      Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17099, {b}).GetString());
-      const int answer =
-          Services().presenter->AskChoice(FormatWorldMessage(17100, {b}).GetString(), {kJoin, kDecline, kWatch});
+      const int answer = InviteToContest(b, 17099, 17100);
       if (answer == 0) {
         m_contestants.AddTail(b);
         m_display = 1;
       } else if (answer == 2) {
         Spectate(b);
       } else {
-        // Anything but joining or watching is a polite refusal.
-        Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait,
-                                              FormatWorldMessage(17080, {b}).GetString());
+        MessengerSays(FormatWorldMessage(17080, {b}));
       }
     } else if (m_display) {
       Spectate(b);
     } else {
-      Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17101, {b}).GetString());
+      MessengerSays(FormatWorldMessage(17101, {b}));
       if (Services().presenter->AskYesNo(FormatWorldMessage(17102, {b}).GetString())) Spectate(b);
     }
   }
@@ -511,6 +507,17 @@ int CPoetryContestRun::FindWinner() {
 
 // The officer column of gold, as the change reports name it.
 constexpr int kGoldColumn = 137;
+
+void CSubPhase::MessengerSays(const CString& text) {
+  if (!text.IsEmpty()) Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, text.GetString());
+}
+
+int CSubPhase::InviteToContest(CBushou* officer, int announce, int question) {
+  MessengerSays(FormatWorldMessage(announce, {officer}));
+  const int answer =
+      Services().presenter->AskChoice(FormatWorldMessage(question, {officer}).GetString(), {kJoin, kDecline, kWatch});
+  return answer == 0 || answer == 2 ? answer : 1;
+}
 
 bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, ContestPrize& prize) {
   int r = std::min(std::max(250 - w->GetSalary(), 0), RandomInt(3) * 10 + 10);

@@ -40,6 +40,13 @@ class CSubPhase : public CMainMapProcess {
   // False (nothing given) when the host has no force left to give from.
   bool GiveContestPrize(CBushou* winner, CBushou* host, bool display, ContestPrize& prize);
 
+  // A contest's invitation: the messenger brings `announce` and the
+  // officer chooses 參加 (0), 不參加 (1) or 參觀 (2); anything else counts
+  // as declining.
+  static int InviteToContest(CBushou* officer, int announce, int question);
+  // The messenger's own words to an officer.
+  static void MessengerSays(const CString& text);
+
  protected:
   // The task's handling of the states below the first step (0 and 1 end,
   // 2 returns to the parent, others restart): true when it acted.

@@ -33,11 +33,6 @@ constexpr int kPrizeMusic = 20;
 constexpr int kDuelShown = 2;
 constexpr int kDuelHidden = 3;
 
-constexpr const char* kMessenger = "使者";
-constexpr int kMessengerPortrait = 4249;
-constexpr const char* kJoin = "參加";
-constexpr const char* kDecline = "不參加";
-constexpr const char* kWatch = "參觀";
 constexpr const char* kTooFew = "由於人數不足，\n武術大會取消了。";
 constexpr const char* kMatchTitles[7] = {"預賽第一場", "預賽第二場",   "預賽第三場", "預賽第四場",
                                          "準決賽第一場", "準決賽第二場", "決賽"};
@@ -46,9 +41,6 @@ bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(
 
 void Speak(CBushou* speaker, const CString& text) {
   if (IsValidBushou(speaker) && !text.IsEmpty()) Services().presenter->ShowBushouSpeech(speaker, text.GetString());
-}
-void Messenger(const CString& text) {
-  Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, text.GetString());
 }
 
 int Year() {
@@ -130,20 +122,17 @@ bool CTournamentPhase::PrepareTournament() {
     if (IsTournamentQualified(b)) {
       // Once eight players have accepted nobody else is asked.
       if (m_entrants.GetCount() >= 8) break;
-      Messenger(FormatWorldMessage(17078, {b}));
-      const int answer =
-          Services().presenter->AskChoice(FormatWorldMessage(17079, {b}).GetString(), {kJoin, kDecline, kWatch});
+      const int answer = InviteToContest(b, 17078, 17079);
       if (answer == 0) {
         m_entrants.AddTail(b);
         m_display = 1;
       } else if (answer == 2) {
         m_display = 1;
       } else {
-        // Anything but joining or watching is a polite refusal.
-        Messenger(FormatWorldMessage(17080, {b}));
+        MessengerSays(FormatWorldMessage(17080, {b}));
       }
     } else if (!m_display) {
-      Messenger(FormatWorldMessage(17081, {b}));
+      MessengerSays(FormatWorldMessage(17081, {b}));
       if (Services().presenter->AskOkCancel(FormatWorldMessage(17082, {b}).GetString())) m_display = 1;
     }
   }
