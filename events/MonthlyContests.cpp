@@ -352,14 +352,7 @@ bool CPoetryContestPhase::PrepareContest() {
   candidates.RemoveAll(m_judges);
   if (candidates.GetCount() < 5) return false;
   if (IsPlayerOfficer(ruler)) {
-    CBushou* adviser = m_force->GetGunshi();
-    if (!IsValidBushou(adviser)) {
-      CBushouList byMerit(50);
-      for (CGameObject* e : officers)
-        if (e != ruler) byMerit.AddTail(e);
-      byMerit.Sort0([](ListArg* block) { return ListElement<CBushou>(block)->GetMerit(); }, 0);
-      adviser = byMerit.GetHead();
-    }
+    CBushou* adviser = FindContestAdviser(m_force, officers, ruler);
     Speak(adviser, FormatWorldMessage(17097, {adviser, ruler}));
     if (!Services().presenter->AskYesNo(FormatWorldMessage(17098).GetString())) {
       Speak(adviser, FormatWorldMessage(17077, {adviser, ruler}));
@@ -510,6 +503,16 @@ constexpr int kGoldColumn = 137;
 
 void CSubPhase::MessengerSays(const CString& text) {
   if (!text.IsEmpty()) Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, text.GetString());
+}
+
+CBushou* CSubPhase::FindContestAdviser(CKunshu* force, const CBushouList& officers, CBushou* ruler) {
+  CBushou* adviser = IsValidKunshu(force) ? force->GetGunshi() : NoneBushou();
+  if (IsValidBushou(adviser)) return adviser;
+  CBushouList byMerit(50);
+  for (CGameObject* e : officers)
+    if (e != ruler) byMerit.AddTail(e);
+  byMerit.SortByColumn(29, 0);  // merit, stable: of equals the first in the list
+  return byMerit.IsEmpty() ? NoneBushou() : static_cast<CBushou*>(byMerit.GetHead());
 }
 
 int CSubPhase::InviteToContest(CBushou* officer, int announce, int question) {

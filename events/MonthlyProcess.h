@@ -16,6 +16,7 @@ class CKunshu;
 class CItem;
 class CGameRecord;
 class CToshiList;
+class CBushouList;
 class CSceneScript;
 class CSceneDialogue;
 
@@ -46,6 +47,9 @@ class CSubPhase : public CMainMapProcess {
   static int InviteToContest(CBushou* officer, int announce, int question);
   // The messenger's own words to an officer.
   static void MessengerSays(const CString& text);
+  // Who speaks for a contest before the ruler: the force's strategist, or
+  // else its officer of highest merit other than the ruler.
+  static CBushou* FindContestAdviser(CKunshu* force, const CBushouList& officers, CBushou* ruler);
 
  protected:
   // The task's handling of the states below the first step (0 and 1 end,

@@ -100,14 +100,7 @@ bool CTournamentPhase::PrepareTournament() {
   if (candidates.GetCount() < 8) return false;
 
   if (IsPlayerOfficer(ruler)) {
-    CBushou* adviser = m_force->GetGunshi();
-    if (!IsValidBushou(adviser)) {
-      CBushouList byMerit(50);
-      for (CGameObject* e : m_officers)
-        if (e != ruler) byMerit.AddTail(e);
-      byMerit.SortByColumn(29, 0);
-      adviser = byMerit.GetHead();
-    }
+    CBushou* adviser = FindContestAdviser(m_force, m_officers, ruler);
     Speak(adviser, FormatWorldMessage(17075, {adviser, ruler}));
     if (!Services().presenter->AskOkCancel(FormatWorldMessage(17076, {adviser, ruler}).GetString())) {
       Speak(adviser, FormatWorldMessage(17077, {adviser, ruler}));
