@@ -55,6 +55,8 @@ TEST_F(MessageArgumentsTest, CallersObjectsFillEveryText) {
       {47048, {a, b, c, city}, {b->GetName(), c->GetName(), city->GetName()}},  // a city handed over
       {47106, {a, b, c, city}, {b->GetName(), c->GetName(), city->GetName()}},
       {47049, {a, b, city}, {b->GetName(), city->GetName()}},
+      {23072, {a, force, Data().GetKoutei(0)}, {a->GetName()}},  // the emperor's city passes to a force
+      {47073, {a, b}, {b->GetName()}},
       {47011, {a, treasure}, {treasure->GetName()}},  // a player's officer gains or loses an event treasure
       {47012, {a, treasure}, {treasure->GetName()}},
       {47020, {a, treasure}, {treasure->GetName()}},
