@@ -144,16 +144,8 @@ void CBushouInfoDlg::SetTargetObject(CGameObject* target) {
   SetItemText(kReading, b->GetColumnTextPtr(5));
   SetItemText(kSex, b->GetColumnTextPtr(52));
   // The abilities in use with what his treasures add.
-  ItemBonusRecord bonus;
-  b->ComputeItemBonuses(&bonus);
+  SetAbilityTexts(4609, b);
   const int values[4] = {b->GetWar(), b->GetIntelligence(), b->GetPolitics(), b->GetCharisma()};
-  SetItemFormat(4609, "%3d(+%2d)", values[0], static_cast<int>(bonus.war));
-  SetItemFormat(4610, "%3d(+%2d)", values[1], static_cast<int>(bonus.intelligence));
-  SetItemFormat(4611, "%3d(+%2d)", values[2], static_cast<int>(bonus.politics));
-  if (bonus.charisma < 100)
-    SetItemFormat(4612, "%3d(+%2d)", values[3], static_cast<int>(bonus.charisma));
-  else
-    SetItemFormat(4612, "%3d(%3d)", values[3], static_cast<int>(bonus.charisma));
   for (int i = 0; i < 4; ++i) {
     if (CValueCtrl* bar = GetBar(kAbilityBar + i)) bar->SetValue(values[i]);
     SetItemFormat(kExperience + i, "%3s", b->GetColumnTextPtr(kExperienceColumns[i]));
