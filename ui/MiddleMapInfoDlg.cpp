@@ -116,10 +116,7 @@ void CMiddleMapInformationDlg::SelectPage(int button) {
     CGameData* data = doc ? doc->GetGameData() : nullptr;
     for (int i = 0; i < CMiddleMapCtrl::kCityCount; ++i) {
       CToshi* city = data ? data->GetToshi(i) : nullptr;
-      bool known = false;
-      if (IsValidToshi(city) && IsValidBushou(turn))
-        known = (IsValidKunshu(turn->GetKunshu()) && city->GetKunshu() == turn->GetKunshu()) ||
-                turn->GetToshiKnowledge(city) >= 1 || turn->GetToshi() == city;
+      const bool known = IsValidToshi(city) && IsValidBushou(turn) && turn->KnowsToshi(city);
       m_cities.EnableToshi(i, known ? 1 : 0, 0);
     }
     show(m_cities, true);
