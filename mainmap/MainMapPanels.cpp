@@ -471,9 +471,8 @@ CDIB* CCommandBaseVOMenu::GetItemImage(int id) {
       return d;
     }
     case 1224: {
-      static constexpr int kFeature[5] = {3190, 3161, 3170, 3166, 3177};
-      const int f = IsValidToshi(c) ? c->GetFeature() : -1;
-      return Picture(f >= 0 && f < 5 ? kFeature[f] : kBlank);
+      const int image = IsValidToshi(c) ? GetFeatureIconImage(c->GetFeature()) : -1;
+      return Picture(image >= 0 ? image : kBlank);
     }
     case 1226:
       return Picture(896);
