@@ -34,9 +34,10 @@ const char* ButtonCaption(int id) {
     case IDOK:
       return "確定";
     case 4640:
-    case 2322:
     case 4935:
       return "寶物";
+    case 2322:  // its picture carries the word, as the treasure dialogs show it
+      return "";
     case 4641:
     case 2321:
     case 4934:
