@@ -74,4 +74,24 @@ TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_buy_item_dialog", picture), "");
 }
 
+// The selling dialog with two of the seller's treasures: the choose button
+// shows its picture's one word, nothing written over it.
+TEST_F(ItemTradeDialogTest, TheSellingDialogsChooseButtonShowsOneWord) {
+  CItemList held{10};
+  for (int i = 0; i < 2; ++i) {
+    CItem* it = offer_.GetAt(i);
+    buyer_->AddItem(it);
+    held.AddTail(it);
+  }
+  CSellItemDlg dlg(buyer_, held, nullptr);
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              dlg.SetChosen(held.GetAt(0));
+              dlg.RequestUpdate(CMainCommandDlg::kUpdateAll, TRUE);
+            },
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  EXPECT_EQ(tavo::test::CompareGolden("commands_sell_item_dialog", picture), "");
+}
+
 }  // namespace
