@@ -5,15 +5,19 @@
 
 #include <deque>
 
+#include "commands/player/AppointCommandDlg.h"
 #include "commands/player/CommandReportDlg.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
 #include "commands/player/ProductionCommand.h"
+#include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
+#include "platform/text/Big5.h"
 #include "turn/CommandTable.h"
 #include "world/GameRecord.h"
+#include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"
@@ -273,6 +277,22 @@ TEST_F(CommandDialogsTest, AppointAndReportBasesShowNameAndCost) {
   EXPECT_NE(cost.find("50"), std::string::npos);
   EXPECT_FALSE(IsValidBushou(picked)) << "three to choose from: nobody preselected";
   EXPECT_EQ(byDefault, others_.GetAt(1));
+}
+
+// The treasure choice's face carries no word: the button shows its caption.
+TEST_F(CommandDialogsTest, TheTreasureChoiceButtonIsCaptioned) {
+  CItemList items(10);
+  for (int id = 0; id < kItemCount && items.GetCount() < 2; ++id)
+    if (CItem* item = world_->Data().GetItem(id); IsValidItem(item)) items.AddTail(item);
+  ASSERT_EQ(items.GetCount(), 2);
+  RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
+  CBosshuuCommandDlg dlg(gov_, items, nullptr);
+  std::string caption;
+  WhenIdle({[&] { caption = TextOf(dlg.GetDlgItem(CBosshuuCommandDlg::kItemButtonId)); }, [&] { dlg.OnCancel(); }});
+  dlg.DoModal();
+  std::string word;
+  text::Utf8ToBig5("寶物", word);
+  EXPECT_EQ(caption, word);
 }
 
 }  // namespace

@@ -333,8 +333,6 @@ TEST(KitButtonWords, EachCaptionButtonCarriesItsWord) {
       {3396, "兵士"},
       // The chronology's save button.
       {3406, "存檔"},
-      // The bestowal's and the confiscation's treasure choice.
-      {3379, "寶物"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);
