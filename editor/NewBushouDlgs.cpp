@@ -366,7 +366,6 @@ BOOL CNewBushouEditDlg::OnInitDialog() {
   BirthYearMoved();
   ShowPortrait();
   m_initialised = TRUE;
-  if (m_adjusted) ShowText("能力值不足40按40計算，\n100將按99計算");
   return TRUE;
 }
 

@@ -89,7 +89,7 @@ class CNewBushouEditDlg : public CStartupDlg {
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL GetToolTipText(int controlId, CString& text) override;
 
-  BOOL IsAbilitiesAdjusted() const { return m_adjusted; }
+  BOOL IsAbilitiesAdjusted() const override { return m_adjusted; }
   // Whether OK could store anything (an officer or a free slot and a free
   // portrait).
   bool CanStore() const;

@@ -224,8 +224,7 @@ void CMissionResultProcess22::OnFailure() {
     case 2: {
       // The city is gone through no fault of his: a word from his ruler,
       // nothing lost.
-      ShowFailureMessage(MissionText(50041, {b, t}, {Year(), Month()}));
-      AddHistoryOf(b, FormatWorldMessage(46342, {b, t}), 10);
+      ReportPlainFailure(MissionText(50041, {b, t}, {Year(), Month()}), FormatWorldMessage(46342, {b, t}), 10);
       CBushou* c = GetCounterpart(b);
       Say(c, FormatWorldMessage(50042, {c, b, t}));
       break;

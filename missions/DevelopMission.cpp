@@ -91,7 +91,7 @@ bool CMissionOrderProcess10::Check(int arg) {
   if (!CMissionOrderProcess::Check(arg)) return false;
   CBushou* b = GetBushou();
   if (!b->IsStatusIn((1 << STATUS_KUNSHU) | (1 << STATUS_TAISHU) | (1 << STATUS_GUNSHI))) return false;
-  if (b->IsGunshi() && !CTerritoryMissionOrderProcess(GetMissionCode(), b, nullptr).Check(arg)) return false;
+  if (b->IsGunshi() && !StandsInRulersTerritory(b)) return false;
   const int p = GetDevelopmentGoal(b);
   return p > 0 && CountUndevelopedToshi(b, p) > 0;
 }

@@ -180,8 +180,7 @@ void CMissionResultProcess03::OnFailure() {
     }
     case 4:
       // The force died out on its own: nobody is blamed.
-      ShowFailureMessage(MissionText(43126, {b, m}, {Year(), Month()}));
-      AddHistoryOf(b, FormatWorldMessage(46215, {b, m}), 15);
+      ReportPlainFailure(MissionText(43126, {b, m}, {Year(), Month()}), FormatWorldMessage(46215, {b, m}), 15);
       break;
     default:
       break;

@@ -300,17 +300,15 @@ void CMissionResultProcess12::OnSuccess() {
   CBushou* b = GetBushou();
   CBushou* p = PartnerOf(b);
   const char* name = KindName(b->GetMissionHeika());
-  ShowSuccessMessage(MissionLine(49169, {b}, {Year(), Month(), name}));
-  AddHistoryOf(b, MissionLine(46278, {b}, {name}), 15);
-  ShowChronology();
-  Say(b, MissionLine(49170, {b, p}, {name}));
-  Say(p, MissionLine(49172, {p, b}, {name}));
-  const int oldMerit = b->GetMerit();
-  const int oldFame = b->GetFame();
-  Reward(b, 500);
-  if (IsValidBushou(p) && p != b) b->AddIntimacy(p, 1);
-  RaiseForceLoyalty(b, 1);
-  ReportPair(oldMerit, oldFame);
+  Verdict how;
+  how.success = true;
+  how.change = 500;
+  how.loyalty = 1;
+  how.partner = p;
+  ReportVerdict(MissionLine(49169, {b}, {Year(), Month(), name}), MissionLine(46278, {b}, {name}), 15, how, [&] {
+    Say(b, MissionLine(49170, {b, p}, {name}));
+    Say(p, MissionLine(49172, {p, b}, {name}));
+  });
 }
 
 void CMissionResultProcess12::OnFailure() {
@@ -319,16 +317,14 @@ void CMissionResultProcess12::OnFailure() {
   switch (m_reason) {
     case 0: {
       CBushou* p = PartnerOf(b);
-      ShowFailureMessage(MissionLine(49174, {b}, {Year(), Month(), name}));
-      AddHistoryOf(b, MissionLine(46279, {b}, {name}), 15);
-      Say(b, MissionLine(49175, {b, p}, {name}));
-      Say(p, MissionLine(49177, {p, b}, {name}));
-      const int oldMerit = b->GetMerit();
-      const int oldFame = b->GetFame();
-      Penalize(b, 100);
-      if (IsValidBushou(p) && p != b) b->SubIntimacy(p, 10);
-      LowerForceLoyalty(b, 3);
-      ReportPair(oldMerit, oldFame);
+      Verdict how;
+      how.change = 100;
+      how.loyalty = 3;
+      how.partner = p;
+      ReportVerdict(MissionLine(49174, {b}, {Year(), Month(), name}), MissionLine(46279, {b}, {name}), 15, how, [&] {
+        Say(b, MissionLine(49175, {b, p}, {name}));
+        Say(p, MissionLine(49177, {p, b}, {name}));
+      });
       break;
     }
     case 1: {

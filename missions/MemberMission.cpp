@@ -38,13 +38,15 @@ MissionWords CMemberResultProcess::Words() const {
 void CMemberResultProcess::Speeches(const ReportLines& l) {
   const MissionWords w = Words();
   if (w.o->IsKunshu()) {
-    if (w.HasC() && (l.rulerC || l.rulerO)) {
-      if (l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
-      if (l.rulerC) Say(w.c, w.OfC(l.rulerC));
-      if (!l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
-    } else if (l.rulerAlone) {
+    if (!w.HasC() && l.rulerAlone) {
       Say(w.o, w.Of(l.rulerAlone));
+      return;
     }
+    // Without a line for a ruler alone he still says his own; the none
+    // counterpart says nothing.
+    if (l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
+    if (l.rulerC) Say(w.c, w.OfC(l.rulerC));
+    if (!l.rulerOFirst && l.rulerO) Say(w.o, w.Of(l.rulerO));
     return;
   }
   if (l.vassalCFirst && l.vassalC) Say(w.c, w.OfC(l.vassalC));
@@ -54,31 +56,22 @@ void CMemberResultProcess::Speeches(const ReportLines& l) {
 
 void CMemberResultProcess::Success(const ReportSteps& s) {
   const MissionWords w = Words();
-  ShowSuccessMessage(w.Of(s.message, {Year(), Month()}));
-  if (!s.historyLast) AddHistoryOf(w.o, w.Of(s.history), s.historyMask);
-  if (s.chronology) ShowChronology();
-  Speeches(s.lines);
-  if (s.historyLast) AddHistoryOf(w.o, w.Of(s.history), s.historyMask);
-  const int oldMerit = w.o->GetMerit();
-  const int oldFame = w.o->GetFame();
-  if (s.reward) Reward(w.o, s.reward);
-  if (w.HasC()) w.o->AddIntimacy(w.c, 1);
-  if (s.forceLoyalty) RaiseForceLoyalty(w.o, 1);
-  if (s.reward) ReportPair(oldMerit, oldFame);
+  Verdict how;
+  how.success = true;
+  how.change = s.reward;
+  how.loyalty = s.forceLoyalty ? 1 : 0;
+  how.chronology = s.chronology;
+  how.historyLast = s.historyLast;
+  ReportVerdict(w.Of(s.message, {Year(), Month()}), w.Of(s.history), s.historyMask, how, [&] { Speeches(s.lines); });
 }
 
 void CMemberResultProcess::Deadline(const ReportSteps& s) {
   const MissionWords w = Words();
-  ShowFailureMessage(w.Of(s.message, {Year(), Month()}));
-  if (!s.historyLast) AddHistoryOf(w.o, w.Of(s.history), s.historyMask);
-  Speeches(s.lines);
-  if (s.historyLast) AddHistoryOf(w.o, w.Of(s.history), s.historyMask);
-  const int oldMerit = w.o->GetMerit();
-  const int oldFame = w.o->GetFame();
-  if (s.penalty) Penalize(w.o, s.penalty);
-  if (w.HasC()) w.o->SubIntimacy(w.c, 10);
-  if (s.forceLoyalty) LowerForceLoyalty(w.o, 3);
-  if (s.penalty) ReportPair(oldMerit, oldFame);
+  Verdict how;
+  how.change = s.penalty;
+  how.loyalty = s.forceLoyalty ? 3 : 0;
+  how.historyLast = s.historyLast;
+  ReportVerdict(w.Of(s.message, {Year(), Month()}), w.Of(s.history), s.historyMask, how, [&] { Speeches(s.lines); });
 }
 
 void CMemberResultProcess::Abandoned(int freeMessage, int leftMessage, int freeHistory, int leftHistory) {
@@ -90,8 +83,7 @@ void CMemberResultProcess::Abandoned(int freeMessage, int leftMessage, int freeH
 
 void CMemberResultProcess::PlainFailure(int message, int history, int mask) {
   const MissionWords w = Words();
-  ShowFailureMessage(w.Of(message, {Year(), Month()}));
-  AddHistoryOf(w.o, w.Of(history), mask);
+  ReportPlainFailure(w.Of(message, {Year(), Month()}), w.Of(history), mask);
 }
 
 int CMemberResultProcess::JudgeHost(unsigned declined, unsigned held) {
@@ -104,13 +96,12 @@ int CMemberResultProcess::JudgeHost(unsigned declined, unsigned held) {
 
 void CMemberResultProcess::HostDeclined(int message, int history, int speech) {
   const MissionWords w = Words();
-  PlainFailure(message, history, 1);
-  if (w.o->IsKunshu()) Say(w.o, w.Of(speech));
-  const int oldMerit = w.o->GetMerit(), oldFame = w.o->GetFame();
-  Penalize(w.o, 100);
-  if (w.HasC()) w.o->SubIntimacy(w.c, 10);
-  LowerForceLoyalty(w.o, 5);
-  ReportPair(oldMerit, oldFame);
+  Verdict how;
+  how.change = 100;
+  how.loyalty = 5;
+  ReportVerdict(w.Of(message, {Year(), Month()}), w.Of(history), 1, how, [&] {
+    if (w.o->IsKunshu()) Say(w.o, w.Of(speech));
+  });
 }
 
 int CMemberResultProcess::JudgeEntrant(unsigned held, unsigned entered, unsigned won, int first) {

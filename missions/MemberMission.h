@@ -64,32 +64,19 @@ class CInterviewOrder : public Base {
   }
   int Interview(const InterviewLines& l) {
     const MissionWords w = Words();
-    CMissionProcess::PlaySound(kMissionSoundInterview);
-    if (w.o->IsKunshu()) {
-      if (!w.HasC() && l.envoy) {
-        this->Envoy(w.Of(l.envoy));
-      } else {
-        if (l.rulerO) this->Say(w.o, w.Of(l.rulerO));
-        if (l.rulerC) this->Say(w.c, w.OfC(l.rulerC));
-      }
-    } else if (l.vassalC) {
-      this->Say(w.c, w.OfC(l.vassalC));
-    }
-    this->ShowMissionDialog();
+    MissionInterview lines;
+    lines.envoy = l.envoy;
+    lines.rulerOpens = l.rulerO;
+    lines.counterpartAnswers = l.rulerC;
+    lines.vassalHears = l.vassalC;
+    lines.accepted = l.accepted;
+    lines.refused = l.refusedO;
+    lines.reply = l.refusedC;
+    lines.loyaltyCost = l.refusalCostsLoyalty;
     const CString question = w.Of(l.question, {this->DueYear(), this->DueMonth(), this->GetMonths()});
-    if (this->AskAcceptance(question, w.Of(l.refusal))) {
-      this->Say(w.o, w.Of(l.accepted));
-      if (w.HasC()) w.o->AddIntimacy(w.c, 1);
-      return 1;
-    }
-    this->Say(w.o, w.Of(l.refusedO));
-    if (w.HasC()) {
-      if (l.refusedC) this->Say(w.c, w.OfC(l.refusedC));
-      w.o->SubIntimacy(w.c, 10);
-      if (l.refusalCostsLoyalty && w.o->IsKunshu()) w.c->SubLoyalty(5);
-    }
-    this->Withdraw();
-    return 0;
+    return CMissionOrderProcess::Interview(lines, question, w.Of(l.refusal), [&](int id, bool counterpartSpeaks) {
+      return counterpartSpeaks ? w.OfC(id) : w.Of(id);
+    });
   }
   void History(int id, int mask) { this->AddHistoryOf(this->GetBushou(), Words().Of(id), mask); }
 };

@@ -71,6 +71,8 @@ int EstimateSoubiMonths(CBushou* officer, const CSoubi* soubi) {
   for (int k = 0; k < 7; ++k) {
     if (!(specialties & (1u << k))) continue;
     const int d = GetNearestSpecialtyDistance(officer, k);
+    // An unreached source would count 255 steps, far beyond any month
+    // limit a mission accepts; the estimate says "impossible" at once.
     if (d == kRouteNowhere) return kSoubiMonthsImpossible;
     months += 5 * d;
   }

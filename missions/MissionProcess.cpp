@@ -10,6 +10,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "platform/mfc/WinApp.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -236,6 +237,8 @@ void CMissionResultProcess::Reward(CBushou* officer, int n) {
 void CMissionResultProcess::Penalize(CBushou* officer, int n) {
   officer->SubFame(n);
   if (officer->IsStatusIn(kStatusMaskVassal)) {
+    // Merit already below his grade's threshold is left as it is: a
+    // negative cut would raise it.
     const int room = std::max(0, officer->GetMerit() - MeritForGrade(officer->GetGrade()));
     officer->SubMerit(std::min(n, room));
   }
@@ -393,7 +396,7 @@ void CMissionResultProcess::OnInProgress() {
 }
 
 void CMissionResultProcess::ShowChronology() {
-  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowChronology(*doc, m_bushou, nullptr);
+  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowChronology(*doc, m_bushou, AfxGetMainWnd());
 }
 
 void CMissionResultProcess::ReportPair(int oldMerit, int oldFame) {
@@ -481,7 +484,9 @@ bool CMissionOrderProcess::AskAcceptance(const CString& question, const CString&
 }
 
 void CMissionOrderProcess::ShowMissionDialog() {
-  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowMissions(*doc, m_bushou, nullptr);
+  // Over the main window, as the menu opens it: without a parent the dialog
+  // would belong to whatever popup was last active.
+  if (CTavoDoc* doc = GetDocument()) AppServices().officerDialogs->ShowMissions(*doc, m_bushou, AfxGetMainWnd());
 }
 
 void CMissionOrderProcess::Withdraw() {
@@ -489,15 +494,18 @@ void CMissionOrderProcess::Withdraw() {
   m_bushou->SetMissionCode(kMissionRefused);
 }
 
+bool StandsInRulersTerritory(const CBushou* officer) {
+  CKunshu* force = officer->GetKunshu();
+  CBushou* ruler = IsValidKunshu(force) ? force->GetRulerBushou() : NoneBushou();
+  if (!IsValidBushou(ruler) || !IsValidToshi(ruler->GetToshi()) || !IsValidToshi(officer->GetToshi())) return false;
+  CGameData* d = Data();
+  return d->GetToshiGroup(ruler->GetToshi()->GetId()) == d->GetToshiGroup(officer->GetToshi()->GetId());
+}
+
 bool CTerritoryMissionOrderProcess::Check(int arg) {
   if (!CMissionOrderProcess::Check(arg)) return false;
   CBushou* b = GetBushou();
-  if (!b->IsStatusIn(kStatusMaskVassal)) return true;
-  CKunshu* force = b->GetKunshu();
-  CBushou* ruler = IsValidKunshu(force) ? force->GetRulerBushou() : NoneBushou();
-  if (!IsValidBushou(ruler) || !IsValidToshi(ruler->GetToshi()) || !IsValidToshi(b->GetToshi())) return false;
-  CGameData* d = Data();
-  return d->GetToshiGroup(ruler->GetToshi()->GetId()) == d->GetToshiGroup(b->GetToshi()->GetId());
+  return !b->IsStatusIn(kStatusMaskVassal) || StandsInRulersTerritory(b);
 }
 
 // ---- the route table ----

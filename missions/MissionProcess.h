@@ -6,6 +6,7 @@
 // the mission and reports). Speech, messages and questions go through the
 // turn display, so headless runs record them and answer from a script.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -159,6 +160,27 @@ class CMissionResultProcess : public CMissionProcess {
   void ReportWithoutHim(const CString& message, const CString& history, int mask, int first, int second, int third,
                         const MissionObjects& extra, const MissionValues& values);
   void ReportAbandonedSteps(const CString& message, const CString& history);
+  // A failure that costs him nothing: the message and the history entry.
+  void ReportPlainFailure(const CString& message, const CString& history, int mask);
+
+  // How a verdict is reported after its message: a success has the success
+  // sound, the chronology, +1 intimacy with the counterpart and a reward; a
+  // failure the failure sound, -10 intimacy and a penalty. `change` is the
+  // reward or penalty (0 none, and then no change is shown), `loyalty` what
+  // the vassals of a ruler gain (success) or lose (failure).
+  struct Verdict {
+    bool success = false;
+    int change = 0;
+    int loyalty = 0;
+    bool chronology = true;
+    bool historyLast = false;  // the history entry after the speeches
+    CBushou* partner = nullptr;  // who shares the intimacy change: the counterpart when none
+  };
+  // The one order every report of a verdict keeps: message, history entry,
+  // chronology, speeches, then merit and fame noted, the reward or penalty,
+  // intimacy, force loyalty and the change shown.
+  void ReportVerdict(const CString& message, const CString& history, int mask, const Verdict& how,
+                     const std::function<void()>& speeches);
 
   // A failure for `reason` (Judge's answer 2).
   int Fail(int reason) {
@@ -204,6 +226,11 @@ class CMissionOrderProcess : public CMissionProcess {
   // question loop, and acceptance or refusal. 1 when accepted.
   int Interview(const MissionInterview& lines, const CString& question, const CString& refusal,
                 const MissionObjects& extra = {}, const MissionValues& values = {});
+  // The same interview, each line made by `line` (id, whether the
+  // counterpart speaks it).
+  using InterviewLine = std::function<CString(int id, bool counterpartSpeaks)>;
+  int Interview(const MissionInterview& lines, const CString& question, const CString& refusal,
+                const InterviewLine& line);
 
  protected:
   // The question loop: Yes accepts; No asks the refusal question, whose Yes
@@ -220,6 +247,10 @@ class CMissionOrderProcess : public CMissionProcess {
   int m_code;
   int m_months = 0;
 };
+
+// Whether the officer's city lies in the same connected territory of his
+// force as his ruler's city.
+bool StandsInRulersTerritory(const CBushou* officer);
 
 // Orders whose officer (below the ruler) must stand in his ruler's
 // territory group.

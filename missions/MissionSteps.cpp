@@ -46,28 +46,38 @@ int CMissionOrderProcess::Interview(const MissionInterview& lines, const CString
                                     const MissionObjects& extra, const MissionValues& values) {
   CBushou* b = GetBushou();
   CBushou* c = GetCounterpart(b);
+  return Interview(lines, question, refusal, [&](int id, bool counterpartSpeaks) {
+    return counterpartSpeaks ? MissionLine(id, Join({c, b}, extra), values)
+                             : MissionLine(id, Join({b, c}, extra), values);
+  });
+}
+
+int CMissionOrderProcess::Interview(const MissionInterview& lines, const CString& question, const CString& refusal,
+                                    const InterviewLine& line) {
+  CBushou* b = GetBushou();
+  CBushou* c = GetCounterpart(b);
   const bool hasC = IsValidBushou(c);
-  auto line = [&](int id, CBushou* first, CBushou* second) {
-    return MissionLine(id, Join({first, second}, extra), values);
-  };
+  auto own = [&](int id) { return id > 0 ? line(id, false) : CString(); };
+  auto theirs = [&](int id) { return id > 0 ? line(id, true) : CString(); };
   PlaySound(kMissionSoundInterview);
   if (!b->IsKunshu()) {
-    Say(c, line(lines.vassalHears, c, b));
-  } else if (!hasC) {
-    ShowEnvoySpeech(line(lines.envoy, b, c));
+    Say(c, theirs(lines.vassalHears));
+  } else if (!hasC && lines.envoy) {
+    ShowEnvoySpeech(own(lines.envoy));
   } else {
-    Say(b, line(lines.rulerOpens, b, c));
-    Say(c, line(lines.counterpartAnswers, c, b));
+    // A ruler's mission without an envoy's text: he opens it himself.
+    Say(b, own(lines.rulerOpens));
+    Say(c, theirs(lines.counterpartAnswers));
   }
   ShowMissionDialog();
   if (AskAcceptance(question, refusal)) {
-    Say(b, line(lines.accepted, b, c));
+    Say(b, own(lines.accepted));
     if (hasC) b->AddIntimacy(c, 1);
     return 1;
   }
-  Say(b, line(lines.refused, b, c));
+  Say(b, own(lines.refused));
   if (hasC) {
-    Say(c, line(lines.reply, c, b));
+    Say(c, theirs(lines.reply));
     b->SubIntimacy(c, 10);
     if (lines.loyaltyCost && b->IsKunshu()) c->SubLoyalty(5);
   }
@@ -95,37 +105,58 @@ void CMissionResultProcess::ClosingSpeeches(const MissionSpeeches& lines, const 
   }
 }
 
+void CMissionResultProcess::ReportVerdict(const CString& message, const CString& history, int mask, const Verdict& how,
+                                          const std::function<void()>& speeches) {
+  CBushou* b = m_bushou;
+  CBushou* c = how.partner ? how.partner : GetCounterpart(b);
+  if (how.success)
+    ShowSuccessMessage(message);
+  else
+    ShowFailureMessage(message);
+  if (!how.historyLast) AddHistoryOf(b, history, mask);
+  if (how.success && how.chronology) ShowChronology();
+  if (speeches) speeches();
+  if (how.historyLast) AddHistoryOf(b, history, mask);
+  const int oldMerit = b->GetMerit();
+  const int oldFame = b->GetFame();
+  if (how.change) {
+    if (how.success)
+      Reward(b, how.change);
+    else
+      Penalize(b, how.change);
+  }
+  if (IsValidBushou(c)) {
+    if (how.success)
+      b->AddIntimacy(c, 1);
+    else
+      b->SubIntimacy(c, 10);
+  }
+  if (how.loyalty) {
+    if (how.success)
+      RaiseForceLoyalty(b, how.loyalty);
+    else
+      LowerForceLoyalty(b, how.loyalty);
+  }
+  if (how.change) ReportPair(oldMerit, oldFame);
+}
+
 void CMissionResultProcess::ReportSuccessSteps(const CString& message, const CString& history, int mask,
                                                const MissionSpeeches& lines, const MissionObjects& extra,
                                                const MissionValues& values, int reward, bool forceLoyalty) {
-  CBushou* b = m_bushou;
-  CBushou* c = GetCounterpart(b);
-  ShowSuccessMessage(message);
-  AddHistoryOf(b, history, mask);
-  ShowChronology();
-  ClosingSpeeches(lines, extra, values);
-  const int oldMerit = b->GetMerit();
-  const int oldFame = b->GetFame();
-  Reward(b, reward);
-  if (IsValidBushou(c)) b->AddIntimacy(c, 1);
-  if (forceLoyalty) RaiseForceLoyalty(b, 1);
-  ReportPair(oldMerit, oldFame);
+  Verdict how;
+  how.success = true;
+  how.change = reward;
+  how.loyalty = forceLoyalty ? 1 : 0;
+  ReportVerdict(message, history, mask, how, [&] { ClosingSpeeches(lines, extra, values); });
 }
 
 void CMissionResultProcess::ReportDeadlineSteps(const CString& message, const CString& history, int mask,
                                                 const MissionSpeeches& lines, const MissionObjects& extra,
                                                 const MissionValues& values, bool forceLoyalty) {
-  CBushou* b = m_bushou;
-  CBushou* c = GetCounterpart(b);
-  ShowFailureMessage(message);
-  AddHistoryOf(b, history, mask);
-  ClosingSpeeches(lines, extra, values);
-  const int oldMerit = b->GetMerit();
-  const int oldFame = b->GetFame();
-  Penalize(b, 100);
-  if (IsValidBushou(c)) b->SubIntimacy(c, 10);
-  if (forceLoyalty) LowerForceLoyalty(b, 3);
-  ReportPair(oldMerit, oldFame);
+  Verdict how;
+  how.change = 100;
+  how.loyalty = forceLoyalty ? 3 : 0;
+  ReportVerdict(message, history, mask, how, [&] { ClosingSpeeches(lines, extra, values); });
 }
 
 void CMissionResultProcess::ReportWithoutHim(const CString& message, const CString& history, int mask, int first,
@@ -134,16 +165,18 @@ void CMissionResultProcess::ReportWithoutHim(const CString& message, const CStri
   CBushou* b = m_bushou;
   CBushou* c = GetCounterpart(b);
   auto line = [&](int id, CBushou* x, CBushou* y) { return MissionLine(id, Join({x, y}, extra), values); };
+  Verdict how;
+  how.change = 100;
+  ReportVerdict(message, history, mask, how, [&] {
+    Say(c, line(first, c, b));
+    Say(b, line(second, b, c));
+    Say(c, line(third, c, b));
+  });
+}
+
+void CMissionResultProcess::ReportPlainFailure(const CString& message, const CString& history, int mask) {
   ShowFailureMessage(message);
-  AddHistoryOf(b, history, mask);
-  Say(c, line(first, c, b));
-  Say(b, line(second, b, c));
-  Say(c, line(third, c, b));
-  const int oldMerit = b->GetMerit();
-  const int oldFame = b->GetFame();
-  Penalize(b, 100);
-  if (IsValidBushou(c)) b->SubIntimacy(c, 10);
-  ReportPair(oldMerit, oldFame);
+  AddHistoryOf(m_bushou, history, mask);
 }
 
 void CMissionResultProcess::ReportAbandonedSteps(const CString& message, const CString& history) {

@@ -69,33 +69,16 @@ void CMissionOrderProcess00::Assign() {
 }
 
 int CMissionOrderProcess00::Confirm() {
-  CBushou* b = GetBushou();
-  CBushou* c = GetCounterpart(b);
-  const bool hasC = IsValidBushou(c);
-  PlaySound(kMissionSoundInterview);
-  if (!b->IsKunshu()) {
-    Say(c, FormatWorldMessage(43003, {c, b, m_shuu}));
-  } else if (!hasC) {
-    ShowEnvoySpeech(FormatWorldMessage(43000, {b, c, m_shuu}));
-  } else {
-    Say(b, FormatWorldMessage(43001, {b, c, m_shuu}));
-    Say(c, FormatWorldMessage(43002, {c, b, m_shuu}));
-  }
-  ShowMissionDialog();
-  const CString question = MissionText(43004, {m_shuu}, {DueYear(), DueMonth(), GetMonths()});
-  if (AskAcceptance(question, FormatWorldMessage(43005, {m_shuu}))) {
-    Say(b, FormatWorldMessage(43011, {b, c, m_shuu}));
-    if (hasC) b->AddIntimacy(c, 1);
-    return 1;
-  }
-  Say(b, FormatWorldMessage(43006, {b, c, m_shuu}));
-  if (hasC) {
-    Say(c, FormatWorldMessage(43009, {c, b, m_shuu}));
-    b->SubIntimacy(c, 10);
-    if (b->IsKunshu()) c->SubLoyalty(5);
-  }
-  Withdraw();
-  return 0;
+  MissionInterview lines;
+  lines.envoy = 43000;
+  lines.rulerOpens = 43001;
+  lines.counterpartAnswers = 43002;
+  lines.vassalHears = 43003;
+  lines.accepted = 43011;
+  lines.refused = 43006;
+  lines.reply = 43009;
+  return Interview(lines, MissionText(43004, {m_shuu}, {DueYear(), DueMonth(), GetMonths()}),
+                   FormatWorldMessage(43005, {m_shuu}), {m_shuu});
 }
 
 void CMissionOrderProcess00::AfterAssign() {
@@ -132,73 +115,27 @@ int CMissionResultProcess00::Judge() {
 
 void CMissionResultProcess00::OnSuccess() {
   CBushou* b = GetBushou();
-  CBushou* c = GetCounterpart(b);
   CShuu* p = b->GetMissionShuu();
-  const bool hasC = IsValidBushou(c);
-  ShowSuccessMessage(MissionText(43014, {b, p}, {Year(), Month()}));
-  AddHistoryOf(b, FormatWorldMessage(46191, {b, p}), 15);
-  ShowChronology();
-  if (b->IsKunshu()) {
-    if (hasC) {
-      Say(c, FormatWorldMessage(43016, {c, b, p}));
-      Say(b, FormatWorldMessage(43017, {b, c, p}));
-    } else {
-      Say(b, FormatWorldMessage(43015, {b, c, p}));
-    }
-  } else {
-    Say(b, FormatWorldMessage(43018, {b, c, p}));
-    Say(c, FormatWorldMessage(43019, {c, b, p}));
-  }
-  const int oldMerit = b->GetMerit();
-  const int oldFame = b->GetFame();
-  Reward(b, 1500);
-  if (hasC) b->AddIntimacy(c, 1);
-  RaiseForceLoyalty(b, 1);
-  ReportPair(oldMerit, oldFame);
+  const MissionSpeeches s{43015, 43016, 43017, 43018, 43019};
+  ReportSuccessSteps(MissionText(43014, {b, p}, {Year(), Month()}), FormatWorldMessage(46191, {b, p}), 15, s, {p}, {},
+                     1500, true);
 }
 
 void CMissionResultProcess00::OnFailure() {
   CBushou* b = GetBushou();
-  CBushou* c = GetCounterpart(b);
   CShuu* p = b->GetMissionShuu();
-  const bool hasC = IsValidBushou(c);
   switch (m_reason) {
     case 0: {
-      ShowFailureMessage(MissionText(43020, {b, p}, {Year(), Month()}));
-      AddHistoryOf(b, FormatWorldMessage(46192, {b, p}), 15);
-      if (b->IsKunshu()) {
-        if (hasC) {
-          Say(c, FormatWorldMessage(43022, {c, b, p}));
-          Say(b, FormatWorldMessage(43023, {b, c, p}));
-        } else {
-          Say(b, FormatWorldMessage(43021, {b, c, p}));
-        }
-      } else {
-        Say(b, FormatWorldMessage(43024, {b, c, p}));
-        Say(c, FormatWorldMessage(43025, {c, b, p}));
-      }
-      const int oldMerit = b->GetMerit();
-      const int oldFame = b->GetFame();
-      Penalize(b, 100);
-      if (hasC) b->SubIntimacy(c, 10);
-      LowerForceLoyalty(b, 3);
-      ReportPair(oldMerit, oldFame);
+      const MissionSpeeches s{43021, 43022, 43023, 43024, 43025};
+      ReportDeadlineSteps(MissionText(43020, {b, p}, {Year(), Month()}), FormatWorldMessage(46192, {b, p}), 15, s, {p},
+                          {}, true);
       break;
     }
     case 1: ReportAbandoned(43030, 43031, 46193, 46194, p); break;
-    case 2: {
-      ShowFailureMessage(MissionText(43026, {b, p}, {Year(), Month()}));
-      AddHistoryOf(b, FormatWorldMessage(46195, {b, p}), 14);
-      Say(c, FormatWorldMessage(43027, {c, b, p}));
-      Say(b, FormatWorldMessage(43028, {b, c, p}));
-      Say(c, FormatWorldMessage(43029, {c, b, p}));
-      const int oldMerit = b->GetMerit();
-      const int oldFame = b->GetFame();
-      Penalize(b, 100);
-      if (hasC) b->SubIntimacy(c, 10);
-      ReportPair(oldMerit, oldFame);
+    case 2:
+      ReportWithoutHim(MissionText(43026, {b, p}, {Year(), Month()}), FormatWorldMessage(46195, {b, p}), 14, 43027,
+                       43028, 43029, {p}, {});
       break;
-    }
     default: break;
   }
 }

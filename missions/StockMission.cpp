@@ -110,14 +110,9 @@ bool CMissionOrderProcess07::Check(int arg) {
     case STATUS_TAISHU:
       if (!IsValidToshi(b->GetToshi()) || b->GetToshi()->GetFood() >= kStockCap) return false;
       break;
-    case STATUS_GUNSHI: {
-      CBushou* ruler = force->GetRulerBushou();
-      if (!IsValidBushou(ruler) || !IsValidToshi(ruler->GetToshi()) || !IsValidToshi(b->GetToshi())) return false;
-      CGameData* d = GetGameDataOfDoc();
-      if (d->GetToshiGroup(ruler->GetToshi()->GetId()) != d->GetToshiGroup(b->GetToshi()->GetId())) return false;
-      if (AllCitiesFull(force)) return false;
+    case STATUS_GUNSHI:
+      if (!StandsInRulersTerritory(b) || AllCitiesFull(force)) return false;
       break;
-    }
     default:
       return false;
   }

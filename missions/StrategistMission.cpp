@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "missions/MemberMission.h"
 #include "missions/MissionCodes.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -23,10 +24,6 @@ int StatusRank(const CBushou* b) {
   }
 }
 
-bool HiddenAbilities() {
-  CGameRecord* r = CMissionProcess::Record();
-  return r && r->IsAbilityHidden();
-}
 }  // namespace
 
 CBushou* CMissionOrderProcess05::FindRival(CBushou* officer) {
@@ -46,12 +43,7 @@ CBushou* CMissionOrderProcess05::FindRival(CBushou* officer) {
 }
 
 int CMissionOrderProcess05::GetGrowthRate(CBushou* officer) {
-  const bool training = officer->HasSkill(kSkillTraining);
-  if (!HiddenAbilities()) return training ? 30 : 20;
-  const int gap = officer->GetIntelligenceKnown() - officer->GetBaseIntelligence();
-  if (gap > 20) return training ? 25 : 17;
-  if (gap > 10) return training ? 15 : 10;
-  return training ? 5 : 3;
+  return member::GrowthStep(officer, officer->GetIntelligenceKnown() - officer->GetBaseIntelligence());
 }
 
 int CMissionOrderProcess05::GetMonthsNeeded(CBushou* officer) {
@@ -61,7 +53,7 @@ int CMissionOrderProcess05::GetMonthsNeeded(CBushou* officer) {
   const int b = Score(officer);
   if (a >= 120 || a < b || b + 25 < a) return 0;
   const int c = hasRival ? rival->GetBaseIntelligence() : 80;
-  const int known = HiddenAbilities() ? officer->GetIntelligenceKnown() : 100;
+  const int known = member::HiddenAbilities() ? officer->GetIntelligenceKnown() : 100;
   if (known < c) return 0;
   const int m = (a - b) * 100 / (2 * GetGrowthRate(officer));
   return (m >= 1 && m <= 50) ? m + 12 : 0;
@@ -81,21 +73,14 @@ void CMissionOrderProcess05::Announce() { SetMonths(std::min(GetMonthsNeeded(Get
 
 int CMissionOrderProcess05::Confirm() {
   CBushou* b = GetBushou();
-  CBushou* c = GetCounterpart(b);
-  PlaySound(kMissionSoundInterview);
-  Say(c, FormatWorldMessage(43143, {c, b}));
-  ShowMissionDialog();
-  const CString question = MissionText(43144, {b}, {DueYear(), DueMonth(), GetMonths()});
-  if (AskAcceptance(question, FormatWorldMessage(43145, {b}))) {
-    Say(b, FormatWorldMessage(43148, {b, c}));
-    if (IsValidBushou(c)) b->AddIntimacy(c, 1);
-    return 1;
-  }
-  Say(b, FormatWorldMessage(43146, {b, c}));
-  Say(c, FormatWorldMessage(43147, {c, b}));
-  if (IsValidBushou(c)) b->SubIntimacy(c, 10);
-  Withdraw();
-  return 0;
+  MissionInterview lines;
+  lines.vassalHears = 43143;
+  lines.accepted = 43148;
+  lines.refused = 43146;
+  lines.reply = 43147;
+  lines.loyaltyCost = false;
+  return Interview(lines, MissionText(43144, {b}, {DueYear(), DueMonth(), GetMonths()}),
+                   FormatWorldMessage(43145, {b}));
 }
 
 void CMissionOrderProcess05::AfterAssign() { AddHistoryOf(GetBushou(), FormatWorldMessage(46223, {GetBushou()}), 10); }
@@ -112,16 +97,9 @@ int CMissionResultProcess05::Judge() {
 
 void CMissionResultProcess05::OnSuccess() {
   CBushou* b = GetBushou();
-  CBushou* c = GetCounterpart(b);
-  ShowSuccessMessage(MissionText(43149, {b}, {Year(), Month()}));
-  AddHistoryOf(b, FormatWorldMessage(46224, {b}), 4);
-  ShowChronology();
-  Say(c, FormatWorldMessage(43150, {c, b}));
-  const int oldMerit = b->GetMerit();
-  const int oldFame = b->GetFame();
-  Reward(b, 500);
-  if (IsValidBushou(c)) b->AddIntimacy(c, 1);
-  ReportPair(oldMerit, oldFame);
+  const MissionSpeeches s{0, 0, 0, 0, 43150};  // the counterpart alone
+  ReportSuccessSteps(MissionText(43149, {b}, {Year(), Month()}), FormatWorldMessage(46224, {b}), 4, s, {}, {}, 500,
+                     false);
 }
 
 void CMissionResultProcess05::OnFailure() {
@@ -129,21 +107,17 @@ void CMissionResultProcess05::OnFailure() {
   CBushou* c = GetCounterpart(b);
   switch (m_reason) {
     case 0: {
-      ShowFailureMessage(MissionText(43151, {b}, {Year(), Month()}));
-      AddHistoryOf(b, FormatWorldMessage(46225, {b}), 10);
-      Say(c, FormatWorldMessage(43152, {c, b}));
-      Say(b, FormatWorldMessage(43153, {b, c}));
-      const int oldMerit = b->GetMerit();
-      const int oldFame = b->GetFame();
-      Penalize(b, 100);
-      if (IsValidBushou(c)) b->SubIntimacy(c, 10);
-      ReportPair(oldMerit, oldFame);
+      Verdict how;
+      how.change = 100;
+      ReportVerdict(MissionText(43151, {b}, {Year(), Month()}), FormatWorldMessage(46225, {b}), 10, how, [&] {
+        Say(c, FormatWorldMessage(43152, {c, b}));
+        Say(b, FormatWorldMessage(43153, {b, c}));
+      });
       break;
     }
     case 1: ReportAbandoned(43154, 43155, 46226, 46227, nullptr); break;
     case 2:
-      ShowFailureMessage(MissionText(43156, {b}, {Year(), Month()}));
-      AddHistoryOf(b, FormatWorldMessage(46228, {b}), 1);
+      ReportPlainFailure(MissionText(43156, {b}, {Year(), Month()}), FormatWorldMessage(46228, {b}), 1);
       break;
     default: break;
   }

@@ -8,18 +8,8 @@
 #include "world/Toshi.h"
 
 namespace {
-bool IsStat(int ability) { return ability >= 0 && ability <= 3; }
-
 // A ruler or strategist is asked for two recruits, everyone else for one.
 int RecruitsWanted(int status) { return (status == STATUS_KUNSHU || status == STATUS_GUNSHI) ? 2 : 1; }
-
-bool SameGroupAsRuler(const CBushou* b) {
-  CKunshu* force = b->GetKunshu();
-  CBushou* ruler = IsValidKunshu(force) ? force->GetRulerBushou() : NoneBushou();
-  if (!IsValidBushou(ruler) || !IsValidToshi(ruler->GetToshi()) || !IsValidToshi(b->GetToshi())) return false;
-  CGameData* d = GetGameDataOfDoc();
-  return d->GetToshiGroup(ruler->GetToshi()->GetId()) == d->GetToshiGroup(b->GetToshi()->GetId());
-}
 }  // namespace
 
 bool CMissionOrderProcess09::HasAbility(const CBushou* b, int ability) {
@@ -60,7 +50,7 @@ bool CMissionOrderProcess09::Check(int arg) {
   if (!CMissionOrderProcess::Check(arg)) return false;
   const CBushou* b = GetBushou();
   if (b->IsGunshi()) {
-    if (!SameGroupAsRuler(b)) return false;
+    if (!StandsInRulersTerritory(b)) return false;
   } else if (!b->IsKunshu() && !b->IsTaishu() && !b->IsIppan()) {
     return false;
   }
@@ -76,14 +66,9 @@ void CMissionOrderProcess09::Announce() {
 void CMissionOrderProcess09::Assign() {
   CMissionOrderProcess::Assign();
   CBushou* b = GetBushou();
+  // The base step has put who serves the force now into the mission's
+  // officer set (they never count as recruits) and emptied his recruits.
   b->SetMissionAmount7(m_ability);
-  // Who served the force at this moment never counts as a recruit: they
-  // stand in the mission's officer set, and his recruits are gathered from
-  // now on.
-  CBushouList members;
-  for (CBushou* o : member::Members(b->GetKunshu(), kStatusMaskServing)) members.AddTail(o);
-  b->SetMissionTargetBushouList(members);
-  b->SetPlayerBushouSet(CBushouList());
 }
 
 MissionWords CMissionOrderProcess09::Words() const {
@@ -93,7 +78,7 @@ MissionWords CMissionOrderProcess09::Words() const {
 }
 
 int CMissionOrderProcess09::Confirm() {
-  const bool stat = IsStat(m_ability);
+  const bool stat = IsBasicAbility(m_ability);
   InterviewLines l;
   l.envoy = stat ? 44070 : 44071;
   l.rulerO = stat ? 44072 : 44074;
@@ -108,7 +93,7 @@ int CMissionOrderProcess09::Confirm() {
   return Interview(l);
 }
 
-void CMissionOrderProcess09::AfterAssign() { History(IsStat(m_ability) ? 46248 : 46249, 15); }
+void CMissionOrderProcess09::AfterAssign() { History(IsBasicAbility(m_ability) ? 46248 : 46249, 15); }
 
 MissionWords CMissionResultProcess09::Words() const {
   MissionWords w = CMemberResultProcess::Words();
@@ -139,7 +124,7 @@ int CMissionResultProcess09::Judge() {
 }
 
 void CMissionResultProcess09::OnSuccess() {
-  const bool stat = IsStat(m_bushou->GetMissionAmount7());
+  const bool stat = IsBasicAbility(m_bushou->GetMissionAmount7());
   ReportSteps s;
   s.message = stat ? 44098 : 44099, s.history = stat ? 46250 : 46251;
   s.lines.rulerC = stat ? 44102 : 44104, s.lines.rulerO = stat ? 44103 : 44105;
@@ -151,7 +136,7 @@ void CMissionResultProcess09::OnSuccess() {
 }
 
 void CMissionResultProcess09::OnFailure() {
-  const bool stat = IsStat(m_bushou->GetMissionAmount7());
+  const bool stat = IsBasicAbility(m_bushou->GetMissionAmount7());
   switch (m_reason) {
     case 0: {
       ReportSteps s;

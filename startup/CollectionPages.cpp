@@ -50,9 +50,10 @@ CString ItemDescription(int index) {
   if (CItem* item = ItemAt(index)) item->GetDescription(text);
   return text;
 }
+// A landmark's description is the text a visit shows (its second text).
 CString MeishouDescription(int index) {
   CString text;
-  if (CMeishou* m = MeishouAt(index)) m->GetFirstText(text);
+  if (CMeishou* m = MeishouAt(index)) m->GetSecondText(text);
   return text;
 }
 // The page's own picture under a treasure panel, with the panel's frame keyed over it.

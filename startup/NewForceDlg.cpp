@@ -144,6 +144,7 @@ int CStartupNewKunshuDlg::GetOfficerCandidates(CBushouList& list) const {
 
 void CStartupNewKunshuDlg::Refresh() {
   CGameData* data = GetGameDataOfDoc();
+  // An id no longer held by a valid officer shows as none, like an empty place.
   const auto officerName = [data](int id) -> const char* {
     CBushou* b = IsSetOfficer(id) && data ? data->GetBushou(id) : nullptr;
     return IsValidBushou(b) ? b->GetName() : kNone;

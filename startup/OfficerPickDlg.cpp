@@ -54,7 +54,7 @@ bool PickFromList(const char* caption, const int* ids, int count, int max, int* 
   *pickedCount = 0;
   for (int i = 0; i < chosen.GetCount() && *pickedCount < max; ++i)
     if (CGameObject* o = chosen.GetAt(i)) picked[(*pickedCount)++] = o->GetId();
-  return *pickedCount > 0;
+  return true;
 }
 }  // namespace
 

@@ -155,6 +155,8 @@ BOOL CStartupScenarioDlg::OnInitDialog() {
   const bool paged = GetEntryCount() > kRows;
   m_pageUp.ShowWindow(paged ? SW_SHOW : SW_HIDE);
   m_pageDown.ShowWindow(paged ? SW_SHOW : SW_HIDE);
+  // The rows show their entries from the start, so a built-in file that
+  // could not be read looks unreadable at once, not only after a scroll.
   ShowRows();
   m_ok.EnableWindow(FALSE);
   return TRUE;

@@ -185,6 +185,9 @@ void CStartupController::Run() {
           m_state = kEditorMenu;
           break;
         default:
+          // The menu answers 12-20; any other result is the step's first one,
+          // left when the menu could not be shown. No answer can come, so
+          // the program closes rather than wait on an empty screen.
           Fatal();
           break;
       }
@@ -314,6 +317,7 @@ void CStartupController::Run() {
           m_state = kEditorMenu;
           break;
         default:
+          // As for the title menu: the editor menu could not be shown.
           Fatal();
           break;
       }
@@ -374,9 +378,10 @@ void CStartupController::QuickStartPick(bool several) {
   int picked[8] = {};
   int count = 0;
   const char* caption = several ? "請選擇擔任武將（最多8名武將）" : "請選擇擔任武將。";
+  // Only cancel goes back: OK with nobody chosen starts the game with every
+  // player slot empty.
   if (!StartupServices().quickStart->PickOfficers(caption, ids.data(), static_cast<int>(ids.size()), several ? 8 : 1,
-                                                  picked, &count) ||
-      count <= 0) {
+                                                  picked, &count)) {
     m_state = kTitleMenu;
     return;
   }
@@ -719,6 +724,7 @@ void CStartupController::InitAbilityKnowledge() {
     CBushou* b = data->GetBushou(id);
     if (!IsValidBushou(b)) continue;
     const int type = b->GetGrowthType();
+    // A growth type outside the table (from a damaged record) aims at 70 in all four.
     const int* target = kTargets[(type >= 0 && type < 8) ? type : 7];
     for (int a = 0; a < 4; ++a) {
       const int base = b->GetBaseAbility(a);

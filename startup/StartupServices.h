@@ -43,8 +43,8 @@ class CCampaignOfficerChooser {
 CCampaignOfficerChooser& NoCampaignOfficerChooser();
 
 // The exchange files of registered officers and treasures, read and written
-// by the data editors. Each ends with 12 (read, or nothing there) or 13/14
-// (unusable) on a read, and 12 (written) or 13 (not written) on a write.
+// by the data editors. A read ends with 11 (read) or 12 (nothing there), or
+// 13/14 (unusable); a write with 11 (written), 12 or 13 (not written).
 class CExchangeFiles {
  public:
   virtual ~CExchangeFiles() = default;

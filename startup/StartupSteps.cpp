@@ -382,6 +382,7 @@ void FoundNewForces(const NewForceSetup& forces) {
       const int id = forces.GetOfficer(f, p);
       if (id < 0 || id >= 620) continue;
       CBushou* b = data->GetBushou(id);
+      // The ruler named among his own officers would leave the force he leads.
       if (!IsValidBushou(b) || b == ruler) continue;
       b->BecomeZaiyaIn(city);
       b->JoinKunshu(force, city, 1);

@@ -82,12 +82,22 @@ const CStartupPages& NoStartupPages() {
 
 CStartupDlg::~CStartupDlg() = default;
 
-BOOL CStartupDlg::SetCurrentDialog(BOOL enter) {
+BOOL StartupCurrentDialogArgument(BOOL enter) {
   // A page is the current dialog only while the main window is minimised:
   // otherwise the task notifications must reach the steps.
   CWnd* frame = GetMainFrameWnd();
   const bool minimised = frame && frame->m_hWnd && ::IsIconic(frame->m_hWnd);
-  return CTavoDlg::SetCurrentDialog(minimised ? enter : FALSE);
+  return minimised ? enter : FALSE;
+}
+
+bool StartupRightClickExits(UINT flags) {
+  if (flags != MK_RBUTTON) return false;
+  if (CWnd* frame = GetMainFrameWnd()) frame->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+  return true;
+}
+
+BOOL CStartupDlg::SetCurrentDialog(BOOL enter) {
+  return CTavoDlg::SetCurrentDialog(StartupCurrentDialogArgument(enter));
 }
 
 const ControlLayout* CStartupDlg::GetControlLayout() {
@@ -96,11 +106,7 @@ const ControlLayout* CStartupDlg::GetControlLayout() {
 }
 
 void CStartupDlg::OnRButtonDown(UINT flags, CPoint pt) {
-  if (flags == MK_RBUTTON) {
-    if (CWnd* frame = GetMainFrameWnd()) frame->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
-    return;
-  }
-  CTavoDlg::OnRButtonDown(flags, pt);
+  if (!StartupRightClickExits(flags)) CTavoDlg::OnRButtonDown(flags, pt);
 }
 
 void CStartupDlg::OnDestroy() {
@@ -385,7 +391,11 @@ bool CStartupView::ShowPage(StartupPage page, const StartupPageArgs& args) {
   }
   m_page = dialog;
   m_pageSizeImage = kPageSizeImages[i];
-  return Place(m_page, m_pageSizeImage);
+  if (!Place(m_page, m_pageSizeImage)) return false;
+  // Told over the page, once it stands in its place.
+  if (page == StartupPage::NewBushouEdit && m_page->IsAbilitiesAdjusted())
+    ShowStartupText("能力值不足40按40計算，\n100將按99計算");
+  return true;
 }
 
 void CStartupView::StartMenuExit() {

@@ -37,6 +37,9 @@ class CStartupDlg : public CTavoDlg {
   void OnRButtonDown(UINT flags, CPoint pt) override;
   void OnDestroy() override;
   virtual int OnIdleAnimate() { return 1; }
+  // The new-officer editor's page: whether it raised or lowered an ability
+  // to the range the editor allows (the view then tells the player).
+  virtual BOOL IsAbilitiesAdjusted() const { return FALSE; }
 
   void ShowText(const char* text);
   // The title-style picture: the 800 x 240 (or 1024 x 312) crop of the
@@ -83,6 +86,13 @@ CDIB* CropStartupImage(int imageId, int x, int y, int width, int height);
 // A start-up text in the document's message window, at message speed 7
 // for the time of the message.
 void ShowStartupText(const char* text);
+
+// What every start-up page does, the load page included: it is the current
+// dialog only while the main window is minimised (the argument to pass on),
+// and a click of the right button alone asks to close the program (true
+// when it did).
+BOOL StartupCurrentDialogArgument(BOOL enter);
+bool StartupRightClickExits(UINT flags);
 
 // The arguments a page may be given.
 struct StartupPageArgs {

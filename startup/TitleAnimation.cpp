@@ -31,12 +31,14 @@ POINT CStartupKumoAnimationVO::NextFrame() {
   int x;
   if (m_wrapWidth > 0) {
     m_travelled += m_speed;
-    // The travel stays within one strip whichever way the cloud drifts.
     if (m_travelled < -10 * m_wrapWidth) m_travelled += 10 * m_wrapWidth;
+    // The title's clouds all drift left; one drifting right would otherwise
+    // count its travel up without end.
     if (m_travelled > 10 * m_wrapWidth) m_travelled -= 10 * m_wrapWidth;
+    // Only the left edge wraps: a cloud that starts right of the picture
+    // (the last one, at 1736) drifts in from there.
     x = m_startX + m_travelled / 10;
     if (x < m_leftLimit) x += m_wrapWidth;
-    if (x >= m_leftLimit + m_wrapWidth) x -= m_wrapWidth;
   } else {
     x = m_startX + m_leftLimit;
   }

@@ -148,9 +148,7 @@ const ControlLayout* CStartupLoadDlg::GetControlLayout() {
 }
 
 BOOL CStartupLoadDlg::SetCurrentDialog(BOOL enter) {
-  CWnd* frame = GetMainFrameWnd();
-  const bool minimised = frame && frame->m_hWnd && ::IsIconic(frame->m_hWnd);
-  return CLoadDlg::SetCurrentDialog(minimised ? enter : FALSE);
+  return CLoadDlg::SetCurrentDialog(StartupCurrentDialogArgument(enter));
 }
 
 void CStartupLoadDlg::OnSlot(int n) {
@@ -168,9 +166,5 @@ void CStartupLoadDlg::OnCancel() {
 }
 
 void CStartupLoadDlg::OnRButtonDown(UINT flags, CPoint pt) {
-  if (flags == MK_RBUTTON) {
-    if (CWnd* frame = GetMainFrameWnd()) frame->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
-    return;
-  }
-  CLoadDlg::OnRButtonDown(flags, pt);
+  if (!StartupRightClickExits(flags)) CLoadDlg::OnRButtonDown(flags, pt);
 }

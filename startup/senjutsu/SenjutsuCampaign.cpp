@@ -33,6 +33,7 @@
 #include "war/field/YasenMainProcess.h"
 #include "war/operations/OperationsScreen.h"
 #include "war/operations/SakusenLoop.h"
+#include "war/road/WarSequenceProcess.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -535,13 +536,22 @@ CSenjutsuCampaignProcess::CSenjutsuCampaignProcess(CTask* parent) : CGameProcess
 CSenjutsuCampaignProcess::~CSenjutsuCampaignProcess() {
   DestroyWarYasenMap();
   DestroyWarManager();
+  ClearFocus();
 }
 
+// The information windows must not look at a war made anew or gone, nor at
+// the officers, forces and cities of the world a battle replaces. The
+// document's own turn officer and city go as well, as at every restart of
+// the start-up: a campaign battle has no turn.
 void CSenjutsuCampaignProcess::ClearFocus() {
-  if (CTavoDoc* doc = GetDocument()) {
-    doc->SetTurnBushou(nullptr);
-    doc->SetFocusToshi(nullptr);
-  }
+  CTavoDoc* doc = GetDocument();
+  if (!doc) return;
+  doc->FocusInfoWindow(TYPE_BUSHOU, NoneBushou(), nullptr);
+  doc->FocusInfoWindow(TYPE_KUNSHU, NoneKunshu(), nullptr);
+  doc->FocusInfoWindow(TYPE_TOSHI, NoneToshi(), nullptr);
+  CWarSequenceProcess::ResetWarFocus(doc);
+  doc->SetTurnBushou(nullptr);
+  doc->SetFocusToshi(nullptr);
 }
 
 bool CSenjutsuCampaignProcess::Start() {
@@ -724,6 +734,8 @@ void CSenjutsuSakusenProcess::Run() {
       return;
     }
     case kSendArmiesBack:
+      // The player's phase closed its plan, command, information and page
+      // panels as it ended; the information windows follow the armies sent back.
       for (int k : {1, 2, 4, 5}) war->SendArmyBack(k);
       RefreshView(sakusen::kRefreshInfoWindows);
       m_state = 2;

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationServices.h"
 #include "app/ChangeReport.h"
+#include "app/TavoDoc.h"
 #include "engine/Random.h"
 #include "missions/MissionCodes.h"
 #include "missions/MissionProcess.h"
+#include "platform/mfc/WinApp.h"
 #include "tests/missions/MissionFixture.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
@@ -494,4 +498,46 @@ TEST(MissionFormat, NumbersInTurnTextWhereverItStands) {
     }
     EXPECT_EQ(std::string(out.GetString()), c.want) << c.format;
   }
+}
+
+namespace {
+// Opens the officer's dialogs as an order and a result do.
+class CDialogOrder : public CMissionOrderProcess {
+ public:
+  using CMissionOrderProcess::CMissionOrderProcess;
+  void Open() { ShowMissionDialog(); }
+};
+class CDialogResult : public CMissionResultProcess {
+ public:
+  using CMissionResultProcess::CMissionResultProcess;
+  void Open() { ShowChronology(); }
+};
+class CDocRoot : public CTask {
+ public:
+  explicit CDocRoot(CTavoDoc* doc) : CTask(doc) {}
+  void Run() override {}
+};
+}  // namespace
+
+// The mission dialog of an interview and the chronology of a success stand
+// over the main window, as the menu opens them: left to the last active
+// popup they could belong to a window already hidden and never show.
+TEST(MissionWindowsTest, MissionDialogsOpenOverTheMainWindow) {
+  CWinApp app;
+  CWnd frame;
+  app.m_pMainWnd = &frame;
+  CTavoDoc doc;
+  CDocRoot root(&doc);
+  std::vector<CWnd*> parents;
+  COfficerDialogsTwin dialogs;
+  dialogs.missions = [&](CTavoDoc&, CBushou*, CWnd* parent) { parents.push_back(parent); };
+  dialogs.chronology = [&](CTavoDoc&, CBushou*, CWnd* parent) { parents.push_back(parent); };
+  const CUseTwin<COfficerDialogs> useDialogs(AppServices().officerDialogs, dialogs);
+  CBushou* b = doc.GetGameData()->GetBushou(0);
+  CDialogOrder order(21, b, &root);
+  order.Open();
+  CDialogResult result(b, &root);
+  result.Open();
+  EXPECT_EQ(parents, (std::vector<CWnd*>{&frame, &frame}));
+  app.m_pMainWnd = nullptr;
 }

@@ -820,6 +820,12 @@ TEST_F(PersonalMissionTest, ALoneRulersReportsUseTheLoneLines) {
   Rec()->SetYear(200), Rec()->SetMonth(3);
   EXPECT_EQ(Judge<CMissionResultProcess18>(ruler, 18, [&] { Due(); }), Failed(0));
   EXPECT_EQ(Ids(), (std::vector<int>{48174, 48175}));
+  // A host's success has no lone line: he still says his own.
+  Rec()->SetYear(200), Rec()->SetMonth(3);
+  EXPECT_EQ(Judge<CMissionResultProcess16>(ruler, 16, [&] { ruler->SetPlayerFlag1(); }), kSuccess);
+  EXPECT_EQ(Ids(), (std::vector<int>{48119, 48121}));
+  EXPECT_EQ(Judge<CMissionResultProcess18>(ruler, 18, [&] { ruler->SetPlayerFlag10(); }), kSuccess);
+  EXPECT_EQ(Ids(), (std::vector<int>{48169, 48171}));
   Rec()->SetYear(200), Rec()->SetMonth(3);
   EXPECT_EQ(Judge<CMissionResultProcess24>(ruler, 24, [&] { ruler->AddSkill(1u << 25); }), kSuccess);
   EXPECT_EQ(Ids(), (std::vector<int>{50079, 50080}));

@@ -36,6 +36,7 @@
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/Rank.h"
 #include "world/SaveFile.h"
 #include "world/Toshi.h"
 
@@ -721,7 +722,13 @@ TEST_F(NewGamePagesTest, OneCollectedTreasureOrLandmarkShowsItsPictureAndShare) 
   EXPECT_EQ(places->GetPanelPictureCount(places->GetPanelId(1)), 0);
   Turn(places, places->GetPrevious(), 1);
   EXPECT_EQ(places->GetPanelPictureCount(places->GetPanelId(1)), 1);
-  EXPECT_EQ(places->GetPanelTexts(places->GetPanelId(1)).size(), 3u);
+  const std::vector<CString> place = places->GetPanelTexts(places->GetPanelId(1));
+  ASSERT_EQ(place.size(), 3u);
+  // The album tells what a visit to the landmark tells.
+  CString description;
+  Doc()->GetMeishou(3)->GetSecondText(description);
+  EXPECT_FALSE(description.IsEmpty());
+  EXPECT_STREQ(place[2], description);
 }
 
 // The pages as the player sees them, at both screen sizes.

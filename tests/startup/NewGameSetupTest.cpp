@@ -256,9 +256,16 @@ TEST(TitleAnimation, ACloudWrapsAndTheBirdFliesInTenFrames) {
   rightward.Setup(-1, kCloudLeftLimit, 62, 0, 0, 16, kCloudWrapWidth, 0, 0);
   for (int i = 0; i < 3000; ++i) {
     const POINT p = rightward.NextFrame();
-    ASSERT_GE(p.x, kCloudLeftLimit);
-    ASSERT_LT(p.x, kCloudLeftLimit + kCloudWrapWidth);
+    ASSERT_GE(p.x, 62);
+    ASSERT_LE(p.x, 62 + kCloudWrapWidth);
   }
+  // The last cloud starts right of the picture and drifts in: it is only
+  // moved one strip further right once it has passed the left limit.
+  CStartupKumoAnimationVO last;
+  last.Setup(-1, kCloudLeftLimit, kTitleClouds[8].startX, 0, 8, kTitleClouds[8].speed, kCloudWrapWidth, -112, -84);
+  EXPECT_EQ(last.NextFrame().x, 1736 - 1 - 112);
+  for (int i = 1; i < 1000; ++i) last.NextFrame();
+  EXPECT_EQ(last.NextFrame().x, 1736 - 1301 - 112);  // 1001 frames of 1.3 pixels
 
   CStartupBirdAnimationVO bird;
   bird.Setup(-112, -84);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/Presenter.h"
 
 namespace registtest {
 
@@ -59,6 +61,34 @@ void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
   ::GetWindowRect(::GetDlgItem(box->m_hWnd, IDOK), &r);
   g_closeBackend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
+
+// The presenter in use, telling the test of each message before it shows.
+class CNoteWatch : public CPresenter {
+ public:
+  explicit CNoteWatch(CPresenter& base) : m_base(base) {}
+  std::function<void(const char* text)> onMessage;
+  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override {
+    if (onMessage) onMessage(text);
+    m_base.ShowMessage(text, waitCode, imageId, limit);
+  }
+  void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override {
+    m_base.ShowBushouSpeech(speaker, text, waitCode, placement);
+  }
+  void ShowNamedSpeech(const char* name, int face, const char* text, int waitCode, int placement) override {
+    m_base.ShowNamedSpeech(name, face, text, waitCode, placement);
+  }
+  bool AskYesNo(const char* text) override { return m_base.AskYesNo(text); }
+  bool AskOkCancel(const char* text, bool cancelDefault) override { return m_base.AskOkCancel(text, cancelDefault); }
+  int AskChoice(const char* prompt, const std::vector<std::string>& items) override {
+    return m_base.AskChoice(prompt, items);
+  }
+  int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override {
+    return m_base.InputText(prompt, text, bufferSize, maxInput);
+  }
+
+ private:
+  CPresenter& m_base;
+};
 
 class RegistEditorTest : public ShellTest {
  protected:
@@ -327,9 +357,21 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   ASSERT_TRUE(PressOk());
   EXPECT_TRUE(questions_.asked.empty());
 
-  // War 100 shows as 99, with the note, and the sliders wait for a draw.
+  // War 100 shows as 99, with the note over the page already in its place,
+  // and the sliders wait for a draw.
   made->SetBaseWar(100);
-  ASSERT_TRUE(EditOfficer(slot));
+  CNoteWatch watch(*Services().presenter);
+  bool noteOverPage = false;
+  watch.onMessage = [&](const char* text) {
+    if (std::string(text).find(B5("能力值不足40")) == std::string::npos) return;
+    CStartupDlg* page = View() ? View()->GetPage() : nullptr;
+    noteOverPage = dynamic_cast<CNewBushouEditDlg*>(page) && page->IsWindowVisible();
+  };
+  {
+    CUseTwin<CPresenter> useWatch(Services().presenter, watch);
+    ASSERT_TRUE(EditOfficer(slot));
+  }
+  EXPECT_TRUE(noteOverPage);
   edit = Edit();
   EXPECT_TRUE(edit->IsAbilitiesAdjusted());
   EXPECT_EQ(edit->GetSlider(CNewBushouEditDlg::kFirstAbility).GetPos(), 99);

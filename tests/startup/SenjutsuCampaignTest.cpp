@@ -30,6 +30,7 @@
 #include "tools/SampleData.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
+#include "war/InstallWar.h"
 #include "war/SenjutsuMapData.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
@@ -272,10 +273,18 @@ TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
   CWarManager* war = GetWarManager();
   EXPECT_TRUE(war->IsAttackerPlayerArmy());
   EXPECT_TRUE(Shown(41245)) << "the opening dialogue";
+  // The information windows look at the battle's unit and officer.
+  CWarButai* selected = war->GetSelectedButai();
+  ASSERT_NE(selected, nullptr);
+  Doc()->FocusInfoWindow(TYPE_WARBUTAI, selected, nullptr);
+  Doc()->FocusInfoWindow(TYPE_BUSHOU, selected->GetBushou(), nullptr);
   for (int i = 0; i < kWarButaiSlots; ++i)
     if (CWarButai* u = war->GetButai(i); u->HasBushou() && u->IsDefender()) u->GetBushou()->SetSoldiersRaw(0);
   ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 600000));
   page = Page<CSenjutsuCampaignDlg>();
+  // The war was made anew for the page: nothing looks at the old one.
+  EXPECT_EQ(Doc()->GetInfoFocus(TYPE_WARBUTAI), NoneWarButai());
+  EXPECT_EQ(Doc()->GetInfoFocus(TYPE_BUSHOU), NoneBushou());
   EXPECT_TRUE(Shown(46050)) << "the closing words";
   EXPECT_TRUE(CTavoDoc::IsSenjutsuCleared(0));
   EXPECT_EQ(page->GetChosenBattle(), 1);

@@ -436,6 +436,26 @@ TEST_F(StartupFlowTest, QuickStartWithSeveralOfficersFillsThePlayersInOrder) {
   EXPECT_EQ(Exit(), 0);
 }
 
+// OK on the several-officer list with nobody chosen starts the game all the
+// same, every player slot empty; only cancel goes back to the title menu.
+TEST_F(StartupFlowTest, QuickStartWithNobodyChosenStartsWithoutPlayers) {
+  ASSERT_TRUE(ToTitleMenu());
+  CQuickStartDialogsTwin dialogs;
+  dialogs.select = [](const char*, const char* const*, int) { return 0; };
+  dialogs.pickOfficers = [](const char*, const int*, int, int, int*, int* n) {
+    *n = 0;
+    return true;
+  };
+  {
+    CUseTwin<CQuickStartDialogs> useDialogs(StartupServices().quickStart, dialogs);
+    Doc()->NotifyTask(7, 0, 0);  // the hidden multi-start button
+    ASSERT_TRUE(RunUntil([&] { return PhaseSeen("monthly"); }, 10000));
+  }
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(IsValidBushou(Data()->GetPlayer(i)->GetBushou())) << i;
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
 // The title at 800 x 600 shows the middle of its 1024 x 768 scene; the
 // title menu over its clouds and bird, the same crop.
 TEST_F(StartupFlowTest, TitleAndTitleMenuAt800) {

@@ -57,11 +57,14 @@ class CWarSequenceProcess : public CGameProcess {
   CBushou* GetReinforcementLeader() const { return m_reinforcementLeader; }
   CToshi* GetTargetToshi() const { return m_target; }
 
+  // The information windows stop looking at the war, its units and its
+  // stratagem records (the campaign makes its wars anew as well).
+  static void ResetWarFocus(CGameDoc* doc);
+
  private:
   void Step();
   void Push(CTask* child, int next);
   void EndWar();
-  static void ResetWarFocus(CGameDoc* doc);
   static void DestroySingletons();
 
   CBushouList m_attack{50};
