@@ -1,6 +1,7 @@
 #include "commands/player/AppointCommandDlg.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
@@ -417,7 +418,12 @@ void CItemCommandDlg::ShowItem() {
   if (m_picture.m_hWnd) m_picture.SetImageId(valid ? m_item->GetImageId() : -1);
   CString text;
   if (valid) m_item->GetDescription(text);
-  if (m_description.m_hWnd) m_description.SetText(text);
+  // A player's treasure keeps its description in lines of nine characters;
+  // the box is wider and three lines high, so the text flows on as one.
+  std::string flowing;
+  for (const char* p = text; *p; ++p)
+    if (*p != '\n' && *p != '\r') flowing += *p;
+  if (m_description.m_hWnd) m_description.SetText(flowing.c_str());
   if (m_kind.m_hWnd) m_kind.SetText(valid ? m_item->GetKindName() : "");
   if (m_effect.m_hWnd) ShowItemText(&m_effect, valid ? m_item : NoneItem());
   const int note = valid ? GetItemKindNoteId(m_item->GetKind()) : -1;
@@ -443,6 +449,8 @@ BOOL CItemCommandDlg::OnInitDialog() {
   CreateStatic(m_itemName, "", Rect(*this, b + 1), b + 1);
   CreatePictureStatic(m_picture, "", Rect(*this, b + 2), b + 2, -1, 1);
   CreateStatic(m_description, "", Rect(*this, b + 3), b + 3);
+  // The description runs over the lines of its box.
+  m_description.ModifyStyle(SS_CENTERIMAGE, 0);
   CreateStatic(m_kind, "", Rect(*this, b + 4), b + 4);
   CreateStatic(m_effect, "", Rect(*this, b + 5), b + 5);
   CreateStatic(m_note, "", Rect(*this, b + 12), b + 12);

@@ -279,20 +279,30 @@ TEST_F(CommandDialogsTest, AppointAndReportBasesShowNameAndCost) {
   EXPECT_EQ(byDefault, others_.GetAt(1));
 }
 
-// The treasure choice's face carries no word: the button shows its caption.
-TEST_F(CommandDialogsTest, TheTreasureChoiceButtonIsCaptioned) {
+// The treasure choice's face carries no word: the button shows its caption;
+// the treasure's description fits its box.
+TEST_F(CommandDialogsTest, TheConfiscationShowsTheTreasureWhole) {
+  // One treasure, held by another officer: it is chosen at once and its
+  // description, longer than a line of the box, runs over the next ones.
   CItemList items(10);
-  for (int id = 0; id < kItemCount && items.GetCount() < 2; ++id)
-    if (CItem* item = world_->Data().GetItem(id); IsValidItem(item)) items.AddTail(item);
-  ASSERT_EQ(items.GetCount(), 2);
+  for (int id = 0; id < kItemCount && items.IsEmpty(); ++id)
+    if (CItem* item = world_->Data().GetItem(id); IsValidItem(item) && IsValidBushou(item->GetHolder())) {
+      CString description;
+      item->GetDescription(description);
+      if (description.GetLength() > 30) items.AddTail(item);
+    }
+  ASSERT_EQ(items.GetCount(), 1);
   RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
   CBosshuuCommandDlg dlg(gov_, items, nullptr);
   std::string caption;
-  WhenIdle({[&] { caption = TextOf(dlg.GetDlgItem(CBosshuuCommandDlg::kItemButtonId)); }, [&] { dlg.OnCancel(); }});
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] { caption = TextOf(dlg.GetDlgItem(CBosshuuCommandDlg::kItemButtonId)); }, Capture(picture, dlg),
+            [&] { dlg.OnCancel(); }});
   dlg.DoModal();
   std::string word;
   text::Utf8ToBig5("寶物", word);
   EXPECT_EQ(caption, word);
+  EXPECT_EQ(tavo::test::CompareGolden("commands_confiscate_dialog", picture), "");
 }
 
 }  // namespace
