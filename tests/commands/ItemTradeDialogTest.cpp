@@ -54,7 +54,7 @@ class CWatchedBuyDlg : public CBuyItemDlg {
 
 TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
   CWatchedBuyDlg dlg(buyer_, offer_, nullptr);
-  bool canBuy = false;
+  bool canBuy = false, wraps = false;
   int slot = -1;
   tavo::test::RgbImage picture;
   WhenIdle({[&] {
@@ -62,10 +62,12 @@ TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
               dlg.RequestUpdate(CMainCommandDlg::kUpdateAll, TRUE);
               canBuy = dlg.GetExecuteButton().IsWindowEnabled();
               slot = dlg.GetPicker().GetSelectedSlot();
+              wraps = !(dlg.GetDlgItem(CBuyItemDlg::kTextId)->GetStyle() & SS_CENTERIMAGE);
             },
             [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDOK); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(slot, 1);
+  EXPECT_TRUE(wraps) << "the description runs over the lines of its box";
   EXPECT_TRUE(canBuy);
   EXPECT_EQ(dlg.GetChosen(), offer_.GetAt(1));
   EXPECT_EQ(dlg.notices, std::vector<int>{CBuyItemDlg::kPickerId}) << "the picker tells the dialog once it is filled";
