@@ -10,6 +10,7 @@
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
 #include "commands/player/ProductionCommand.h"
+#include "platform/text/Big5.h"
 #include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "tests/support/Golden.h"
@@ -293,9 +294,14 @@ TEST_F(CommandDialogsTest, TheConfiscationShowsTheTreasureWhole) {
   ASSERT_EQ(items.GetCount(), 1);
   RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
   CBosshuuCommandDlg dlg(gov_, items, nullptr);
+  std::string caption;
   tavo::test::RgbImage picture;
-  WhenIdle({Capture(picture, dlg), [&] { dlg.OnCancel(); }});
+  WhenIdle({[&] { caption = TextOf(dlg.GetDlgItem(CBosshuuCommandDlg::kItemButtonId)); }, Capture(picture, dlg),
+            [&] { dlg.OnCancel(); }});
   dlg.DoModal();
+  std::string word;
+  text::Utf8ToBig5("寶物", word);
+  EXPECT_EQ(caption, word);
   EXPECT_EQ(tavo::test::CompareGolden("commands_confiscate_dialog", picture), "");
 }
 
