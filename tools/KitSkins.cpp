@@ -187,10 +187,7 @@ const char* PictureButtonLabel(int id) {
       {3401, "都市"},     {3397, "方針"},     {3400, "目標"},     {3407, "授與"},     {3408, "解除"},
       {3561, "目標"},
       {3389, "勢力"},     {3390, "都市"},
-      // The follower choice. The treasure face (3379) carries no word: the
-      // officer detail, the treasure trade and the bestowal dialogs each
-      // write their own over it.
-      {3360, "選擇"},
+      {3379, "寶物"},     {3360, "選擇"},  // the treasure and follower choices
       // The settings dialog's choices.
       {3515, "地圖"},     {3527, "一覽"},     {3538, "短"},       {3518, "普通"},     {3540, "無限"},
       {3544, "開"},       {3542, "關"},

@@ -455,8 +455,7 @@ bool CItemCommandDlg::ChooseItem(int captionId) {
 BOOL CItemCommandDlg::OnInitDialog() {
   CAppointCommandDlg::OnInitDialog();
   const int b = m_itemButtonId;
-  // The face carries no word of its own: the button names what it opens.
-  CreateButton(m_itemButton, "寶物", Rect(*this, b), b, 3379);
+  CreateButton(m_itemButton, "", Rect(*this, b), b, 3379);
   CreateStatic(m_itemName, "", Rect(*this, b + 1), b + 1);
   CreatePictureStatic(m_picture, "", Rect(*this, b + 2), b + 2, -1, 1);
   CreateStatic(m_description, "", Rect(*this, b + 3), b + 3);

@@ -342,7 +342,8 @@ BOOL CSellItemDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CSellItemDlg::OnInitDialog() {
   CItemTradeDlg::OnInitDialog();
-  CreateButton(m_choose, "選擇", CommandLayoutRect(*this, kChooseId), kChooseId, 3379);
+  // The treasure face carries its word (寶物): the button writes none over it.
+  CreateButton(m_choose, "", CommandLayoutRect(*this, kChooseId), kChooseId, 3379);
   CreateStatic(m_name, "", CommandLayoutRect(*this, kNameId), kNameId);
   m_picture.Create("Static", "", WS_CHILD | WS_VISIBLE, CommandLayoutRect(*this, kPictureId), this, kPictureId);
   CreateStatic(m_text, "", CommandLayoutRect(*this, kTextId), kTextId);

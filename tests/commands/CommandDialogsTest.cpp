@@ -10,7 +10,6 @@
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
 #include "commands/player/ProductionCommand.h"
-#include "platform/text/Big5.h"
 #include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "tests/support/Golden.h"
@@ -279,8 +278,8 @@ TEST_F(CommandDialogsTest, AppointAndReportBasesShowNameAndCost) {
   EXPECT_EQ(byDefault, others_.GetAt(1));
 }
 
-// The treasure's description fits its box, and the treasure choice shows
-// its caption.
+// The treasure's description fits its box; the treasure choice shows the
+// word its face carries.
 TEST_F(CommandDialogsTest, TheConfiscationShowsTheTreasureWhole) {
   // One treasure, held by another officer: it is chosen at once and its
   // description, longer than a line of the box, runs over the next ones.
@@ -294,14 +293,9 @@ TEST_F(CommandDialogsTest, TheConfiscationShowsTheTreasureWhole) {
   ASSERT_EQ(items.GetCount(), 1);
   RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
   CBosshuuCommandDlg dlg(gov_, items, nullptr);
-  std::string caption;
   tavo::test::RgbImage picture;
-  WhenIdle({[&] { caption = TextOf(dlg.GetDlgItem(CBosshuuCommandDlg::kItemButtonId)); }, Capture(picture, dlg),
-            [&] { dlg.OnCancel(); }});
+  WhenIdle({Capture(picture, dlg), [&] { dlg.OnCancel(); }});
   dlg.DoModal();
-  std::string word;
-  text::Utf8ToBig5("寶物", word);
-  EXPECT_EQ(caption, word);
   EXPECT_EQ(tavo::test::CompareGolden("commands_confiscate_dialog", picture), "");
 }
 
