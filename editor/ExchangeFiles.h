@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/NewBushouRules.h"
 #include "platform/mfc/String.h"
 #include "platform/win/Types.h"
 
@@ -19,7 +20,7 @@ constexpr const char* kNBText = "NBText.gd";
 constexpr const char* kNIData = "NIData.gd";
 constexpr const char* kNIText = "NIText.gd";
 
-constexpr int kFirstNewBushou = 520;
+using ::kFirstNewBushou;
 constexpr int kFirstNewItem = 72;
 // Bytes per line of a treasure's description (nine characters); a
 // description fills at most four lines.
