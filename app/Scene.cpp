@@ -88,6 +88,22 @@ int CSceneDialogue::GetCaption(int code, CString& text, int& face) {
   return 1;
 }
 
+bool RunSceneFlowOp(int op, CSceneScript& script, CSceneDialogue& dialogue, int* answer) {
+  if (op == SCENE_OP_GOTO_JOIN) {
+    script.SeekOp(SCENE_OP_JOIN);
+    return true;
+  }
+  if (op >= 7 && op <= 11) {
+    dialogue.OnSceneOp(op, &script);
+    return true;
+  }
+  if (!IsSceneBranchOp(op)) return false;
+  const int chosen = dialogue.SelectBranch(op);
+  if (chosen >= 0 && chosen <= 2) script.SeekOp(SCENE_OP_LABEL_0 + chosen);
+  if (answer) *answer = chosen;
+  return true;
+}
+
 // ---- the headless player ----
 
 void SceneWait(DWORD ms) {
@@ -147,14 +163,9 @@ int PlaySceneHeadless(CSceneScript& script, CSceneDialogue& dialogue, bool noSta
     }
     first = false;
     if (op == SCENE_OP_END) break;
-    if (op == SCENE_OP_GOTO_JOIN) {
-      script.SeekOp(SCENE_OP_JOIN);
-    } else if (op >= 7 && op <= 11) {
-      dialogue.OnSceneOp(op, &script);
-    } else if (IsSceneBranchOp(op)) {
-      const int answer = dialogue.SelectBranch(op);
-      record.Record({"scene-branch", std::nullopt, {}, {op, answer}});
-      if (answer >= 0 && answer <= 2) script.SeekOp(SCENE_OP_LABEL_0 + answer);
+    int answer = 0;
+    if (RunSceneFlowOp(op, script, dialogue, &answer)) {
+      if (IsSceneBranchOp(op)) record.Record({"scene-branch", std::nullopt, {}, {op, answer}});
     } else if (IsSceneCaptionOp(op)) {
       CString text;
       int face = -1;

@@ -143,6 +143,12 @@ inline bool IsSceneCaptionOp(int op) { return op >= 56 && op <= 65; }
 inline bool IsSceneLineOp(int op) { return op >= 70 && op <= 139; }
 inline bool IsSceneSoundOp(int op) { return op >= 140 && op <= 144; }
 
+// The ops that steer the script itself, the same for every player of
+// scenes: 5 skips to the next 6, 7-11 go to the provider, 13-32 ask the
+// provider which label to go to. True when `op` was one of them; a branch
+// leaves its answer in `answer`.
+bool RunSceneFlowOp(int op, CSceneScript& script, CSceneDialogue& dialogue, int* answer = nullptr);
+
 // Plays a scene without a window: the script advances on the clock (the
 // headless clock is moved forward, never waited on), lines and captions
 // hold for the message wait of each page, branches ask the provider (whose

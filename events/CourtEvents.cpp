@@ -23,10 +23,8 @@ bool CNumberedEvent::Check(int arg) {
 
 CTask* CNumberedEvent::Execute() {
   MarkRun();
-  CGameDocLink* doc = GetGameDoc();
-  const int previous = doc ? doc->ChangeBGM(18) : -1;
+  const CSceneMusic music(18);
   Run2();
-  if (doc) doc->ChangeBGM(previous);
   return nullptr;
 }
 
@@ -257,9 +255,13 @@ void CEvent03::Coup() {
     ruler->ClearOnDeath();
   }
 
+  // Without an heir there is no new lord to tell of: his "force" would be
+  // the none force, which every free player officer shares.
+  CKunshu* heirForce = ForceOf(heir);
+  if (!IsValidKunshu(heirForce)) return;
   CBushou* players[8];
   const int n = PlayerOfficers(players);
   for (int i = 0; i < n; ++i)
-    if (players[i] != heir && players[i]->GetKunshu() == ForceOf(heir))
+    if (players[i] != heir && players[i]->GetKunshu() == heirForce)
       History(players[i], 47007, {players[i], ruler, heir});
 }

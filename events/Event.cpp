@@ -99,11 +99,8 @@ void CHistoricalEvent::MarkRun() {
 }
 
 int CHistoricalEvent::PlayEventScene(CSceneScript& script, CSceneDialogue& dialogue, bool stage, int music) {
-  CGameDocLink* doc = GetGameDoc();
-  const int previous = doc ? doc->ChangeBGM(music) : -1;
-  const int result = stage ? PlayScene(&script, &dialogue) : PlaySceneEx(&script, &dialogue, 1);
-  if (doc) doc->ChangeBGM(previous);
-  return result;
+  const CSceneMusic scene(music);
+  return stage ? PlayScene(&script, &dialogue) : PlaySceneEx(&script, &dialogue, 1);
 }
 
 // ---- CEventListProcess ----

@@ -58,6 +58,8 @@ CBushou* CEventDialogue::EmperorFigure(int record) {
 }
 
 int CEventDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
+  // A code without a row of its own gets the neutral answer.
+  const int neutral = CSceneDialogue::GetLine(code, name, face, text, style);
   for (const Line& l : m_lines) {
     if (l.code != code) continue;
     if (l.need >= 0 && l.need < 5 && !m_conditions[l.need]) return 0;
@@ -72,12 +74,11 @@ int CEventDialogue::GetLine(int code, CString& name, int& face, CString& text, i
     style = l.side;
     return 1;
   }
-  return 0;
+  return neutral;
 }
 
 int CEventDialogue::GetCaption(int code, CString& text, int& face) {
-  text.Empty();
-  face = -1;
+  const int neutral = CSceneDialogue::GetCaption(code, text, face);
   for (const Caption& c : m_captions) {
     if (c.code != code) continue;
     if (c.picture >= 0)
@@ -86,7 +87,7 @@ int CEventDialogue::GetCaption(int code, CString& text, int& face) {
       text = Format(c.message, GetMember(c.p0));
     return 1;
   }
-  return 0;
+  return neutral;
 }
 
 bool CEventDialogue::AskQuestion(int message, int param) {

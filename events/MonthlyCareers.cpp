@@ -27,12 +27,6 @@ namespace {
 
 constexpr int kCeremonyMusic = 18;
 
-// Plays a month scene on the document, or headless on the recorder.
-int PlayMonthScene(CSceneScript& script, CSceneDialogue& dialogue) {
-  if (CTavoDoc* doc = GetActiveTavoDoc()) return doc->PlayScene(&script, &dialogue);
-  return AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
-}
-
 // Treasures bound to an officer: his horse or weapon is never handed
 // away by him, and always goes to him.
 struct Signature {
@@ -154,7 +148,8 @@ void CMonthlyProcess::CeremonyFor(CBushou* officer) {
   CKunshu* force = officer->GetKunshu();
   CBushou* ruler = force->GetRuler();
   const int years = officer->GetServiceYears();
-  const int music = SwitchMonthMusic(kCeremonyMusic);
+  // The ceremony's music; the piece before it comes back at the end.
+  const CSceneMusic music(kCeremonyMusic);
   Say(ruler, FormatWorldMessage(17010, {ruler, officer, force}));
   Say(officer, FormatMessageText(FormatWorldMessage(17011, {officer, ruler}).GetString(), {years}));
   Say(ruler, FormatWorldMessage(17012, {ruler, officer}));
@@ -222,7 +217,6 @@ void CMonthlyProcess::CeremonyFor(CBushou* officer) {
       officer->AddLoyalty(5 + RandomInt(2));
     }
   }
-  RestoreMonthMusic(music);
   AddHistoryTo(officer, FormatWorldMessage(47084, {officer, ruler}), kStatusMaskVassal);
   MonthLog(line);
 }
@@ -259,11 +253,12 @@ int CMonthlyProcess::PromoteOfficers() {
       CKunshu* force = b->GetKunshu();
       CBushou* ruler = force->GetRuler();
       if (!IsValidKunshu(force) || !IsValidBushou(ruler)) continue;
-      const int music = SwitchMonthMusic(kCeremonyMusic);
-      CAudienceSceneScript script(b, ruler, force->GetGunshi());
-      CPromotionSceneDialogue dialogue(b, ruler, force->GetGunshi());
-      PlayMonthScene(script, dialogue);
-      RestoreMonthMusic(music);
+      {
+        const CSceneMusic music(kCeremonyMusic);
+        CAudienceSceneScript script(b, ruler, force->GetGunshi());
+        CPromotionSceneDialogue dialogue(b, ruler, force->GetGunshi());
+        PlayMonthScene(script, dialogue);
+      }
       b->SetGrade(g + 1);
       b->AddSalary(kSalaryRise[g + 1]);
       AddHistoryTo(b, FormatWorldMessage(46166, {b}), kStatusMaskVassal);

@@ -203,6 +203,9 @@ void CDipperPhase::Run() {
       break;
     case kBuildRanking:
       BuildRanking();
+      m_state = kCheckRanking;
+      break;
+    case kCheckRanking:
       m_state = m_ranked.GetCount() == 10 ? kIntroduce : 2;
       break;
     case kIntroduce: {
@@ -231,9 +234,13 @@ void CDipperPhase::Run() {
       MonthLog(line);
       const RankingShow show{&m_rows, m_leader, m_blessed, m_riser, m_playerRiser};
       EventServices().contests->ShowRanking(show);
-      m_state = kRewardPlayerRiser;
+      m_state = kPause;
       break;
     }
+    case kPause:
+    case kPause + 1:
+      m_state = m_state + 1;
+      break;
     case kRewardPlayerRiser:
       if (CBushou* p = m_playerRiser; IsValidBushou(p)) {
         const int lifespan = p->GetLifespan();
@@ -255,6 +262,9 @@ void CDipperPhase::Run() {
         b->AddSkill(kSkillStigmata);
         MonthLog("dippers bless " + std::to_string(b->GetId()));
       }
+      m_state = kLastStep;
+      break;
+    case kLastStep:
       m_state = 2;
       break;
     default:
@@ -342,14 +352,7 @@ bool CPoetryContestPhase::PrepareContest() {
   candidates.RemoveAll(m_judges);
   if (candidates.GetCount() < 5) return false;
   if (IsPlayerOfficer(ruler)) {
-    CBushou* adviser = m_force->GetGunshi();
-    if (!IsValidBushou(adviser)) {
-      CBushouList byMerit(50);
-      for (CGameObject* e : officers)
-        if (e != ruler) byMerit.AddTail(e);
-      byMerit.Sort0([](ListArg* block) { return ListElement<CBushou>(block)->GetMerit(); }, 0);
-      adviser = byMerit.GetHead();
-    }
+    CBushou* adviser = FindContestAdviser(m_force, officers, ruler);
     Speak(adviser, FormatWorldMessage(17097, {adviser, ruler}));
     if (!Services().presenter->AskYesNo(FormatWorldMessage(17098).GetString())) {
       Speak(adviser, FormatWorldMessage(17077, {adviser, ruler}));
@@ -362,23 +365,19 @@ bool CPoetryContestPhase::PrepareContest() {
     auto* b = static_cast<CBushou*>(e);
     if (IsPoetryQualified(b)) {
       if (m_contestants.GetCount() >= 5) continue;
-      Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17099, {b}).GetString());
-      const int answer =
-          Services().presenter->AskChoice(FormatWorldMessage(17100, {b}).GetString(), {kJoin, kDecline, kWatch});
+      const int answer = InviteToContest(b, 17099, 17100);
       if (answer == 0) {
         m_contestants.AddTail(b);
         m_display = 1;
       } else if (answer == 2) {
         Spectate(b);
       } else {
-        // Anything but joining or watching is a polite refusal.
-        Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait,
-                                              FormatWorldMessage(17080, {b}).GetString());
+        MessengerSays(FormatWorldMessage(17080, {b}));
       }
     } else if (m_display) {
       Spectate(b);
     } else {
-      Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, FormatWorldMessage(17101, {b}).GetString());
+      MessengerSays(FormatWorldMessage(17101, {b}));
       if (Services().presenter->AskYesNo(FormatWorldMessage(17102, {b}).GetString())) Spectate(b);
     }
   }
@@ -398,11 +397,22 @@ void CPoetryContestPhase::Run() {
   CGameData* d = GetGameDataOfDoc();
   switch (m_state) {
     case kFirstForce:
+      m_force = nullptr;
       m_index = 0;
+      m_display = 0;
+      m_state = kClearContest;
+      break;
+    case kClearContest:
+      m_contestants.RemoveAll();
+      m_judges.RemoveAll();
+      m_display = 0;
+      m_state = kLoadForce;
+      break;
+    case kLoadForce:
+      m_force = d ? d->GetKunshu(m_index) : nullptr;
       m_state = kHoldContest;
       break;
     case kHoldContest:
-      m_force = d ? d->GetKunshu(m_index) : nullptr;
       m_state = kNextForce;
       if (PrepareContest()) {
         MonthLog("poetry " + std::to_string(m_force->GetId()));
@@ -410,7 +420,7 @@ void CPoetryContestPhase::Run() {
       }
       break;
     case kNextForce:
-      m_state = ++m_index >= kKunshuCount ? 2 : kHoldContest;
+      m_state = ++m_index >= kKunshuCount ? 2 : kClearContest;
       break;
     default:
       m_state = kProcessFirstState;
@@ -442,9 +452,13 @@ bool CPoetryContestRun::Start() {
          m_judges.GetCount() == 3;
 }
 
-void CPoetryContestRun::Speak(CBushou* speaker, const CString& text) {
-  if (m_display) ::Speak(speaker, text);
+void CPoetryContestRun::Speak(CBushou* speaker, const CString& text, int placement) {
+  if (m_display && IsValidBushou(speaker) && !text.IsEmpty())
+    Services().presenter->ShowBushouSpeech(speaker, text.GetString(), kPlainMessageWait, placement);
 }
+
+// The judges' comments come in the mirrored speech window.
+constexpr int kJudgePlacement = 0x10000;
 
 int CPoetryContestRun::BaseScore(const CBushou* c) const {
   if (IsFamousPoet(c)) return 22 + RandomInt(2);
@@ -462,7 +476,7 @@ int CPoetryContestRun::JudgeScore(CBushou* c, CBushou* judge) {
   }
   const int felt = score + leniency;
   const int comment = felt >= 21 ? 17120 : felt >= 17 ? 17121 : 17122;
-  Speak(judge, FormatWorldMessage(comment, {judge, c}));
+  Speak(judge, FormatWorldMessage(comment, {judge, c}), kJudgePlacement);
   if (ownOfficer && c->GetIntimacy(judge) == 0) c->SetIntimacy(judge, 1);
   return score;
 }
@@ -487,6 +501,27 @@ int CPoetryContestRun::FindWinner() {
 // The officer column of gold, as the change reports name it.
 constexpr int kGoldColumn = 137;
 
+void CSubPhase::MessengerSays(const CString& text) {
+  if (!text.IsEmpty()) Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, text.GetString());
+}
+
+CBushou* CSubPhase::FindContestAdviser(CKunshu* force, const CBushouList& officers, CBushou* ruler) {
+  CBushou* adviser = IsValidKunshu(force) ? force->GetGunshi() : NoneBushou();
+  if (IsValidBushou(adviser)) return adviser;
+  CBushouList byMerit(50);
+  for (CGameObject* e : officers)
+    if (e != ruler) byMerit.AddTail(e);
+  byMerit.SortByColumn(29, 0);  // merit, stable: of equals the first in the list
+  return byMerit.IsEmpty() ? NoneBushou() : static_cast<CBushou*>(byMerit.GetHead());
+}
+
+int CSubPhase::InviteToContest(CBushou* officer, int announce, int question) {
+  MessengerSays(FormatWorldMessage(announce, {officer}));
+  const int answer =
+      Services().presenter->AskChoice(FormatWorldMessage(question, {officer}).GetString(), {kJoin, kDecline, kWatch});
+  return answer == 0 || answer == 2 ? answer : 1;
+}
+
 bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, ContestPrize& prize) {
   int r = std::min(std::max(250 - w->GetSalary(), 0), RandomInt(3) * 10 + 10);
   const int merit = w->GetMerit();
@@ -498,12 +533,10 @@ bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, Contes
   if (r > 0 && (!IsValidItem(t) || !RandomPercent(50))) t = NoneItem();
   else r = 0;
   if (display) {
-    const int music = SwitchMonthMusic(prize.music);
+    const CSceneMusic music(prize.music);
     CPrizeSceneScript script(w, host, host->GetKunshu()->GetGunshi());
     CPrizeSceneDialogue dialogue(w, host, r, t);
-    if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
-    else AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
-    RestoreMonthMusic(music);
+    PlayMonthScene(script, dialogue);
   } else {
     Services().presenter->ShowMessage(FormatWorldMessage(prize.unseenMessage, {w}).GetString());
   }
@@ -546,31 +579,61 @@ void CPoetryContestRun::GivePrize() {
 
 void CPoetryContestRun::Run() {
   if (HandleEndStates(m_state)) return;
-  // One recital with its three judgements per step.
   switch (m_state) {
     case kWelcome:
       m_index = 0;
       m_host = m_force->GetRuler();
       m_totals.fill(0);
-      Speak(m_host, FormatWorldMessage(17103, {m_host}));
-      m_state = kRecital;
+      m_state = kHostSpeaks;
       break;
-    case kRecital: {
-      CBushou* c = m_contestants.GetAt(m_index);
+    case kHostSpeaks:
+      Speak(m_host, FormatWorldMessage(17103, {m_host}));
+      m_state = kNextContestant;
+      break;
+    case kNextContestant:
+      m_contestant = NoneBushou();
+      m_judge = 0;
+      std::fill(std::begin(m_scores), std::end(m_scores), 0);
+      m_state = kTakeContestant;
+      break;
+    case kTakeContestant:
+      m_contestant = m_contestants.GetAt(m_index);
+      m_state = kIntroduce;
+      break;
+    case kIntroduce: {
       const int intro = m_index == 0 ? 17104 : m_index == 4 ? 17106 : 17107;
-      Speak(m_host, FormatWorldMessage(intro, {m_host, c}));
-      Speak(c, FormatWorldMessage(17108 + m_index, {c}));
-      m_base = BaseScore(c);
-      int total = 0;
-      for (m_judge = 0; m_judge < 3; ++m_judge) {
-        m_scores[m_judge] = JudgeScore(c, m_judges.GetAt(m_judge));
-        total += m_scores[m_judge];
-      }
-      m_totals[static_cast<std::size_t>(m_index)] = std::min(total, 100);
-      if (c->GetIntimacy(m_host) == 0) c->SetIntimacy(m_host, 1);
-      m_state = ++m_index >= 5 ? kJudgeWinner : kRecital;
+      Speak(m_host, FormatWorldMessage(intro, {m_host, m_contestant}));
+      m_state = kRecite;
       break;
     }
+    case kRecite:
+      Speak(m_contestant, FormatWorldMessage(17108 + m_index, {m_contestant}));
+      m_state = kBaseScore;
+      break;
+    case kBaseScore:
+      m_base = BaseScore(m_contestant);
+      m_state = kTakeJudge;
+      break;
+    case kTakeJudge:
+      m_judgeNow = m_judges.GetAt(m_judge);
+      m_state = kJudge;
+      break;
+    case kJudge:
+      m_scores[m_judge] = JudgeScore(m_contestant, m_judgeNow);
+      m_state = kNextJudge;
+      break;
+    case kNextJudge:
+      if (++m_judge < 3) {
+        m_state = kTakeJudge;
+        break;
+      }
+      m_totals[static_cast<std::size_t>(m_index)] = std::min(m_scores[0] + m_scores[1] + m_scores[2], 100);
+      m_state = kEndRecital;
+      break;
+    case kEndRecital:
+      if (m_contestant->GetIntimacy(m_host) == 0) m_contestant->SetIntimacy(m_host, 1);
+      m_state = ++m_index >= 5 ? kJudgeWinner : kNextContestant;
+      break;
     case kJudgeWinner: {
       Speak(m_host, FormatWorldMessage(17123, {m_host}));
       const int w = FindWinner();

@@ -107,9 +107,12 @@ class CDipperPhase : public CSubPhase {
   static constexpr int kSetUp = 1000;
   static constexpr int kIntroduce = 1001;
   static constexpr int kBuildRanking = 1002;
+  static constexpr int kCheckRanking = 1003;  // ten officers, or no ranking
   static constexpr int kShowRanking = 1004;
+  static constexpr int kPause = 1005;              // 1005 and 1006 pass
   static constexpr int kRewardPlayerRiser = 1007;  // a longer life or gold
   static constexpr int kBless = 1008;              // the blessed officer's stigmata
+  static constexpr int kLastStep = 1009;           // passes, then the end
 
   explicit CDipperPhase(CTask* parent);
   bool Start() override;
@@ -124,6 +127,7 @@ class CDipperPhase : public CSubPhase {
   CBushou* GetBlessed() const { return m_blessed; }
   CBushou* GetRiser() const { return m_riser; }
   CBushou* GetPlayerRiser() const { return m_playerRiser; }
+  int GetState() const { return m_state; }
 
  private:
   int m_state = kProcessFirstState;
@@ -164,7 +168,9 @@ class CPoetryContestPhase : public CSubPhase {
  public:
   // Each force in turn holds its contest when it can.
   static constexpr int kFirstForce = 1000;
-  static constexpr int kHoldContest = 1002;
+  static constexpr int kClearContest = 1001;
+  static constexpr int kLoadForce = 1002;
+  static constexpr int kHoldContest = 1003;
   static constexpr int kNextForce = 1004;
 
   explicit CPoetryContestPhase(CTask* parent);
@@ -177,6 +183,7 @@ class CPoetryContestPhase : public CSubPhase {
   void SetForce(CKunshu* force) { m_force = force; }
   const CBushouList& GetContestants() const { return m_contestants; }
   const CBushouList& GetJudges() const { return m_judges; }
+  int GetState() const { return m_state; }
 
  private:
   void Spectate(CBushou* b);
@@ -190,9 +197,19 @@ class CPoetryContestPhase : public CSubPhase {
 
 class CPoetryContestRun : public CSubPhase {
  public:
-  // The host's welcome, one recital per step, then the winner.
+  // The host's welcome; for each contestant his introduction, his poem
+  // and the three judgements; then the winner.
   static constexpr int kWelcome = 1000;
-  static constexpr int kRecital = 1001;
+  static constexpr int kNextContestant = 1001;
+  static constexpr int kTakeContestant = 1002;
+  static constexpr int kHostSpeaks = 1003;
+  static constexpr int kIntroduce = 1004;
+  static constexpr int kRecite = 1005;
+  static constexpr int kBaseScore = 1006;
+  static constexpr int kTakeJudge = 1007;
+  static constexpr int kJudge = 1008;
+  static constexpr int kNextJudge = 1009;
+  static constexpr int kEndRecital = 1010;
   static constexpr int kJudgeWinner = 1011;
 
   CPoetryContestRun(CTask* parent, CKunshu* force, const CBushouList& contestants, const CBushouList& judges,
@@ -208,9 +225,11 @@ class CPoetryContestRun : public CSubPhase {
   // The winner's index (-1 none); a tie lifts his total by 1 below 100.
   int FindWinner();
   void GivePrize();
+  int GetState() const { return m_state; }
 
  private:
-  void Speak(CBushou* speaker, const CString& text);
+  // The judges speak from the other side of the screen.
+  void Speak(CBushou* speaker, const CString& text, int placement = 0);
   CKunshu* m_force;
   CBushouList m_contestants{50};
   CBushouList m_judges{50};
@@ -222,5 +241,7 @@ class CPoetryContestRun : public CSubPhase {
   std::array<int, 5> m_totals{};
   int m_scores[3] = {};
   int m_base = 0;
+  CBushou* m_contestant = nullptr;
+  CBushou* m_judgeNow = nullptr;
   CBushou* m_winner = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
@@ -40,13 +41,11 @@ constexpr const char* kFarFutureText = "你作戰時非常勇猛。";
 void MonthLog(const std::string& line) { EventServices().monthWatch->OnLine(line); }
 CTask* MakeMonthlyProcess(CTask* parent) { return new CMonthlyProcess(parent); }
 
-int SwitchMonthMusic(int piece) {
-  CGameDocLink* doc = GetGameDoc();
-  return doc ? doc->ChangeBGM(piece) : 0;
+int PlayMonthScene(CSceneScript& script, CSceneDialogue& dialogue) {
+  if (CTavoDoc* doc = GetActiveTavoDoc()) return doc->PlayScene(&script, &dialogue);
+  return AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
 }
-void RestoreMonthMusic(int previous) {
-  if (previous > 0) TurnDisplay().ChangeBGM(previous, 1);
-}
+
 
 bool CSubPhase::HandleEndStates(int& state) {
   if (state >= kProcessFirstState) return false;
@@ -226,7 +225,8 @@ int CMonthlyProcess::ProcessOldAgeDeaths() {
   if (!d) return 1;
   CBushouList all(50);
   all.SetAll();
-  // By force, and the ruler first within his force.
+  // By force, and the ruler first within his force. Column 7 holds
+  // 8 - status, so the status order (ruler first) is its descending order.
   all.SortByColumn(7, 0);
   all.SortByColumn(42, 0);
   for (CGameObject* e : all) {

@@ -16,6 +16,9 @@ class CKunshu;
 class CItem;
 class CGameRecord;
 class CToshiList;
+class CBushouList;
+class CSceneScript;
+class CSceneDialogue;
 
 // The base of the monthly process and of its yearly sub-phases.
 class CSubPhase : public CMainMapProcess {
@@ -37,6 +40,16 @@ class CSubPhase : public CMainMapProcess {
   };
   // False (nothing given) when the host has no force left to give from.
   bool GiveContestPrize(CBushou* winner, CBushou* host, bool display, ContestPrize& prize);
+
+  // A contest's invitation: the messenger brings `announce` and the
+  // officer chooses 參加 (0), 不參加 (1) or 參觀 (2); anything else counts
+  // as declining.
+  static int InviteToContest(CBushou* officer, int announce, int question);
+  // The messenger's own words to an officer.
+  static void MessengerSays(const CString& text);
+  // Who speaks for a contest before the ruler: the force's strategist, or
+  // else its officer of highest merit other than the ruler.
+  static CBushou* FindContestAdviser(CKunshu* force, const CBushouList& officers, CBushou* ruler);
 
  protected:
   // The task's handling of the states below the first step (0 and 1 end,
@@ -182,10 +195,10 @@ using SubPhaseMaker = CTask* (*)(CTask* parent);
 // (EventServices().monthWatch).
 void MonthLog(const std::string& line);
 
-// A ceremony's music, played once; the piece that played before comes
-// back afterwards and loops again.
-int SwitchMonthMusic(int piece);
-void RestoreMonthMusic(int previous);
+
+// Plays a stage scene of the month on the document, or, without one, on
+// the display service (headless it records what would have shown).
+int PlayMonthScene(CSceneScript& script, CSceneDialogue& dialogue);
 
 // The phase factory the main sequence uses for the month.
 CTask* MakeMonthlyProcess(CTask* parent);

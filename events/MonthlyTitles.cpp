@@ -402,12 +402,10 @@ void CStateNamePhase::Announce() {
   if (!m_force->IsPlayerKunshu()) return;
   CGameData* d = GetGameDataOfDoc();
   const bool grant = (m_kind == 0 || m_kind == 1) && !IsValidBushou(d->GetItem(kCeremonialTreasure)->GetHolder());
-  const int music = SwitchMonthMusic(18);
+  const CSceneMusic music(18);
   CAccessionSceneScript script(m_kind == 0 || m_kind == 1 || m_kind == 3);
   CAccessionSceneDialogue dialogue(m_ruler, m_newRank, m_kind, grant ? 1 : 0);
-  if (CTavoDoc* doc = GetActiveTavoDoc()) doc->PlayScene(&script, &dialogue);
-  else AppServices().display->PlayScene(nullptr, &script, &dialogue, false, 1);
-  RestoreMonthMusic(music);
+  PlayMonthScene(script, dialogue);
 }
 
 void CStateNamePhase::Apply() {

@@ -33,11 +33,6 @@ constexpr int kPrizeMusic = 20;
 constexpr int kDuelShown = 2;
 constexpr int kDuelHidden = 3;
 
-constexpr const char* kMessenger = "使者";
-constexpr int kMessengerPortrait = 4249;
-constexpr const char* kJoin = "參加";
-constexpr const char* kDecline = "不參加";
-constexpr const char* kWatch = "參觀";
 constexpr const char* kTooFew = "由於人數不足，\n武術大會取消了。";
 constexpr const char* kMatchTitles[7] = {"預賽第一場", "預賽第二場",   "預賽第三場", "預賽第四場",
                                          "準決賽第一場", "準決賽第二場", "決賽"};
@@ -46,9 +41,6 @@ bool IsPlayerOfficer(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer(
 
 void Speak(CBushou* speaker, const CString& text) {
   if (IsValidBushou(speaker) && !text.IsEmpty()) Services().presenter->ShowBushouSpeech(speaker, text.GetString());
-}
-void Messenger(const CString& text) {
-  Services().presenter->ShowNamedSpeech(kMessenger, kMessengerPortrait, text.GetString());
 }
 
 int Year() {
@@ -108,16 +100,9 @@ bool CTournamentPhase::PrepareTournament() {
   if (candidates.GetCount() < 8) return false;
 
   if (IsPlayerOfficer(ruler)) {
-    CBushou* adviser = m_force->GetGunshi();
-    if (!IsValidBushou(adviser)) {
-      CBushouList byMerit(50);
-      for (CGameObject* e : m_officers)
-        if (e != ruler) byMerit.AddTail(e);
-      byMerit.SortByColumn(29, 0);
-      adviser = byMerit.GetHead();
-    }
+    CBushou* adviser = FindContestAdviser(m_force, m_officers, ruler);
     Speak(adviser, FormatWorldMessage(17075, {adviser, ruler}));
-    if (!Services().presenter->AskOkCancel(FormatWorldMessage(17076, {adviser, ruler}).GetString(), true)) {
+    if (!Services().presenter->AskOkCancel(FormatWorldMessage(17076, {adviser, ruler}).GetString())) {
       Speak(adviser, FormatWorldMessage(17077, {adviser, ruler}));
       ruler->SetPlayerFlag2();
       MonthLog("tournament declined " + std::to_string(m_force->GetId()));
@@ -130,21 +115,18 @@ bool CTournamentPhase::PrepareTournament() {
     if (IsTournamentQualified(b)) {
       // Once eight players have accepted nobody else is asked.
       if (m_entrants.GetCount() >= 8) break;
-      Messenger(FormatWorldMessage(17078, {b}));
-      const int answer =
-          Services().presenter->AskChoice(FormatWorldMessage(17079, {b}).GetString(), {kJoin, kDecline, kWatch});
+      const int answer = InviteToContest(b, 17078, 17079);
       if (answer == 0) {
         m_entrants.AddTail(b);
         m_display = 1;
       } else if (answer == 2) {
         m_display = 1;
       } else {
-        // Anything but joining or watching is a polite refusal.
-        Messenger(FormatWorldMessage(17080, {b}));
+        MessengerSays(FormatWorldMessage(17080, {b}));
       }
     } else if (!m_display) {
-      Messenger(FormatWorldMessage(17081, {b}));
-      if (Services().presenter->AskOkCancel(FormatWorldMessage(17082, {b}).GetString(), true)) m_display = 1;
+      MessengerSays(FormatWorldMessage(17081, {b}));
+      if (Services().presenter->AskOkCancel(FormatWorldMessage(17082, {b}).GetString())) m_display = 1;
     }
   }
   for (CGameObject* e : candidates) {

@@ -437,11 +437,7 @@ int CMonthlyProcess::Harvest() {
   CToshiList harvests(10);
   for (int i = 0; i < kToshiCount; ++i)
     if (IsValidToshi(d->GetToshi(i)) && d->GetToshi(i)->HasHarvest()) harvests.AddTail(d->GetToshi(i));
-  for (int slot = 0; slot < kPlayerCount; ++slot) {
-    CBushou* q = d->GetPlayerBushou(slot);
-    if (IsValidBushou(q) && harvests.Contains(q->GetToshi()))
-      AddHistoryTo(q, FormatWorldMessage(47095, {q, q->GetToshi()}), kStatusMaskActive);
-  }
+  for (CGameObject* e : harvests) AddCityHistory(47095, static_cast<CToshi*>(e));
   Report(harvests, 2, "harvest");
   for (int i = 0; i < kToshiCount; ++i) {
     CToshi* city = d->GetToshi(i);

@@ -1,5 +1,6 @@
 #include "mainmap/MainMapPanels.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/TavoApp.h"
@@ -154,6 +155,28 @@ const std::vector<Sub> kSubs[5] = {
      {33740, 435, {{33748, 443}, {33747, 439}, {33746, 438}, {33743, 444}, {33742, 441}, {33741, 445}}}},
 };
 
+// Sub-menus whose places are fixed: the board's offset from its group button
+// (a ruler's unframed sub-menu always takes minus the button's place) and,
+// where given, its buttons' places (the ruler's in bar coordinates).
+// The rest follow the stacking rule of the constructor.
+struct SubPlaces {
+  int status, group;
+  POINT offset;
+  std::vector<POINT> places;
+};
+const SubPlaces kSubPlaces[] = {
+    {0, 33560, {0, 0}, {{132, -144}, {132, -94}, {132, -48}, {132, -8}, {132, 32}}},
+    {2, 33560, {-20, -220}, {{18, 11}, {16, 52}, {20, 92}, {12, 132}, {12, 172}}},
+    {3, 33500, {-28, -248}, {}},
+    {4, 33740, {-8, -220}, {}},
+};
+constexpr int kSubItemH = 36;  // a sub-menu item's height
+const SubPlaces* FindSubPlaces(int status, int group) {
+  for (const SubPlaces& p : kSubPlaces)
+    if (p.status == status && p.group == group) return &p;
+  return nullptr;
+}
+
 // The information items of each status; the last is the city's picture at
 // its fixed place.
 const std::vector<int> kInfoItems[5] = {
@@ -219,12 +242,22 @@ CCommandBaseVOMenu::CCommandBaseVOMenu(int status, CBushou* officer, CToshi* cit
       if (b.commandId == s.group) bx = b.x;
     std::vector<VOMenuButton> items;
     const int n = static_cast<int>(s.commands.size());
+    const SubPlaces* fixed = FindSubPlaces(m_status, s.group);
+    // A board stacks its items 40 apart from y 11; one set lower than that
+    // needs closes them up to 36 so that the last stays clear of the bar.
+    int top = 11, step = 40;
+    if (fixed && s.frame != -1 && top + step * (n - 1) + kSubItemH > -fixed->offset.y) {
+      step = 36;
+      top = std::max(2, std::min(11, -fixed->offset.y - step * (n - 1) - kSubItemH));
+    }
     for (int i = 0; i < n; ++i) {
-      if (s.frame == -1) {
+      if (fixed && i < static_cast<int>(fixed->places.size())) {
+        items.push_back({s.commands[i].second, s.commands[i].first, fixed->places[i].x, fixed->places[i].y});
+      } else if (s.frame == -1) {
         const int dx = (s.group == 33580 || s.group >= 33700) ? 8 : 0;
         items.push_back({s.commands[i].second, s.commands[i].first, bx + dx, 32 - 44 * (n - 1 - i)});
       } else {
-        items.push_back({s.commands[i].second, s.commands[i].first, 14, 11 + 40 * i});
+        items.push_back({s.commands[i].second, s.commands[i].first, 14, top + step * i});
       }
     }
     m_popupItems.push_back(std::move(items));
@@ -236,7 +269,8 @@ CCommandBaseVOMenu::CCommandBaseVOMenu(int status, CBushou* officer, CToshi* cit
     for (const VOMenuButton& b : m_buttons)
       if (b.commandId == s.group) bx = b.x, by = b.y;
     const int n = static_cast<int>(m_popupItems[i].size());
-    const POINT offset = s.frame == -1 ? POINT{-bx, -by} : POINT{-20, -(40 * n + 20)};
+    const SubPlaces* fixed = FindSubPlaces(m_status, s.group);
+    const POINT offset = s.frame == -1 ? POINT{-bx, -by} : fixed ? fixed->offset : POINT{-20, -(40 * n + 20)};
     m_popups.push_back(VOMenuPopup{s.frame, s.group, offset.x, offset.y, n, m_popupItems[i].data()});
   }
   for (int id : kInfoItems[m_status]) m_items.push_back(VOMenuItem{id, -1, -1, Depth(id)});
@@ -437,9 +471,8 @@ CDIB* CCommandBaseVOMenu::GetItemImage(int id) {
       return d;
     }
     case 1224: {
-      static constexpr int kFeature[5] = {3190, 3161, 3170, 3166, 3177};
-      const int f = IsValidToshi(c) ? c->GetFeature() : -1;
-      return Picture(f >= 0 && f < 5 ? kFeature[f] : kBlank);
+      const int image = IsValidToshi(c) ? GetFeatureIconImage(c->GetFeature()) : -1;
+      return Picture(image >= 0 ? image : kBlank);
     }
     case 1226:
       return Picture(896);

@@ -319,7 +319,8 @@ BOOL CChronologyDlg::OnCmdMsg(UINT id, int code) {
 void CChronologyDlg::Save() {
   if (!IsValidBushou(m_bushou)) return;
   // No file-save dialog here: the name is asked with the text input,
-  // proposing the name used last time.
+  // proposing the name used last time. The first time the officer's own
+  // name is proposed, since an empty box says nothing of what is wanted.
   CString name;
   m_bushou->GetPlayerNote(name);
   if (name.IsEmpty()) name = CString(std::string(m_bushou->GetName()) + ".txt");

@@ -198,8 +198,7 @@ CString MissionNameText(CBushou* officer) {
     case 0:
       return FormatWorldMessage(49000, {officer->GetMissionShuu()});
     case 1:
-    case 22:
-      return FormatWorldMessage(kNameMessage[code], {officer->GetMissionToshi()});
+      return FormatWorldMessage(49003, {officer->GetMissionToshi()});
     case 2: {
       CSoubi* s = officer->GetMissionSoubi();
       return MissionFormat(49005, {}, {IsValidSoubi(s) ? s->GetName() : ""});

@@ -88,21 +88,6 @@ int FormatBushouNameList(CString& out, const CBushouList& list) { return FormatN
 int FormatKunshuNameList(CString& out, const CKunshuList& list) { return FormatNames(out, list, 4, KunshuName); }
 int FormatToshiNameList(CString& out, const CToshiList& list) { return FormatNames(out, list, 6, ToshiName); }
 
-namespace ForcePlanWord {
-CKunshu* GetTargetKunshu(std::uint32_t word) {
-  const int n = static_cast<int>(word & 0x3F);
-  CGameData* d = GetGameDataOfDoc();
-  return (d && n < 54) ? d->GetKunshu(n) : NoneKunshu();
-}
-std::uint32_t SetTargetKunshu(std::uint32_t word, const CKunshu* force) {
-  if (!IsValidKunshu(force)) return word;
-  const int n = ClampInt(force->GetId(), 0, 63);
-  return (word & ~0x3Fu) | static_cast<std::uint32_t>(n);
-}
-std::uint32_t SetLeadMark(std::uint32_t word, int flag) { return flag ? (word | (1u << 28)) : (word & ~(1u << 28)); }
-int IsLeadMarked(std::uint32_t word) { return (word >> 28) & 1u; }
-}  // namespace ForcePlanWord
-
 namespace CityPlanWord {
 int GetShare(std::int32_t word) { return word & 0xFF; }
 std::int32_t SetShare(std::int32_t word, int share) {

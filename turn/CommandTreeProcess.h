@@ -10,6 +10,7 @@
 #include "platform/mfc/String.h"
 #include "turn/TurnDisplay.h"
 #include "world/GameObjectList.h"
+#include "world/Kunshu.h"
 
 class CGameData;
 class CGameRecord;
@@ -58,14 +59,8 @@ int FormatBushouNameList(CString& out, const CBushouList& list);
 int FormatKunshuNameList(CString& out, const CKunshuList& list);
 int FormatToshiNameList(CString& out, const CToshiList& list);
 
-// Planning words kept in the records. Fields not named are left alone.
-namespace ForcePlanWord {
-CKunshu* GetTargetKunshu(std::uint32_t word);
-std::uint32_t SetTargetKunshu(std::uint32_t word, const CKunshu* force);
-std::uint32_t SetLeadMark(std::uint32_t word, int flag);
-int IsLeadMarked(std::uint32_t word);
-}  // namespace ForcePlanWord
-
+// Planning words kept in the records. Fields not named are left alone. The
+// force's word (ForcePlanWord) is the force record's own, in world/Kunshu.h.
 namespace CityPlanWord {
 int GetShare(std::int32_t word);
 std::int32_t SetShare(std::int32_t word, int share);

@@ -1,5 +1,8 @@
 #include "ui/BushouInfoDlg.h"
 
+#include <iterator>
+#include <vector>
+
 #include "ui/CustomSlider.h"
 #include "ui/UiServices.h"
 #include "ui/UnitOfficers.h"
@@ -39,54 +42,54 @@ constexpr struct {
 
 constexpr int kExperienceColumns[4] = {14, 17, 20, 23};
 
-const CInfoDlg::Control kOfficerControls[] = {
-    {kFace, 'P', 28, 28, 96, 120, -1},
-    {kFullName, 'T', 164, 20, 104, 16, -1},
-    {kReading, 'T', 276, 20, 80, 16, -1},
-    {kName, 'T', 44, 160, 64, 16, -1},
-    {kSex, 'T', 204, 92, 40, 16, -1},
-    {4609, 'T', 60, 252, 64, 16, -1},
-    {4610, 'T', 60, 276, 64, 16, -1},
-    {4611, 'T', 60, 300, 64, 16, -1},
-    {4612, 'T', 60, 324, 64, 16, -1},
-    {4605, 'V', 132, 257, 112, 8, -1},
-    {4606, 'V', 132, 281, 112, 8, -1},
-    {4607, 'V', 132, 305, 112, 8, -1},
-    {4608, 'V', 132, 329, 112, 8, -1},
-    {4613, 'T', 252, 252, 24, 16, -1},
-    {4614, 'T', 252, 276, 24, 16, -1},
-    {4615, 'T', 252, 300, 24, 16, -1},
-    {4616, 'T', 252, 324, 24, 16, -1},
-    {kActionState, 'P', 420, 20, 16, 16, 3239},  // clear of the close and help buttons
-    {kSoldiers, 'T', 348, 212, 40, 16, -1},
-    {kTraining, 'T', 452, 212, 24, 16, -1},
-    {4620, 'P', 348, 244, 72, 24, 3208},
-    {4626, 'P', 420, 244, 72, 24, 3271},
-    {4621, 'P', 348, 292, 72, 24, 3228},
-    {4622, 'P', 348, 316, 72, 24, 3266},
-    {4623, 'P', 348, 268, 72, 24, 3200},
-    {4625, 'P', 420, 292, 72, 24, 3251},
-    {4624, 'P', 420, 268, 72, 24, 3205},
-    {4627, 'P', 420, 316, 72, 24, 3274},
-    {4628, 'T', 412, 56, 64, 16, -1},
-    {4629, 'T', 308, 56, 32, 16, -1},
-    {4630, 'T', 204, 56, 32, 16, -1},
-    {4631, 'T', 412, 92, 48, 16, -1},
-    {4632, 'T', 308, 92, 40, 16, -1},
-    {4633, 'T', 308, 116, 40, 16, -1},
-    {4634, 'T', 308, 164, 40, 16, -1},
-    {4635, 'T', 204, 164, 40, 16, -1},
-    {4636, 'T', 204, 116, 40, 16, -1},
-    {4637, 'T', 204, 140, 40, 16, -1},
-    {4638, 'T', 308, 140, 40, 16, -1},
-    {kRankPanel, 'N', 368, 112, 128, 24, -1},
-    {kGoldPanel, 'N', 368, 160, 120, 24, -1},
-    {kTreasures, 'B', 200, 368, 56, 32, 3380},
-    {kEquipment, 'B', 136, 368, 56, 32, 3403},
-    {kSkills, 'B', 72, 368, 56, 32, 3410},
-    {kBiography, 'B', 8, 368, 56, 32, 3387},
-    {IDOK, 'B', 432, 368, 72, 32, 3558},
-    {-1, 0, 0, 0, 0, 0, -1}};
+// The troop-kind pictures come from kTroops, so their places and images are
+// set in one table.
+std::vector<CInfoDlg::Control> MakeOfficerControls() {
+  std::vector<CInfoDlg::Control> out = {
+      {kFace, 'P', 28, 28, 96, 120, -1},
+      {kFullName, 'T', 164, 20, 104, 16, -1},
+      {kReading, 'T', 276, 20, 80, 16, -1},
+      {kName, 'T', 44, 160, 64, 16, -1},
+      {kSex, 'T', 204, 92, 40, 16, -1},
+      {4609, 'T', 60, 252, 64, 16, -1},
+      {4610, 'T', 60, 276, 64, 16, -1},
+      {4611, 'T', 60, 300, 64, 16, -1},
+      {4612, 'T', 60, 324, 64, 16, -1},
+      {4605, 'V', 132, 257, 112, 8, -1},
+      {4606, 'V', 132, 281, 112, 8, -1},
+      {4607, 'V', 132, 305, 112, 8, -1},
+      {4608, 'V', 132, 329, 112, 8, -1},
+      {4613, 'T', 252, 252, 24, 16, -1},
+      {4614, 'T', 252, 276, 24, 16, -1},
+      {4615, 'T', 252, 300, 24, 16, -1},
+      {4616, 'T', 252, 324, 24, 16, -1},
+      {kActionState, 'P', 420, 20, 16, 16, 3239},  // clear of the close and help buttons
+      {kSoldiers, 'T', 348, 212, 40, 16, -1},
+      {kTraining, 'T', 452, 212, 24, 16, -1},
+  };
+  for (const auto& troop : kTroops) out.push_back({troop.id, 'P', troop.x, troop.y, 72, 24, troop.image});
+  const CInfoDlg::Control rest[] = {{4628, 'T', 412, 56, 64, 16, -1},
+                                    {4629, 'T', 308, 56, 32, 16, -1},
+                                    {4630, 'T', 204, 56, 32, 16, -1},
+                                    {4631, 'T', 412, 92, 48, 16, -1},
+                                    {4632, 'T', 308, 92, 40, 16, -1},
+                                    {4633, 'T', 308, 116, 40, 16, -1},
+                                    {4634, 'T', 308, 164, 40, 16, -1},
+                                    {4635, 'T', 204, 164, 40, 16, -1},
+                                    {4636, 'T', 204, 116, 40, 16, -1},
+                                    {4637, 'T', 204, 140, 40, 16, -1},
+                                    {4638, 'T', 308, 140, 40, 16, -1},
+                                    {kRankPanel, 'N', 368, 112, 128, 24, -1},
+                                    {kGoldPanel, 'N', 368, 160, 120, 24, -1},
+                                    {kTreasures, 'B', 200, 368, 56, 32, 3380},
+                                    {kEquipment, 'B', 136, 368, 56, 32, 3403},
+                                    {kSkills, 'B', 72, 368, 56, 32, 3410},
+                                    {kBiography, 'B', 8, 368, 56, 32, 3387},
+                                    {IDOK, 'B', 432, 368, 72, 32, 3558},
+                                    {-1, 0, 0, 0, 0, 0, -1}};
+  out.insert(out.end(), std::begin(rest), std::end(rest));
+  return out;
+}
 
 const CInfoDlg::Caption kOfficerCaptions[] = {
     {164, 56, "身分"},  {268, 56, "所在"},  {372, 56, "勢力"},  {164, 92, "性別"},  {268, 92, "忠誠"},
@@ -106,7 +109,10 @@ CBushou* AsBushou(CGameObject* target) {
 
 CBushouInfoDlg::CBushouInfoDlg() : CInfoDlg(63, 103, kIDD), m_bushou(NoneBushou()) {}
 
-const CInfoDlg::Control* CBushouInfoDlg::GetControls() const { return kOfficerControls; }
+const CInfoDlg::Control* CBushouInfoDlg::GetControls() const {
+  static const std::vector<Control> controls = MakeOfficerControls();
+  return controls.data();
+}
 const CInfoDlg::Caption* CBushouInfoDlg::GetCaptions() const { return kOfficerCaptions; }
 
 BOOL CBushouInfoDlg::OnInitDialog() {
@@ -138,16 +144,8 @@ void CBushouInfoDlg::SetTargetObject(CGameObject* target) {
   SetItemText(kReading, b->GetColumnTextPtr(5));
   SetItemText(kSex, b->GetColumnTextPtr(52));
   // The abilities in use with what his treasures add.
-  ItemBonusRecord bonus;
-  b->ComputeItemBonuses(&bonus);
+  SetAbilityTexts(4609, b);
   const int values[4] = {b->GetWar(), b->GetIntelligence(), b->GetPolitics(), b->GetCharisma()};
-  SetItemFormat(4609, "%3d(+%2d)", values[0], static_cast<int>(bonus.war));
-  SetItemFormat(4610, "%3d(+%2d)", values[1], static_cast<int>(bonus.intelligence));
-  SetItemFormat(4611, "%3d(+%2d)", values[2], static_cast<int>(bonus.politics));
-  if (bonus.charisma < 100)
-    SetItemFormat(4612, "%3d(+%2d)", values[3], static_cast<int>(bonus.charisma));
-  else
-    SetItemFormat(4612, "%3d(%3d)", values[3], static_cast<int>(bonus.charisma));
   for (int i = 0; i < 4; ++i) {
     if (CValueCtrl* bar = GetBar(kAbilityBar + i)) bar->SetValue(values[i]);
     SetItemFormat(kExperience + i, "%3s", b->GetColumnTextPtr(kExperienceColumns[i]));
@@ -157,8 +155,7 @@ void CBushouInfoDlg::SetTargetObject(CGameObject* target) {
   for (const auto& row : kStanding) SetItemFormat(row.id, row.format, b->GetColumnTextPtr(row.column));
   SetItemText(4630, b->GetStatusName());
   for (int kind = 0; kind < 8; ++kind)
-    if (CInfoPicture* picture = GetPicture(kTroops[kind].id))
-      picture->SetGrey(!b->CanUseHeika(1u << kind));
+    if (CInfoPicture* picture = GetPicture(kTroops[kind].id)) picture->SetGrey(!b->CanUseHeika(1u << kind));
   FillPanels(true);
   SetPictureImage(kActionState, b->IsActionLocked() ? 3232 : 3239);
   SetItemText(kActionState, "");
@@ -264,9 +261,8 @@ void CBushouInfoDlg::OnRButtonDblClk(UINT flags, CPoint pt) {
 // His treasure, treasure-list, equipment, biography and skill windows close
 // with him.
 void CBushouInfoDlg::CloseSubWindows() {
-  for (const char* name :
-       {"CItemInfoDlg", "CBushouItemListInfoDlg", "CBushouHeikaItemInfoDlg", "CBushouRetsudenInfoDlg",
-        "CBushouSkillInfoDlg"})
+  for (const char* name : {"CItemInfoDlg", "CBushouItemListInfoDlg", "CBushouHeikaItemInfoDlg",
+                           "CBushouRetsudenInfoDlg", "CBushouSkillInfoDlg"})
     ShowInfoWindow(name, false);
 }
 void CBushouInfoDlg::OnOK() {

@@ -1,9 +1,7 @@
 #include "ui/InfoDlg.h"
 
-#include "world/GameObject.h"
-
-#include <cstdarg>
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 
 #include "engine/GraphicFactory.h"
@@ -15,6 +13,8 @@
 #include "ui/CustomSlider.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/ListDlgBase.h"
+#include "world/Bushou.h"
+#include "world/GameObject.h"
 
 IMPLEMENT_DYNAMIC(CInfoDlg, CTavoDlg)
 
@@ -34,9 +34,10 @@ const char* ButtonCaption(int id) {
     case IDOK:
       return "確定";
     case 4640:
-    case 2322:
     case 4935:
       return "寶物";
+    case 2322:  // its picture carries the word, as the treasure dialogs show it
+      return "";
     case 4641:
     case 2321:
     case 4934:
@@ -257,9 +258,9 @@ BOOL CInfoDlg::InitControls() {
       }
       case kBar: {
         auto bar = std::make_unique<CValueCtrl>();
-        HWND made = ::CreateWindowEx(0, "LURN_ValueCtrl", "", WS_CHILD | WS_VISIBLE, r.left, r.top, r.Width(),
-                                     r.Height(), m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr,
-                                     nullptr);
+        HWND made =
+            ::CreateWindowEx(0, "LURN_ValueCtrl", "", WS_CHILD | WS_VISIBLE, r.left, r.top, r.Width(), r.Height(),
+                             m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
         if (made && bar->AttachDlgItem(c->id, this)) {
           bar->SetRange(0, 110);
           item = std::move(bar);
@@ -308,10 +309,18 @@ CString CInfoDlg::GetItemText(int id) {
   if (CWnd* item = GetDlgItem(id)) item->GetWindowText(text);
   return text;
 }
-CInfoPicture* CInfoDlg::GetPicture(int id) { return dynamic_cast<CInfoPicture*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id))); }
-CDIBButton* CInfoDlg::GetButton(int id) { return dynamic_cast<CDIBButton*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id))); }
-CValueCtrl* CInfoDlg::GetBar(int id) { return dynamic_cast<CValueCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id))); }
-CInfoPanel* CInfoDlg::GetPanel(int id) { return dynamic_cast<CInfoPanel*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id))); }
+CInfoPicture* CInfoDlg::GetPicture(int id) {
+  return dynamic_cast<CInfoPicture*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id)));
+}
+CDIBButton* CInfoDlg::GetButton(int id) {
+  return dynamic_cast<CDIBButton*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id)));
+}
+CValueCtrl* CInfoDlg::GetBar(int id) {
+  return dynamic_cast<CValueCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id)));
+}
+CInfoPanel* CInfoDlg::GetPanel(int id) {
+  return dynamic_cast<CInfoPanel*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id)));
+}
 bool CInfoDlg::IsItemVisible(int id) {
   HWND item = ::GetDlgItem(m_hWnd, id);
   return item && ::IsWindowVisible(item);
@@ -358,6 +367,19 @@ void CInfoDlg::SetPictureImage(int id, int image) {
   }
   picture->UseImage(image);
   picture->ShowWindow(SW_SHOWNA);
+}
+
+// A charisma bonus of 100 or more has no room for its sign.
+void CInfoDlg::SetAbilityTexts(int firstId, CBushou* b) {
+  ItemBonusRecord bonus;
+  b->ComputeItemBonuses(&bonus);
+  SetItemFormat(firstId, "%3d(+%2d)", b->GetWar(), static_cast<int>(bonus.war));
+  SetItemFormat(firstId + 1, "%3d(+%2d)", b->GetIntelligence(), static_cast<int>(bonus.intelligence));
+  SetItemFormat(firstId + 2, "%3d(+%2d)", b->GetPolitics(), static_cast<int>(bonus.politics));
+  if (bonus.charisma < 100)
+    SetItemFormat(firstId + 3, "%3d(+%2d)", b->GetCharisma(), static_cast<int>(bonus.charisma));
+  else
+    SetItemFormat(firstId + 3, "%3d(%3d)", b->GetCharisma(), static_cast<int>(bonus.charisma));
 }
 
 void CInfoDlg::ShowInfoWindow(const char* windowClass, bool open) {

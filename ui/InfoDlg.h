@@ -11,6 +11,7 @@
 #include "ui/DIBButton.h"
 #include "ui/GameDlg.h"
 
+class CBushou;
 class CGameObject;
 class CColorStatic;
 class CValueCtrl;
@@ -58,7 +59,15 @@ class CInfoDlg : public CTavoDlg {
 
   // Kinds of control; an outside control is made by the window itself and
   // only laid out here.
-  enum Kind : char { kText = 'T', kPicture = 'P', kButton = 'B', kRadio = 'R', kBar = 'V', kPanel = 'N', kOutside = 'X' };
+  enum Kind : char {
+    kText = 'T',
+    kPicture = 'P',
+    kButton = 'B',
+    kRadio = 'R',
+    kBar = 'V',
+    kPanel = 'N',
+    kOutside = 'X'
+  };
   struct Control {
     int id;
     char kind;
@@ -110,6 +119,9 @@ class CInfoDlg : public CTavoDlg {
   void EnableItem(int id, bool enable);
   // Shows a picture with the image, or hides it for -1.
   void SetPictureImage(int id, int image);
+  // The four abilities in use with what the officer's treasures add, in the
+  // four texts from `firstId` on (war, intelligence, politics, charisma).
+  void SetAbilityTexts(int firstId, CBushou* officer);
   // The window of the class, through the manager that keeps this window.
   void ShowInfoWindow(const char* windowClass, bool open);
   // Sets the type's focus object and opens the window of the class.

@@ -301,9 +301,7 @@ void CToshiSelectDlg::ShowToshi(int city) {
     if (m_feature.m_hWnd) m_feature.SetImage(nullptr);
     return;
   }
-  static constexpr int kFeatureImages[5] = {3190, 3161, 3170, 3166, 3177};
-  const int feature = c->GetFeature();
-  if (feature >= 0 && feature < 5) m_featureImage = kFeatureImages[feature];
+  m_featureImage = GetFeatureIconImage(c->GetFeature());
   if (m_feature.m_hWnd) {
     if (m_featureImage >= 0)
       m_feature.SetImageId(m_featureImage, 1, 5);

@@ -73,6 +73,11 @@ CFont* AppFont(int n) {
 
 }  // namespace
 
+int GetFeatureIconImage(int feature) {
+  static constexpr int kImages[5] = {3190, 3161, 3170, 3166, 3177};
+  return feature >= 0 && feature < 5 ? kImages[feature] : -1;
+}
+
 COLORREF GetMiddleMapFlagColor(int flagNumber) {
   // 54 colours: nine hues in six shades, lighter to darker.
   static constexpr COLORREF kHues[9] = {RGB(200, 40, 40),  RGB(40, 80, 200), RGB(40, 160, 60),

@@ -25,6 +25,10 @@ struct MiddleMapNotify {
 // for any other number.
 COLORREF GetMiddleMapFlagColor(int flagNumber);
 
+// The small picture of a city feature (0-4) beside a city's name on the
+// map's panels; -1 for any other code.
+int GetFeatureIconImage(int feature);
+
 class CMiddleMapCtrl : public CWnd {
   DECLARE_DYNAMIC(CMiddleMapCtrl)
  public:

@@ -1,5 +1,7 @@
 #include "ui/MiddleMapInfoDlg.h"
 
+#include <vector>
+
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
 #include "engine/MessageManager.h"
@@ -16,32 +18,27 @@ namespace {
 
 constexpr int kMapW = 400, kMapH = 360;
 
-// Page buttons: control, page (12 cities, 13 forces, else the theme), image, help.
+// Page buttons: control, page (12 cities, 13 forces, else the theme), image,
+// help, and the button's top in the column.
 constexpr struct {
-  int id, page, image, help;
-} kPages[] = {{1261, 12, 3560, 37015}, {1262, 13, 3547, 37016}, {1243, 0, 3555, 37017}, {1245, 2, 3534, 37018},
-              {1246, 3, 3559, 37019},  {1247, 4, 3554, 37020},  {1248, 5, 3523, 37021}, {1249, 6, 3517, 37022},
-              {1250, 7, 3533, 37023},  {1251, 8, 3556, 37024},  {1252, 9, 3536, 37025}, {1253, 10, 3545, 37026}};
+  int id, page, image, help, y;
+} kPages[] = {{1261, 12, 3560, 37015, 8},  {1262, 13, 3547, 37016, 36}, {1243, 0, 3555, 37017, 72},
+              {1245, 2, 3534, 37018, 100}, {1246, 3, 3559, 37019, 128}, {1247, 4, 3554, 37020, 156},
+              {1248, 5, 3523, 37021, 192}, {1249, 6, 3517, 37022, 220}, {1250, 7, 3533, 37023, 248},
+              {1251, 8, 3556, 37024, 276}, {1252, 9, 3536, 37025, 304}, {1253, 10, 3545, 37026, 332}};
 
-const CInfoDlg::Control kMapControls[] = {
-    {CMiddleMapInformationDlg::kCityMap, 'X', 8, 8, kMapW, kMapH, -1},
-    {CMiddleMapInformationDlg::kForceMap, 'X', 8, 8, kMapW, kMapH, -1},
-    {CMiddleMapInformationDlg::kInfoMap, 'X', 8, 8, kMapW, kMapH, -1},
-    {1261, 'R', 416, 8, 72, 28, 3560},
-    {1262, 'R', 416, 36, 72, 28, 3547},
-    {1243, 'R', 416, 72, 72, 28, 3555},
-    {1245, 'R', 416, 100, 72, 28, 3534},
-    {1246, 'R', 416, 128, 72, 28, 3559},
-    {1247, 'R', 416, 156, 72, 28, 3554},
-    {1248, 'R', 416, 192, 72, 28, 3523},
-    {1249, 'R', 416, 220, 72, 28, 3517},
-    {1250, 'R', 416, 248, 72, 28, 3533},
-    {1251, 'R', 416, 276, 72, 28, 3556},
-    {1252, 'R', 416, 304, 72, 28, 3536},
-    {1253, 'R', 416, 332, 72, 28, 3545},
-    {CMiddleMapInformationDlg::kOverlay, 'B', 8, 384, 72, 32, 3382},
-    {IDOK, 'B', 416, 384, 72, 32, 3558},
-    {-1, 0, 0, 0, 0, 0, -1}};
+// The page buttons come from kPages, so each is placed and drawn from one
+// row.
+std::vector<CInfoDlg::Control> MakeMapControls() {
+  std::vector<CInfoDlg::Control> out = {{CMiddleMapInformationDlg::kCityMap, 'X', 8, 8, kMapW, kMapH, -1},
+                                        {CMiddleMapInformationDlg::kForceMap, 'X', 8, 8, kMapW, kMapH, -1},
+                                        {CMiddleMapInformationDlg::kInfoMap, 'X', 8, 8, kMapW, kMapH, -1}};
+  for (const auto& p : kPages) out.push_back({p.id, 'R', 416, p.y, 72, 28, p.image});
+  out.push_back({CMiddleMapInformationDlg::kOverlay, 'B', 8, 384, 72, 32, 3382});
+  out.push_back({IDOK, 'B', 416, 384, 72, 32, 3558});
+  out.push_back({-1, 0, 0, 0, 0, 0, -1});
+  return out;
+}
 
 int PageOf(int button) {
   for (const auto& p : kPages)
@@ -55,7 +52,10 @@ int PageOf(int button) {
 
 CMiddleMapInformationDlg::CMiddleMapInformationDlg() : CInfoDlg(77, 110, kIDD) {}
 
-const CInfoDlg::Control* CMiddleMapInformationDlg::GetControls() const { return kMapControls; }
+const CInfoDlg::Control* CMiddleMapInformationDlg::GetControls() const {
+  static const std::vector<Control> controls = MakeMapControls();
+  return controls.data();
+}
 
 BOOL CMiddleMapInformationDlg::InitControls() {
   const CRect r(8, 8, 8 + kMapW, 8 + kMapH);
@@ -84,6 +84,8 @@ BOOL CMiddleMapInformationDlg::OnInitDialog() {
   m_info.SetAnimation(0);
   for (const auto& p : kPages)
     if (CDIBButton* button = GetButton(p.id)) button->SetRegionMode(1, FALSE);
+  for (int id : {static_cast<int>(kOverlay), static_cast<int>(IDOK)})
+    if (CDIBButton* button = GetButton(id)) button->SetRegionMode(1, FALSE);
   SelectPage(1261);
   return TRUE;
 }
@@ -114,10 +116,7 @@ void CMiddleMapInformationDlg::SelectPage(int button) {
     CGameData* data = doc ? doc->GetGameData() : nullptr;
     for (int i = 0; i < CMiddleMapCtrl::kCityCount; ++i) {
       CToshi* city = data ? data->GetToshi(i) : nullptr;
-      bool known = false;
-      if (IsValidToshi(city) && IsValidBushou(turn))
-        known = (IsValidKunshu(turn->GetKunshu()) && city->GetKunshu() == turn->GetKunshu()) ||
-                turn->GetToshiKnowledge(city) >= 1 || turn->GetToshi() == city;
+      const bool known = IsValidToshi(city) && IsValidBushou(turn) && turn->KnowsToshi(city);
       m_cities.EnableToshi(i, known ? 1 : 0, 0);
     }
     show(m_cities, true);
@@ -148,9 +147,9 @@ BOOL CMiddleMapInformationDlg::OnCmdMsg(UINT id, int code) {
     }
     if (id == static_cast<UINT>(kOverlay)) {
       // Every map, shown or not, switches its overlay.
-      m_info.ToggleOverlay(TRUE);
       m_cities.ToggleOverlay(TRUE);
       m_forces.ToggleOverlay(TRUE);
+      m_info.ToggleOverlay(TRUE);
       return TRUE;
     }
   }

@@ -1,6 +1,7 @@
 #include "ui/PlaceInfoDlg.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "world/Bushou.h"
 #include "world/GameObjectList.h"
@@ -37,52 +38,40 @@ constexpr int kCityOfficers = 4698;
 // The merchant and the calamities, in their places.
 constexpr int kMerchant = 4664;
 constexpr struct {
-  int id, image, help;
+  int id, x, image, help;
   BOOL (CToshi::*holds)() const;
-} kCalamities[] = {{4669, 3171, 34069, &CToshi::HasHarvest}, {4665, 3162, 34070, &CToshi::HasPlague},
-                   {4666, 3172, 34071, &CToshi::HasLocusts}, {4667, 3186, 34072, &CToshi::HasTyphoon},
-                   {4668, 3178, 34073, &CToshi::HasFlood},   {4670, 3181, 34074, &CToshi::HasHeavySnow}};
+} kCalamities[] = {{4669, 204, 3171, 34069, &CToshi::HasHarvest}, {4665, 252, 3162, 34070, &CToshi::HasPlague},
+                   {4666, 300, 3172, 34071, &CToshi::HasLocusts}, {4667, 348, 3186, 34072, &CToshi::HasTyphoon},
+                   {4668, 396, 3178, 34073, &CToshi::HasFlood},   {4670, 444, 3181, 34074, &CToshi::HasHeavySnow}};
 
 constexpr int kFeatureImages[5] = {3189, 3160, 3169, 3165, 3176};
 constexpr int kSpecialtyImages[7] = {3187, 3179, 3191, 3167, 3163, 3173, 3184};
 
-const CInfoDlg::Control kCityControls[] = {
-    {kCityName, 'T', 124, 20, 32, 16, -1},
-    {kCityReading, 'T', 164, 20, 48, 16, -1},
-    {kProvince, 'T', 236, 20, 114, 16, -1},
-    {kOwner, 'T', 164, 60, 64, 16, -1},
-    {kGovernor, 'T', 164, 84, 64, 16, -1},
-    {kServing, 'T', 292, 60, 24, 16, -1},
-    {kFree, 'T', 292, 84, 24, 16, -1},
-    {kSpecialtyName, 'T', 460, 80, 32, 16, -1},
-    {kFeature, 'P', 20, 24, 72, 72, -1},
-    {kSpecialty, 'P', 420, 24, 72, 48, -1},
-    {4679, 'T', 60, 132, 72, 16, -1},
-    {4681, 'T', 60, 156, 72, 16, -1},
-    {4683, 'T', 60, 180, 72, 16, -1},
-    {4685, 'T', 60, 228, 72, 16, -1},
-    {4687, 'T', 60, 204, 72, 16, -1},
-    {4688, 'T', 228, 132, 56, 16, -1},
-    {4689, 'T', 228, 156, 56, 16, -1},
-    {4690, 'T', 228, 180, 56, 16, -1},
-    {4663, 'T', 220, 204, 64, 16, -1},
-    {4691, 'T', 228, 228, 56, 16, -1},
-    {4692, 'T', 364, 180, 56, 16, -1},
-    {4693, 'T', 436, 180, 56, 16, -1},
-    {4694, 'T', 364, 204, 56, 16, -1},
-    {4695, 'T', 436, 204, 56, 16, -1},
-    {4696, 'T', 356, 228, 64, 16, -1},
-    {4697, 'T', 428, 228, 64, 16, -1},
-    {kMerchant, 'P', 60, 276, 48, 24, -1},
-    {4669, 'P', 204, 276, 48, 24, 3171},
-    {4665, 'P', 252, 276, 48, 24, 3162},
-    {4666, 'P', 300, 276, 48, 24, 3172},
-    {4667, 'P', 348, 276, 48, 24, 3186},
-    {4668, 'P', 396, 276, 48, 24, 3178},
-    {4670, 'P', 444, 276, 48, 24, 3181},
-    {kCityOfficers, 'B', 8, 328, 56, 32, 3361},
-    {IDOK, 'B', 432, 328, 72, 32, 3558},
-    {-1, 0, 0, 0, 0, 0, -1}};
+std::vector<CInfoDlg::Control> MakeCityControls() {
+  std::vector<CInfoDlg::Control> out = {
+      {kCityName, 'T', 124, 20, 32, 16, -1},  {kCityReading, 'T', 164, 20, 48, 16, -1},
+      {kProvince, 'T', 236, 20, 114, 16, -1}, {kOwner, 'T', 164, 60, 64, 16, -1},
+      {kGovernor, 'T', 164, 84, 64, 16, -1},  {kServing, 'T', 292, 60, 24, 16, -1},
+      {kFree, 'T', 292, 84, 24, 16, -1},      {kSpecialtyName, 'T', 460, 80, 32, 16, -1},
+      {kFeature, 'P', 20, 24, 72, 72, -1},    {kSpecialty, 'P', 420, 24, 72, 48, -1},
+      {4679, 'T', 60, 132, 72, 16, -1},       {4681, 'T', 60, 156, 72, 16, -1},
+      {4683, 'T', 60, 180, 72, 16, -1},       {4685, 'T', 60, 228, 72, 16, -1},
+      {4687, 'T', 60, 204, 72, 16, -1},       {4688, 'T', 228, 132, 56, 16, -1},
+      {4689, 'T', 228, 156, 56, 16, -1},      {4690, 'T', 228, 180, 56, 16, -1},
+      {4663, 'T', 220, 204, 64, 16, -1},      {4691, 'T', 228, 228, 56, 16, -1},
+      {4692, 'T', 364, 180, 56, 16, -1},      {4693, 'T', 436, 180, 56, 16, -1},
+      {4694, 'T', 364, 204, 56, 16, -1},      {4695, 'T', 436, 204, 56, 16, -1},
+      {4696, 'T', 356, 228, 64, 16, -1},      {4697, 'T', 428, 228, 64, 16, -1},
+      {kMerchant, 'P', 60, 276, 48, 24, -1},
+  };
+  // The calamity pictures come from kCalamities, so each is placed and drawn
+  // from one row.
+  for (const auto& c : kCalamities) out.push_back({c.id, 'P', c.x, 276, 48, 24, c.image});
+  out.push_back({kCityOfficers, 'B', 8, 328, 56, 32, 3361});
+  out.push_back({IDOK, 'B', 432, 328, 72, 32, 3558});
+  out.push_back({-1, 0, 0, 0, 0, 0, -1});
+  return out;
+}
 
 const CInfoDlg::Caption kCityCaptions[] = {
     {100, 60, "君主"},  {100, 84, "太守"},  {240, 60, "武將"},  {240, 84, "在野"},  {420, 80, "特產"},
@@ -92,8 +81,8 @@ const CInfoDlg::Caption kCityCaptions[] = {
     {12, 280, "商人"},  {148, 280, "災害"}, {0, 0, nullptr}};
 
 // The value texts that show "---" for no city.
-constexpr int kCityValues[] = {4679, 4681, 4683, 4685, 4687, 4688, 4689, 4690, 4663,
-                               4691, 4692, 4693, 4694, 4695, 4696, 4697};
+constexpr int kCityValues[] = {4679, 4681, 4683, 4685, 4687, 4688, 4689, 4690,
+                               4663, 4691, 4692, 4693, 4694, 4695, 4696, 4697};
 
 CToshi* AsToshi(CGameObject* target) {
   auto* t = target && target->GetTypeCode() == TYPE_TOSHI ? static_cast<CToshi*>(target) : nullptr;
@@ -108,7 +97,10 @@ CKunshu* AsKunshu(CGameObject* target) {
 
 CToshiInfoDlg::CToshiInfoDlg() : CInfoDlg(78, 119, kIDD), m_toshi(NoneToshi()) {}
 
-const CInfoDlg::Control* CToshiInfoDlg::GetControls() const { return kCityControls; }
+const CInfoDlg::Control* CToshiInfoDlg::GetControls() const {
+  static const std::vector<Control> controls = MakeCityControls();
+  return controls.data();
+}
 const CInfoDlg::Caption* CToshiInfoDlg::GetCaptions() const { return kCityCaptions; }
 
 BOOL CToshiInfoDlg::OnInitDialog() {
@@ -181,8 +173,7 @@ int CToshiInfoDlg::GetHelpMessage(int id) {
   for (const auto& c : kCalamities)
     if (c.id == id) return c.help;
   if (!IsValidToshi(m_toshi)) return -1;
-  if (id == kMerchant)
-    return m_toshi->HasResidentMerchant() ? 34067 : m_toshi->HasMerchant() ? 34068 : -1;
+  if (id == kMerchant) return m_toshi->HasResidentMerchant() ? 34067 : m_toshi->HasMerchant() ? 34068 : -1;
   if (id == kFeature) {
     const int feature = m_toshi->GetFeature();
     return feature >= 0 && feature <= 4 ? 34062 + feature : -1;
@@ -210,24 +201,23 @@ constexpr int kForceName = 4850, kForceRank = 4851, kOwnName = 4852, kContributi
 constexpr int kFriendLabel = 4854, kFriendship = 4855, kCityCount = 4856, kEmperor = 4869;
 constexpr int kCitiesButton = 4873, kOfficersButton = 4874, kEquipmentButton = 4871;
 
-const CInfoDlg::Control kForceControls[] = {
-    {kForceName, 'T', 76, 20, 64, 16, -1},
-    {kForceRank, 'T', 76, 44, 80, 16, -1},
-    {kOwnName, 'T', 76, 68, 96, 16, -1},
-    {kContribution, 'T', 108, 104, 24, 16, -1},
-    {kFriendLabel, 'T', 20, 128, 96, 32, -1},
-    {kFriendship, 'T', 124, 144, 24, 16, -1},
-    {kCityCount, 'T', 260, 20, 24, 16, -1},
-    {4857, 'T', 260, 44, 24, 16, -1},
-    {4859, 'T', 260, 96, 72, 16, -1},
-    {4861, 'T', 260, 120, 72, 16, -1},
-    {4865, 'T', 260, 144, 72, 16, -1},
-    {kEmperor, 'P', 138, 101, 20, 20, 267},
-    {kCitiesButton, 'B', 8, 192, 56, 32, 3412},
-    {kOfficersButton, 'B', 72, 192, 56, 32, 3361},
-    {kEquipmentButton, 'B', 136, 192, 56, 32, 3403},
-    {IDOK, 'B', 272, 192, 72, 32, 3558},
-    {-1, 0, 0, 0, 0, 0, -1}};
+const CInfoDlg::Control kForceControls[] = {{kForceName, 'T', 76, 20, 64, 16, -1},
+                                            {kForceRank, 'T', 76, 44, 80, 16, -1},
+                                            {kOwnName, 'T', 76, 68, 96, 16, -1},
+                                            {kContribution, 'T', 108, 104, 24, 16, -1},
+                                            {kFriendLabel, 'T', 20, 128, 96, 32, -1},
+                                            {kFriendship, 'T', 124, 144, 24, 16, -1},
+                                            {kCityCount, 'T', 260, 20, 24, 16, -1},
+                                            {4857, 'T', 260, 44, 24, 16, -1},
+                                            {4859, 'T', 260, 96, 72, 16, -1},
+                                            {4861, 'T', 260, 120, 72, 16, -1},
+                                            {4865, 'T', 260, 144, 72, 16, -1},
+                                            {kEmperor, 'P', 138, 101, 20, 20, 267},
+                                            {kCitiesButton, 'B', 8, 192, 56, 32, 3412},
+                                            {kOfficersButton, 'B', 72, 192, 56, 32, 3361},
+                                            {kEquipmentButton, 'B', 136, 192, 56, 32, 3403},
+                                            {IDOK, 'B', 272, 192, 72, 32, 3558},
+                                            {-1, 0, 0, 0, 0, 0, -1}};
 
 const CInfoDlg::Caption kForceCaptions[] = {
     {12, 20, "君主"},  {12, 44, "官位"}, {12, 68, "國號"}, {12, 104, "朝廷貢獻"}, {212, 20, "都市"},

@@ -211,7 +211,9 @@ bool CTheaterDlg::SetUpStage() {
       AddObject(m_actors[k]);
     }
   }
-  // The set-up second is held by the following ticks.
+  // The set-up second is held by the following ticks rather than by a
+  // blocking sleep, so the window keeps painting and the headless clock is
+  // never waited on; clicks meanwhile find no text and do nothing.
   m_holding = true;
   return false;
 }
@@ -275,15 +277,11 @@ bool CTheaterDlg::PlayStep() {
   CSceneActorCue cues[kSceneActorCount];
   const int op = m_script->Advance(cues);
   if (op == SCENE_OP_END) return true;
+  CSceneDialogue neutral;
   if (op == SCENE_OP_ACTORS) {
     UpdateActors(cues);
-  } else if (op == SCENE_OP_GOTO_JOIN) {
-    m_script->SeekOp(SCENE_OP_JOIN);
-  } else if (op >= 7 && op <= 11) {
-    if (m_dialogue) m_dialogue->OnSceneOp(op, m_script);
-  } else if (IsSceneBranchOp(op)) {
-    const int answer = m_dialogue ? m_dialogue->SelectBranch(op) : 0;
-    if (answer >= 0 && answer <= 2) m_script->SeekOp(SCENE_OP_LABEL_0 + answer);
+  } else if (RunSceneFlowOp(op, *m_script, m_dialogue ? *m_dialogue : neutral)) {
+    // The script has moved on by itself.
   } else if (IsSceneCaptionOp(op)) {
     if (ShowCaption(op)) StartPageWait();
   } else if (op == SCENE_OP_CLEAR_LEFT) {
@@ -361,7 +359,7 @@ bool CTheaterDlg::ShowLine(int code) {
   RECT largest{};
   // The balloon's text box lies beside the portrait, as in the speech window.
   text = WrapSpeechText(text, right ? CBushouSpeechDlg::kMirroredLineBytes : CBushouSpeechDlg::kLineBytes);
-  CDIB* textImage = CreatePhasedMessageDIB(&pages, &largest, text, 3, CMessageDIB::kShadow, 0, kTextShade, nullptr);
+  CDIB* textImage = CreatePhasedMessageDIB(&pages, &largest, text, 3, 0, 0, kTextShade, nullptr);
   if (textImage) {
     m_pagesLeft = pages;
     AddObject(MakeVO(textImage, 10, kText, P.x + (right ? 12 : 128), P.y + 40));
@@ -411,7 +409,7 @@ bool CTheaterDlg::ShowCaption(int code) {
   int pages = 0;
   RECT largest{};
   if (CDIB* textImage =
-          CreatePhasedMessageDIB(&pages, &largest, text, 3, CMessageDIB::kShadow, 0, kTextShade, nullptr)) {
+          CreatePhasedMessageDIB(&pages, &largest, text, 3, 0, 0, kTextShade, nullptr)) {
     m_pagesLeft = pages;
     AddObject(
         MakeVO(textImage, 10, kText, px + (pw - textImage->GetWidth()) / 2, py + (ph - textImage->GetHeight()) / 2));

@@ -163,7 +163,9 @@ BOOL CSoubiInfoDlg::OnInitDialog() {
 void CSoubiInfoDlg::SetTargetObject(CGameObject* target) {
   CSoubi* soubi = AsSoubi(target);
   if (!soubi) {
-    // No equipment: an empty picture and no texts.
+    // No equipment: no picture and no texts. The picture is hidden rather
+    // than painted as a black square, as every other information window
+    // shows a missing picture.
     ShowItem(kSoubiPicture, false);
     for (int id : {kSoubiName, kPrice, kTech, kSkill, 4836, 4837, 4838, 4839, kPlace, kSoubiText}) SetItemText(id, "");
     return;

@@ -1,5 +1,8 @@
 #include "ui/WarButaiInfoDlg.h"
 
+#include <iterator>
+#include <vector>
+
 #include "ui/BushouInfoDlg.h"
 #include "world/Bushou.h"
 #include "world/GameObjectList.h"
@@ -19,71 +22,81 @@ constexpr int kActedImage = 3233, kNotActedImage = 3240;
 
 // The unit's columns the window reads.
 enum : int {
-  kColArmy = 2, kColStance = 3, kColOrderNo = 4, kColTroop = 5, kColSoldiers = 6, kColWounded = 7,
-  kColPoints = 9, kColMobility = 10, kColStamina = 11, kColActed = 12, kColOrder = 24, kColMerit = 25,
+  kColArmy = 2,
+  kColStance = 3,
+  kColOrderNo = 4,
+  kColTroop = 5,
+  kColSoldiers = 6,
+  kColWounded = 7,
+  kColPoints = 9,
+  kColMobility = 10,
+  kColStamina = 11,
+  kColActed = 12,
+  kColOrder = 24,
+  kColMerit = 25,
 };
 
 // The condition pictures: control, image, unit column, the value that shows
-// it.
+// it, and the picture's place.
 constexpr struct {
   int id, image, column, value;
-} kUnitStatus[6] = {{4925, 3230, 18, 1}, {4926, 3193, 19, 1}, {4927, 3196, 20, 1},
-                {4928, 3202, 22, 1}, {4929, 3224, 21, 1}, {4930, 3222, 23, 2}};
+  int x, y;
+} kUnitStatus[6] = {{4925, 3230, 18, 1, 308, 236}, {4926, 3193, 19, 1, 348, 236}, {4927, 3196, 20, 1, 388, 236},
+                    {4928, 3202, 22, 1, 308, 256}, {4929, 3224, 21, 1, 348, 256}, {4930, 3222, 23, 2, 388, 256}};
 
 constexpr int kExperienceColumns[4] = {14, 17, 20, 23};
 
-const CInfoDlg::Control kUnitControls[] = {
-    {kFace, 'P', 28, 28, 96, 120, -1},
-    {kFullName, 'T', 164, 20, 104, 16, -1},
-    {kName, 'T', 44, 160, 64, 16, -1},
-    {kReading, 'T', 276, 20, 80, 16, -1},
-    {kActed, 'P', 416, 20, 16, 16, kNotActedImage},
-    {kArm, 'T', 164, 60, 96, 16, -1},
-    {kForce, 'T', 204, 88, 64, 16, -1},
-    {kCity, 'T', 204, 112, 32, 16, -1},
-    {kStamina, 'T', 204, 136, 56, 16, -1},
-    {kHealth, 'T', 204, 160, 32, 16, -1},
-    {4909, 'T', 336, 88, 64, 16, -1},
-    {4910, 'T', 336, 112, 64, 16, -1},
-    {4911, 'T', 336, 136, 64, 16, -1},
-    {4912, 'T', 336, 160, 64, 16, -1},
-    {4913, 'T', 408, 88, 24, 16, -1},
-    {4914, 'T', 408, 112, 24, 16, -1},
-    {4915, 'T', 408, 136, 24, 16, -1},
-    {4916, 'T', 408, 160, 24, 16, -1},
-    {kTroop, 'T', 72, 212, 48, 16, -1},
-    {kSoldiers, 'T', 72, 236, 48, 16, -1},
-    {kWounded, 'T', 72, 260, 48, 16, -1},
-    {kMerit, 'T', 72, 284, 48, 16, -1},
-    {kOrderNo, 'T', 212, 212, 24, 16, -1},
-    {kMobility, 'T', 212, 236, 24, 16, -1},
-    {kTraining, 'T', 212, 260, 24, 16, -1},
-    {kOrder, 'T', 308, 212, 32, 16, -1},
-    {kPoints, 'T', 372, 284, 24, 16, -1},
-    {4925, 'P', 308, 236, 40, 20, 3230},
-    {4926, 'P', 348, 236, 40, 20, 3193},
-    {4927, 'P', 388, 236, 40, 20, 3196},
-    {4928, 'P', 308, 256, 40, 20, 3202},
-    {4929, 'P', 348, 256, 40, 20, 3224},
-    {4930, 'P', 388, 256, 40, 20, 3222},
-    {kBiography, 'B', 8, 328, 56, 32, 3387},
-    {kSkills, 'B', 72, 328, 56, 32, 3410},
-    {kEquipment, 'B', 136, 328, 56, 32, 3403},
-    {kTreasures, 'B', 200, 328, 56, 32, 3380},
-    {IDOK, 'B', 376, 328, 72, 32, 3558},
-    {-1, 0, 0, 0, 0, 0, -1}};
+// The status pictures come from kUnitStatus, so each is placed and drawn
+// from one row.
+std::vector<CInfoDlg::Control> MakeUnitControls() {
+  std::vector<CInfoDlg::Control> out = {
+      {kFace, 'P', 28, 28, 96, 120, -1},
+      {kFullName, 'T', 164, 20, 104, 16, -1},
+      {kName, 'T', 44, 160, 64, 16, -1},
+      {kReading, 'T', 276, 20, 80, 16, -1},
+      {kActed, 'P', 416, 20, 16, 16, kNotActedImage},
+      {kArm, 'T', 164, 60, 96, 16, -1},
+      {kForce, 'T', 204, 88, 64, 16, -1},
+      {kCity, 'T', 204, 112, 32, 16, -1},
+      {kStamina, 'T', 204, 136, 56, 16, -1},
+      {kHealth, 'T', 204, 160, 32, 16, -1},
+      {4909, 'T', 336, 88, 64, 16, -1},
+      {4910, 'T', 336, 112, 64, 16, -1},
+      {4911, 'T', 336, 136, 64, 16, -1},
+      {4912, 'T', 336, 160, 64, 16, -1},
+      {4913, 'T', 408, 88, 24, 16, -1},
+      {4914, 'T', 408, 112, 24, 16, -1},
+      {4915, 'T', 408, 136, 24, 16, -1},
+      {4916, 'T', 408, 160, 24, 16, -1},
+      {kTroop, 'T', 72, 212, 48, 16, -1},
+      {kSoldiers, 'T', 72, 236, 48, 16, -1},
+      {kWounded, 'T', 72, 260, 48, 16, -1},
+      {kMerit, 'T', 72, 284, 48, 16, -1},
+      {kOrderNo, 'T', 212, 212, 24, 16, -1},
+      {kMobility, 'T', 212, 236, 24, 16, -1},
+      {kTraining, 'T', 212, 260, 24, 16, -1},
+      {kOrder, 'T', 308, 212, 32, 16, -1},
+      {kPoints, 'T', 372, 284, 24, 16, -1},
+  };
+  for (const auto& c : kUnitStatus) out.push_back({c.id, 'P', c.x, c.y, 40, 20, c.image});
+  const CInfoDlg::Control buttons[] = {
+      {kBiography, 'B', 8, 328, 56, 32, 3387},   {kSkills, 'B', 72, 328, 56, 32, 3410},
+      {kEquipment, 'B', 136, 328, 56, 32, 3403}, {kTreasures, 'B', 200, 328, 56, 32, 3380},
+      {IDOK, 'B', 376, 328, 72, 32, 3558},       {-1, 0, 0, 0, 0, 0, -1}};
+  out.insert(out.end(), std::begin(buttons), std::end(buttons));
+  return out;
+}
 
 const CInfoDlg::Caption kUnitCaptions[] = {
-    {164, 88, "勢力"},  {164, 112, "所在"}, {164, 136, "體力"}, {164, 160, "健康"}, {296, 88, "武力"},
-    {296, 112, "智力"}, {296, 136, "政治"}, {296, 160, "魅力"}, {20, 212, "兵種"},  {20, 236, "兵數"},
-    {20, 260, "傷兵"},  {20, 284, "戰功"},  {140, 212, "行動"}, {140, 236, "移動"}, {140, 260, "訓練"},
+    {164, 88, "勢力"},  {164, 112, "所在"},   {164, 136, "體力"}, {164, 160, "健康"}, {296, 88, "武力"},
+    {296, 112, "智力"}, {296, 136, "政治"},   {296, 160, "魅力"}, {20, 212, "兵種"},  {20, 236, "兵數"},
+    {20, 260, "傷兵"},  {20, 284, "戰功"},    {140, 212, "行動"}, {140, 236, "移動"}, {140, 260, "訓練"},
     {260, 212, "命令"}, {300, 284, "計策點"}, {0, 0, nullptr}};
 
 // Every text the window fills.
-constexpr int kUnitTexts[] = {kFullName, kName,    kReading, kArm,     kForce,   kCity,    kStamina, kHealth,
-                          4909,      4910,     4911,     4912,     4913,     4914,     4915,     4916,
-                          kTroop,    kSoldiers, kWounded, kMerit,  kOrderNo, kMobility, kTraining, kOrder,
-                          kPoints};
+constexpr int kUnitTexts[] = {kFullName, kName,  kReading, kArm,      kForce,    kCity,  kStamina, kHealth, 4909,
+                              4910,      4911,   4912,     4913,      4914,      4915,   4916,     kTroop,  kSoldiers,
+                              kWounded,  kMerit, kOrderNo, kMobility, kTraining, kOrder, kPoints};
 
 CString UnitText(CGameObject* unit, int column) {
   CString text;
@@ -95,7 +108,10 @@ CString UnitText(CGameObject* unit, int column) {
 
 CWarButaiInfoDlg::CWarButaiInfoDlg() : CInfoDlg(72, 121, kIDD) {}
 
-const CInfoDlg::Control* CWarButaiInfoDlg::GetControls() const { return kUnitControls; }
+const CInfoDlg::Control* CWarButaiInfoDlg::GetControls() const {
+  static const std::vector<Control> controls = MakeUnitControls();
+  return controls.data();
+}
 const CInfoDlg::Caption* CWarButaiInfoDlg::GetCaptions() const { return kUnitCaptions; }
 
 BOOL CWarButaiInfoDlg::OnInitDialog() {
@@ -131,16 +147,7 @@ void CWarButaiInfoDlg::SetTargetObject(CGameObject* target) {
   SetItemText(kCity, b->GetColumnTextPtr(41));
   SetItemFormat(kStamina, "%3d/100", unit->GetColumnValue(kColStamina));
   SetItemFormat(kHealth, "%4s", b->GetColumnTextPtr(53));
-  ItemBonusRecord bonus;
-  b->ComputeItemBonuses(&bonus);
-  const int values[4] = {b->GetWar(), b->GetIntelligence(), b->GetPolitics(), b->GetCharisma()};
-  SetItemFormat(4909, "%3d(+%2d)", values[0], static_cast<int>(bonus.war));
-  SetItemFormat(4910, "%3d(+%2d)", values[1], static_cast<int>(bonus.intelligence));
-  SetItemFormat(4911, "%3d(+%2d)", values[2], static_cast<int>(bonus.politics));
-  if (bonus.charisma < 100)
-    SetItemFormat(4912, "%3d(+%2d)", values[3], static_cast<int>(bonus.charisma));
-  else
-    SetItemFormat(4912, "%3d(%3d)", values[3], static_cast<int>(bonus.charisma));
+  SetAbilityTexts(4909, b);
   for (int i = 0; i < 4; ++i) SetItemFormat(kExperience + i, "%3s", b->GetColumnTextPtr(kExperienceColumns[i]));
   SetItemText(kTroop, UnitText(unit, kColTroop));
   SetItemFormat(kSoldiers, " %5d", unit->GetColumnValue(kColSoldiers));

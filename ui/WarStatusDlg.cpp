@@ -302,6 +302,7 @@ BOOL CWarStatusDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int code = HIWORD(wParam);
   const CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
   if (code == CVOCtrl::kLButtonDown || code == CVOCtrl::kLButtonDblClk) Press(pt);
+  if (code == CVOCtrl::kRButtonDown) OnRButtonDown(MK_RBUTTON, CPoint(pt.x + kStripX, pt.y + kStripY));
   if (code == CVOCtrl::kMouseMove) OnMouseMove(0, CPoint(pt.x + kStripX, pt.y + kStripY));
   return TRUE;
 }

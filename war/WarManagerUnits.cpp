@@ -384,11 +384,7 @@ int CWarManager::GetFriendlyNeighbours(CToshiList& list) const {
   list.RemoveAll();
   const CToshi* city = m_armyToshi[3];
   if (!IsValidToshi(city)) return 0;
-  for (int n = 0; n < 6; ++n) {
-    CToshi* t = city->GetNeighbour(n);
-    if (IsValidToshi(t) && t->GetKunshu() == city->GetKunshu() && !city->IsRouteClosed(t)) list.AddTail(t);
-  }
-  return list.GetCount();
+  return city->GetOwnNeighbours(list);
 }
 
 int CWarManager::GetWithdrawalCities(CToshiList& list, const CWarButai* u) const {

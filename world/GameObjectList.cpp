@@ -18,6 +18,10 @@ int CallListPredicate0(ListPredicate predicate, CGameObject* element) {
   return CallListPredicate(predicate, block, element);
 }
 
+// The block size is kept for the callers that size their lists; the
+// elements live in one vector rather than in linked node blocks, which gives
+// the same order, positions and emptying. A list is never written to a file
+// as such, so it carries no serialisation of its own.
 CGameObjectList::CGameObjectList(int typeCode, int blockSize) : m_typeCode(typeCode), m_blockSize(blockSize) {}
 
 CGameObject* CGameObjectList::GetElement(int) const { return nullptr; }

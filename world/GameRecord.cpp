@@ -83,8 +83,8 @@ void CGameRecord::RedrawDrift() {
   int level = m_driftLevel;
   int newLevel = ClampInt(std::max(level + RandomInt(7) - 3, 0), 1, 9);
   int newRange = ClampInt(RandomInt(4) + level + 4, 4, 16);
-  m_driftLevel = newLevel;
-  m_driftRange = newRange;
+  SetDriftLevel(newLevel);
+  SetDriftRange(newRange);
 }
 
 // The guard is on the value stored, so a record cleared to 0 recovers.

@@ -48,6 +48,19 @@ const char* GetItemAbilityName(int kind) {
 }
 int GetItemKindNoteId(int kind) { return (kind >= 0 && kind < 12) ? kKindNote[kind] : -1; }
 
+CString GetItemEffectText(const CItem* item) {
+  CString text;
+  if (!IsValidItem(item)) return text;
+  const char* name = item->GetAbilityName();
+  if (item->IsGyokuji())
+    text.Format("%s 100", name);
+  else if (item->GetEffect() > 0)
+    text.Format("%s +%d", name, item->GetEffect());
+  else
+    text.Format("%s", name);
+  return text;
+}
+
 CItem::CItem() : m_holder(NoneBushou()), m_next(NoneItem()) { Clear(); }
 
 bool CItem::IsValid() const {

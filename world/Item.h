@@ -13,6 +13,10 @@ const char* GetItemKindName(int kind);
 int GetItemAbilityIndex(int kind);
 const char* GetItemAbilityName(int kind);
 int GetItemKindNoteId(int kind);
+class CItem;
+// The raised ability and its amount, as the treasure dialogs show it
+// ("智力 +5", "魅力 100" for the seal); empty for an invalid treasure.
+CString GetItemEffectText(const CItem* item);
 
 class CItem : public CGameObject {
  public:

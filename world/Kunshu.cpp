@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Random.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 
@@ -50,7 +51,7 @@ void CKunshu::Clear() {
 BOOL CKunshu::HasNoRuler() const { return m_ruler == NoneBushou(); }
 void CKunshu::SetRuler(CBushou* b) { m_ruler = OrNone(b, NoneBushou()); }
 void CKunshu::SetGunshi(CBushou* b) { m_gunshi = OrNone(b, NoneBushou()); }
-BOOL CKunshu::IsRulerPlayer() const { return IsValidBushou(m_ruler) && m_ruler->GetPlayerIndex() >= 0; }
+BOOL CKunshu::IsRulerPlayer() const { return IsValidBushou(m_ruler) && m_ruler->IsPlayer(); }
 CToshi* CKunshu::GetHomeToshi() const { return IsValidBushou(m_ruler) ? m_ruler->GetToshi() : NoneToshi(); }
 
 void CKunshu::FindGunshi() {
@@ -191,17 +192,30 @@ int CKunshu::SetStrategyPolicy(int v) {
   return m_strategyPolicy;
 }
 
-CKunshu* CKunshu::GetHostileKunshu() const {
-  unsigned id = m_planWord & 0x3F;
-  return id < kKunshuCount ? DocKunshu(static_cast<int>(id)) : NoneKunshu();
+namespace ForcePlanWord {
+CKunshu* GetTargetKunshu(std::uint32_t word) {
+  const int n = static_cast<int>(word & 0x3F);
+  return n < kKunshuCount ? DocKunshu(n) : NoneKunshu();
 }
+std::uint32_t SetTargetKunshu(std::uint32_t word, const CKunshu* force) {
+  if (!IsValidKunshu(force)) return word;
+  const int n = ClampInt(force->GetId(), 0, 63);
+  return (word & ~0x3Fu) | static_cast<std::uint32_t>(n);
+}
+std::uint32_t SetLeadMark(std::uint32_t word, int flag) { return flag ? (word | (1u << 28)) : (word & ~(1u << 28)); }
+int IsLeadMarked(std::uint32_t word) { return (word >> 28) & 1u; }
+}  // namespace ForcePlanWord
+
+CKunshu* CKunshu::GetHostileKunshu() const { return ForcePlanWord::GetTargetKunshu(m_planWord); }
 
 // The none force is written as 0x3F, a number that reads back as no force:
 // a force that falls or is founded anew must not keep (or, from a cleared
 // word, gain) force 0 as its enemy.
 void CKunshu::SetHostileKunshu(CKunshu* k) {
-  std::uint32_t id = IsValidKunshu(k) ? static_cast<std::uint32_t>(k->GetId()) : 0x3F;
-  m_planWord = (m_planWord & ~0x3Fu) | (id & 0x3F);
+  if (IsValidKunshu(k))
+    m_planWord = ForcePlanWord::SetTargetKunshu(m_planWord, k);
+  else
+    m_planWord = (m_planWord & ~0x3Fu) | 0x3Fu;
 }
 
 int CKunshu::GetFlagImageId() const {
@@ -225,16 +239,7 @@ int CKunshu::GetToshiList(CToshiList& list) const { return m_toshi.CopyTo(&list)
 // is this one.
 int CKunshu::GetBushouList(CBushouList& list) const {
   list.RemoveAll();
-  if (!IsValidKunshu(this)) return 0;
-  CToshiList cities(10);
-  GetToshiList(cities);
-  for (CGameObject* e : cities) {
-    auto* t = static_cast<CToshi*>(e);
-    int n = 0;
-    for (CBushou* b = t->GetChainHead(); b != NoneBushou() && n < kChainWalkLimit; b = b->GetNextBushou(), ++n)
-      if (b->GetKunshu() == this) list.AddTail(b);
-  }
-  return list.GetCount();
+  return list.SetKunshuBushou(this, nullptr, nullptr, 0);
 }
 
 int CKunshu::GetBushouCount() const {
@@ -345,6 +350,8 @@ BOOL CKunshu::ReadRecord(const BYTE* rec, bool save) {
     m_rank = DocRank(kNoRankId);
   unsigned first = GetU8(rec, 145);
   m_toshi.SetHead(first == 255 ? NoneToshi() : DocToshi(static_cast<int>(first)));
+  // 255 is how the unset number (-1 after Clear) is written; it reads back
+  // as -1, so a loaded game holds the very record that was saved.
   const unsigned flag = GetU8(rec, 146);
   m_flagNumber = flag == 255 ? -1 : static_cast<int>(flag);
   m_planWord = save ? GetU32(rec, 148) : 0;

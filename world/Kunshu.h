@@ -24,6 +24,16 @@ int GetKunshuColumnWidth(int column);
 // else 200 (toward its target force) or 100, less its friendship, 0-200.
 int GetHostility(const CKunshu* force, const CKunshu* other);
 
+// The computer's plan word of a force: bits 0-5 the force it is hostile to
+// (54-63 read as none), bit 28 the lead mark. Other bits are left alone.
+namespace ForcePlanWord {
+CKunshu* GetTargetKunshu(std::uint32_t word);
+// An invalid force, the none force included, leaves the word unchanged.
+std::uint32_t SetTargetKunshu(std::uint32_t word, const CKunshu* force);
+std::uint32_t SetLeadMark(std::uint32_t word, int flag);
+int IsLeadMarked(std::uint32_t word);
+}  // namespace ForcePlanWord
+
 class CKunshu final : public CGameObject {
  public:
   CKunshu();

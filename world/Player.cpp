@@ -191,8 +191,7 @@ int CPlayer::ResetForOfficer() {
       gold = 1500;
       break;
     case STATUS_IPPAN: {
-      // A dead or free officer's grade never counts; serving officers' raw grade does.
-      int grade = o->GetGradeRaw();
+      int grade = o->GetGrade();
       gold = (grade >= 0 && grade <= 4) ? 500 + 100 * grade : 0;
       break;
     }
@@ -208,7 +207,7 @@ int CPlayer::ResetForOfficer() {
   if (o->HasSkill(kSkillRich)) gold += 1000;
   SetGold(gold);
   if (o->GetStatusRaw() == STATUS_GUNSHI) {
-    SetGunshiValue(std::max(o->GetFameRaw(), 500));
+    SetGunshiValue(std::max(o->GetFame(), 500));
     return m_gunshiValue;
   }
   return 0;

@@ -134,12 +134,11 @@ void CToshi::SetKunshu(CKunshu* k) {
       CGameDocLink* doc = GetGameDoc();
       CString speech = FormatWorldMessage(23072, {k->GetRuler(), k, emperor});
       if (doc) Services().presenter->ShowNamedSpeech(emperor->GetName(), 4240, speech);
-      CGameRecord* rec = data->GetGameRecord(0);
       for (int s = 0; s < kPlayerCount; ++s) {
         CBushou* pb = data->GetPlayerBushou(s);
         if (!IsValidBushou(pb)) continue;
         CString line = FormatWorldMessage(47073, {pb, k->GetRuler()});
-        rec->AddHistory(pb, line, kStatusMaskActive, -1, -1);
+        pb->AddHistory(line, 0, kStatusMaskActive, -1, -1);
       }
     }
   }
@@ -185,6 +184,10 @@ void CToshi::SetTaishu(CBushou* b) {
   if (!b || b == NoneBushou()) return;
   CToshi* p = b->GetToshi();
   CBushou* g = GetTaishu();
+  // His new status is set before he is linked in: the chain's ordered
+  // insert places a governor at the head only by his status, and a
+  // governor linked in as an ordinary officer would sit behind others,
+  // where GetTaishu never finds him.
   if (g == NoneBushou()) {
     if (p != NoneToshi()) p->RemoveBushou(b);
     if (!b->IsKunshu()) b->SetStatusTaishu();

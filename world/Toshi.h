@@ -44,6 +44,8 @@ class CToshi final : public CGameObject {
   void Clear();
   const char* GetName() const { return m_name.Get(); }
   const char* GetReading() const { return m_reading.Get(); }
+  // The name and reading keep a terminator and end on a whole character: a
+  // text filling all five (seven) bytes would have no end for its readers.
   void SetName(const char* text) { m_name.Set(text); }
   void SetReading(const char* text) { m_reading.Set(text); }
 

@@ -28,11 +28,8 @@ CBushou* RulerOfForce(const CKunshu* k) { return IsValidKunshu(k) ? Valid(k->Get
 
 // Plays a court scene under the court's music and brings back what played.
 int PlayCourtScene(CGameProcess& process, CSceneScript& script, CSceneDialogue& dialogue) {
-  CGameDocLink* doc = GetGameDoc();
-  const int previous = doc ? doc->ChangeBGM(kCourtMusic) : -1;
-  const int word = process.PlayScene(&script, &dialogue);
-  if (doc && previous > 0) doc->ChangeBGM(previous);
-  return word;
+  CSceneMusic music(kCourtMusic);
+  return process.PlayScene(&script, &dialogue);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kNegotiationMusic = 5;
 constexpr int kPoliticsCode = 18;
-constexpr int kGoldCap = 3000000;
 // Status masks of the history entries.
 constexpr int kServingMask = 0x0F;  // ruler to general
 constexpr int kLeadersMask = 0x07;  // ruler, governor, strategist
@@ -109,11 +108,8 @@ int CDiplomacyAction::HasPlayerParty() const {
 int CDiplomacyAction::Negotiate() {
   // Between computer officers nobody watches: the ruler answers alone.
   if (!HasPlayerParty()) return (GetTargetConsent() << 16) | 2;
-  CGameDocLink* doc = GetGameDoc();
-  const int previous = doc ? doc->ChangeBGM(kNegotiationMusic) : -1;
-  const int word = PlayNegotiation();
-  if (doc && previous > 0) doc->ChangeBGM(previous);
-  return word;
+  CSceneMusic music(kNegotiationMusic);
+  return PlayNegotiation();
 }
 
 int CDiplomacyAction::PlayScene(CSceneScript& script, CNegotiationDialogue& dialogue) {
@@ -140,8 +136,8 @@ void CDiplomacyAction::ReportRelation(int before) {
 void CDiplomacyAction::DeliverGold(int gold) {
   CToshi* to = GetTargetRulerCity();
   CToshi* from = GetExecutingToshi();
-  if (IsValidToshi(to)) to->SetGold(static_cast<int>(std::min<long long>(static_cast<long long>(to->GetGold()) + gold, kGoldCap)));
-  if (IsValidToshi(from)) from->SetGold(std::max(from->GetGold() - gold, 0));
+  if (IsValidToshi(to)) to->AddGold(gold);
+  if (IsValidToshi(from)) from->SubGold(gold);
 }
 
 void CDiplomacyAction::ChangeTargetIntimacy(CBushou* envoy, int n) {

@@ -86,107 +86,6 @@ CTask* CLetterEvent::Execute() {
   return nullptr;
 }
 
-// Two officers who hardly know each other meet: the start of an
-// acquaintance, warmer with a dutiful host.
-class CFirstMeetingEvent : public CVisitEvent {
- public:
-  CFirstMeetingEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 13, a, b) {}
-  const char* GetName() override { return "初次見面"; }
-  bool Check(int arg) override {
-    return CVisitEvent::Check(arg) && IsValidBushou(GetBushou()) && IsValidBushou(GetTarget()) &&
-           GetBushou()->GetIntimacy(GetTarget()) < 1;
-  }
-  CTask* Execute() override;
-};
-
-CTask* CFirstMeetingEvent::Execute() {
-  CBushou* a = GetBushou();
-  CBushou* b = GetTarget();
-  const bool human = a->IsPlayer() || b->IsPlayer();
-  if (human) {
-    ShowBushouSpeech(a, FormatWorldMessage(16000, {a, b}));
-    ShowBushouSpeech(b, FormatWorldMessage(16002, {b, a}));
-    ShowBushouSpeech(a, FormatWorldMessage(16004, {a, b}));
-  }
-  a->AddIntimacy(b, b->GetDuty() + 3 + Random(3));
-  a->AddCharismaExp(5 + Random(3), 2);
-  if (human) ReportIntimacy(87);
-  return nullptr;
-}
-
-// A rich friend helps a player's officer short of gold: the closer they
-// are, the less he needs to be asked, so the less pity in the purse.
-class CPatronAidEvent : public CVisitEvent {
- public:
-  CPatronAidEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 16, a, b) {}
-  const char* GetName() override { return "富豪的援助"; }
-  bool Check(int arg) override;
-  CTask* Execute() override;
-};
-
-// 富豪: the skill of the rich.
-
-bool CPatronAidEvent::Check(int arg) {
-  CBushou* a = GetBushou();
-  CBushou* b = GetTarget();
-  if (!CVisitEvent::Check(arg) || !IsValidBushou(a) || !IsValidBushou(b) || !a->IsPlayer()) return false;
-  if (a->GetIntimacy(b) <= 20 || !Chance(50)) return false;
-  return b->HasSkill(kSkillRich) && a->GetRuler() != b && a->GetGold() < 500;
-}
-
-CTask* CPatronAidEvent::Execute() {
-  CBushou* a = GetBushou();
-  CBushou* b = GetTarget();
-  ShowBushouSpeech(a, FormatWorldMessage(18062, {a, b}));
-  ShowBushouSpeech(b, FormatWorldMessage(18066, {b, a}));
-  ShowPictureMessage(3307, "", 87);
-  ShowBushouSpeech(a, FormatWorldMessage(18070, {a, b}));
-  const int oldGold = a->GetGold();
-  a->AddGold(std::max(700 - 4 * std::max(50, a->GetIntimacy(b)), 0));
-  a->AddIntimacy(b, 10 + Random(3));
-  a->AddCharismaExp(5 + Random(3), 2);
-  ReportIntimacy(87);
-  ReportObjectChange(a, 137, oldGold, 87);
-  return nullptr;
-}
-
-// A visit to a sick friend: company helps, a physician's care more.
-class CSickVisitEvent : public CVisitEvent {
- public:
-  CSickVisitEvent(CTask* parent, CBushou* a, CBushou* b) : CVisitEvent(parent, 18, a, b) {}
-  const char* GetName() override { return "探病"; }
-  bool Check(int arg) override {
-    return CVisitEvent::Check(arg) && IsValidBushou(GetBushou()) && IsValidBushou(GetTarget()) &&
-           GetTarget()->GetHealth() > 0 && GetBushou()->GetIntimacy(GetTarget()) > 20;
-  }
-  CTask* Execute() override;
-};
-
-// 醫術: the physician's skill.
-
-CTask* CSickVisitEvent::Execute() {
-  CBushou* a = GetBushou();
-  CBushou* b = GetTarget();
-  const bool human = a->IsPlayer() || b->IsPlayer();
-  if (human) {
-    ShowMessage(FormatWorldMessage(16006, {b}), -1);
-    ShowPictureMessage(3305, "", 87);
-    ShowBushouSpeech(a, FormatWorldMessage(16007, {a, b}));
-    ShowBushouSpeech(b, FormatWorldMessage(16014, {b, a}));
-    ShowBushouSpeech(a, FormatWorldMessage(16020, {a, b}));
-  }
-  const bool physician = a->HasSkill(kSkillMedicine);
-  const int n = Random(2) + (physician ? 1 : 0);
-  for (int i = 0; i < n; ++i) b->ImproveHealth();
-  a->AddIntimacy(b, Random(3) + (physician ? 25 : 15));
-  a->AddCharismaExp(5 + Random(3), 2);
-  // Told only when a player takes part, like every other line of the
-  // visit: the computer's officers visit each other unseen.
-  if (n > 0 && human) ShowMessage(FormatWorldMessage(16027, {b}), -1);
-  if (human) ReportIntimacy(87);
-  return nullptr;
-}
-
 class CVisitEventRunner : public CEventListProcess {
  public:
   CVisitEventRunner(CTask* parent, CBushou* a, CBushou* b) : CEventListProcess(parent, kVisitEventList), m_a(a), m_b(b) {}
@@ -203,9 +102,6 @@ class CVisitEventRunner : public CEventListProcess {
       case 64: return new CEvent64(this, m_a, m_b);
       case 67: return new CEvent67(this, m_a, m_b);
       case 68: return new CEvent68(this, m_a, m_b);
-      case 13: return new CFirstMeetingEvent(this, m_a, m_b);
-      case 16: return new CPatronAidEvent(this, m_a, m_b);
-      case 18: return new CSickVisitEvent(this, m_a, m_b);
       default: break;
     }
     if (CEvent* e = MakeVisitEvent(this, number, m_a, m_b)) return e;

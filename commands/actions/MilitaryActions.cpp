@@ -210,7 +210,10 @@ void CChouheiAction::ExecuteParticipant(CBushou* executor) {
   CBushou* leader = GetLeader();
   const int orderBefore = city->GetPublicOrder();
   // One wide reserve: recruits first, then every officer's edit; recruits
-  // the reserve cannot hold at the end are never raised.
+  // the reserve cannot hold at the end are never raised (nor paid for). The
+  // reserve moves only by what an officer really gains or gives up, so a
+  // word beyond his limits or beyond the reserve neither makes soldiers
+  // from nothing nor loses any; the dialog and the plans stay within both.
   long long reserve = static_cast<long long>(city->GetReserveTroops()) + m_recruits;
   struct Moved {
     CBushou* officer;

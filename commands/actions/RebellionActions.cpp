@@ -131,8 +131,8 @@ int CKigiAction::Execute() {
   const int standing = leader->GetToshiReputation(city);
   if (standing > 50) {
     const int oldGold = city->GetGold(), oldFood = city->GetFood();
-    city->SetGold(std::min(oldGold + standing * 10, kGoldCap));
-    city->SetFood(std::min(oldFood + standing * 100, kGoldCap));
+    city->AddGold(standing * 10);
+    city->AddFood(standing * 100);
     if (city->GetGold() != oldGold || city->GetFood() != oldFood) {
       ShowCommonerText(FormatWorldMessage(13078, {leader}), 4244);
       ReportObjectChange(city, 4, oldGold, 87);
@@ -288,6 +288,8 @@ int CHanpanAction::Execute() {
 
   int rebelSide = GetRebellionStrength(rebel), loyalSide = 0;
   for (CGameObject* o : m_rebels) rebelSide += GetRebellionStrength(static_cast<CBushou*>(o));
+  // The people's support doubles the rising as a whole, the joined rebels
+  // with their leader: the crowd stands behind every one of them.
   if (m_support) rebelSide *= 2;
   for (CGameObject* o : m_loyalists) loyalSide += GetRebellionStrength(static_cast<CBushou*>(o));
   m_won = loyalSide < rebelSide ? 1 : rebelSide < loyalSide ? 0 : RandomPercent(50);
@@ -432,6 +434,15 @@ int GetHanpenChance(const CBushou* g, const CKunshu* target) {
   CKunshu* own = g->GetKunshu();
   if (!IsValidKunshu(own) || own->IsAllied(target)) return 0;
   return std::max(100 - own->GetFriendship(target), 0) * 5;
+}
+
+CString HanpenForecastText(bool success, CBushou* adviser, CBushou* targetRuler, CBushou* governor) {
+  CBushou* own = IsValidBushou(governor) ? governor->GetRuler() : NoneBushou();
+  return FormatWorldMessage(success ? 13036 : 13037, {adviser, targetRuler, governor, own});
+}
+
+void CHanpenAction::ReportAdvice(CBushou* adviser, int success) {
+  ShowBushouSpeech(adviser, HanpenForecastText(success != 0, adviser, GetConsentingOfficer(), GetBushou()));
 }
 
 CHanpenAction::CHanpenAction(CTask* parent, CBushou* officer, CKunshu* target)

@@ -88,6 +88,9 @@ class CHanpanAction : public CPersonalAction {
 
 // The percent chance that a force takes in a defecting governor.
 int GetHanpenChance(const CBushou* governor, const CKunshu* target);
+// The target strategist's forecast of a defection (in the scene and as the
+// action's advice): success or failure foretold to his ruler.
+CString HanpenForecastText(bool success, CBushou* adviser, CBushou* targetRuler, CBushou* governor);
 
 class CHanpenAction : public CPersonalAction {
  public:
@@ -101,6 +104,7 @@ class CHanpenAction : public CPersonalAction {
   int AskRecruitConsent(CBushou* recruiter, CBushou* officer) override;
   void OnFled(CBushou* officer, CToshi* destination, CToshi* city) override;
   int Execute() override;
+  void ReportAdvice(CBushou* adviser, int success) override;
   int GetSuccessChance() override { return GetHanpenChance(GetBushou(), m_target); }
   CKunshu* GetTargetKunshu() const { return m_target; }
   int GetAccepted() const { return m_accepted; }

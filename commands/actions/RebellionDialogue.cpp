@@ -27,7 +27,7 @@ int CDefectionDialogue::GetLine(int code, CString& name, int& face, CString& tex
     case 73:
     case 74:
       // Without a strategist the line keeps the speaker already shown.
-      text = FormatWorldMessage(code == 73 ? 13036 : 13037, {s, r, d, own});
+      text = HanpenForecastText(code == 73, s, r, d);
       if (IsValidBushou(s)) TargetGunshiLine(name, face);
       style = side;
       return 1;

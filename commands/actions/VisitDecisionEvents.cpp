@@ -8,6 +8,7 @@
 #include "commands/actions/CommandScenes.h"
 #include "commands/actions/PersonnelActions.h"
 #include "commands/actions/TanrenAction.h"
+#include "commands/actions/VisitEventBase.h"
 #include "engine/Random.h"
 #include "turn/CommandAction.h"
 #include "turn/CommandTreeProcess.h"
@@ -67,17 +68,15 @@ CBushou* RulerOf(const CBushou* b) {
   return IsValidBushou(r) ? r : NoneBushou();
 }
 
-// The shared manners of these events: who talks, the usual gain of a
-// visit, questions to the player.
-class CDecisionVisitEvent : public CVisitEvent {
+// The shared manners of these events: the pair and the close of a visit
+// as every visit event has them, and questions to the player.
+class CDecisionVisitEvent : public CPairVisitEvent {
  public:
-  CDecisionVisitEvent(CTask* parent, int number, CBushou* a, CBushou* b) : CVisitEvent(parent, number, a, b) {}
+  CDecisionVisitEvent(CTask* parent, int number, CBushou* a, CBushou* b) : CPairVisitEvent(parent, number, a, b) {}
 
  protected:
-  CBushou* A() const { return GetBushou(); }
-  CBushou* B() const { return GetTarget(); }
   bool Pair() const { return IsValidBushou(A()) && IsValidBushou(B()); }
-  bool HumanPair() const { return A()->IsPlayer() || B()->IsPlayer(); }
+  bool HumanPair() const { return Human(); }
   // They run in the command phase, so they speak and ask through the turn
   // display as the visit itself does.
   void Say(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params) {
@@ -92,7 +91,7 @@ class CDecisionVisitEvent : public CVisitEvent {
   void GrowCloser(int base) { A()->AddIntimacy(B(), base + Random(3)); }
   void GainCharisma(CBushou* b) { b->AddCharismaExp(5 + Random(3), 2); }
   void Report() {
-    if (HumanPair()) ReportIntimacy(87);
+    if (Human()) ReportIntimacy(87);
   }
 };
 
@@ -147,9 +146,7 @@ CTask* CSuccessionEvent::Execute() {
       if (i != pick) a->SubIntimacy(c[i], 10 + Random(3));
     Say(b, pick == 0 ? 37142 : 37144, {b, a, c[pick]});
   }
-  GrowCloser(10);
-  GainCharisma(a);
-  Report();
+  CloseVisit();
   for (int i = 0; i < n; ++i) ReportRelationChange(a, c[i], old[i], 87);
   return nullptr;
 }
@@ -208,9 +205,7 @@ CTask* CSlanderEvent::Execute() {
     default:
       break;
   }
-  GrowCloser(10);
-  GainCharisma(a);
-  Report();
+  CloseVisit();
   ReportRelationChange(a, x, oldIntimacy, 87);
   ReportBushouPairChange(x, oldMerit, oldFame, 87);
   ReportObjectChange(x, kLoyaltyColumn, oldLoyalty, 87);

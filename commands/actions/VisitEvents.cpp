@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/TavoDoc.h"
+#include "commands/actions/VisitEventBase.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
@@ -22,34 +23,6 @@ namespace {
 
 // Skills the visit events look for.
 constexpr int kSeijuuKind = 11;
-
-// What the visit events share: the pair, the talk shown only when a player
-// takes part, and the usual close of a visit.
-class CPairVisitEvent : public CVisitEvent {
- public:
-  using CVisitEvent::CVisitEvent;
-
- protected:
-  CBushou* A() const { return GetBushou(); }
-  CBushou* B() const { return GetTarget(); }
-  bool PairCheck(int arg) { return CVisitEvent::Check(arg) && IsValidBushou(A()) && IsValidBushou(B()); }
-  int Intimacy() const { return A()->GetIntimacy(B()); }
-  bool Human() const { return A()->IsPlayer() || B()->IsPlayer(); }
-  void Say(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params) {
-    ShowBushouSpeech(speaker, FormatWorldMessage(id, params));
-  }
-  // A's charisma grows by the meeting.
-  void GainCharisma() { A()->AddCharismaExp(5 + Random(3), 2); }
-  // The friendship grows, the visitor learns, and a player sees the change.
-  void CloseVisit() {
-    A()->AddIntimacy(B(), 10 + Random(3));
-    GainCharisma();
-    if (Human()) ReportIntimacy(87);
-  }
-  // The part of the stored intimacy above what it shows; the hidden events
-  // spend it.
-  int Surplus() const { return std::max(A()->GetIntimacyRaw(B()) - 100, 0); }
-};
 
 CString Formatted(const char* format, const char* text) {
   CString s;
@@ -93,6 +66,87 @@ class CAppraisalEvent : public CPairVisitEvent {
       ReportIntimacy(87);
       ReportObjectChange(a, 30, oldFame, 87);
     }
+    return nullptr;
+  }
+};
+
+// ---- 13: two officers who hardly know each other meet ----
+
+// The start of an acquaintance, warmer with a dutiful host.
+class CFirstMeetingEvent : public CPairVisitEvent {
+ public:
+  CFirstMeetingEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 13, a, b) {}
+  const char* GetName() override { return "初次見面"; }
+  bool Check(int arg) override { return PairCheck(arg) && Intimacy() < 1; }
+  CTask* Execute() override {
+    CBushou* a = A();
+    CBushou* b = B();
+    if (Human()) {
+      Say(a, 16000, {a, b});
+      Say(b, 16002, {b, a});
+      Say(a, 16004, {a, b});
+    }
+    a->AddIntimacy(b, b->GetDuty() + 3 + Random(3));
+    GainCharisma();
+    if (Human()) ReportIntimacy(87);
+    return nullptr;
+  }
+};
+
+// ---- 16: a rich friend helps a player's officer short of gold ----
+
+// The closer they are, the less he needs to be asked, so the less pity in
+// the purse.
+class CPatronAidEvent : public CPairVisitEvent {
+ public:
+  CPatronAidEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 16, a, b) {}
+  const char* GetName() override { return "富豪的援助"; }
+  bool Check(int arg) override {
+    if (!PairCheck(arg) || !A()->IsPlayer() || Intimacy() <= 20 || !Chance(50)) return false;
+    return B()->HasSkill(kSkillRich) && A()->GetRuler() != B() && A()->GetGold() < 500;
+  }
+  CTask* Execute() override {
+    CBushou* a = A();
+    CBushou* b = B();
+    Say(a, 18062, {a, b});
+    Say(b, 18066, {b, a});
+    ShowPictureMessage(3307, "", 87);
+    Say(a, 18070, {a, b});
+    const int oldGold = a->GetGold();
+    a->AddGold(std::max(700 - 4 * std::max(50, Intimacy()), 0));
+    CloseVisit();
+    ReportObjectChange(a, 137, oldGold, 87);
+    return nullptr;
+  }
+};
+
+// ---- 18: a visit to a sick friend ----
+
+// Company helps, a physician's care more.
+class CSickVisitEvent : public CPairVisitEvent {
+ public:
+  CSickVisitEvent(CTask* parent, CBushou* a, CBushou* b) : CPairVisitEvent(parent, 18, a, b) {}
+  const char* GetName() override { return "探病"; }
+  bool Check(int arg) override { return PairCheck(arg) && B()->GetHealth() > 0 && Intimacy() > 20; }
+  CTask* Execute() override {
+    CBushou* a = A();
+    CBushou* b = B();
+    if (Human()) {
+      ShowMessage(FormatWorldMessage(16006, {b}), -1);
+      ShowPictureMessage(3305, "", 87);
+      Say(a, 16007, {a, b});
+      Say(b, 16014, {b, a});
+      Say(a, 16020, {a, b});
+    }
+    const bool physician = a->HasSkill(kSkillMedicine);
+    const int n = Random(2) + (physician ? 1 : 0);
+    for (int i = 0; i < n; ++i) b->ImproveHealth();
+    a->AddIntimacy(b, Random(3) + (physician ? 25 : 15));
+    GainCharisma();
+    // Told only when a player takes part, like every other line of the
+    // visit: the computer's officers visit each other unseen.
+    if (n > 0 && Human()) ShowMessage(FormatWorldMessage(16027, {b}), -1);
+    if (Human()) ReportIntimacy(87);
     return nullptr;
   }
 };
@@ -632,8 +686,14 @@ CEvent* MakeVisitEvent(CTask* parent, int number, CBushou* a, CBushou* b) {
   switch (number) {
     case 12:
       return new CAppraisalEvent(parent, a, b);
+    case 13:
+      return new CFirstMeetingEvent(parent, a, b);
     case 14:
       return new CSightseeingEvent(parent, a, b);
+    case 16:
+      return new CPatronAidEvent(parent, a, b);
+    case 18:
+      return new CSickVisitEvent(parent, a, b);
     case 15:
       return new CLongevityEvent(parent, a, b);
     case 17:

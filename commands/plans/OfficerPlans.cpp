@@ -334,6 +334,8 @@ CKunshu* CGovernorRebelPlan::ChooseForceToJoin() const {
   CKunshu* own = b->GetKunshu();
   if (!IsValidKunshu(own)) return NoneKunshu();
   CKunshu* target = ForcePlanWord::GetTargetKunshu(own->GetPlanWord());
+  // His own force is no force to go over to (the defection's check turns it
+  // away): he looks among the others instead of giving up the plan.
   if (IsValidKunshu(target) && target != own) return target;
   CToshiList cities(10);
   own->GetToshiList(cities);

@@ -61,9 +61,15 @@ constexpr ControlLayout kItemLayout[] = {
     {6753, 80, 116, 80, 16},  {6754, 80, 136, 80, 16},  {6755, 80, 156, 80, 16},  {6701, 176, 76, 96, 16},
     {6710, 176, 96, 64, 80},  {6702, 248, 96, 80, 16},  {6703, 248, 116, 80, 16}, {6704, 248, 136, 80, 16},
     {6705, 248, 156, 80, 16}, {5720, 8, 188, 72, 24},   {5721, 88, 192, 120, 16}, {5722, 8, 216, 72, 48},
-    {5723, 88, 216, 232, 48}, {5724, 88, 268, 80, 16},  {5725, 176, 268, 96, 16}, {5732, 88, 288, 232, 16},
+    {5723, 88, 216, 232, 48}, {5724, 88, 268, 80, 16},  {5725, 176, 268, 96, 16}, {5732, 8, 288, 232, 32},
     {5750, 8, 188, 72, 24},   {5751, 88, 192, 120, 16}, {5752, 8, 216, 72, 48},   {5753, 88, 216, 232, 48},
-    {5754, 88, 268, 80, 16},  {5755, 176, 268, 96, 16}, {5762, 88, 288, 232, 16}, {-1, 0, 0, 0, 0},
+    {5754, 88, 268, 80, 16},  {5755, 176, 268, 96, 16}, {5762, 8, 288, 232, 32},
+    // The treasure's skill icons, two by three beside its description, clear
+    // of the execute and cancel buttons below; its note takes two lines.
+    {5726, 336, 188, 40, 24}, {5727, 376, 188, 40, 24}, {5728, 336, 212, 40, 24}, {5729, 376, 212, 40, 24},
+    {5730, 336, 236, 40, 24}, {5731, 376, 236, 40, 24}, {5756, 336, 188, 40, 24}, {5757, 376, 188, 40, 24},
+    {5758, 336, 212, 40, 24}, {5759, 376, 212, 40, 24}, {5760, 336, 236, 40, 24}, {5761, 376, 236, 40, 24},
+    {-1, 0, 0, 0, 0},
 };
 
 constexpr ControlLayout kShougunLayout[] = {
@@ -118,6 +124,9 @@ void AppointOfficerPanel::Create(CMainCommandDlg& dlg, bool details) {
   }
 }
 
+// The strategist's and governor's candidates are judged by what they bring
+// now, so their values in use stand plain; the treasure dialogs show the
+// base and bonus themselves (ShowAbilities).
 void AppointOfficerPanel::Show(CBushou* b, bool details) {
   const bool valid = IsValidBushou(b);
   if (name.m_hWnd) name.SetText(valid ? b->GetName() : "");
@@ -419,7 +428,9 @@ void CItemCommandDlg::ShowItem() {
   if (valid) m_item->GetDescription(text);
   if (m_description.m_hWnd) m_description.SetText(text);
   if (m_kind.m_hWnd) m_kind.SetText(valid ? m_item->GetKindName() : "");
-  if (m_effect.m_hWnd) ShowItemText(&m_effect, valid ? m_item : NoneItem());
+  // The effect names the ability the treasure raises; its kind has its own static.
+  if (m_effect.m_hWnd) m_effect.SetText(GetItemEffectText(m_item));
+  m_skills.SetItem(valid ? m_item : NoneItem());
   const int note = valid ? GetItemKindNoteId(m_item->GetKind()) : -1;
   if (m_note.m_hWnd) m_note.SetText(note > 0 ? FormatWorldMessage(note) : CString());
 }
@@ -442,9 +453,14 @@ BOOL CItemCommandDlg::OnInitDialog() {
   CreateStatic(m_itemName, "", Rect(*this, b + 1), b + 1);
   CreatePictureStatic(m_picture, "", Rect(*this, b + 2), b + 2, -1, 1);
   CreateStatic(m_description, "", Rect(*this, b + 3), b + 3);
+  // The description and the note run over the lines of their boxes, not
+  // off their edges.
+  m_description.ModifyStyle(SS_CENTERIMAGE, 0);
   CreateStatic(m_kind, "", Rect(*this, b + 4), b + 4);
   CreateStatic(m_effect, "", Rect(*this, b + 5), b + 5);
   CreateStatic(m_note, "", Rect(*this, b + 12), b + 12);
+  m_note.ModifyStyle(SS_CENTERIMAGE, 0);
+  m_skills.Create(*this, b + 6);
   CreateStatic(m_rulerName, IsValidBushou(m_pSubject) ? m_pSubject->GetName() : "", Rect(*this, kRulerNameId),
                kRulerNameId);
   for (int i = 0; i < 4; ++i) CreateStatic(m_rulerValues[i], "", Rect(*this, kRulerWarId + i), kRulerWarId + i);
@@ -452,6 +468,11 @@ BOOL CItemCommandDlg::OnInitDialog() {
                       IsValidBushou(m_pSubject) ? FaceImageId(m_pSubject->GetFace()) : -1, 1);
   m_panel.Create(*this, false);
   return TRUE;
+}
+
+BOOL CItemCommandDlg::GetControlHelpText(int id, CString& text) {
+  if (m_skills.GetTipText(id, text)) return TRUE;
+  return CAppointCommandDlg::GetControlHelpText(id, text);
 }
 
 CJuyoCommandDlg::CJuyoCommandDlg(CBushou* ruler, const CBushouList& receivers, const CItemList& items, CWnd* parent)
@@ -623,7 +644,7 @@ void CShougunCommandDlg::Remove() {
   CShougun* t = GetPendingTitle(m_selOfficer);
   t->SetUserData(NoneBushou());
   PendingShougun::StoreIn(m_selOfficer, NoneShougun());
-  FillLists();
+  RedrawPairs();
   RequestUpdate(3, FALSE);
 }
 
@@ -635,7 +656,7 @@ void CShougunCommandDlg::Give() {
   if (IsValidShougun(previousTitle)) previousTitle->SetUserData(NoneBushou());
   PendingShougun::StoreIn(m_selOfficer, m_selTitle);
   m_selTitle->SetUserData(m_selOfficer);
-  FillLists();
+  RedrawPairs();
   RequestUpdate(3, FALSE);
 }
 
@@ -654,6 +675,20 @@ void CShougunCommandDlg::TakeResults() {
 }
 
 const ControlLayout* CShougunCommandDlg::GetControlLayout() { return kShougunLayout; }
+
+// Rows keep their place and the player's selection: only the pairing
+// columns are written again.
+void CShougunCommandDlg::RedrawPairs() {
+  if (!m_titleList.m_hWnd || !m_officerList.m_hWnd) return;
+  for (int i = 0; i < m_titleList.GetItemCount(); ++i) {
+    CBushou* h = GetPendingHolder(reinterpret_cast<CShougun*>(m_titleList.GetItemData(i)));
+    m_titleList.SetItemText(i, 1, IsValidBushou(h) ? h->GetName() : "");
+  }
+  for (int i = 0; i < m_officerList.GetItemCount(); ++i) {
+    CShougun* t = GetPendingTitle(reinterpret_cast<CBushou*>(m_officerList.GetItemData(i)));
+    m_officerList.SetItemText(i, 1, IsValidShougun(t) ? t->GetName() : "");
+  }
+}
 
 void CShougunCommandDlg::FillLists() {
   if (!m_titleList.m_hWnd || !m_officerList.m_hWnd) return;

@@ -7,6 +7,7 @@
 
 #include "commands/player/CommandReportDlg.h"
 #include "commands/player/DomesticCommandDlg.h"
+#include "commands/player/SkillIconStatics.h"
 #include "platform/mfc/Controls.h"
 #include "ui/ColorCtrl.h"
 #include "ui/DIBButton.h"
@@ -143,6 +144,8 @@ class CItemCommandDlg : public CAppointCommandDlg {
 
   BOOL OnInitDialog() override;
   const ControlLayout* GetControlLayout() override;
+  BOOL GetControlHelpText(int id, CString& text) override;
+  const CSkillIconRow& GetSkillRow() const { return m_skills.GetRow(); }
 
  protected:
   void ShowItem();
@@ -154,6 +157,7 @@ class CItemCommandDlg : public CAppointCommandDlg {
   CDIBButton m_itemButton;
   CColorStatic m_itemName, m_description, m_kind, m_effect, m_note;
   CDIBStatic m_picture;
+  CSkillIconStatics m_skills;
   CColorStatic m_rulerName, m_rulerValues[4];
   CDIBStatic m_rulerFace;
   AppointOfficerPanel m_panel;
@@ -229,6 +233,7 @@ class CShougunCommandDlg : public CAppointCommandDlg {
 
  private:
   void FillLists();
+  void RedrawPairs();
   CBushouList m_officers{50};
   CShougunList m_titles{10};
   CBushouList m_result{50};

@@ -108,7 +108,7 @@ void CDiplomacyDlg::InitChoice() {
   m_envoy = PickOfficer(nullptr, nullptr, m_participants, TRUE);
   m_target = PickKunshu(nullptr, nullptr, m_forces, FALSE);
   SetGold(m_gold);
-  OnForceChosen();
+  InitExtraChoice();
 }
 
 bool CDiplomacyDlg::CanExecute() const { return IsValidBushou(m_envoy) && IsValidKunshu(m_target); }
@@ -387,6 +387,14 @@ void CKyoudouDlg::OnForceChosen() {
   if (m_cityButton.m_hWnd) m_cityButton.EnableWindow(CanChooseCity());
 }
 
+// The opening offers every candidate city, a lone one already chosen; the
+// cities narrow to the chosen ally's only when the player picks a force.
+void CKyoudouDlg::InitExtraChoice() {
+  m_forceCities.Assign(m_cities);
+  m_targetCity = PickCity(nullptr, nullptr, m_cities, FALSE);
+  if (m_cityButton.m_hWnd) m_cityButton.EnableWindow(CanChooseCity());
+}
+
 void CKyoudouDlg::ChooseCity(CToshi* target) {
   if (!IsValidToshi(target) || target == m_targetCity || !m_cities.Contains(target)) return;
   m_targetCity = target;
@@ -475,7 +483,7 @@ bool CKiyakuDlg::ConfirmBreak() {
   }
   if (!IsValidToshi(pact)) return true;
   m_confirming = true;
-  const bool ok = Services().presenter->AskYesNo(FormatWorldMessage(15026, {pact, m_target})) == 1;
+  const bool ok = Services().presenter->AskOkCancel(FormatWorldMessage(15026, {pact, m_target}));
   m_confirming = false;
   return ok;
 }

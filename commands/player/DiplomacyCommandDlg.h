@@ -65,6 +65,8 @@ class CDiplomacyDlg : public CCityCommandDlg {
 
  protected:
   virtual void OnForceChosen() {}
+  // The opening's part of a subclass's own choices (the period's bounds).
+  virtual void InitExtraChoice() { OnForceChosen(); }
   virtual void InitSliders();
   virtual void ReadSliders();
   virtual void ResetResults();
@@ -146,6 +148,7 @@ class CKyoudouDlg : public CDiplomacyDlg {
 
  protected:
   void OnForceChosen() override;
+  void InitExtraChoice() override;
   void ResetResults() override;
   void UpdateExtra(int flags) override;
   BOOL OnExtraCommand(int id) override;

@@ -67,6 +67,9 @@ CString CCommandRowStatic::MakeGridText(const CBushouList& list) {
 
 void CCommandRowStatic::SetList(const CBushouList& list) { SetText(MakeGridText(list)); }
 
+// Created by class like the colour static it stands in for in a template.
+IMPLEMENT_DYNCREATE(CBushouCellStatic, CColorStatic)
+
 CString CBushouCellStatic::GetCellText(CBushou* officer) {
   return IsValidBushou(officer) ? CString(officer->GetName()) : CString();
 }

@@ -22,6 +22,7 @@ class CCommandRowStatic : public CColorStatic {
 };
 
 class CBushouCellStatic : public CCommandRowStatic {
+  DECLARE_DYNCREATE(CBushouCellStatic)
  public:
   CString GetCellText(CBushou* officer) override;
   int GetCellWidth() override { return 8; }

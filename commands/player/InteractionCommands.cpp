@@ -250,6 +250,8 @@ CTask* CInteractionCommand::MakeAction() {
   if (RunPersonalDialog(dlg) != 1 || !dlg.CanExecute()) return nullptr;
   CBushou* target = dlg.GetChosen();
   // The confirmed choice is offered first next time, in this game or another.
+  // OK already remembered it; a dialog answered by a script never presses
+  // OK, so the command remembers the same choice once more.
   RememberInteraction(dlg.GetKind(), target);
   switch (GetCommandIndex()) {
     case CMD_LETTER: return new CLetterAction(this, GetBushou(), target);

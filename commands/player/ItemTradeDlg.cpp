@@ -31,31 +31,6 @@ constexpr ControlLayout kSellLayout[] = {
     {6076, 304, 228, 40, 24}, {6077, 344, 228, 40, 24}, {6078, 24, 260, 376, 16}, {-1, 0, 0, 0, 0},
 };
 
-// A place of the skill-icon row: a picture static of the dialog.
-class CIconPlace : public CSkillIconPlace {
- public:
-  CIconPlace(CDIBStatic* icon, int id) : m_icon(icon) { controlId = id; }
-  BOOL SetImageId(int image, int sprite, int mode) override {
-    CSkillIconPlace::SetImageId(image, sprite, mode);
-    return m_icon->m_hWnd && image >= 0 && m_icon->SetImageId(image, 1, mode);
-  }
-  void ClearImage(int mode) override {
-    CSkillIconPlace::ClearImage(mode);
-    if (m_icon->m_hWnd) m_icon->SetImage(nullptr);
-  }
-  void Show(BOOL on) override {
-    CSkillIconPlace::Show(on);
-    if (m_icon->m_hWnd) m_icon->ShowWindow(on ? SW_SHOWNA : SW_HIDE);
-  }
-  void SetNotify(BOOL on) override {
-    CSkillIconPlace::SetNotify(on);
-    if (m_icon->m_hWnd) m_icon->EnableNotify(on);
-  }
-
- private:
-  CDIBStatic* m_icon;
-};
-
 int BaseAbility(const CBushou* b, int i) { return IsValidBushou(b) ? b->GetBaseAbility(i) : 0; }
 
 }  // namespace
@@ -202,10 +177,6 @@ CItemTradeDlg::CItemTradeDlg(int index, CBushou* officer, const CItemList& items
   m_items.Assign(items);
 }
 
-CItemTradeDlg::~CItemTradeDlg() {
-  for (int i = 0; i < CSkillIconRow::kPlaces; ++i) m_skills.Bind(i, nullptr);
-}
-
 CString CItemTradeDlg::GetAbilityText(int ability) const {
   CBushou* b = m_pSubject;
   CItemList items(10);
@@ -233,35 +204,14 @@ CString CItemTradeDlg::GetAbilityText(int ability) const {
   return text;
 }
 
-CString CItemTradeDlg::GetEffectText() const {
-  CString text;
-  if (!IsValidItem(m_chosen)) return text;
-  const char* name = m_chosen->GetAbilityName();
-  if (m_chosen->IsGyokuji())
-    text.Format("%s 100", name ? name : "");
-  else if (m_chosen->GetEffect() > 0)
-    text.Format("%s +%d", name ? name : "", m_chosen->GetEffect());
-  else
-    text.Format("%s", name ? name : "");
-  return text;
-}
+CString CItemTradeDlg::GetEffectText() const { return GetItemEffectText(m_chosen); }
 
 BOOL CItemTradeDlg::GetControlHelpText(int id, CString& text) {
-  if (m_firstIconId >= 0 && id >= m_firstIconId && id < m_firstIconId + CSkillIconRow::kPlaces)
-    return m_skills.GetTipText(id, text);
+  if (m_skills.GetTipText(id, text)) return TRUE;
   return CCommandReportDlg::GetControlHelpText(id, text);
 }
 
-void CItemTradeDlg::BindSkillIcons(int firstId, int /*left*/, int /*top*/) {
-  m_firstIconId = firstId;
-  for (int i = 0; i < CSkillIconRow::kPlaces; ++i) {
-    const int id = firstId + i;
-    m_icons[i].Create("Static", "", WS_CHILD | WS_VISIBLE, CommandLayoutRect(*this, id), this, id);
-    m_places[i] = std::make_unique<CIconPlace>(&m_icons[i], id);
-    m_skills.Bind(i, m_places[i].get());
-  }
-  m_skills.SetNotify(TRUE);
-}
+void CItemTradeDlg::BindSkillIcons(int firstId, int /*left*/, int /*top*/) { m_skills.Create(*this, firstId); }
 
 void CItemTradeDlg::ShowTreasure(CColorStatic& kind, CColorStatic& effect, CColorStatic& special, CColorStatic& gold,
                                  CColorStatic* abilities) {
@@ -324,6 +274,7 @@ BOOL CBuyItemDlg::OnInitDialog() {
   CreateStatic(m_effect, "", CommandLayoutRect(*this, kEffectId), kEffectId);
   CreateStatic(m_special, "", CommandLayoutRect(*this, kSpecialId), kSpecialId);
   CreateStatic(m_text, "", CommandLayoutRect(*this, kTextId), kTextId);
+  m_text.ModifyStyle(SS_CENTERIMAGE, 0);  // the description wraps in its box
   BindSkillIcons(kFirstIconId, 304, 284);
   InitChoice();
   RequestUpdate(kUpdateAll, TRUE);
@@ -391,10 +342,12 @@ BOOL CSellItemDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CSellItemDlg::OnInitDialog() {
   CItemTradeDlg::OnInitDialog();
-  CreateButton(m_choose, "選擇", CommandLayoutRect(*this, kChooseId), kChooseId, 3379);
+  // The treasure-choice picture carries its own word.
+  CreateButton(m_choose, "", CommandLayoutRect(*this, kChooseId), kChooseId, 3379);
   CreateStatic(m_name, "", CommandLayoutRect(*this, kNameId), kNameId);
   m_picture.Create("Static", "", WS_CHILD | WS_VISIBLE, CommandLayoutRect(*this, kPictureId), this, kPictureId);
   CreateStatic(m_text, "", CommandLayoutRect(*this, kTextId), kTextId);
+  m_text.ModifyStyle(SS_CENTERIMAGE, 0);  // the description wraps in its box
   CreateStatic(m_price, "", CommandLayoutRect(*this, kPriceId), kPriceId);
   CreateStatic(m_gold, "", CommandLayoutRect(*this, kGoldId), kGoldId);
   for (int i = 0; i < 4; ++i) CreateStatic(m_abilities[i], "", CommandLayoutRect(*this, kWarId + i), kWarId + i);

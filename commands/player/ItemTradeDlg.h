@@ -10,7 +10,7 @@
 #include "ui/ColorCtrl.h"
 #include "ui/DIBButton.h"
 #include "ui/VOCtrlDlg.h"
-#include "world/SkillIconRow.h"
+#include "commands/player/SkillIconStatics.h"
 
 // Up to three treasures side by side with their names and prices for the
 // buyer; a click selects one and is passed on to the dialog.
@@ -58,7 +58,6 @@ class CItemTradeDlg : public CCommandReportDlg {
  public:
   CItemTradeDlg(int index, CBushou* officer, const CItemList& items, int frameImage, int titleImage, UINT idd,
                 CWnd* parent);
-  ~CItemTradeDlg() override;
   CItem* GetChosen() const { return m_chosen; }
   const CItemList& GetList() const { return m_items; }
   // "%3d(+%2d)" or "%3d(   )", or "100(100)" for a charisma the seal makes.
@@ -78,10 +77,7 @@ class CItemTradeDlg : public CCommandReportDlg {
 
   CItem* m_chosen;
   CItemList m_items{10};
-  int m_firstIconId = -1;
-  CSkillIconRow m_skills;
-  std::unique_ptr<CSkillIconPlace> m_places[CSkillIconRow::kPlaces];
-  CDIBStatic m_icons[CSkillIconRow::kPlaces];
+  CSkillIconStatics m_skills;
 };
 
 class CBuyItemDlg : public CItemTradeDlg {

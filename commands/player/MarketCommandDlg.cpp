@@ -77,14 +77,14 @@ void CMarketCommandDlg::SetAmount(int amount) {
 
 BOOL CMarketCommandDlg::OnInitDialog() {
   CCityCommandDlg::OnInitDialog();
-  SortCandidates();
   CreateButton(m_choose, "", LayoutRect(kChooseId), kChooseId, 3381);
   CreateStatic(m_name, "", LayoutRect(kNameId), kNameId);
   CreateStatic(m_skill, "", LayoutRect(kSkillId), kSkillId);
   m_skill.ModifyStyle(0, SS_CENTER);
   CreateStatic(m_gold, "", LayoutRect(kGoldId), kGoldId);
   CreateStatic(m_info, "", LayoutRect(kInfoId), kInfoId);
-  m_executor = ShowOfficerName(&m_choose, &m_name, m_candidates, TRUE);
+  InitChoice();
+  ShowOfficerName(&m_choose, &m_name, m_candidates, TRUE);
   // The approver of a proposal (mode 2) sees the proposer's officer: the
   // approval reads nothing back from the dialog, so he cannot change him.
   if (GetMode() == 2) m_choose.EnableWindow(FALSE);

@@ -126,8 +126,7 @@ int& Element(ResourceTriple& t, int i) { return i == 0 ? t.gold : i == 1 ? t.foo
 
 void SortBy(CBushouList& list, long long (*key)(const CBushou*)) {
   std::vector<CBushou*> sorted;
-  for (int i = 0; i < list.GetCount(); ++i)
-    if (IsValidBushou(list.GetAt(i))) sorted.push_back(list.GetAt(i));
+  for (int i = 0; i < list.GetCount(); ++i) sorted.push_back(list.GetAt(i));
   std::stable_sort(sorted.begin(), sorted.end(), [key](CBushou* a, CBushou* b) { return key(a) > key(b); });
   list.RemoveAll();
   for (CBushou* b : sorted) list.AddTail(b);
@@ -196,13 +195,13 @@ BOOL CSousakuDlg::OnInitDialog() {
   InitChoice();
   // The approver of a proposal (mode 2) sees the proposer's choice: the
   // approval reads nothing back from the dialog, so he cannot change it.
-  m_participantButton.EnableWindow(GetMode() != 2);
+  m_participantButton.EnableWindow(CanChooseParticipant());
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }
 
 BOOL CSousakuDlg::OnCmdMsg(UINT id, int code) {
-  if (code == BN_CLICKED && static_cast<int>(id) == kParticipantId && GetMode() != 2) {
+  if (code == BN_CLICKED && static_cast<int>(id) == kParticipantId && CanChooseParticipant()) {
     const CString prompt = FormatWorldMessage(ParticipantPrompt(), {GetCity()});
     CBushou* b = ChooseOne(m_participants, prompt, kWorkerColumns, 3, 5);
     if (IsValidBushou(b) && b != m_participant) {
@@ -286,7 +285,7 @@ BOOL CRokuyouDlg::OnInitDialog() {
   InitChoice();
   // As for 搜索: the approver's view keeps the proposer's choice.
   m_targetButton.EnableWindow(GetMode() != 2);
-  m_participantButton.EnableWindow(GetMode() != 2);
+  m_participantButton.EnableWindow(CanChooseParticipant());
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }
@@ -448,13 +447,14 @@ BOOL CRurouDlg::OnInitDialog() {
   CreateButton(m_button, "", LayoutRect(kDestinationId), kDestinationId, 3376);
   CreateStatic(m_name, "", LayoutRect(kDestinationNameId), kDestinationNameId);
   InitChoice();
+  m_button.EnableWindow(CanChoose());
   ShowCostFor(GetSubject());
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }
 
 BOOL CRurouDlg::OnCmdMsg(UINT id, int code) {
-  if (code == BN_CLICKED && static_cast<int>(id) == kDestinationId) {
+  if (code == BN_CLICKED && static_cast<int>(id) == kDestinationId && CanChoose()) {
     CToshi* city = SelectToshi(m_destinations, FormatWorldMessage(29169), kToshiChooserType);
     if (IsValidToshi(city) && city != m_destination) {
       SetDestination(city);
@@ -610,13 +610,13 @@ BOOL CIdouDlg::OnInitDialog() {
   m_grid.SetGrid(5, 2);
   InitChoice();
   m_choose.EnableWindow(CanChoose());
-  m_cargo.GetDestinationButton().EnableWindow(GetMode() != 2);
+  m_cargo.GetDestinationButton().EnableWindow(m_cargo.CanChooseDestination());
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }
 
 BOOL CIdouDlg::OnCmdMsg(UINT id, int code) {
-  if (code == BN_CLICKED && static_cast<int>(id) == CCargoParts::kDestinationId) {
+  if (code == BN_CLICKED && static_cast<int>(id) == CCargoParts::kDestinationId && m_cargo.CanChooseDestination()) {
     CToshi* city = SelectToshi(m_cargo.GetDestinations(), FormatWorldMessage(29102, {GetCity()}), kToshiChooserType);
     if (m_cargo.SetDestination(city)) RequestUpdate(2 | 4 | 8 | 16, FALSE);
     return TRUE;
@@ -713,13 +713,13 @@ BOOL CYusouDlg::OnInitDialog() {
   CreateStatic(m_escortName, "", LayoutRect(kEscortNameId), kEscortNameId);
   InitChoice();
   m_escortButton.EnableWindow(GetMode() != 2 && m_participants.GetCount() > 1);
-  m_cargo.GetDestinationButton().EnableWindow(GetMode() != 2);
+  m_cargo.GetDestinationButton().EnableWindow(m_cargo.CanChooseDestination());
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }
 
 BOOL CYusouDlg::OnCmdMsg(UINT id, int code) {
-  if (code == BN_CLICKED && static_cast<int>(id) == CCargoParts::kDestinationId && GetMode() != 2) {
+  if (code == BN_CLICKED && static_cast<int>(id) == CCargoParts::kDestinationId && m_cargo.CanChooseDestination()) {
     CToshi* city = SelectToshi(m_cargo.GetDestinations(), FormatWorldMessage(29178, {GetCity()}), kToshiChooserType);
     if (m_cargo.SetDestination(city)) RequestUpdate(2 | 4 | 8 | 16, FALSE);
     return TRUE;

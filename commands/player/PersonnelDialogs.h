@@ -46,6 +46,8 @@ class CSousakuDlg : public CCityCommandDlg {
   CBushou* GetParticipant() const { return m_participant; }
   const CBushouList& GetParticipants() const { return m_participants; }
   virtual bool CanExecute() const { return IsValidBushou(m_participant); }
+  // A lone participant is already chosen; the approver changes nothing.
+  bool CanChooseParticipant() const { return GetMode() != 2 && m_participants.GetCount() > 1; }
   // How many times the force's adviser commented on the chosen officers.
   int GetConsultations() const { return m_consultations; }
 
@@ -162,6 +164,8 @@ class CRurouDlg : public CCityCommandDlg {
   void SetDestination(CToshi* city);
   CToshi* GetDestination() const { return m_destination; }
   bool CanExecute() const { return IsValidToshi(m_destination); }
+  // A lone destination is already chosen.
+  bool CanChoose() const { return m_destinations.GetCount() > 1; }
 
   BOOL OnInitDialog() override;
   void OnCancel() override;
@@ -194,6 +198,9 @@ class CCargoParts {
   void ResetDestination() { m_destination = NoneToshi(); }
   CToshi* GetDestination() const { return m_destination; }
   const CToshiList& GetDestinations() const { return m_destinations; }
+  // A lone destination is already chosen; the approver is offered only the
+  // proposal's own.
+  bool CanChooseDestination() const { return m_destinations.GetCount() > 1; }
   // The most of element i (0 gold, 1 food, 2 troops) that may go now.
   int Limit(int i) const;
   bool IsSliderEnabled(int i) const;

@@ -196,7 +196,8 @@ BOOL CHanpenDlg::OnInitDialog() {
   CCommandReportDlg::OnInitDialog();
   CreateButton(m_button, "", CommandLayoutRect(*this, kForceId), kForceId, 3389);
   CreateStatic(m_name, "", CommandLayoutRect(*this, kForceNameId), kForceNameId);
-  m_chosen = ShowKunshuName(&m_button, &m_name, m_forces, FALSE);
+  InitChoice();
+  ShowKunshuName(&m_button, &m_name, m_forces, FALSE);
   RequestUpdate(kUpdateAll, TRUE);
   return TRUE;
 }

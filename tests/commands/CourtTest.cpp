@@ -118,6 +118,7 @@ TEST(Court, ThePlayersForceIsAskedOneRequestAndTheAnswerDecides) {
     w.force->SetGunshi(nullptr);
     w.scope.display.answers = {yes, yes, yes, yes};
     ASSERT_TRUE(w.Run(new CChouteiAction(&w.root, w.ruler, w.gen[0], 5000), 80));
+    EXPECT_EQ(w.doc.bgm, 0) << "the silence before the court scene comes back";
     EXPECT_EQ(w.HasPart("message|M35100"), yes == 1);
     EXPECT_EQ(w.force->GetRank() == w.Rank(19), yes == 1) << yes;
   }

@@ -224,6 +224,7 @@ TEST(DiplomacyAction, AHumanStrategistsAdviceBinds) {
   auto* a = MakeStaged<CDoumeiAction>(played, record, &w.root, w.ruler, w.envoy, w.target, 1000, 12);
   ASSERT_TRUE(w.RunAction(a));
   EXPECT_EQ(played, 1);
+  EXPECT_EQ(w.doc.bgm, 0) << "the silence before the scene comes back with it";
   EXPECT_TRUE(Has(record, "scene-branch", {13, 0}));
   EXPECT_TRUE(Has(record, "scene-line", {73, 1}));
   EXPECT_TRUE(Has(record, "scene-line", {77, 1}));

@@ -230,7 +230,7 @@ TEST(DiplomacyCommand, BreakingATreatyOfAJointAttackIsConfirmed) {
     w.scope.display.answers = {yes};
     DiploScript script;
     ASSERT_TRUE(w.Run(w.Command(33605)));
-    EXPECT_EQ(w.scope.display.Lines().front(), "yesno|M15026 4 1");
+    EXPECT_EQ(w.scope.display.Lines().front(), "okcancel|M15026 4 1");
     EXPECT_EQ(w.force->IsAllied(w.target) != 0, yes == 0);
     EXPECT_EQ(w.target->GetJointKunshu(), yes ? NoneKunshu() : w.force) << "the pact goes with the treaty";
   }

@@ -54,7 +54,7 @@ class CWatchedBuyDlg : public CBuyItemDlg {
 
 TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
   CWatchedBuyDlg dlg(buyer_, offer_, nullptr);
-  bool canBuy = false;
+  bool canBuy = false, wraps = false;
   int slot = -1;
   tavo::test::RgbImage picture;
   WhenIdle({[&] {
@@ -62,14 +62,36 @@ TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
               dlg.RequestUpdate(CMainCommandDlg::kUpdateAll, TRUE);
               canBuy = dlg.GetExecuteButton().IsWindowEnabled();
               slot = dlg.GetPicker().GetSelectedSlot();
+              wraps = !(dlg.GetDlgItem(CBuyItemDlg::kTextId)->GetStyle() & SS_CENTERIMAGE);
             },
             [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDOK); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(slot, 1);
+  EXPECT_TRUE(wraps) << "the description runs over the lines of its box";
   EXPECT_TRUE(canBuy);
   EXPECT_EQ(dlg.GetChosen(), offer_.GetAt(1));
   EXPECT_EQ(dlg.notices, std::vector<int>{CBuyItemDlg::kPickerId}) << "the picker tells the dialog once it is filled";
   EXPECT_EQ(tavo::test::CompareGolden("commands_buy_item_dialog", picture), "");
+}
+
+// The selling dialog with two of the seller's treasures: the choose button
+// shows its picture's one word, nothing written over it.
+TEST_F(ItemTradeDialogTest, TheSellingDialogsChooseButtonShowsOneWord) {
+  CItemList held{10};
+  for (int i = 0; i < 2; ++i) {
+    CItem* it = offer_.GetAt(i);
+    buyer_->AddItem(it);
+    held.AddTail(it);
+  }
+  CSellItemDlg dlg(buyer_, held, nullptr);
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              dlg.SetChosen(held.GetAt(0));
+              dlg.RequestUpdate(CMainCommandDlg::kUpdateAll, TRUE);
+            },
+            [&] { picture = DialogPicture(dlg); }, [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  EXPECT_EQ(tavo::test::CompareGolden("commands_sell_item_dialog", picture), "");
 }
 
 }  // namespace

@@ -80,4 +80,36 @@ TEST_F(PersonnelDialogTest, MoveWithFourOfficersAndACargo) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_move_dialog", picture), "");
 }
 
+// A lone searcher, persuader or destination is already chosen: its button
+// stays disabled; with a choice to make it is enabled.
+TEST_F(PersonnelDialogTest, AButtonOpensAChoiceOnlyWhenThereIsOne) {
+  CBushou* ruler = city_->GetKunshu()->GetRuler();
+  CToshiList twoCities;
+  twoCities.AddTail(destination_);
+  twoCities.AddTail(city_);
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    CBushouList workers(50);
+    workers.Assign(officers_);
+    workers.Truncate(n);
+    CSousakuDlg search(ruler, city_, workers, nullptr);
+    CRokuyouDlg recruit(ruler, city_, workers, officers_, nullptr);
+    CRurouDlg wander(ruler, city_, n == 1 ? destinations_ : twoCities, nullptr);
+    CIdouDlg move(ruler, city_, officers_, n == 1 ? destinations_ : twoCities, nullptr);
+    struct Row {
+      CCityCommandDlg* dlg;
+      int button;
+    } rows[] = {{&search, CSousakuDlg::kParticipantId},
+                {&recruit, CSousakuDlg::kParticipantId},
+                {&wander, CRurouDlg::kDestinationId},
+                {&move, CCargoParts::kDestinationId}};
+    for (const Row& r : rows) {
+      BOOL enabled = !(n > 1);
+      WhenIdle({[&] { enabled = r.dlg->GetDlgItem(r.button)->IsWindowEnabled(); }, [&] { r.dlg->EndDialog(IDCANCEL); }});
+      r.dlg->DoModal();
+      EXPECT_EQ(enabled != FALSE, n > 1) << r.dlg->GetCommandName();
+    }
+  }
+}
+
 }  // namespace

@@ -54,6 +54,26 @@ struct ServiceWorld : World {
   CUseTwin<CCommandScenes> useScenes{CommandServices().scenes, scenes};
 };
 
+// The governor's own strategist foretells a defection in the target
+// strategist's words of success or failure.
+TEST(Defection, TheStrategistForetellsTheOutcome) {
+  for (int friendship : {50, 100}) {
+    ServiceWorld w;
+    CKunshu* other = w.foreign->GetKunshu();
+    w.force->SetFriendship(other, friendship);
+    w.MakePlayer(w.gov);  // his intimacy with the strategist is kept
+    w.gov->SetIntimacy(w.gunshi, 100);
+    w.gunshi->SetAbilityRaw(ABILITY_INTELLIGENCE, 100);  // always right
+    w.gunshi->SetBaseAbilityRaw(ABILITY_INTELLIGENCE, 100);
+    CHanpenAction forecast(nullptr, w.gov, other);
+    ASSERT_TRUE(forecast.ConsultStrategist());
+    const std::string id = friendship == 50 ? "|M13036" : "|M13037";
+    bool said = false;
+    for (const std::string& l : w.scope.display.Lines()) said = said || l.find(id) != std::string::npos;
+    EXPECT_TRUE(said) << friendship;
+  }
+}
+
 }  // namespace
 
 TEST(EnterService, AcceptanceFollowsTheRulersViewOfPeople) {

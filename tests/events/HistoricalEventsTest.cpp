@@ -449,6 +449,29 @@ TEST_F(HistoricalEventsTest, AScatteredOfficerWithNoWayOutStaysFreeInHisOwnCity)
   EXPECT_EQ(court->GetRuler(), B(515));
 }
 
+TEST_F(HistoricalEventsTest, ACoupWithoutAnHeirTellsNoFreeOfficerOfANewLord) {
+  MakePlayer(B(22), 0);
+  // A free player officer far from the court.
+  CBushou* wanderer = nullptr;
+  for (int i = 0; i < kBushouCount && !wanderer; ++i)
+    if (B(i)->IsZaiya() && IsValidToshi(B(i)->GetToshi())) wanderer = B(i);
+  ASSERT_TRUE(wanderer);
+  MakePlayer(wanderer, 1);
+  Date(192, 4);
+  Rec()->SetEventDone(2);
+  ASSERT_TRUE(Passes(3));
+  // Officer 515 is gone by the time the coup strikes.
+  B(515)->SetSei("");
+  B(515)->SetMei("");
+  ASSERT_FALSE(IsValidBushou(B(515)));
+  CHost host(doc_.get());
+  CEvent03 coup(&host);
+  EXPECT_EQ(coup.Execute(), nullptr);
+  for (CBushou* p : {wanderer, B(22)})
+    for (const std::string& h : HistoryOf(p)) EXPECT_NE(h.substr(0, 6), "M47007") << p->GetId();
+  EXPECT_TRUE(B(387)->IsKunshu());
+}
+
 // ---- the levy of event 57 ----
 
 TEST(LevyTest, TheReserveGoesFirstThenTheOfficersNeverBelowZero) {

@@ -286,6 +286,21 @@ TEST_F(PhaseTest, TheFirstRankingHasNoPlayerRiser) {
   EXPECT_EQ(balloons.back().first, 1);
 }
 
+TEST_F(PhaseTest, TheRankingStepsThroughItsStatesInOrder) {
+  CGameRecord* r = D().GetGameRecord();
+  r->SetYear(191);
+  r->SetMonth(1);
+  CDipperPhase phase(nullptr);
+  ASSERT_TRUE(phase.Start());
+  std::vector<int> states{phase.GetState()};
+  for (int i = 0; i < 20 && phase.GetState() != 2; ++i) {
+    phase.Run();
+    states.push_back(phase.GetState());
+  }
+  const std::vector<int> order{1000, 1002, 1003, 1001, 1004, 1005, 1006, 1007, 1008, 1009, 2};
+  EXPECT_EQ(states, order);
+}
+
 TEST_F(PhaseTest, PoetryTiesGoToTheEarlierContestant) {
   CBushouList five(10), three(10);
   CKunshu* force = CastContest(five, three, false);
@@ -328,7 +343,7 @@ TEST_F(PhaseTest, ThePoetryWinnersGoldIsReported) {
   CPoetryContestRun run(nullptr, force, five, three, 0);
   ASSERT_TRUE(run.Start());
   display_.ClearRecord();
-  for (int i = 0; i < 7; ++i) run.Run();  // the welcome, five recitals and the verdict
+  for (int i = 0; i < 200 && run.GetState() != 2; ++i) run.Run();
   CBushou* w = run.GetWinner();
   ASSERT_TRUE(IsValidBushou(w));
   int before = -1;
@@ -339,6 +354,72 @@ TEST_F(PhaseTest, ThePoetryWinnersGoldIsReported) {
   bool reported = false;
   for (const PresentedEntry& e : display_.Entries()) reported = reported || (e.kind == "message" && e.text == change);
   EXPECT_TRUE(reported);
+}
+
+// Records where each speech window stands.
+class PlacementPresenter : public CRecordingPresenter {
+ public:
+  void ShowBushouSpeech(CBushou* speaker, const char* text, int wait, int placement) override {
+    placements.push_back({speaker ? speaker->GetId() : -1, placement});
+    CRecordingPresenter::ShowBushouSpeech(speaker, text, wait, placement);
+  }
+  std::vector<std::pair<int, int>> placements;
+};
+
+TEST_F(PhaseTest, TheRecitalsStepThroughTheirStatesAndTheJudgesSpeakMirrored) {
+  CBushouList five(10), three(10);
+  CKunshu* force = CastContest(five, three, true);
+  ASSERT_TRUE(force);
+  ASSERT_GE(three.GetCount(), 3);
+  three.Truncate(3);
+  ASSERT_TRUE(uitest::EnsureSampleData());
+  CPoetryContestRun run(nullptr, force, five, three, 1);
+  ASSERT_TRUE(run.Start());
+  PlacementPresenter told;
+  std::vector<int> states{run.GetState()};
+  {
+    const CUseTwin<CPresenter> inPlace(Services().presenter, told);
+    for (int i = 0; i < 200 && run.GetState() != 2; ++i) {
+      run.Run();
+      states.push_back(run.GetState());
+    }
+  }
+  std::vector<int> order{1000, 1003};
+  for (int c = 0; c < 5; ++c) {
+    for (int st : {1001, 1002, 1004, 1005, 1006}) order.push_back(st);
+    for (int j = 0; j < 3; ++j)
+      for (int st : {1007, 1008, 1009}) order.push_back(st);
+    order.push_back(1010);
+  }
+  order.push_back(1011);
+  order.push_back(2);
+  EXPECT_EQ(states, order);
+  int judged = 0;
+  for (const auto& [who, placement] : told.placements) {
+    const bool judge = three.Contains(D().GetBushou(who));
+    EXPECT_EQ(placement, judge ? 0x10000 : 0) << who;
+    judged += judge;
+  }
+  EXPECT_EQ(judged, 15);
+}
+
+TEST_F(PhaseTest, ThePoetryPhaseVisitsEachForceThroughItsStates) {
+  CGameRecord* r = D().GetGameRecord();
+  r->SetMonth(7);
+  r->SetYear(191);
+  CPoetryContestPhase phase(nullptr);
+  ASSERT_TRUE(phase.Start());
+  std::vector<int> states;
+  for (int i = 0; i < 400 && phase.GetState() != 2; ++i) {
+    phase.Run();
+    states.push_back(phase.GetState());
+  }
+  // No force holds a contest without a player's officer: 1000, then
+  // 1001-1004 for each of the 54 forces.
+  std::vector<int> order{1001};
+  for (int f = 0; f < 54; ++f)
+    for (int st : {1002, 1003, 1004, f < 53 ? 1001 : 2}) order.push_back(st);
+  EXPECT_EQ(states, order);
 }
 
 TEST_F(PhaseTest, NoPoetryWithoutAPlayersOfficerOrInAnEvenYear) {

@@ -135,6 +135,51 @@ TEST_F(MainMapPanelsTest, EachStatusHasItsBarAndSubMenus) {
   EXPECT_NE(dynamic_cast<CCommandZaiyaVOMenu*>(view->GetCommandPanel()), nullptr);
 }
 
+// A board opens above its group button; its items, 36 pixels tall, must
+// stand clear of the bar (the bar hides whatever reaches into it) and of
+// one another.
+TEST_F(MainMapPanelsTest, SubMenuBoardsKeepEveryItemAboveTheBar) {
+  ASSERT_NE(Open(), nullptr);
+  constexpr int kItemH = 36;
+  const int groups[] = {33500, 33520, 33540, 33560, 33580, 33600, 33700, 33720, 33740};
+  for (int status = 1; status <= 4; ++status) {
+    std::unique_ptr<CCommandBaseVOMenu> panel(MakeCommandVOMenu(status, nullptr, data_->GetToshi(0)));
+    for (int group : groups) {
+      const VOMenuPopup* popup = panel->GetPopup(group);
+      if (!popup) continue;
+      SCOPED_TRACE(testing::Message() << "status " << status << " group " << group);
+      ASSERT_NE(popup->frameImageId, -1);
+      for (int i = 0; i < popup->itemCount; ++i) {
+        EXPECT_LE(popup->items[i].y + kItemH, -popup->y);
+        if (i > 0) EXPECT_GE(popup->items[i].y - popup->items[i - 1].y, kItemH);
+      }
+    }
+  }
+  // The boards whose places are set: the strategist's personnel board and
+  // its staggered items, the officer's home-affairs and the free officer's
+  // own board.
+  struct Case {
+    int status, group, x, y;
+  };
+  for (const Case& c : {Case{2, 33560, -20, -220}, Case{3, 33500, -28, -248}, Case{4, 33740, -8, -220}}) {
+    std::unique_ptr<CCommandBaseVOMenu> panel(MakeCommandVOMenu(c.status, nullptr, data_->GetToshi(0)));
+    const VOMenuPopup* popup = panel->GetPopup(c.group);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->x, c.x);
+    EXPECT_EQ(popup->y, c.y);
+  }
+  std::unique_ptr<CCommandBaseVOMenu> strategist(MakeCommandVOMenu(2, nullptr, data_->GetToshi(0)));
+  const VOMenuPopup* personnel = strategist->GetPopup(33560);
+  ASSERT_EQ(personnel->itemCount, 5);
+  EXPECT_EQ(personnel->items[1].x, 16);
+  EXPECT_EQ(personnel->items[1].y, 52);
+  std::unique_ptr<CCommandBaseVOMenu> ruler(MakeCommandVOMenu(0, nullptr, data_->GetToshi(0)));
+  const VOMenuPopup* rulers = ruler->GetPopup(33560);
+  ASSERT_EQ(rulers->itemCount, 5);
+  EXPECT_EQ(rulers->items[0].y, -144);
+  EXPECT_EQ(rulers->items[4].y, 32);
+}
+
 TEST_F(MainMapPanelsTest, UnownedCityTextsAndWideNumbersStayInTheirItem) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);

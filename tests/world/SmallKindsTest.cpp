@@ -119,6 +119,7 @@ TEST(Places, DisplayNameAndCampaignChains) {
   BYTE city[kToshiScenarioRecordSize] = {};
   std::memcpy(city + 36, "Ye", 2);
   for (int s = 0; s < 6; ++s) city[50 + s] = city[62 + s] = 255;
+  city[50] = 6, city[51] = 7, city[52] = 8;  // the place lies on the third route
   city[62 + 2] = 40;
   city[68] = city[73] = city[74] = 255;
   PutU16(city, 12, 0xFFFF);
@@ -128,6 +129,10 @@ TEST(Places, DisplayNameAndCampaignChains) {
   s->ReadScenarioRecord(rec);
   EXPECT_EQ(s->GetToshi(), d.GetToshi(5));
   EXPECT_EQ(s->GetDisplayName(), "Ye附近");
+  // A route beyond the row's first empty slot is no route.
+  city[50 + 1] = 255;
+  d.ReadToshiScenario(city, 5);
+  EXPECT_EQ(s->GetToshi(), NoneToshi());
   CSpot* lonely = d.GetSpot(41);
   lonely->ReadScenarioRecord(rec);
   EXPECT_EQ(lonely->GetDisplayName(), "附近");

@@ -27,9 +27,14 @@ CBushou* AftermathRuler(const CKunshu* force) { return IsValidKunshu(force) ? fo
 CToshiList OwnNeighbours(const CToshi* city, const CKunshu* owner, bool openRoutesOnly) {
   CToshiList out(10);
   if (!IsValidToshi(city) || !IsValidKunshu(owner)) return out;
+  if (openRoutesOnly) {
+    city->GetOwnNeighboursOf(out, owner);
+    return out;
+  }
+  // A closed route does not stop an officer who must leave the city.
   for (int n = 0; n < kNeighbourSlots; ++n) {
     CToshi* t = city->GetNeighbour(n);
-    if (IsValidToshi(t) && t->GetKunshu() == owner && !(openRoutesOnly && city->IsRouteClosed(t))) out.AddTail(t);
+    if (IsValidToshi(t) && t->GetKunshu() == owner) out.AddTail(t);
   }
   return out;
 }

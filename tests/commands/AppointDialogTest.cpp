@@ -1,0 +1,108 @@
+// The bestowal and confiscation dialogs on screen: the treasure's effect
+// names the ability it raises, and its skills stand as icons with help.
+#include <gtest/gtest.h>
+
+#include "commands/player/AppointCommandDlg.h"
+#include "resources/AppointDialogTemplates.h"
+#include "tests/ui/ListTestSupport.h"
+#include "world/Item.h"
+#include "world/Shuu.h"
+#include "world/SkillIconRow.h"
+
+namespace {
+
+class AppointDialogTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
+    SetGameDoc(world_.get());
+    CGameData& d = world_->Data();
+    for (int i = 0; i < kItemCount && !IsValidItem(item_); ++i)
+      if (IsValidItem(d.GetItem(i))) item_ = d.GetItem(i);
+    ASSERT_TRUE(IsValidItem(item_));
+    const CBushouList two = Officers(2);
+    ruler_ = two.GetAt(0);
+    other_ = two.GetAt(1);
+    ruler_->SetActionPoints(100);
+    if (IsValidBushou(item_->GetHolder())) item_->GetHolder()->DropItem(item_);
+    item_->SetKind(4);  // a book: it raises intelligence
+    item_->SetEffect(5);
+    item_->RemoveSkills(0xFFFFFFFFu);
+    item_->AddSkills(1u << 0 | 1u << 3);
+  }
+  CItem* item_ = NoneItem();
+  CBushou* ruler_ = nullptr;
+  CBushou* other_ = nullptr;
+};
+
+TEST_F(AppointDialogTest, TheTreasureShowsItsEffectAndItsSkills) {
+  struct Row {
+    bool bestow;
+    int effectId, firstIconId;
+  } rows[] = {{true, 5725, 5726}, {false, 5755, 5756}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.bestow ? "bestowal" : "confiscation");
+    CItemList items(10);
+    items.AddTail(item_);
+    CBushouList receivers(50);
+    receivers.AddTail(other_);
+    if (!r.bestow) other_->AddItem(item_);
+    std::unique_ptr<CItemCommandDlg> dlg;
+    if (r.bestow)
+      dlg = std::make_unique<CJuyoCommandDlg>(ruler_, receivers, items, nullptr);
+    else
+      dlg = std::make_unique<CBosshuuCommandDlg>(ruler_, items, nullptr);
+    CString effect, help;
+    BOOL iconShown = FALSE, oneLine = TRUE;
+    int icons = 0;
+    WhenIdle({[&] {
+                // The description and the note wrap over their boxes' lines.
+                oneLine = (dlg->GetDlgItem(r.effectId - 2)->GetStyle() & SS_CENTERIMAGE) ||
+                          (dlg->GetDlgItem(r.effectId + 7)->GetStyle() & SS_CENTERIMAGE);
+                dlg->GetDlgItem(r.effectId)->GetWindowText(effect);
+                iconShown = dlg->GetDlgItem(r.firstIconId)->IsWindowVisible();
+                icons = dlg->GetSkillRow().GetCount();
+                dlg->GetControlHelpText(r.firstIconId + 1, help);
+              },
+              [&] { dlg->EndDialog(IDCANCEL); }});
+    dlg->DoModal();
+    EXPECT_EQ(std::string(effect.GetString()), Big5("智力 +5")) << "the ability, not the kind";
+    EXPECT_TRUE(iconShown);
+    EXPECT_FALSE(oneLine);
+    EXPECT_EQ(icons, 2);
+    EXPECT_EQ(std::string(help.GetString()), "M" + std::to_string(GetSkillIconMessage(3))) << "the second skill's help";
+    if (!r.bestow) other_->DropItem(item_);
+  }
+}
+
+// Giving a title writes the pairs again without losing the rows the player
+// has selected, so a second give or a removal acts on what he sees chosen.
+TEST_F(AppointDialogTest, GivingATitleKeepsTheSelection) {
+  CBushouList officers = Officers(3);
+  for (CGameObject* o : officers) static_cast<CBushou*>(o)->SetShougun(NoneShougun());
+  CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 3; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  ASSERT_EQ(titles.GetCount(), 3);
+  CShougunCommandDlg dlg(ruler_, officers, titles, nullptr);
+  int officerRow = -1, titleRow = -1;
+  CString pairedName;
+  WhenIdle({[&] {
+              auto* o = static_cast<CListCtrl*>(dlg.GetDlgItem(CShougunCommandDlg::kOfficerListId));
+              auto* t = static_cast<CListCtrl*>(dlg.GetDlgItem(CShougunCommandDlg::kTitleListId));
+              o->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+              t->SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+              dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CShougunCommandDlg::kGiveId, BN_CLICKED), 0);
+              officerRow = o->GetNextItem(-1, LVNI_SELECTED);
+              titleRow = t->GetNextItem(-1, LVNI_SELECTED);
+              pairedName = o->GetItemText(1, 1);
+            },
+            [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  EXPECT_EQ(officerRow, 1);
+  EXPECT_EQ(titleRow, 2);
+  EXPECT_EQ(std::string(pairedName.GetString()), std::string(titles.GetAt(2)->GetName()));
+}
+
+}  // namespace
