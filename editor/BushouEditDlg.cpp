@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kLowestSalary[6] = {10, 30, 60, 100, 150, 10};
 constexpr int kMostSoldiers[6] = {10000, 12000, 14000, 17000, 20000, 0};
 constexpr int kListCaption = 42025;
 constexpr int kCityListCaption = 42043;
@@ -92,15 +91,9 @@ int CurrentYear() {
 
 int EditGradeIndex(int grade) { return grade >= 0 && grade <= 5 ? grade : 5; }
 const char* EditGradeName(int grade) { return GradeName(EditGradeIndex(grade)); }
-int EditGradeLowestSalary(int grade) { return kLowestSalary[EditGradeIndex(grade)]; }
+int EditGradeLowestSalary(int grade) { return SalaryForGrade(EditGradeIndex(grade)); }
 int EditGradeMostSoldiers(int grade) { return kMostSoldiers[EditGradeIndex(grade)]; }
-int EditGradeForMerit(int merit) {
-  if (merit >= 10000) return 4;
-  if (merit >= 5000) return 3;
-  if (merit >= 1500) return 2;
-  if (merit >= 500) return 1;
-  return 0;
-}
+int EditGradeForMerit(int merit) { return GradeForMerit(merit); }
 int EditServiceYearsMax(int year, int debutYear) {
   const int since = year + 1 - debutYear;
   return since >= 0 && since <= 98 ? since : 99;

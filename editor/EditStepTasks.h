@@ -50,7 +50,9 @@ void CEditStepTask<Traits>::Run() {
       StartupPageArgs args;
       args.editId = m_id;
       if constexpr (kChooser) Traits::Put(args, GetKeptRecord());
-      // A dialog that cannot be shown can store nothing.
+      // A dialog that cannot be shown can store nothing. Without the
+      // start-up view the edit ends too, rather than waiting here for a
+      // view that the editor's steps never bring back.
       if (!view || !view->ShowPage(Traits::kPage, args)) {
         m_result = 13;
         m_state = 2;

@@ -130,6 +130,8 @@ void UnpackNBData(CGameData& d, const std::vector<BYTE>& bytes) {
     CBushou* b = d.GetBushou(kFirstNewBushou + i);
     if (!b || b == NoneBushou()) continue;
     const BYTE* r = bytes.data() + static_cast<std::size_t>(i) * kBushouRecordSize;
+    // A free slot's record is not checked (CheckNBDataRecord), so nothing
+    // of it is taken: the slot is cleared, which leaves it free.
     if (GetU8(r, 76) == STATUS_DEAD) {
       b->Clear();
       continue;

@@ -594,6 +594,8 @@ BOOL CNewItemPictureDlg::OnInitDialog() {
     GetButton(b.id).SetImage(b.image, FALSE);
     GetButton(b.id).SetRegionMode(1, FALSE);
   }
+  // Enter confirms the picture chosen.
+  SetDefID(kOk);
   m_label.SetDrawMode(1, FALSE);
   m_label.SetImageId(2950, 1, 5);
   SetupPanel(kArea, 0, CropStartupImage(kFrameImage, 176, 176, 680, 408));
@@ -606,6 +608,7 @@ BOOL CNewItemPictureDlg::OnInitDialog() {
 }
 
 CString CNewItemPictureDlg::GetCounterText() const {
+  // A kind without pictures shows no page 1 of 0: the chooser leaves at once.
   const int pages = (m_count + kPerPage - 1) / kPerPage;
   return FormatMessageText("%d/%d", {m_count > 0 ? m_first / kPerPage + 1 : 0, pages});
 }

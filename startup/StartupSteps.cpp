@@ -202,6 +202,49 @@ class CExchangeWriteTask : public CTask {
   int m_result = 13;
 };
 
+// One reader and one writer per file, each made with its parent alone; the
+// file is all they differ in.
+#define TAVO_EXCHANGE_TASK(Name, Base, file)             \
+  class Name final : public Base {                       \
+   public:                                               \
+    explicit Name(CTask* parent) : Base(parent, file) {} \
+  };
+TAVO_EXCHANGE_TASK(CNBDataReadTask, CExchangeReadTask, "NBData.gd")
+TAVO_EXCHANGE_TASK(CNBTextReadTask, CExchangeReadTask, "NBText.gd")
+TAVO_EXCHANGE_TASK(CNIDataReadTask, CExchangeReadTask, "NIData.gd")
+TAVO_EXCHANGE_TASK(CNITextReadTask, CExchangeReadTask, "NIText.gd")
+TAVO_EXCHANGE_TASK(CNBDataWriteTask, CExchangeWriteTask, "NBData.gd")
+TAVO_EXCHANGE_TASK(CNBTextWriteTask, CExchangeWriteTask, "NBText.gd")
+TAVO_EXCHANGE_TASK(CNIDataWriteTask, CExchangeWriteTask, "NIData.gd")
+TAVO_EXCHANGE_TASK(CNITextWriteTask, CExchangeWriteTask, "NIText.gd")
+#undef TAVO_EXCHANGE_TASK
+
+// The reader and the writer of file `file` of kExchangeFiles.
+CTask* NewExchangeReadTask(CTask* parent, int file) {
+  switch (file) {
+    case 0:
+      return new CNBDataReadTask(parent);
+    case 1:
+      return new CNBTextReadTask(parent);
+    case 2:
+      return new CNIDataReadTask(parent);
+    default:
+      return new CNITextReadTask(parent);
+  }
+}
+CTask* NewExchangeWriteTask(CTask* parent, int file) {
+  switch (file) {
+    case 0:
+      return new CNBDataWriteTask(parent);
+    case 1:
+      return new CNBTextWriteTask(parent);
+    case 2:
+      return new CNIDataWriteTask(parent);
+    default:
+      return new CNITextWriteTask(parent);
+  }
+}
+
 // An unusable file is reported and what it feeds is cleared.
 void CheckRead(CGameProcess* step, int file, int result) {
   if (result != 13 && result != 14) return;
@@ -254,7 +297,7 @@ void CRulerChoiceStep::Run() {
     case kReadLastExchange: {
       const int i = (m_state - kReadFirstExchange) / 2;
       m_state += 1;
-      SetNext(new CExchangeReadTask(this, kExchangeFiles[i].name), 1);
+      SetNext(NewExchangeReadTask(this, i), 1);
       break;
     }
     case kCheckFirstExchange:
@@ -419,7 +462,7 @@ void CEditorStep::Run() {
     case kReading:
       if (m_index < ReadCount()) {
         m_state = kReadDone;
-        SetNext(new CExchangeReadTask(this, kExchangeFiles[ReadFile(m_index)].name), 1);
+        SetNext(NewExchangeReadTask(this, ReadFile(m_index)), 1);
       } else {
         Opened();
         m_state = kList;
@@ -453,7 +496,7 @@ void CEditorStep::Run() {
     case kWriting:
       if (m_index < WriteCount()) {
         m_state = kWriteDone;
-        SetNext(new CExchangeWriteTask(this, kExchangeFiles[WriteFile(m_index)].name), 1);
+        SetNext(NewExchangeWriteTask(this, WriteFile(m_index)), 1);
       } else {
         Written();
         m_state = 2;

@@ -86,11 +86,9 @@ CStartupTitleMenuDlg::CStartupTitleMenuDlg(CWnd* parent)
     : CStartupMenuDlg(kIDD, 7412, kTitleButtons, 9, g_titleLayout, parent) {}
 
 bool CStartupTitleMenuDlg::AnySaveFile() {
-  for (int n = 1; n <= 9; ++n) {
-    CString name;
-    name.Format("D_Save%02d.gd", n);
+  for (int n = 0; n < kSaveSlotCount; ++n) {
     CGameFile file;
-    if (file.Open(name, CGameFile::modeRead)) {
+    if (file.Open(FormatSaveFileName(n), CGameFile::modeRead)) {
       file.Close();
       return true;
     }

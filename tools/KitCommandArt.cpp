@@ -58,9 +58,10 @@ void DrawFrameWords(Canvas& c, const FrameWord (&words)[N]) {
 // Every city command shows its cost over the officer's action points at
 // (260, 44) of its client area, the personal, service and interaction
 // dialogs (frames 40 and up) at (108, 20): the frame names the figure to its
-// left.
-constexpr FrameWord kCostWord[] = {{224, 80, "行動力"}};
-constexpr FrameWord kReportCostWord[] = {{72, 56, "行動力"}};
+// left, a blank's width before it, so that a full "140/200" does not run
+// into the word.
+constexpr FrameWord kCostWord[] = {{220, 80, "行動力"}};
+constexpr FrameWord kReportCostWord[] = {{68, 56, "行動力"}};
 // The names of the other bare figures, each left of its static (frame
 // point = client point + (16, 36)).
 struct CommandFrameWords {

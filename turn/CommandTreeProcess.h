@@ -26,7 +26,9 @@ class CTurnProcessBase : public CMainMapProcess {
     Services().presenter->ShowNamedSpeech(name, face, text);
   }
   using CGameProcess::DoShowMessage;
-  void DoShowMessage(const char* text) { Services().presenter->ShowMessage(text); }
+  // A notice of the command phase: no sound (-1) and the whole text on one
+  // page, as the game process's own message window shows it.
+  void DoShowMessage(const char* text) { Services().presenter->ShowMessage(text, -1, -1, 0x7FFFFFFF); }
   int AskYesNoBox(const char* text) { return Services().presenter->AskYesNo(text); }
   int AskOkCancelBox(const char* text) { return Services().presenter->AskOkCancel(text, true); }
   void ReportBushouPairChange(CBushou* officer, int oldMerit, int oldFame, int waitCode) {

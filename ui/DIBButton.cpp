@@ -7,12 +7,14 @@
 
 #include "engine/GraphicFactory.h"
 #include "engine/PhasedImage.h"
+#include "engine/Sprite.h"
 
 IMPLEMENT_DYNCREATE(CDIBButton, CWnd)
 IMPLEMENT_DYNCREATE(CDIBCheckButton, CDIBButton)
 IMPLEMENT_DYNCREATE(CDIBRadioButton, CDIBButton)
 IMPLEMENT_DYNCREATE(CTileButton, CDIBButton)
 IMPLEMENT_DYNCREATE(CDIBStatic, CWnd)
+IMPLEMENT_DYNCREATE(CFittedDIBStatic, CDIBStatic)
 
 void PaintParentBackground(CWnd* child, CDC* dc) {
   CWnd* parent = child ? child->GetParent() : nullptr;
@@ -446,6 +448,45 @@ void CDIBStatic::OnPaint() {
   m_pSprite->Blit(canvas, at.left, at.top, at.Width(), at.Height(), 0, 0, m_pSprite->m_colorKey);
   if (locked) m_pSprite->UnlockBits();
   AdjustComposite(canvas, at);
+  canvas->ReleaseDC();
+  DrawImageAt(&dc, canvas, 0, 0);
+  canvas->Release();
+}
+
+void CFittedDIBStatic::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  const int cw = client.Width(), ch = client.Height();
+  CDIB* canvas = cw > 0 && ch > 0 ? CreateBlankDIB16(cw, ch, 0) : nullptr;
+  if (!canvas) return;
+  if (CDC* cdc = canvas->GetDC(&dc)) {
+    PaintParentBackground(this, cdc);
+    canvas->SyncFromDC();
+  }
+  const int w = m_pSprite ? m_pSprite->GetWidth() : 0, h = m_pSprite ? m_pSprite->GetHeight() : 0;
+  if (w > 0 && h > 0) {
+    // The scale keeps the picture's proportions: the tighter of the two sides.
+    int fw = w, fh = h;
+    if (w > cw || h > ch) {
+      if (static_cast<long long>(cw) * h <= static_cast<long long>(ch) * w) fw = cw, fh = std::max(1, h * cw / w);
+      else fh = ch, fw = std::max(1, w * ch / h);
+    }
+    // The sprite may be read lazily: it is copied whole before it is scaled.
+    CDIB* plain = CreateBlankDIB16(w, h, 0);
+    CStretchDIB fitted;
+    if (plain) {
+      const bool locked = m_pSprite->LockBits();
+      m_pSprite->Blit(plain, 0, 0, w, h, 0, 0, -1);
+      if (locked) m_pSprite->UnlockBits();
+      if (fitted.StretchFromDIB(fw, fh, plain)) {
+        const bool fl = fitted.LockBits();
+        fitted.Blit(canvas, (cw - fw) / 2, (ch - fh) / 2, fw, fh, 0, 0, -1);
+        if (fl) fitted.UnlockBits();
+      }
+      plain->Release();
+    }
+  }
   canvas->ReleaseDC();
   DrawImageAt(&dc, canvas, 0, 0);
   canvas->Release();

@@ -130,3 +130,12 @@ class CDIBStatic : public CWnd {
   int m_drawMode = 2;
   int m_alignment = 5;
 };
+
+// A picture larger than its box (a treasure's full picture in a dialog's
+// small slot) shown whole, shrunk to the box and centred, instead of cut to
+// its top-left corner; a picture that fits is drawn as it is, centred.
+class CFittedDIBStatic : public CDIBStatic {
+  DECLARE_DYNCREATE(CFittedDIBStatic)
+ public:
+  void OnPaint() override;
+};

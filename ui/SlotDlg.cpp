@@ -132,8 +132,7 @@ BOOL CSaveInfoDIB::DrawFromFile(CGameFile& file, int slot, int buttonImage) {
   // Names and comments from a file are cut at their field, on whole characters.
   const CString name = full ? CutBig5(info.name, 9) : CString();
   const CString comment = full ? CutBig5(info.comment, 20) : CString();
-  // A status byte shows only beside a name.
-  const char* status = full && !name.IsEmpty() ? StatusName(info.status) : nullptr;
+  const char* status = full ? StatusName(info.status) : nullptr;
   for (int p = 0; p < 4; ++p) {
     const POINT o = shift(p);
     auto at = [&](int l, int t, int r, int b) { return RECT{o.x + l, o.y + t, o.x + r, o.y + b}; };

@@ -99,6 +99,8 @@ class CSaveDlg : public CSlotDlg {
  public:
   static constexpr UINT kIDD = 510;
   static constexpr int kCommentId = 2003;
+  // The caption before the comment edit: the frame picture has none, and an
+  // unlabelled edit above the slots reads as nothing to the player.
   static constexpr int kCommentLabelId = 2010;
   static constexpr int kCommentBytes = 20;
 

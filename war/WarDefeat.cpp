@@ -157,10 +157,8 @@ int CWarProcess::WithdrawToArmyCity(CWarButai* unit, int announce) {
 void CWarProcess::CaptureButai(CWarButai* unit, CBushou* captor, int announce) {
   if (!unit || !IsValidBushou(captor)) return;
   CBushou* b = unit->GetBushou();
-  if (captor->IsPlayer())
-    if (CPlayer* p = captor->GetPlayer()) p->AddCounter(PC_CAPTURED_ENEMIES, 1);
-  if (IsValidBushou(b) && b->IsPlayer())
-    if (CPlayer* p = b->GetPlayer()) p->AddCounter(PC_TIMES_CAPTURED, 1);
+  captor->AddCaptives(1);
+  if (IsValidBushou(b)) b->AddCaptives2(1);
   if (IsValidBushou(b) && b->GetIntimacy(captor) == 0) b->SetIntimacy(captor, 1);
   unit->SetState(kButaiCaptured);
   unit->SetCaptor(captor);

@@ -108,7 +108,7 @@ int CBushou::Known(int a) const {
 int CBushou::SetKnown(int a, int v) { return m_knowledge[a] = (v >= 0 && v <= 100) ? v : 0; }
 
 int CBushou::GetActionRecovery() const {
-  const int p = MulDivInt(GetPolitics(), MaxInt(10 - GetHealth(), 0), 10);
+  const int p = ApplyIllness(GetPolitics());
   int r = p / 2 + (IsKunshu() ? 110 : IsServing() ? 80 : 30);
   if (HasSkill(kSkillAction)) r += 10;
   return ClampInt(r, 30, 200);

@@ -351,6 +351,8 @@ void CBushou::RemoveFromPlayerSets(const CKunshu* keepFor) {
   }
 }
 
+// A force record without a ruler is refused like the none force: an officer
+// who joined it would serve nobody.
 void CBushou::JoinKunshu(CKunshu* k, CToshi* t, int kind) {
   if (!IsValidKunshu(k) || !IsValidToshi(t) || !IsValidToshi(m_toshi)) return;
   if (kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 5) Unlink(m_toshi);

@@ -14,7 +14,8 @@ namespace {
 constexpr unsigned kHeikaRequirement[8] = {0x0000, 0x0002, 0x0004, 0x001C, 0x0020, 0x0080, 0x0100, 0x0400};
 
 // History lines of the three treasures whose gain and loss a player's
-// officer remembers: {treasure, gained, lost}.
+// officer remembers: {treasure, gained, lost}. The lines name the treasure
+// too, so they are formatted with it after him.
 struct ItemHistory {
   int item;
   int gained;
@@ -125,7 +126,7 @@ void CBushou::AddItem(CItem* item) {
   if (!IsPlayer()) return;
   MarkItemCollected(item);
   for (const ItemHistory& h : kItemHistory)
-    if (item->GetId() == h.item) AddHistory(FormatWorldMessage(h.gained, {this}), 0, kStatusMaskActive, -1, -1);
+    if (item->GetId() == h.item) AddHistory(FormatWorldMessage(h.gained, {this, item}), 0, kStatusMaskActive, -1, -1);
 }
 
 void CBushou::RemoveItem(CItem* item) {
@@ -134,7 +135,7 @@ void CBushou::RemoveItem(CItem* item) {
   item->SetHolder(NoneBushou());
   if (!IsPlayer()) return;
   for (const ItemHistory& h : kItemHistory)
-    if (item->GetId() == h.item) AddHistory(FormatWorldMessage(h.lost, {this}), 0, kStatusMaskActive, -1, -1);
+    if (item->GetId() == h.item) AddHistory(FormatWorldMessage(h.lost, {this, item}), 0, kStatusMaskActive, -1, -1);
 }
 
 void CBushou::ReceiveItem(CItem* item) {

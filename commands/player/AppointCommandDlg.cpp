@@ -1,6 +1,7 @@
 #include "commands/player/AppointCommandDlg.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/ApplicationServices.h"
 #include "app/TavoDoc.h"
@@ -331,7 +332,7 @@ const ControlLayout* CAppointListDlg::GetControlLayout() { return kListLayout; }
 
 BOOL CAppointListDlg::OnInitDialog() {
   CAppointCommandDlg::OnInitDialog();
-  CreateButton(m_choose, "", Rect(*this, kChooseId), kChooseId, 3381);
+  CreateButton(m_choose, "", Rect(*this, kChooseId), kChooseId, 3405);
   CreateStatic(m_grid, "", Rect(*this, kGridId), kGridId);
   m_grid.SetGrid(5, 2);
   InitChoice();
@@ -426,7 +427,12 @@ void CItemCommandDlg::ShowItem() {
   if (m_picture.m_hWnd) m_picture.SetImageId(valid ? m_item->GetImageId() : -1);
   CString text;
   if (valid) m_item->GetDescription(text);
-  if (m_description.m_hWnd) m_description.SetText(text);
+  // A player's treasure keeps its description in lines of nine characters;
+  // the box is wider and three lines high, so the text flows on as one.
+  std::string flowing;
+  for (const char* p = text; *p; ++p)
+    if (*p != '\n' && *p != '\r') flowing += *p;
+  if (m_description.m_hWnd) m_description.SetText(flowing.c_str());
   if (m_kind.m_hWnd) m_kind.SetText(valid ? m_item->GetKindName() : "");
   // The effect names the ability the treasure raises; its kind has its own static.
   if (m_effect.m_hWnd) m_effect.SetText(GetItemEffectText(m_item));

@@ -156,7 +156,7 @@ class CItemCommandDlg : public CAppointCommandDlg {
   int m_itemButtonId;
   CDIBButton m_itemButton;
   CColorStatic m_itemName, m_description, m_kind, m_effect, m_note;
-  CDIBStatic m_picture;
+  CFittedDIBStatic m_picture;
   CSkillIconStatics m_skills;
   CColorStatic m_rulerName, m_rulerValues[4];
   CDIBStatic m_rulerFace;

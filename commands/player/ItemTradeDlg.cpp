@@ -342,7 +342,7 @@ BOOL CSellItemDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CSellItemDlg::OnInitDialog() {
   CItemTradeDlg::OnInitDialog();
-  // The treasure-choice picture carries its own word.
+  // The treasure face carries its word (寶物): the button writes none over it.
   CreateButton(m_choose, "", CommandLayoutRect(*this, kChooseId), kChooseId, 3379);
   CreateStatic(m_name, "", CommandLayoutRect(*this, kNameId), kNameId);
   m_picture.Create("Static", "", WS_CHILD | WS_VISIBLE, CommandLayoutRect(*this, kPictureId), this, kPictureId);

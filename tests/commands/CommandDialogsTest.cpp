@@ -5,15 +5,18 @@
 
 #include <deque>
 
+#include "commands/player/AppointCommandDlg.h"
 #include "commands/player/CommandReportDlg.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
 #include "commands/player/ProductionCommand.h"
+#include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
 #include "turn/CommandTable.h"
 #include "world/GameRecord.h"
+#include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Shuu.h"
 #include "world/Toshi.h"
@@ -273,6 +276,27 @@ TEST_F(CommandDialogsTest, AppointAndReportBasesShowNameAndCost) {
   EXPECT_NE(cost.find("50"), std::string::npos);
   EXPECT_FALSE(IsValidBushou(picked)) << "three to choose from: nobody preselected";
   EXPECT_EQ(byDefault, others_.GetAt(1));
+}
+
+// The treasure's description fits its box; the treasure choice shows the
+// word its face carries.
+TEST_F(CommandDialogsTest, TheConfiscationShowsTheTreasureWhole) {
+  // One treasure, held by another officer: it is chosen at once and its
+  // description, longer than a line of the box, runs over the next ones.
+  CItemList items(10);
+  for (int id = 0; id < kItemCount && items.IsEmpty(); ++id)
+    if (CItem* item = world_->Data().GetItem(id); IsValidItem(item) && IsValidBushou(item->GetHolder())) {
+      CString description;
+      item->GetDescription(description);
+      if (description.GetLength() > 30) items.AddTail(item);
+    }
+  ASSERT_EQ(items.GetCount(), 1);
+  RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
+  CBosshuuCommandDlg dlg(gov_, items, nullptr);
+  tavo::test::RgbImage picture;
+  WhenIdle({Capture(picture, dlg), [&] { dlg.OnCancel(); }});
+  dlg.DoModal();
+  EXPECT_EQ(tavo::test::CompareGolden("commands_confiscate_dialog", picture), "");
 }
 
 }  // namespace

@@ -94,4 +94,15 @@ TEST_F(ItemTradeDialogTest, TheSellingDialogsChooseButtonShowsOneWord) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_sell_item_dialog", picture), "");
 }
 
+// The sell dialog's treasure choice stands on the treasure face, which
+// carries its word: the button writes none over it.
+TEST_F(ItemTradeDialogTest, TheSellChoiceWritesNoSecondWord) {
+  CSellItemDlg dlg(buyer_, offer_, nullptr);
+  CString caption("-");
+  WhenIdle({[&] { dlg.GetDlgItem(CSellItemDlg::kChooseId)->GetWindowText(caption); },
+            [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  EXPECT_STREQ(caption, "");
+}
+
 }  // namespace

@@ -43,12 +43,16 @@ class MissionDialogTest : public DialogTest {
     oldServices_ = WorldServices().texts;
     WorldServices().texts = HeadlessWorldTexts();
     ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
-    world_->Data().GetGameRecord()->SetYear(200);
-    world_->Data().GetGameRecord()->SetMonth(3);
+    // He became a player's officer when the game began: his chronicle opens
+    // with his birth and his standing then, before every later line.
+    world_->Data().GetGameRecord()->SetYear(189);
+    world_->Data().GetGameRecord()->SetMonth(1);
     b_ = world_->Data().GetBushou(14);
     b_->SetPlayerIndex(0);
     b_->TakePlayerSlot(0);
     b_->ResetMission(0);
+    world_->Data().GetGameRecord()->SetYear(200);
+    world_->Data().GetGameRecord()->SetMonth(3);
   }
   void TearDown() override {
     WorldServices().texts = oldServices_;
@@ -189,7 +193,8 @@ TEST_F(MissionDialogTest, ShortChronologyHasNoScrollBar) {
   WhenIdle({[&] { enabled = dlg.GetScrollBar().IsWindowEnabled(); }, Close()});
   dlg.DoModal();
   EXPECT_FALSE(enabled);
-  EXPECT_EQ(dlg.GetLineCount(), 1);
+  // His birth and his standing when he became a player's officer, then the line added.
+  EXPECT_EQ(dlg.GetLineCount(), 3);
 }
 
 }  // namespace

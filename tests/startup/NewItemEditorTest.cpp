@@ -478,6 +478,14 @@ TEST_F(NewItemEditorTest, TheChooserPagesThroughTheKindsPictures) {
   EXPECT_EQ(Chooser()->GetChosen(), 8);
   ASSERT_TRUE(LeaveChooser(CNewItemPictureDlg::kCancel));
   EXPECT_EQ(Edit()->GetPictureNumber(), 20);
+  // OK is the chooser's default button: Enter takes the chosen picture.
+  ASSERT_TRUE(OpenChooser());
+  ClickPicture(2);
+  EXPECT_EQ(Chooser()->GetChosen(), 22);
+  Chooser()->SetFocus();
+  backend_->PressKey(VK_RETURN);
+  ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+  EXPECT_EQ(Edit()->GetPictureNumber(), 22);
 
   // Kind 3: previous on page 1 wraps to page 2, next comes back.
   ASSERT_TRUE(Click(Edit(), CNewItemEditDlg::kFirstKind + 3));

@@ -413,7 +413,7 @@ TEST(KitCommandFrames, TheFiguresOfACityCommandAreCaptioned) {
     int frame, x, y;
     const char* word;
   } kCases[] = {
-      {1, 224, 80, "行動力"},
+      {1, 220, 80, "行動力"},
       {1, 68, 236, "治安"},
       {1, 84, 260, "金"},
       {13, 68, 236, "開發"},
@@ -421,10 +421,10 @@ TEST(KitCommandFrames, TheFiguresOfACityCommandAreCaptioned) {
       {10, 68, 236, "防禦"},
       {7, 68, 236, "技術"},
       {7, 84, 260, "金"},
-      {16, 224, 80, "行動力"},
-      {2, 224, 80, "行動力"},
-      {25, 224, 80, "行動力"},
-      {12, 224, 80, "行動力"},
+      {16, 220, 80, "行動力"},
+      {2, 220, 80, "行動力"},
+      {25, 220, 80, "行動力"},
+      {12, 220, 80, "行動力"},
       {2, 292, 196, "儲備軍"},
       {21, 188, 120, "忠誠"},
       {8, 160, 120, "防禦"},
@@ -438,13 +438,13 @@ TEST(KitCommandFrames, TheFiguresOfACityCommandAreCaptioned) {
       {5, 64, 184, "期間"},
       {23, 64, 184, "黃金"},
       {17, 156, 152, "勢力"},
-      {9, 224, 80, "行動力"},
+      {9, 220, 80, "行動力"},
       // The market's food and rate.
       {15, 64, 152, "軍糧"},
       {0, 268, 180, "行情"},
       // The personal dialogs: their cost, the purse, training's heads, the
       // treasure trades' abilities and price.
-      {49, 72, 56, "行動力"},
+      {49, 68, 56, "行動力"},
       {44, 44, 124, "所持金"},
       {54, 160, 124, "經驗"},
       {47, 466, 108, "武力"},
@@ -465,6 +465,34 @@ TEST(KitCommandFrames, TheFiguresOfACityCommandAreCaptioned) {
     EXPECT_EQ(inks.size(), 1u);
     const std::uint8_t ground = pic.pixels[static_cast<std::size_t>(c.y + 8) * pic.width + c.x - 6];
     EXPECT_NE(*inks.begin(), ground);
+  }
+}
+
+// The word 行動力 keeps a blank's width clear before the cost figure, whose
+// static starts at client x 260 (frame x 276) in the city commands and 108
+// (frame x 124) in the personal ones: a full "140/200" must not touch it.
+TEST(KitCommandFrames, TheCostWordLeavesRoomBeforeItsFigure) {
+  using namespace tavo::tool::art;
+  const struct {
+    int frame, figureX, y;
+  } kCases[] = {{1, 276, 80}, {9, 276, 80}, {23, 276, 80}, {49, 124, 56}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.frame);
+    const GraphicFilePicture pic = tavo::tool::MakePicture(FileOf(c.frame), c.frame, 1);
+    // Where the word lies on its line: every stroke of it in one ink.
+    int found = -1;
+    for (int x = c.figureX - 64; x < c.figureX - 40 && found < 0; ++x) {
+      std::vector<std::uint8_t> alone(static_cast<std::size_t>(pic.width) * pic.height, 0);
+      Canvas canvas{alone.data(), pic.width, pic.height, pic.width};
+      DrawText(canvas, x, c.y, "行動力", 16, 1);
+      std::set<std::uint8_t> inks;
+      for (std::size_t i = 0; i < alone.size(); ++i)
+        if (alone[i] == 1) inks.insert(pic.pixels[i]);
+      if (inks.size() == 1 && *inks.begin() != pic.pixels[static_cast<std::size_t>(c.y + 8) * pic.width + x - 6])
+        found = x;
+    }
+    ASSERT_GE(found, 0);
+    EXPECT_LE(found + 48, c.figureX - 8);
   }
 }
 

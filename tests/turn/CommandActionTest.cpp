@@ -11,6 +11,7 @@
 #include "turn/TurnServices.h"
 #include "world/Bushou.h"
 #include "world/Kunshu.h"
+#include "world/PresentationRecorder.h"
 #include "world/Toshi.h"
 
 using namespace turntest;
@@ -303,6 +304,27 @@ TEST(ActionServices, FleeingOfficerLeavesHisSoldiersAndBlamesTheLeaver) {
   EXPECT_TRUE(g->IsActionLocked());
   EXPECT_EQ(recorded.moves, (std::vector<std::pair<int, int>>{{g->GetId(), c.home->GetId()}}));
   EXPECT_EQ(FleeToCity(NoneBushou(), c.ruler, c.gov), NoneToshi());
+}
+
+// A notice of the command phase plays no sound and shows its whole text on
+// one page, as the game process's own message window does.
+TEST(ActionServices, ANoticeIsShownWithoutSoundOnOnePage) {
+  City c;
+  struct CNotice : CCommandTreeProcess {
+    using CCommandTreeProcess::CCommandTreeProcess;
+    using CCommandTreeProcess::DoShowMessage;
+    void Run() override {}
+  } notice(&c.root);
+  struct CTold : CRecordingPresenter {
+    void ShowMessage(const char* text, int waitCode, int imageId, int limit) override {
+      shown.push_back(std::string(text) + "|" + std::to_string(waitCode) + "|" + std::to_string(imageId) + "|" +
+                      std::to_string(limit));
+    }
+    std::vector<std::string> shown;
+  } told;
+  const CUseTwin<CPresenter> inPlace(Services().presenter, told);
+  notice.DoShowMessage("notice");
+  EXPECT_EQ(told.shown, std::vector<std::string>{"notice|-1|-1|2147483647"});
 }
 
 namespace {

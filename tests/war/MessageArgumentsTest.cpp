@@ -1,12 +1,14 @@
 // A message picks its objects by kind: the first city handed to it is
 // {city1}, whatever officers come before it. Texts that counted their
 // objects across kinds showed "ErrorCode[...]" to the player instead of a
-// question or a speech.
+// question or a speech, and a text the game asks for that was never written
+// left a player's chronicle without its line.
 #include <string>
 #include <vector>
 
 #include "tests/war/WarRulesFixture.h"
 #include "world/Item.h"
+#include "world/Rank.h"
 #include "world/Shuu.h"
 
 namespace warrules {
@@ -23,7 +25,10 @@ TEST_F(MessageArgumentsTest, CallersObjectsFillEveryText) {
   CShougun* title = Data().GetShougun(3);
   CShougun* title2 = Data().GetShougun(4);
   CItem* treasure = Data().GetItem(0);
+  CKunshu* force = city->GetKunshu();
+  CRank* rank = Data().GetRank(1);
   ASSERT_TRUE(IsValidBushou(a) && IsValidBushou(b) && IsValidBushou(c) && IsValidItem(treasure));
+  ASSERT_TRUE(IsValidKunshu(force) && IsValidRank(rank));
   ASSERT_TRUE(IsValidShougun(title) && IsValidShougun(title2));
   struct Row {
     int id;
@@ -39,6 +44,25 @@ TEST_F(MessageArgumentsTest, CallersObjectsFillEveryText) {
       {47055, {a, b, title}, {b->GetName(), title->GetName()}},
       {47057, {a, b, title}, {b->GetName(), title->GetName()}},
       {47060, {a, b, city}, {b->GetName(), city->GetName()}},
+      {46185, {a, city}, {}},  // a player's officer's first chronicle lines
+      {46178, {a, city, force, rank}, {city->GetName(), rank->GetName()}},
+      {46179, {a, city, rank}, {city->GetName(), rank->GetName()}},
+      {46180, {a, city}, {city->GetName()}},
+      {46181, {a, b, city}, {b->GetName(), city->GetName()}},
+      {46182, {a, b, city, other}, {b->GetName(), city->GetName()}},
+      {46183, {a, b, city}, {b->GetName(), city->GetName()}},
+      {46184, {a, city}, {city->GetName()}},
+      {47048, {a, b, c, city}, {b->GetName(), c->GetName(), city->GetName()}},  // a city handed over
+      {47106, {a, b, c, city}, {b->GetName(), c->GetName(), city->GetName()}},
+      {47049, {a, b, city}, {b->GetName(), city->GetName()}},
+      {23072, {a, force, Data().GetKoutei(0)}, {a->GetName()}},  // the emperor's city passes to a force
+      {47073, {a, b}, {b->GetName()}},
+      {47011, {a, treasure}, {treasure->GetName()}},  // a player's officer gains or loses an event treasure
+      {47012, {a, treasure}, {treasure->GetName()}},
+      {47020, {a, treasure}, {treasure->GetName()}},
+      {47021, {a, treasure}, {treasure->GetName()}},
+      {47044, {a, treasure}, {treasure->GetName()}},
+      {47045, {a, treasure}, {treasure->GetName()}},
       {5025, {a, b, city}, {a->GetName(), b->GetName(), city->GetName()}},              // appointing a governor
       {5026, {a, city}, {a->GetName(), city->GetName()}},
       {5027, {a, city}, {a->GetName(), city->GetName()}},
@@ -63,6 +87,7 @@ TEST_F(MessageArgumentsTest, CallersObjectsFillEveryText) {
       default: text = FormatWorldMessage(r.id, {r.objects[0], r.objects[1], r.objects[2], r.objects[3], r.objects[4]});
     }
     const std::string shown = text.GetString();
+    EXPECT_FALSE(shown.empty()) << r.id << " has no text";
     EXPECT_EQ(shown.find("ErrorCode"), std::string::npos) << r.id << ": " << Utf8(shown);
     for (const char* name : r.named)
       EXPECT_NE(shown.find(name), std::string::npos) << r.id << " does not name " << Utf8(name) << ": " << Utf8(shown);

@@ -569,7 +569,7 @@ TEST_F(WarProcessTest, ScriptedSkirmishLogsItsReports) {
   CIdleWar war(doc_.get());
   war.SetLogging(true);
   CBushou* hero = Attacker(0);
-  hero->SetPlayerIndex(0);
+  hero->TakePlayerSlot(0);
   CWarButai* chief = Unit(hero, 0, 5, 5, kRoleSoudaishou);
   CWarButai* scout = Unit(Attacker(1), 0, 6, 5);
   CWarButai* spent = Unit(Attacker(2), 0, 7, 5);
