@@ -480,6 +480,10 @@ bool CMissionOrderProcess::AskAcceptance(const CString& question, const CString&
         static_cast<CHeadlessTurnDisplay&>(TurnDisplay()).answers.empty())
       return false;
     if (AskYes(refusal)) return false;
+    // A game told to end (a quit waiting in the queue) has every box answer
+    // at once: the question would come round for ever.
+    MSG quit;
+    if (::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return false;
   }
 }
 

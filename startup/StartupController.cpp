@@ -474,6 +474,10 @@ void CStartupController::ApplyOptions() {
     record->SetStateFlag4();
   else
     record->ClearStateFlag4();
+  // A game begun from the editor menu is the one with officer missions: the
+  // record's mission switch is this bit and nothing else, so a game begun
+  // from the title's 新遊戲 runs its months without mission offers, and the
+  // mission list of the menu stays grey there.
   if (o.Test(CNewGameOptions::kFromEditor))
     record->SetStateFlag8();
   else

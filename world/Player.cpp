@@ -113,6 +113,11 @@ void CPlayer::ResetMission(int flag) {
   std::memset(m_toshiSets, 0, sizeof m_toshiSets);
   std::memset(m_missionBushouSet, 0, sizeof m_missionBushouSet);
   std::memset(m_playerBushouSet, 0, sizeof m_playerBushouSet);
+  // The record's own reset clears the last-mission-succeeded switch with the
+  // rest of the block, whatever the flag. The missions never see it go: the
+  // result process sets the switch after its reset, and the only other resets
+  // (an order's assignment, a refusal) come after creating the order, which
+  // clears it anyway.
   m_switch = 0;
   m_counter = 0;
   m_meishouSet1 = 0;

@@ -86,7 +86,8 @@ bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool
       s.msgPt = m.pt;
       return true;
     }
-    if (s.quit && (first == 0 && last == 0)) {
+    // A quit answers an unfiltered wait and one whose range holds WM_QUIT.
+    if (s.quit && ((first == 0 && last == 0) || (first <= WM_QUIT && WM_QUIT <= last))) {
       *out = MSG{};
       out->message = WM_QUIT;
       out->wParam = static_cast<WPARAM>(s.quitCode);

@@ -260,6 +260,21 @@ TEST_F(MissionTest, ProvinceCandidatesAndMonths) {
   EXPECT_FALSE(CMissionOrderProcess00::IsCandidateShuu(mine, b)) << "already all his";
 }
 
+// A game told to end has every box answer at once: the offer and its
+// refusal question must not come round again, or the game never ends.
+TEST_F(MissionTest, AQuitEndsTheOfferAsARefusal) {
+  OnlyCodes({0});
+  CBushou* b = Player(14);
+  display_.answers = {0, 0, 0, 0, 1};
+  ::PostQuitMessage(0);
+  RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
+  MSG quit;
+  const bool stillQueued = ::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+  EXPECT_TRUE(stillQueued);
+  EXPECT_EQ(b->GetMissionCode(), kMissionRefused);
+  EXPECT_EQ(display_.answers.size(), 3u);
+}
+
 TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
   OnlyCodes({0});
   CBushou* b = Player(14);  // strategist of force 0

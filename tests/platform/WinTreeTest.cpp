@@ -94,6 +94,11 @@ TEST_F(WinTree, QueueGivesPostedThenPaintThenTimerAndQuitEndsGetMessage) {
   EXPECT_EQ(seen, (std::vector<UINT>{WM_USER + 1, WM_USER + 2, WM_PAINT, WM_TIMER}));
   EXPECT_FALSE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
   PostQuitMessage(3);
+  // A look for the quit alone finds it and leaves it waiting; a range
+  // without it does not.
+  EXPECT_FALSE(PeekMessage(&m, nullptr, WM_USER, WM_USER + 10, PM_NOREMOVE));
+  ASSERT_TRUE(PeekMessage(&m, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+  EXPECT_EQ(m.message, WM_QUIT);
   EXPECT_FALSE(GetMessage(&m, nullptr, 0, 0));
   EXPECT_EQ(m.message, WM_QUIT);
   EXPECT_EQ(m.wParam, 3u);
