@@ -151,7 +151,9 @@ TEST_F(MainMapPanelsTest, SubMenuBoardsKeepEveryItemAboveTheBar) {
       ASSERT_NE(popup->frameImageId, -1);
       for (int i = 0; i < popup->itemCount; ++i) {
         EXPECT_LE(popup->items[i].y + kItemH, -popup->y);
-        if (i > 0) EXPECT_GE(popup->items[i].y - popup->items[i - 1].y, kItemH);
+        if (i > 0) {
+          EXPECT_GE(popup->items[i].y - popup->items[i - 1].y, kItemH);
+        }
       }
     }
   }
