@@ -603,6 +603,9 @@ class CBushou final : public CGameObject {
   int GetAishou() const { return (m_compatibility >= 0 && m_compatibility <= 150) ? m_compatibility : 0; }
   void SetAishou(int v) { m_compatibility = (v >= 0 && v <= 150) ? v : 0; }
   int AishouDistance(const CBushou* other) const;
+  // The intimacy two officers have without any record of it: from how near
+  // their compatibilities lie.
+  int ComputedIntimacy(const CBushou* other) const;
   int GetIntimacyRaw(const CBushou* other) const;
   int GetIntimacy(const CBushou* other) const { return MinInt(GetIntimacyRaw(other), 100); }
   void SetIntimacy(CBushou* other, int value);

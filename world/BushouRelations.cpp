@@ -34,6 +34,10 @@ int CBushou::GetIntimacyRaw(const CBushou* other) const {
   if (CPlayer* p = ValidPlayer()) return p->GetIntimacy(other);
   if (!IsValidBushou(other)) return 0;
   if (CPlayer* q = other->ValidPlayer()) return q->GetIntimacy(this);
+  return ComputedIntimacy(other);
+}
+
+int CBushou::ComputedIntimacy(const CBushou* other) const {
   return MulDivInt(MaxInt(75 - AishouDistance(other), 0), 2, 3);
 }
 

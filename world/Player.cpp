@@ -306,7 +306,7 @@ int CPlayer::GetIntimacy(const CBushou* b) const {
   int id = b->GetId();
   if (id < 0 || id >= 620) {
     if (!IsValidBushou(m_bushou)) return 0;
-    return MulDivInt(std::max(75 - m_bushou->AishouDistance(b), 0), 2, 3);
+    return m_bushou->ComputedIntimacy(b);
   }
   return m_intimacy[id];
 }
