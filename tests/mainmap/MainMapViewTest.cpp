@@ -59,6 +59,22 @@ class MainMapViewTest : public ShellTest {
     return view;
   }
 
+  // The first active officer of the world, or nullptr.
+  CBushou* FirstActiveOfficer() const {
+    for (int i = 0; i < 620; ++i)
+      if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) return data_->GetBushou(i);
+    return nullptr;
+  }
+  // The first active officer begins a player's turn on the view.
+  CBushou* StartFirstOfficersTurn(CMainMapView* view) {
+    CBushou* officer = FirstActiveOfficer();
+    if (!officer) return nullptr;
+    officer->SetPlayerIndex(0);
+    doc_->SetCurrentBushou(officer);
+    view->StartPlayerTurn(officer);
+    return officer;
+  }
+
   // An officer of the city who carried out `command` this month.
   void Acted(CToshi* city, int command, int count) {
     CBushouList officers(40);
@@ -257,12 +273,8 @@ TEST_F(MainMapViewTest, RightClicksAskOnceToEndTheTurn) {
 TEST_F(MainMapViewTest, LookModeHidesAndRestoresPanelsPageAndWindows) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);
-  CBushou* officer = nullptr;
-  for (int i = 0; i < 620 && !officer; ++i)
-    if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
-  officer->SetPlayerIndex(0);
-  doc_->SetCurrentBushou(officer);
-  view->StartPlayerTurn(officer);
+  CBushou* officer = StartFirstOfficersTurn(view);
+  ASSERT_NE(officer, nullptr);
   view->ShowFunctionPanel(0, officer);
   view->SendMessage(WM_COMMAND, 33410, 0);  // to page 1
   doc_->infoRequests.clear();
@@ -294,13 +306,7 @@ TEST_P(MainMapHelpStrip, DescribesTheCommandUnderThePointer) {
   {
     CMainMapView* view = Open(GetParam());
     ASSERT_NE(view, nullptr);
-    CBushou* officer = nullptr;
-    for (int i = 0; i < 620 && !officer; ++i)
-      if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
-    ASSERT_NE(officer, nullptr);
-    officer->SetPlayerIndex(0);
-    doc_->SetCurrentBushou(officer);
-    view->StartPlayerTurn(officer);
+    ASSERT_NE(StartFirstOfficersTurn(view), nullptr);
     ASSERT_NE(view->GetCommandPanel(), nullptr);
     view->EnableMenus();
     CMenuVOList& list = view->GetMenuList();
@@ -381,13 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MainMapHelpStrip, ::testing::Values("/M1024", "/
 TEST_F(MainMapViewTest, ScrollsAndDisplayChangesKeepThePanelsInPlace) {
   CMainMapView* view = Open("/M800");
   ASSERT_NE(view, nullptr);
-  CBushou* officer = nullptr;
-  for (int i = 0; i < 620 && !officer; ++i)
-    if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
-  ASSERT_NE(officer, nullptr);
-  officer->SetPlayerIndex(0);
-  doc_->SetCurrentBushou(officer);
-  view->StartPlayerTurn(officer);
+  ASSERT_NE(StartFirstOfficersTurn(view), nullptr);
   ASSERT_NE(view->GetCommandPanel(), nullptr);
   auto screenPlaces = [&] {
     std::vector<CRect> places;
@@ -500,9 +500,7 @@ TEST_F(MainMapViewTest, TownGolden800) {
 TEST_F(MainMapViewTest, PeopleSpeakOnlyToAPlayersOfficer) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);
-  CBushou* officer = nullptr;
-  for (int i = 0; i < 620 && !officer; ++i)
-    if (IsValidBushou(data_->GetBushou(i)) && data_->GetBushou(i)->IsActive()) officer = data_->GetBushou(i);
+  CBushou* officer = FirstActiveOfficer();
   ASSERT_NE(officer, nullptr);
   doc_->SetTurnBushou(officer);
   doc_->SetFocusToshi(officer->GetToshi());
