@@ -11,7 +11,8 @@
 #
 # Corpus, seeds, data set and any crash file stay under build/fuzz/, which is
 # never committed. The sample data set comes from tavo-tool: $TAVO_TOOL, else
-# the dev build's, else the fuzz build's (built on demand).
+# the dev build's, else the fuzz build's (built on demand); TAVO_FUZZ_DATA
+# names a set drawn already.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,20 +56,23 @@ if [ ! -f "$bin/build.ninja" ] ||
 fi
 # Only the targets (and the readers they link), not the whole game.
 # shellcheck disable=SC2086
-cmake --build --preset "$preset" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done) >/dev/null
+# One build at a time in a build folder (the install check may build beside).
+flock "$bin/.build-lock" cmake --build --preset "$preset" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done) >/dev/null
 
 tool=${TAVO_TOOL:-}
 if [ -z "$tool" ]; then
   if [ -x "$root/build/dev/tools/tavo-tool" ]; then
     tool=$root/build/dev/tools/tavo-tool
   else
-    cmake --build --preset "$preset" --target tavo-tool >/dev/null
+    flock "$bin/.build-lock" cmake --build --preset "$preset" --target tavo-tool >/dev/null
     tool=$bin/tools/tavo-tool
   fi
 fi
-kit=$build/seed-data
+# A sample set the caller has drawn already with the same tool
+# (TAVO_FUZZ_DATA, as the test command does) is taken as it is.
+kit=${TAVO_FUZZ_DATA:-$build/seed-data}
 # Drawn again whenever the tool changed since: new readers bring new seeds.
-if [ ! -f "$kit/.complete" ] || [ "$tool" -nt "$kit/.complete" ]; then
+if [ -z "${TAVO_FUZZ_DATA:-}" ] && { [ ! -f "$kit/.complete" ] || [ "$tool" -nt "$kit/.complete" ]; }; then
   rm -rf "$kit"
   "$tool" datakit "$kit" >/dev/null
   touch "$kit/.complete"

@@ -18,7 +18,9 @@ cd "$(dirname "$0")/.."
 preset=${1:-release}
 build=build/$preset
 [ -f "$build/build.ninja" ] || cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)" --target tavo tavo-tool unlurn rmlurn lurnsnd
+# One build at a time in a build folder: the test command runs this beside
+# the fuzz seeds' check, which builds its targets too.
+flock "$build/.build-lock" cmake --build --preset "$preset" -j "$(nproc)" --target tavo tavo-tool unlurn rmlurn lurnsnd
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
