@@ -34,7 +34,7 @@ constexpr Beast kBeastShows[4] = {
 
 
 void PlaySound(CWarProcess* p, int sound) {
-  if (p->IsShowingMessages()) ::PlaySE(sound, 0);
+  p->PlayBattleSE(sound);
 }
 
 bool Waiting() { return !fieldview::IsAnimationDone(); }

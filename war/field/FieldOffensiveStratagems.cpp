@@ -30,7 +30,7 @@ void Speak(CWarProcess* p, CBushou* speaker, int id, CBushou* other = nullptr) {
 }
 
 void PlaySound(CWarProcess* p, int sound) {
-  if (p->IsShowingMessages()) ::PlaySE(sound, 0);
+  p->PlayBattleSE(sound);
 }
 
 void Redraw(CWarButai* u) { fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, u); }

@@ -283,10 +283,10 @@ void CWarYasenChokusetsuCommand::BeginStrike() {
   a->ClearTargetSet();
   a->ClearPath();
   if (a->IsAmbushing()) {
-    if (IsShowingMessages()) ::PlaySE(kSoundAmbushStrike, 0);
+    PlayBattleSE(kSoundAmbushStrike);
     a->ClearMark(kMarkAmbush);
-  } else if (IsShowingMessages()) {
-    ::PlaySE(war_cue::kSoundStrike, 0);
+  } else {
+    PlayBattleSE(war_cue::kSoundStrike);
   }
   fieldview::PlayGroupStrike(m_participants, a, t);
 }
@@ -316,7 +316,7 @@ void CWarYasenChokusetsuCommand::ApplyStrike() {
 
 void CWarYasenChokusetsuCommand::BeginCounter() {
   fieldview::PlayStrike(m_struck, m_unit);
-  if (IsShowingMessages()) ::PlaySE(war_cue::kSoundStrike, 0);
+  PlayBattleSE(war_cue::kSoundStrike);
 }
 
 void CWarYasenChokusetsuCommand::ApplyCounter() {
