@@ -54,6 +54,10 @@ bool IsPlayerStaff(int side) {
   CWarButai* staff = war ? war->GetSideSangunButai(side, true) : nullptr;
   return staff && staff->HasBushou() && staff->GetBushou()->IsPlayer();
 }
+// Asks the war who commands the chief's unit now rather than reading its
+// player mark: the mark is set as each unit joins, and an army's officer may
+// be named after that (the defending ruler takes over the garrison), so only
+// this answer follows the player who commands the side today.
 bool IsPlayerChief(int side) {
   CWarManager* war = GetWarManager();
   CWarButai* chief = war ? war->GetSideSoudaishouButai(side, true) : nullptr;
