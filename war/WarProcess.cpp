@@ -4,8 +4,8 @@
 
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
-#include "engine/SoundManager.h"
 #include "engine/Random.h"
+#include "engine/SoundManager.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"

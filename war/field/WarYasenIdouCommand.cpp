@@ -326,6 +326,9 @@ bool CWarYasenIdouCommand::Advance() {
       }
       return true;
     case kAfterEnter:
+      // A unit the trap beat leaves the walk through the abort step, as one
+      // beaten by a strike does: its side's sight and the walk's cells are
+      // redrawn without it. The finish step is for a unit still standing.
       m_state = m_unit->IsActive() ? kFindAmbushers : kAbort;
       return true;
     case kFindAmbushers:

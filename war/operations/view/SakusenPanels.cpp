@@ -362,7 +362,8 @@ BOOL CWarSakusenTrapDlg::OnInitDialog() {
       m_radios[i].SetImage(kTrapRows[i].picture, FALSE, TRUE), m_radios[i].SetRegionMode(kPictureRegion, FALSE);
   if (m_leave.m_hWnd) m_leave.SetImage(kTrapRows[6].picture, FALSE, TRUE), m_leave.SetRegionMode(kPictureRegion, FALSE);
   Update();
-  SetWindowPos(nullptr, 224, 512, kTrapSize.cx, kTrapSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = CWarPanelDlg::FrameSize(kTrapFrame, kTrapSize);
+  SetWindowPos(nullptr, 224, 512, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   return TRUE;
 }
 

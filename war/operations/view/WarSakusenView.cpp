@@ -521,8 +521,8 @@ bool CWarSakusenView::MakeChildPanel(CDialog* panel, UINT idd, int x, int y, SIZ
 void CWarSakusenView::ShowAttackPlanPanel() {
   if (!m_attackPlan) {
     auto* p = new CWarSakusenAttackPlanDlg;
-    if (MakeChildPanel(p, CWarSakusenAttackPlanDlg::kIDD, IsSmallMode() ? 233 : 331, 523, sakusenpanel::kAttackPlanSize,
-                       true))
+    if (MakeChildPanel(p, CWarSakusenAttackPlanDlg::kIDD, IsSmallMode() ? 233 : 331, 523,
+                       CWarPanelDlg::FrameSize(sakusenpanel::kAttackPlanFrame, sakusenpanel::kAttackPlanSize), true))
       m_attackPlan = p;
     else
       delete p;
@@ -536,7 +536,7 @@ void CWarSakusenView::ShowDefencePlanPanel(CWarButai* unit) {
   if (!m_defencePlan) {
     auto* p = new CWarSakusenDefencePlanDlg;
     if (MakeChildPanel(p, CWarSakusenDefencePlanDlg::kIDD, IsSmallMode() ? 275 : 374, 523,
-                       sakusenpanel::kDefencePlanSize, true))
+                       CWarPanelDlg::FrameSize(sakusenpanel::kDefencePlanFrame, sakusenpanel::kDefencePlanSize), true))
       m_defencePlan = p;
     else
       delete p;
@@ -550,7 +550,7 @@ void CWarSakusenView::ShowCommandPanel(int side, CWarButai* unit) {
   if (m_command || !m_hWnd) return;
   CRect client;
   GetClientRect(&client);
-  const SIZE size = sakusenpanel::kCommandSize;
+  const SIZE size = CWarPanelDlg::FrameSize(sakusenpanel::kCommandFrame, sakusenpanel::kCommandSize);
   auto* p = new CWarSakusenCommandDlg(side, unit);
   if (!MakeChildPanel(p, CWarSakusenCommandDlg::kIDD, client.right - size.cx, client.bottom - size.cy, size, true)) {
     delete p;
@@ -600,7 +600,8 @@ void CWarSakusenView::CloseTrapPanel() { DestroyPanel(m_trap); }
 void CWarSakusenView::CreateCellInfoPanel() {
   if (m_cellInfo) return;
   auto* p = new CWarSakusenCellInfoDlg;
-  if (MakeChildPanel(p, CWarSakusenCellInfoDlg::kIDD, 0, 0, sakusenpanel::kCellSize, false))
+  if (MakeChildPanel(p, CWarSakusenCellInfoDlg::kIDD, 0, 0,
+                     CWarPanelDlg::FrameSize(sakusenpanel::kCellFrame, sakusenpanel::kCellSize), false))
     m_cellInfo = p;
   else
     delete p;
@@ -610,7 +611,8 @@ void CWarSakusenView::CloseCellInfoPanel() { DestroyPanel(m_cellInfo); }
 void CWarSakusenView::CreateUnitInfoPanel() {
   if (m_unitInfo) return;
   auto* p = new CWarSakusenButaiInfoDlg;
-  if (MakeChildPanel(p, CWarSakusenButaiInfoDlg::kIDD, 0, 0, sakusenpanel::kUnitSize, false))
+  if (MakeChildPanel(p, CWarSakusenButaiInfoDlg::kIDD, 0, 0,
+                     CWarPanelDlg::FrameSize(sakusenpanel::kUnitFrame, sakusenpanel::kUnitSize), false))
     m_unitInfo = p;
   else
     delete p;
@@ -620,7 +622,8 @@ void CWarSakusenView::CloseUnitInfoPanel() { DestroyPanel(m_unitInfo); }
 void CWarSakusenView::CreatePagePanel() {
   if (m_page || !IsSmallMode()) return;
   auto* p = new CWarSakusenPageDlg;
-  if (MakeChildPanel(p, CWarSakusenPageDlg::kIDD, 200, 188, sakusenpanel::kPageSize, true))
+  if (MakeChildPanel(p, CWarSakusenPageDlg::kIDD, 200, 188,
+                     CWarPanelDlg::FrameSize(sakusenpanel::kPageFrame, sakusenpanel::kPageSize), true))
     m_page = p;
   else
     delete p;
@@ -634,7 +637,7 @@ void CWarSakusenView::ShowCellInfo(const CWarSakusenMapPos& cell) {
   if (!cell.IsValid() || !HasWar()) return;
   // Both plates sit beside the cell, on the side away from the diamond's
   // edge; the unit's above the cell's.
-  const SIZE plate = sakusenpanel::kCellSize;
+  const SIZE plate = CWarPanelDlg::FrameSize(sakusenpanel::kCellFrame, sakusenpanel::kCellSize);
   const CPoint origin = GetViewOrigin();
   const CWarSakusenMapPos p = cell.ToScreenCopy();
   const int px = p.x - origin.x, py = p.y - origin.y;
@@ -654,7 +657,7 @@ void CWarSakusenView::ShowCellInfo(const CWarSakusenMapPos& cell) {
   if (unit && unit->HasBushou() && sel && IsSameSideKind(unit->GetArmyKind(), sel->GetArmyKind())) {
     m_unitInfo->SetButai(unit);
     m_unitInfo->Update();
-    const SIZE own = sakusenpanel::kUnitSize;
+    const SIZE own = CWarPanelDlg::FrameSize(sakusenpanel::kUnitFrame, sakusenpanel::kUnitSize);
     m_unitInfo->SetWindowPos(nullptr, x, cellShown ? y - plate.cy : y, own.cx, own.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     m_unitInfo->ShowWindow(SW_SHOWNA);
   }
