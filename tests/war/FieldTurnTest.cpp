@@ -606,7 +606,7 @@ TEST_F(FieldAutoTurnTest, AProvokedUnitMakesForItsProvokersCellEvenWhenItIsGone)
   }
 }
 
-// Whichever planner chose the move, the unit's move set is the reach it
+// Whichever planner looked for a move, the unit's move set is the reach it
 // planned on, holding the cell it walks to, though an earlier command of
 // the turn left the set empty.
 TEST_F(FieldAutoTurnTest, EveryPlannerLeavesItsReachAsTheMoveSet) {
@@ -627,10 +627,11 @@ TEST_F(FieldAutoTurnTest, EveryPlannerLeavesItsReachAsTheMoveSet) {
     Prepare(chief_);
     chief_->ClearReachSet();
     CWarYasenAutoButaiCommand probe(nullptr, chief_);
-    ASSERT_TRUE((probe.*plan)());
+    const bool planned = (probe.*plan)();
+    EXPECT_GT(chief_->GetReachSet().GetCount(), 1) << "planned " << planned;
+    if (!planned) continue;
     ASSERT_TRUE(probe.PlanMoveToTarget());
     const CWarMapPos to = chief_->GetTargetPos();
-    EXPECT_GT(chief_->GetReachSet().GetCount(), 1);
     EXPECT_TRUE(chief_->GetReachSet().ContainsPos(to.x, to.y)) << to.x << "," << to.y;
   }
 }

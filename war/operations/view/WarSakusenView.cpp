@@ -395,6 +395,8 @@ void CWarSakusenView::BuildBarred() {
 }
 
 void CWarSakusenView::BuildTrapShade(bool removal) {
+  // The command is the chosen trap kind 0-4, 32 while removing traps, -1
+  // with none chosen: only a trap kind has cells where it cannot be laid.
   const int command = GetWarManager()->GetOperationsCommand();
   if (removal ? command != 32 : (command < 0 || command > 4)) return;
   CWarYasenMap* map = GetWarYasenMap();
@@ -446,17 +448,19 @@ CWarSakusenMapPos CWarSakusenView::CellAt(CPoint pt) const {
   return CWarSakusenMapPos::FromScreenCopy(ToBackground(pt));
 }
 
+// The left button and the mouse's moves reach the base view (its menus and
+// buttons) with or without a war; only the cell work needs one.
 void CWarSakusenView::OnLButtonDown(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
-  m_pressCell = CellAt(pt);
+  if (HasWar()) m_pressCell = CellAt(pt);
   CTavoVOMenuView::OnLButtonDown(flags, pt);
 }
 
 void CWarSakusenView::OnLButtonUp(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
-  const CWarSakusenMapPos cell = CellAt(pt);
-  if (cell.IsValid() && cell == m_pressCell)
-    if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
+  if (HasWar()) {
+    const CWarSakusenMapPos cell = CellAt(pt);
+    if (cell.IsValid() && cell == m_pressCell)
+      if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
+  }
   CTavoVOMenuView::OnLButtonUp(flags, pt);
 }
 
@@ -467,8 +471,7 @@ void CWarSakusenView::OnRButtonUp(UINT flags, CPoint pt) {
 }
 
 void CWarSakusenView::OnMouseMove(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
-  const CWarSakusenMapPos cell = CellAt(pt);
+  const CWarSakusenMapPos cell = HasWar() ? CellAt(pt) : m_cursorCell;
   if (!(cell == m_cursorCell)) {
     m_cursorCell = cell;
     if (m_cursor) {
@@ -709,8 +712,9 @@ void CWarSakusenView::SwitchInfoPage() {
     OpenMenu(m_pages[2], &MakeUnitPage);
 }
 
-int CWarSakusenView::ReplaceVOs(int, int, int) {
-  if (!HasWar() || !m_commandMenu) return 0;
+// Only a change of the war itself renews the items: they are all bound to it.
+int CWarSakusenView::ReplaceVOs(int type, int, int) {
+  if (type != kWarManagerKey || !HasWar() || !m_commandMenu) return 0;
   if (!m_infoMenu && !m_pages[0] && !m_pages[1] && !m_pages[2]) return 0;
   BeginUpdate();
   const bool any = RenewWarManagerItems(m_list);
