@@ -55,9 +55,9 @@ bool IsPlayerStaff(int side) {
   return staff && staff->HasBushou() && staff->GetBushou()->IsPlayer();
 }
 // Asks the war who commands the chief's unit now rather than reading its
-// player mark: the mark is set as each unit joins, and an army's officer may
-// be named after that (the defending ruler takes over the garrison), so only
-// this answer follows the player who commands the side today.
+// player mark: the mark is set as each unit joins and renewed only when a
+// unit leaves the battle, while this answer always follows the player who
+// commands the side at the moment the panel asks.
 bool IsPlayerChief(int side) {
   CWarManager* war = GetWarManager();
   CWarButai* chief = war ? war->GetSideSoudaishouButai(side, true) : nullptr;
