@@ -131,6 +131,7 @@ TEST_F(WarDecisionTest, OneSoldierIsKeptOnlyByTheDefendingRulerOrAFamousHorse) {
     CBushou* target =
         c.who == 1 ? defenceCity_->GetKunshu()->GetRuler() : Officer(defenceCity_->GetKunshu(), 1, 10, 10, 50);
     target->SetSoldiersRaw(50);
+    target->SetTraining(80);
     if (c.who == 2) {
       CItem* horse = Horse();
       ASSERT_NE(horse, nullptr);
@@ -142,6 +143,8 @@ TEST_F(WarDecisionTest, OneSoldierIsKeptOnlyByTheDefendingRulerOrAFamousHorse) {
     SetRandomSeed(5);
     ai_->Skirmish(x, y, false, false);
     EXPECT_EQ(target->GetSoldiers(), c.kept);
+    // Men raised later start from fresh training, not the lost men's.
+    EXPECT_EQ(target->GetTrainingRaw(), c.kept == 1 ? 80 : 0);
     EXPECT_EQ(y->IsActive(), c.kept == 1);
   }
 }

@@ -391,7 +391,7 @@ void CWarSakusenAIProcess::Skirmish(CWarButai* x, CWarButai* y, bool targetIsRea
     if (cause)
       u->LoseHeishi(cause, loss, true);
     else
-      officer->SetSoldiersRaw(officer->GetSoldiers() - loss);
+      officer->SubSoldiers(loss);  // as the credited loss: no soldiers left, no training
     u->SetWounded(u->GetWounded() + loss * woundedShare3 / 3);
   };
   hurt(x, bx, std::min(d, bx->GetSoldiers() - 1), 3, y);
