@@ -8,6 +8,7 @@ namespace {
 class CNoUnitOfficers : public CUnitOfficers {
  public:
   CBushou* OfficerOf(CGameObject*) override { return nullptr; }
+  int MobilityOf(CGameObject*) override { return 0; }
 };
 
 class CNoDesktop : public CDesktop {

@@ -11,6 +11,8 @@ class CUnitOfficers {
   // The officer of the unit, or null (or the none officer) when it has
   // none.
   virtual CBushou* OfficerOf(CGameObject* unit) = 0;
+  // The unit's mobility, in a siege too (where its list column is blank).
+  virtual int MobilityOf(CGameObject* unit) = 0;
 };
 
 // Without the war's model: no unit has an officer.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ui/BushouInfoDlg.h"
+#include "ui/UiServices.h"
+#include "ui/UnitOfficers.h"
 #include "world/Bushou.h"
 #include "world/GameObjectList.h"
 #include "world/Item.h"
@@ -20,7 +22,7 @@ constexpr int kPoints = 4931;
 constexpr int kBiography = 4932, kSkills = 4933, kEquipment = 4934, kTreasures = 4935;
 constexpr int kActedImage = 3233, kNotActedImage = 3240;
 
-// The unit's columns the window reads.
+// The unit's columns the window reads (its mobility comes from the war).
 enum : int {
   kColArmy = 2,
   kColStance = 3,
@@ -29,7 +31,6 @@ enum : int {
   kColSoldiers = 6,
   kColWounded = 7,
   kColPoints = 9,
-  kColMobility = 10,
   kColStamina = 11,
   kColActed = 12,
   kColOrder = 24,
@@ -154,7 +155,7 @@ void CWarButaiInfoDlg::SetTargetObject(CGameObject* target) {
   SetItemFormat(kWounded, " %5d", unit->GetColumnValue(kColWounded));
   SetItemFormat(kMerit, " %5d", unit->GetColumnValue(kColMerit));
   SetItemText(kOrderNo, UnitText(unit, kColOrderNo));
-  SetItemFormat(kMobility, " %2d", unit->GetColumnValue(kColMobility));
+  SetItemFormat(kMobility, " %2d", UiServices().unitOfficers->MobilityOf(unit));
   SetItemFormat(kTraining, "%3s", b->GetColumnTextPtr(32));
   SetItemText(kOrder, UnitText(unit, kColOrder));
   SetItemFormat(kPoints, "%3d", unit->GetColumnValue(kColPoints));

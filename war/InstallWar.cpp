@@ -40,6 +40,10 @@ class CWarUnitOfficers : public CUnitOfficers {
     if (!unit || unit->GetTypeCode() != TYPE_WARBUTAI) return NoneBushou();
     return static_cast<CWarButai*>(unit)->GetBushou();
   }
+  int MobilityOf(CGameObject* unit) override {
+    if (!unit || unit->GetTypeCode() != TYPE_WARBUTAI) return 0;
+    return static_cast<CWarButai*>(unit)->GetMobility();
+  }
 };
 }  // namespace
 

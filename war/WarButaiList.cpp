@@ -114,3 +114,38 @@ int CellDistanceKey(ListArg* b) {
   if (!Active(b)) return 0;
   return Unit(b)->GetPos().Distance(static_cast<int>(b[1]), static_cast<int>(b[2]));
 }
+
+ListPredicate ArmyKindFilter(int k) {
+  static constexpr ListPredicate kFilters[6] = {IsArmyKind0Butai, IsArmyKind1Butai, IsArmyKind2Butai,
+                                                IsArmyKind3Butai, IsArmyKind4Butai, IsArmyKind5Butai};
+  return k >= 0 && k < 6 ? kFilters[k] : nullptr;
+}
+ListPredicate ActiveKindFilter(int k) {
+  static constexpr ListPredicate kFilters[6] = {IsActiveKind0Butai, IsActiveKind1Butai, IsActiveKind2Butai,
+                                                IsActiveKind3Butai, IsActiveKind4Butai, IsActiveKind5Butai};
+  return k >= 0 && k < 6 ? kFilters[k] : nullptr;
+}
+ListPredicate WaitingKindFilter(int k) {
+  static constexpr ListPredicate kFilters[6] = {IsWaitingKind0Butai, IsWaitingKind1Butai, IsWaitingKind2Butai,
+                                                IsWaitingKind3Butai, IsWaitingKind4Butai, IsWaitingKind5Butai};
+  return k >= 0 && k < 6 ? kFilters[k] : nullptr;
+}
+ListPredicate ActiveSideFilter(int side) {
+  return side < 0 ? IsActiveButai : side == 0 ? IsActiveAttacker : side == 3 ? IsActiveDefender : nullptr;
+}
+
+int FillWarButaiList(CWarButaiList& list, ListPredicate keep, ListKey key, int mode) {
+  list.RemoveAll();
+  if (!GetWarManager() || !keep) return 0;
+  list.SetAllIf0(keep, 0);
+  if (key) list.Sort0(key, mode);
+  return list.GetCount();
+}
+
+std::vector<CWarButai*> WarButaiWhere(ListPredicate keep, ListKey key, int mode) {
+  CWarButaiList list(50);
+  FillWarButaiList(list, keep, key, mode);
+  std::vector<CWarButai*> out;
+  for (CGameObject* o : list) out.push_back(static_cast<CWarButai*>(o));
+  return out;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The list of war units, the filters and sort keys the war fills and orders
 // it with, the one war manager and the value tables of the battle commands.
+#include <vector>
+
 #include "war/WarButai.h"
 #include "world/GameObjectList.h"
 
@@ -67,3 +69,16 @@ TAVO_WAR_FN(OfficerMeritKey)
 // Block {unit, x, y}.
 TAVO_WAR_FN(CellDistanceKey)
 #undef TAVO_WAR_FN
+
+// The filters by army kind 0-5 (with officer; active; waiting) and by side (active
+// units of 0 the attackers, 3 the defenders, -1 both); null for another
+// kind.
+ListPredicate ArmyKindFilter(int k);
+ListPredicate ActiveKindFilter(int k);
+ListPredicate WaitingKindFilter(int k);
+ListPredicate ActiveSideFilter(int side);
+// The running war's units a filter keeps, in slot order, then ordered by
+// the key when one is given (stable; mode 0 descending, 1 ascending).
+// Empty while no war runs: the list alone would make one.
+int FillWarButaiList(CWarButaiList& list, ListPredicate keep, ListKey key = nullptr, int mode = 1);
+std::vector<CWarButai*> WarButaiWhere(ListPredicate keep, ListKey key = nullptr, int mode = 1);

@@ -26,6 +26,9 @@ class CWarCommand : public CWarProcess {
   virtual int GetAutoScore() { return -1; }
   // GetAutoScore when the command is available, else -2.
   int GetAutoScoreIfAvailable();
+  // A command that acts on a unit it picks finds one now; the others need
+  // none. The offered lists ask it beside Check(-1).
+  virtual bool FindsTarget() const { return true; }
 
   int GetKind() const { return m_kind; }
   CWarButai* GetButai() const { return m_unit; }

@@ -147,7 +147,7 @@ void CWarButtonCommandDlg::FindAvailable() {
 bool CWarButtonCommandDlg::AskSiegeCommand(int kind, int flag) {
   CWarCommand* c = MakeWarCommand(kWarBattleSiege, kind, nullptr, m_unit, flag);
   if (!c) return false;
-  const bool ok = c->Check(-1);
+  const bool ok = c->Check(-1) && c->FindsTarget();
   delete c;  // made only for the question
   return ok;
 }

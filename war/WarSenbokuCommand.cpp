@@ -97,7 +97,8 @@ void CWarShoukanCommand::FinishSummon() {
   const bool shown = m_unit->IsPlayerSide();
   if (m_loseTreasure) {
     if (shown) ShowMessage(FormatWorldMessage(20149, {m_treasure}), -1);
-    if (IsValidItem(m_treasure)) b->RemoveItem(m_treasure);
+    // Dropped, not only removed: the treasure's bonuses and skills go too.
+    if (IsValidItem(m_treasure)) b->DropItem(m_treasure);
   } else if (shown) {
     ShowMessage(FormatWorldMessage(20148, {m_treasure}), -1);
   }
@@ -274,7 +275,21 @@ void CWarSenbokuCommand::Grow(CWarButai* target) {
   if (open.empty()) return;
   Say(Actor(), 20122, {Actor(), t});
   const int which = open[static_cast<std::size_t>(RandomInt(static_cast<int>(open.size())))];
-  t->SetBaseAbilityRaw(which, t->GetBaseAbility(which) + 1);
+  // Through the base setters, so that the ability in use rises with it.
+  switch (which) {
+    case 0:
+      t->AddBaseWar(1);
+      break;
+    case 1:
+      t->AddBaseIntelligence(1);
+      break;
+    case 2:
+      t->AddBasePolitics(1);
+      break;
+    default:
+      t->AddBaseCharisma(1);
+      break;
+  }
   const CString format = FormatWorldMessage(20126, {Actor(), t});
   ShowMessage(FormatMessageText(format.GetString(), {kWords[which]}), -1);
 }

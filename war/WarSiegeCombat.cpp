@@ -169,8 +169,7 @@ void CWarCommand::StrikeGroup(std::int64_t loss, const CWarButaiList& targets, c
   const std::int64_t power = b < 1 ? 1 : std::max<std::int64_t>(1000000000 / b, 1);
   const std::int64_t shares = SumDamageShares(targets, power);
   CWarButaiList active;
-  for (CWarButai* u : Units(winners))
-    if (u->IsActive()) active.AddTail(u);
+  active.CopyIf0(winners, IsActiveButai, 0);
   DistributeLoss(targets, power, shares, loss, active, others);
 }
 

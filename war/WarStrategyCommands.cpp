@@ -8,6 +8,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "war/WarButai.h"
+#include "war/WarButaiList.h"
 #include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "world/Bushou.h"
@@ -35,17 +36,8 @@ constexpr const char* kRescueWord = "救援";
 constexpr const char* kJointWord = "共同";
 constexpr const char* kSupportWord = "支援";
 
-bool OnSide(const CWarButai* u, int kind) { return u && (kind <= 2 ? u->IsAttacker() : u->IsDefender()); }
-
 std::vector<CWarButai*> ActiveOf(int side) {  // side 0 attacker, 3 defender, -1 both
-  std::vector<CWarButai*> out;
-  CWarManager* war = GetWarManager();
-  if (!war) return out;
-  for (int i = 0; i < kWarButaiSlots; ++i) {
-    CWarButai* u = war->GetButai(i);
-    if (u->IsActive() && (side < 0 || OnSide(u, side))) out.push_back(u);
-  }
-  return out;
+  return WarButaiWhere(ActiveSideFilter(side < 0 ? -1 : side <= 2 ? 0 : 3));
 }
 
 }  // namespace

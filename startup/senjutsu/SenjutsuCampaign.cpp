@@ -727,10 +727,10 @@ void CSenjutsuSakusenProcess::Run() {
       const int side = m_state == kAttackerPlans ? 0 : 3;
       m_state = kSendArmiesBack;
       // The player's own phase, from the operations screen; a game without
-      // that screen (headless) keeps the record's plans.
-      if (CTask* phase =
-              WarServices().operationsScreen->MakePlayerPhase(this, side, war->TestCampaignMark(0x2) ? 1 : 0))
-        SetNext(phase, 1);
+      // that screen (headless) keeps the record's plans. A campaign battle's
+      // phase ends without the questions about unprepared strategies and
+      // traps left behind (confirmation 0).
+      if (CTask* phase = WarServices().operationsScreen->MakePlayerPhase(this, side, 0)) SetNext(phase, 1);
       return;
     }
     case kSendArmiesBack:

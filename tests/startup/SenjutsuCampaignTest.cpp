@@ -262,6 +262,16 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, SenjutsuCampaignGoldenTest, ::testing::Boo
 // troops are gone: its closing words, the battle marked cleared, and the
 // page again with battle 1 chosen and offered.
 TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
+  // The player's operations phase, as the campaign asks for it: a campaign
+  // battle's phase asks no confirmation as it ends.
+  std::vector<int> confirms;
+  COperationsScreenTwin operations;
+  operations.base = WarServices().operationsScreen.Get();
+  operations.playerPhase = [&](CTask* parent, int side, int confirm) {
+    confirms.push_back(confirm);
+    return operations.base->MakePlayerPhase(parent, side, confirm);
+  };
+  CUseTwin<COperationsScreen> useOperations(WarServices().operationsScreen, operations);
   CSenjutsuCampaignDlg* page = ToCampaignPage();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
@@ -273,6 +283,7 @@ TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
   CWarManager* war = GetWarManager();
   EXPECT_TRUE(war->IsAttackerPlayerArmy());
   EXPECT_TRUE(Shown(41245)) << "the opening dialogue";
+  EXPECT_EQ(confirms, std::vector<int>{0});
   // The information windows look at the battle's unit and officer.
   CWarButai* selected = war->GetSelectedButai();
   ASSERT_NE(selected, nullptr);

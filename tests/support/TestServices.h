@@ -73,6 +73,8 @@ class CUnitOfficersTwin : public CUnitOfficers {
   explicit CUnitOfficersTwin(std::function<CBushou*(CGameObject*)> read)
       : m_read(std::move(read)), m_use(UiServices().unitOfficers, *this) {}
   CBushou* OfficerOf(CGameObject* unit) override { return m_read(unit); }
+  // Outside a siege the unit's list column gives its mobility.
+  int MobilityOf(CGameObject* unit) override { return unit ? unit->GetColumnValue(10) : 0; }
 
  private:
   std::function<CBushou*(CGameObject*)> m_read;

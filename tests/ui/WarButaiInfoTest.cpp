@@ -175,4 +175,17 @@ TEST_F(WarButaiInfoTest, TheUnitListOpensTheWindowOnTheClickedUnit) {
   EXPECT_EQ(dlg->GetShown(), staff) << "main army's staff is second: 主帥, 參軍, then the next army";
 }
 
+// In a siege the unit list shows no mobility (its column is blank there),
+// but the unit's own window shows what it has.
+TEST_F(WarButaiInfoTest, ASiegeUnitsWindowShowsItsMobility) {
+  CWarButai* chief = Unit(Officer(0, false), 0, kRoleSoudaishou);
+  Unit(Officer(1, false), 3, kRoleSoudaishou);
+  chief->SetMobility(7);
+  war_->SetFlag(kWarSiegeShown);
+  ASSERT_EQ(chief->GetColumnValue(10), -1);
+  auto* dlg = Open<CWarButaiInfoDlg>(RUNTIME_CLASS(CWarButaiInfoDlg), chief);
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_STREQ(dlg->GetItemText(4922), "  7");
+}
+
 }  // namespace

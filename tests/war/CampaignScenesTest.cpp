@@ -648,8 +648,9 @@ TEST_F(CampaignScenesTest, ThePlayersCommanderIsPromptedOnlyBeforeHisChallenge) 
   EXPECT_TRUE(War().IsCampaignEvent(18));
 }
 
-// Battle 9: scene 29 looks at scene 28's flag, and at its own.
-TEST_F(CampaignScenesTest, TheGateChallengeComesOnceAndNeverAfterTheOldMan) {
+// Battle 9: scene 29 looks at scene 28's flag only, not at its own: the
+// challenge comes again whenever the two meet, until the old man's scene.
+TEST_F(CampaignScenesTest, TheGateChallengeComesAtEachMeetingAndNeverAfterTheOldMan) {
   Battle(9, {198, 193});
   Next(198, 193);
   War().SetCampaignEvent(28);
@@ -660,7 +661,11 @@ TEST_F(CampaignScenesTest, TheGateChallengeComesOnceAndNeverAfterTheOldMan) {
   EXPECT_TRUE(U(193)->IsOut()) << "withdrawn after the duel";
   U(193)->SetState(kButaiOnField);
   Next(198, 193);
-  EXPECT_EQ(Check(0), 0) << "held again, it does not play again";
+  EXPECT_EQ(Check(0), 1) << "met again, the challenge comes again";
+  U(193)->SetState(kButaiOnField);
+  Next(198, 193);
+  War().SetCampaignEvent(28);
+  EXPECT_EQ(Check(0), 0);
 }
 
 // Battle 12: the three meetings need a day end between them; the fourth

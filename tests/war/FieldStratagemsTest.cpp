@@ -439,6 +439,27 @@ TEST_F(FieldStratagemsTest, TheFourBeastsOfAComputerOfficer) {
   }
 }
 
+// A spent treasure takes its gifts with it: a seal's charisma and the skill
+// it lent are gone once the beast has used it up.
+TEST_F(FieldStratagemsTest, ASpentTreasureTakesItsGiftsWithIt) {
+  CWarButai* u = Place(true, 0, 80, 5, 5);
+  Place(false, 0, 50, 5, 4);
+  CBushou* b = u->GetBushou();
+  b->RemoveSkill(kSkillCounterPlot);
+  CItem* treasure = Data().GetItem(71);
+  ASSERT_TRUE(IsValidItem(treasure));
+  treasure->SetKind(9);
+  treasure->AddSkills(kSkillCounterPlot);
+  b->ReceiveItem(treasure);
+  ASSERT_EQ(b->GetCharisma(), 100);
+  ASSERT_TRUE(b->HasSkill(kSkillCounterPlot));
+  Sight();
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenShoukanCommand(p, u); }, 800));
+  ASSERT_FALSE(b->HoldsItem(treasure));
+  EXPECT_EQ(b->GetCharisma(), b->GetBaseAbility(3));
+  EXPECT_FALSE(b->HasSkill(kSkillCounterPlot));
+}
+
 TEST_F(FieldStratagemsTest, AComputerOfficerWithoutATreasureCallsNoBeast) {
   CWarButai* u = Place(true, 0, 80, 5, 5);
   EXPECT_EQ(CWarYasenShoukanCommand::ComputerBeast(u), -1);

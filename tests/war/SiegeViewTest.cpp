@@ -19,6 +19,7 @@
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
 #include "mainmap/MainMapView.h"
+#include "resources/WarDialogTemplates.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
@@ -26,9 +27,11 @@
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
+#include "war/WarCommandDlgs.h"
 #include "war/WarManager.h"
 #include "war/WarProcess.h"
 #include "war/WarWeather.h"
+#include "war/siege/SiegeButaiTurn.h"
 #include "war/siege/SiegeCommandSupport.h"
 #include "war/siege/SiegeProcess.h"
 #include "war/siegeanim/SiegeAnimation.h"
@@ -366,6 +369,56 @@ TEST_F(SiegeViewTest, AUnitPanelOffersOnlyItsCommands) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetButton(4321), nullptr);  // no gate inside the castle
   EXPECT_TRUE(panel->IsButtonShown(4333));
+}
+
+// The stratagem dialog the game opens offers what the unit turn's own list
+// offers: with every enemy confused, confusion has no target and is not
+// shown, so the player never meets an empty picker.
+struct StratagemDialogSeen {
+  tavo::backend::null::NullBackend* backend = nullptr;
+  std::vector<int> ids;
+  bool seen = false;
+  UINT_PTR timer = 0;
+};
+StratagemDialogSeen g_stratagems;
+void ReadStratagemsAndCancel(HWND, UINT, UINT_PTR, DWORD) {
+  auto* dlg = dynamic_cast<CWarKeibouDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  if (g_stratagems.seen || !dlg) return;
+  g_stratagems.seen = true;
+  ::KillTimer(nullptr, g_stratagems.timer);
+  for (const ControlLayout* row = dlg->GetControlLayout(); row->id != -1; ++row)
+    if (CWnd* w = dlg->GetDlgItem(row->id); w && (w->GetStyle() & WS_VISIBLE) && row->id != 2)
+      g_stratagems.ids.push_back(row->id);
+  RECT r;
+  ::GetWindowRect(::GetDlgItem(dlg->m_hWnd, 2), &r);
+  g_stratagems.backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+TEST_F(SiegeViewTest, TheStratagemDialogOffersOnlyStratagemsWithATarget) {
+  Begin("/M1024");
+  BuildWar(0, {0, 5}, {0, 4});
+  ASSERT_NE(Show(), nullptr);
+  // The war's dialog templates, as the game registers them at its start.
+  RegisterDialogTemplates(resources::kWarDialogTemplates, resources::kWarDialogTemplateCount);
+  CWarButai* caster = units_[0];
+  caster->SetStratagemPoints(200);
+  for (const bool allConfused : {false, true}) {
+    SCOPED_TRACE(allConfused);
+    for (CWarButai* u : units_)
+      if (!u->IsAttacker()) allConfused ? u->SetMark(kMarkConfused) : u->ClearMark(kMarkConfused);
+    CWarKoujousenOffButaiProcess turn(caster, nullptr);
+    int offered[8];
+    const int count = turn.ListOfferedStratagems(offered);
+    std::vector<int> expected;
+    for (int i = 0; i < count; ++i) expected.push_back(3017 + offered[i] - 100);  // result 100 + position
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), 3018), allConfused ? 0 : 1);
+
+    g_stratagems = StratagemDialogSeen{backend_, {}, false, 0};
+    g_stratagems.timer = ::SetTimer(nullptr, 0, 50, &ReadStratagemsAndCancel);
+    EXPECT_EQ(WarServices().siegeScreen->AskStratagem(caster, offered, count), 2);
+    ASSERT_TRUE(g_stratagems.seen);
+    EXPECT_EQ(g_stratagems.ids, expected);
+  }
 }
 
 }  // namespace

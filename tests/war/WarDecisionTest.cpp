@@ -1,8 +1,12 @@
 // The decisions after a battle on the sample world: retreat city, pursuit
 // and its skirmishes, the hold rule, and the three roads out of the field
 // battle (the war ends, a shown siege, a siege without display).
-#include "tests/war/ChildHost.h"
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "engine/Random.h"
+#include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/road/WarDecisionProcess.h"
 #include "world/Item.h"
@@ -127,6 +131,7 @@ TEST_F(WarDecisionTest, OneSoldierIsKeptOnlyByTheDefendingRulerOrAFamousHorse) {
     CBushou* target =
         c.who == 1 ? defenceCity_->GetKunshu()->GetRuler() : Officer(defenceCity_->GetKunshu(), 1, 10, 10, 50);
     target->SetSoldiersRaw(50);
+    target->SetTraining(80);
     if (c.who == 2) {
       CItem* horse = Horse();
       ASSERT_NE(horse, nullptr);
@@ -138,6 +143,8 @@ TEST_F(WarDecisionTest, OneSoldierIsKeptOnlyByTheDefendingRulerOrAFamousHorse) {
     SetRandomSeed(5);
     ai_->Skirmish(x, y, false, false);
     EXPECT_EQ(target->GetSoldiers(), c.kept);
+    // Men raised later start from fresh training, not the lost men's.
+    EXPECT_EQ(target->GetTrainingRaw(), c.kept == 1 ? 80 : 0);
     EXPECT_EQ(y->IsActive(), c.kept == 1);
   }
 }
@@ -300,6 +307,45 @@ TEST_F(WarDecisionTest, PlayerDefenderHearsTheEstimateAndKeepsTheGarrisonHeChose
   EXPECT_EQ(d->GetBushou()->GetHeika(), 0);
   EXPECT_EQ(d->GetRole(), kRoleButaichou);
   ruler->SetPlayerIndex(-1);
+}
+
+// A computer's garrison: each officer leads the troops his equipment allows
+// (霹靂車 first, then 藤甲, then now and then 弩), never a kind he cannot
+// lead; a player among them, greeted by the commander, is one closer to him.
+TEST_F(WarDecisionTest, AComputerGarrisonLeadsTheTroopsItCanAndGreetsAPlayerOnce) {
+  CutOffDefendedCity();
+  CKunshu* force = defenceCity_->GetKunshu();
+  CBushou* commander = force->GetRuler();
+  War().SetArmyBushou(3, commander);
+  for (int i = 0; i < 2; ++i) Unit(Officer(attackCity_->GetKunshu(), i, 60, 60, 12000), 0, 5 + i, 5);
+  struct Row {
+    unsigned equipment;
+    std::vector<int> kinds;  // the troop kinds he may be given
+  } rows[] = {{0x100, {6}}, {0x80, {0}}, {0x2, {1}}, {0x20, {4, 0}}, {0x180, {6}}};
+  std::vector<CBushou*> officers;
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    CBushou* b = Officer(force, static_cast<int>(i), 90, 90, 30000);
+    if (b == commander) b = Officer(force, static_cast<int>(std::size(rows)), 90, 90, 30000);
+    b->MoveServingTo(defenceCity_);
+    b->RemoveSoubi(b->GetSoubiFlags());
+    b->AddSoubi(rows[i].equipment);
+    b->SetHeika(0);
+    officers.push_back(b);
+  }
+  CBushou* player = officers[2];
+  player->SetPlayerIndex(0);
+  player->TakePlayerSlot(0);
+  const int intimacy = player->GetIntimacyRaw(commander);
+  CToshi* retreat = nullptr;
+  ASSERT_EQ(ai_->PrepareDefence(retreat), 1);
+  for (std::size_t i = 0; i < officers.size(); ++i) {
+    ASSERT_TRUE(War().IsBushouInWar(officers[i])) << i;
+    const std::vector<int>& kinds = rows[i].kinds;
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), officers[i]->GetHeika()), kinds.end())
+        << "equipment " << rows[i].equipment << " gave troop kind " << officers[i]->GetHeika();
+  }
+  EXPECT_EQ(player->GetIntimacyRaw(commander), intimacy + 1);
+  player->SetPlayerIndex(-1);
 }
 
 // The pursuer's own loss in a skirmish is the target's doing: the target

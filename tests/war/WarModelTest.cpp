@@ -577,6 +577,36 @@ TEST(WarUnitList, FixtureWarJoinsTheListsFiltersAndSorts) {
   EXPECT_FALSE(war.IsButaiAt(0, 0));
 }
 
+// The war's own fills: one filter and key each, and a fill asked after the
+// war ended finds nothing rather than starting a war.
+TEST(WarUnitList, TheWarsFillsUseOneFilterAndKeyAndMakeNoWar) {
+  {
+    WarWorld w;
+    CBushou* chief = w.Officer(0, 50, 50, 900);
+    chief->SetWarCommander();
+    CBushou* staff = w.Officer(1, 50, 50, 800);
+    staff->SetWarAdvisor();
+    w.Unit(w.Officer(2, 90, 10, 3000), 0, 1, 1);
+    w.Unit(staff, 0, 2, 1);
+    w.Unit(w.Officer(3, 90, 10, 4000), 0, 3, 1);
+    w.Unit(chief, 0, 4, 1);
+    w.Unit(w.Officer(4, 70, 20, 5000), 3, 5, 1);
+    w.Unit(w.Officer(5, 70, 20, 5000), 4);  // waiting
+    std::vector<int> slots;
+    for (CWarButai* u : WarButaiWhere(ArmyKindFilter(0), RoleKey, 0)) slots.push_back(u->GetSlot());
+    EXPECT_EQ(slots, (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(WarButaiWhere(ActiveSideFilter(3)).size(), 1u);
+    EXPECT_EQ(WarButaiWhere(ActiveSideFilter(-1)).size(), 5u);
+    EXPECT_EQ(WarButaiWhere(WaitingKindFilter(4)).size(), 1u);
+    EXPECT_TRUE(WarButaiWhere(ActiveKindFilter(4)).empty());
+    EXPECT_TRUE(WarButaiWhere(ActiveKindFilter(6)).empty()) << "no such army kind";
+  }
+  DestroyWarManager();
+  CWarButaiList list(5);
+  EXPECT_EQ(FillWarButaiList(list, IsActiveButai, ActionOrderKey, 1), 0);
+  EXPECT_FALSE(WarManagerExists());
+}
+
 TEST(WarManagerSingleton, LifeCycle) {
   DestroyWarManager();
   EXPECT_EQ(GetWarManager(), nullptr);

@@ -101,10 +101,13 @@ TEST_F(SenbokuTest, FortunesKeepTheirFloors) {
   // Growth names the ability that rose.
   CBushou* t = enemy->GetBushou();
   for (int i = 0; i < 4; ++i) t->SetBaseAbilityRaw(i, i == 2 ? 70 : 100);
+  t->RefreshAbilities();
+  const int politics = t->GetPolitics();
   PresenterRecord().ClearRecord();
   ASSERT_TRUE(divine.CanGrow(enemy));
   divine.Grow(enemy);
   EXPECT_EQ(t->GetBaseAbility(2), 71);
+  EXPECT_EQ(t->GetPolitics(), politics + 1) << "the politics in use rises with the base";
   const std::vector<std::string> shown = Shown();
   ASSERT_FALSE(shown.empty());
   EXPECT_NE(shown.back().find("政治"), std::string::npos) << shown.back();

@@ -630,7 +630,9 @@ constexpr CampaignSceneRow kRows[] = {
      .after = "",
      .afterEffects = "wd:193",
      .afterEffect = nullptr,
-     .next = P::kScriptedDuel},
+     .next = P::kScriptedDuel,
+     // The challenge comes whenever the two meet, until the old man's scene.
+     .ownFlagIgnored = true},
     // Battle 10.
     {.battle = 10,
      .flag = 30,

@@ -53,6 +53,9 @@ struct CampaignSceneRow {
   const char* afterEffects = nullptr;
   void (*afterEffect)(CWarSenjutsuEventProcess&) = nullptr;
   int next;  // 2, kScriptedDuel (a duel follows) or kFireGatherUnits (a fire follows)
+  // A scene plays once unless its trigger leaves its own flag out (it then
+  // plays whenever its trigger holds).
+  bool ownFlagIgnored = false;
 };
 
 std::span<const CampaignSceneRow> CampaignSceneRows();

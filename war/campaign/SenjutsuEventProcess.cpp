@@ -371,7 +371,7 @@ const CampaignSceneRow* CWarSenjutsuEventProcess::FindDueScene() const {
   if (!war || !war->IsCampaignBattle()) return nullptr;
   const int battle = war->GetCampaignBattle();
   for (const CampaignSceneRow& row : CampaignSceneRows()) {
-    if (row.battle != battle || IsSceneDone(row.flag)) continue;
+    if (row.battle != battle || (!row.ownFlagIgnored && IsSceneDone(row.flag))) continue;
     bool holds = true;
     for (std::string_view term : Split(row.trigger, ';'))
       if (!HoldsTerm(*this, row, term)) {

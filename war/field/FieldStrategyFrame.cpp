@@ -19,17 +19,7 @@ int Intelligence(const CBushou* officer) { return officer && IsValidBushou(offic
 int Intelligence(const CWarButai* unit) { return Intelligence(OfficerOf(unit)); }
 int SideOf(const CWarButai* unit) { return unit && unit->IsDefender() ? 3 : 0; }
 
-std::vector<CWarButai*> Active(int side) {
-  std::vector<CWarButai*> out;
-  CWarManager* war = GetWarManager();
-  if (!war) return out;
-  for (int i = 0; i < kWarButaiSlots; ++i) {
-    CWarButai* u = war->GetButai(i);
-    if (!u->IsActive()) continue;
-    if (side < 0 || (side == 0 ? u->IsAttacker() : u->IsDefender())) out.push_back(u);
-  }
-  return out;
-}
+std::vector<CWarButai*> Active(int side) { return WarButaiWhere(ActiveSideFilter(side < 0 ? -1 : side == 0 ? 0 : 3)); }
 
 int KeyedDraw(int n, const CWarButai* a, const CWarButai* b) { return CWarCommand::WarButaiKeyedRandom(n, a, b, 1); }
 bool KeyedTest(int chance, const CWarButai* a, const CWarButai* b) { return KeyedDraw(100, a, b) < chance; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
@@ -22,13 +23,7 @@ namespace {
 
 int CityFood(const CToshi* c) { return IsValidToshi(c) ? c->GetFood() : 0; }
 
-std::vector<CWarButai*> ActiveOfKind(int k) {
-  std::vector<CWarButai*> out;
-  CWarManager* war = GetWarManager();
-  for (int i = 0; war && i < kWarButaiSlots; ++i)
-    if (CWarButai* u = war->GetButai(i); u->IsActive() && u->GetArmyKind() == k) out.push_back(u);
-  return out;
-}
+std::vector<CWarButai*> ActiveOfKind(int k) { return WarButaiWhere(ActiveKindFilter(k)); }
 
 // Units whose orders the player gave keep them.
 bool KeepsOrders(const CWarButai* u) { return u->TestMark(kMarkInstructed); }
@@ -390,13 +385,7 @@ void CWarYasenButaiTurnProcess::DayStart() {
   map->UpdateSideSight(3);
   war->RevealAllForDefender();
   GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
-  std::vector<CWarButai*> units;
-  for (int i = 0; i < kWarButaiSlots; ++i)
-    if (CWarButai* u = war->GetButai(i); u->IsActive()) units.push_back(u);
-  std::stable_sort(units.begin(), units.end(),
-                   [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
-  m_units.RemoveAll();
-  for (CWarButai* u : units) m_units.AddTail(u);
+  FillWarButaiList(m_units, IsActiveButai, ActionOrderKey, 1);
   if (m_units.IsEmpty()) {
     m_state = kYasenTaskEnd;
     return;

@@ -7,6 +7,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarServices.h"
@@ -46,13 +47,7 @@ bool CWarYasenProcess::Start() {
   CWarManager* war = GetWarManager();
   if (!war) return false;
   const int kind = war->IsAttackerPlayerArmy() ? 0 : 3;
-  std::vector<CWarButai*> units;
-  for (int i = 0; i < kWarButaiSlots; ++i) {
-    CWarButai* u = war->GetButai(i);
-    if (u->GetArmyKind() == kind && u->HasBushou()) units.push_back(u);
-  }
-  std::stable_sort(units.begin(), units.end(),
-                   [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
+  const std::vector<CWarButai*> units = WarButaiWhere(ArmyKindFilter(kind), ActionOrderKey, 1);
   // A battle without a unit on the player's side cannot be fought.
   if (units.empty()) return false;
   war->SetSelectedButai(units.front());

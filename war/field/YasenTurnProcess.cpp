@@ -9,6 +9,7 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarMenuBaseVOMenu.h"
 #include "war/WarSakuryaku.h"
@@ -45,8 +46,6 @@ int CurrentMonth() {
 }
 
 CBushou* RulerOf(CKunshu* k) { return IsValidKunshu(k) ? k->GetRuler() : NoneBushou(); }
-
-int OfficerMerit(const CWarButai* u) { return u->HasBushou() ? u->GetBushou()->GetMerit() : 0; }
 
 }  // namespace
 
@@ -352,23 +351,11 @@ void CWarYasenTurnProcess::Stamina() {
 }
 
 int CWarYasenTurnProcess::CollectWaitingArmy(int k, CWarButaiList& list) {
-  list.RemoveAll();
-  CWarManager* war = GetWarManager();
-  for (int i = 0; war && i < kWarButaiSlots; ++i) {
-    CWarButai* u = war->GetButai(i);
-    if (u->HasBushou() && u->GetArmyKind() == k && u->GetState() == kButaiWaiting) list.AddTail(u);
-  }
-  return list.GetCount();
+  return FillWarButaiList(list, WaitingKindFilter(k));
 }
 
 int CWarYasenTurnProcess::CollectArmy(int k, CWarButaiList& list) {
-  list.RemoveAll();
-  CWarManager* war = GetWarManager();
-  for (int i = 0; war && i < kWarButaiSlots; ++i) {
-    CWarButai* u = war->GetButai(i);
-    if (u->IsActive() && u->GetArmyKind() == k) list.AddTail(u);
-  }
-  return list.GetCount();
+  return FillWarButaiList(list, ActiveKindFilter(k));
 }
 
 void CWarYasenTurnProcess::ArriveArmy(int k) {
@@ -393,10 +380,11 @@ void CWarYasenTurnProcess::ArriveArmy(int k) {
 namespace {
 // The arriving units by their officers' merit, highest first.
 std::vector<CWarButai*> ByMerit(CWarButaiList& list) {
+  CWarButaiList sorted(50);
+  sorted.Assign(list);
+  sorted.Sort0(OfficerMeritKey, 0);
   std::vector<CWarButai*> units;
-  for (CGameObject* o : list) units.push_back(static_cast<CWarButai*>(o));
-  std::stable_sort(units.begin(), units.end(),
-                   [](const CWarButai* a, const CWarButai* b) { return OfficerMerit(a) > OfficerMerit(b); });
+  for (CGameObject* o : sorted) units.push_back(static_cast<CWarButai*>(o));
   return units;
 }
 }  // namespace

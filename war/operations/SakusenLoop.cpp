@@ -170,13 +170,7 @@ void CWarSakusenLoopProcess::Deploy(bool attacker) {
     war->SetAttackerStance(0);
   else
     war->SetDefenderStance(2);
-  std::vector<CWarButai*> units;
-  for (int i = 0; i < kWarButaiSlots; ++i) {
-    CWarButai* u = war->GetButai(i);
-    if (u->HasBushou() && u->GetArmyKind() == k) units.push_back(u);
-  }
-  std::stable_sort(units.begin(), units.end(),
-                   [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
+  const std::vector<CWarButai*> units = WarButaiWhere(ArmyKindFilter(k), ActionOrderKey, 1);
   // The leading group heads for the plan's first objective, the rest for
   // the next one.
   const std::size_t lead = attacker ? 5 : 6;

@@ -391,7 +391,7 @@ void CWarSakusenAIProcess::Skirmish(CWarButai* x, CWarButai* y, bool targetIsRea
     if (cause)
       u->LoseHeishi(cause, loss, true);
     else
-      officer->SetSoldiersRaw(officer->GetSoldiers() - loss);
+      officer->SubSoldiers(loss);  // as the credited loss: no soldiers left, no training
     u->SetWounded(u->GetWounded() + loss * woundedShare3 / 3);
   };
   hurt(x, bx, std::min(d, bx->GetSoldiers() - 1), 3, y);
@@ -725,10 +725,9 @@ int CWarSakusenAIProcess::PrepareDefence(CToshi*& retreat) {
       Speak(o, FormatWorldMessage(19012, {o, p, attackRuler, city}));
       Speak(p, FormatWorldMessage(19013, {p, o, attackRuler, city}));
     }
-    if (p->IsPlayer() || o->IsPlayer()) {
-      o->AddIntimacy(p, 1);
-      p->AddIntimacy(o, 1);
-    }
+    // One call: it writes the player's record, and two players' records
+    // mirror each other.
+    if (p->IsPlayer() || o->IsPlayer()) p->AddIntimacy(o, 1);
   }
   if (!list.IsEmpty()) {
     CBushou* chief = list.Contains(o) ? o : static_cast<CBushou*>(list.GetHead());
@@ -752,10 +751,11 @@ int CWarSakusenAIProcess::PrepareDefence(CToshi*& retreat) {
     CWarButai* u = war->GetButai(slot);
     if (!u->IsActive() || u->GetArmyKind() != 3) continue;
     CBushou* b = u->GetBushou();
-    b->SetHeika(b->CanUseHeika(0x100)                         ? 6
-                : b->CanUseHeika(0x2)                         ? 1
-                : (b->CanUseHeika(0x20) && RandomPercent(20)) ? 4
-                                                              : 0);
+    // Each kind needs the one piece of equipment of its name: 霹靂車, 藤甲, 弩.
+    b->SetHeika(b->CanUseHeika(1u << 6)                          ? 6
+                : b->CanUseHeika(1u << 1)                        ? 1
+                : (b->CanUseHeika(1u << 4) && RandomPercent(20)) ? 4
+                                                                 : 0);
   }
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "war/WarButaiList.h"
 #include "war/WarManager.h"
 #include "war/WarMapNode.h"
 #include "war/WarSakuryaku.h"
@@ -63,18 +64,9 @@ int CWarYasenSetupProcess::DrawDefencePlan() {
 
 void CWarYasenSetupProcess::LineUp(int k) {
   CWarManager* war = GetWarManager();
-  std::vector<CWarButai*> units;
-  for (int i = 0; i < kWarButaiSlots; ++i) {
-    CWarButai* u = war->GetButai(i);
-    if (u->HasBushou() && u->GetArmyKind() == k) units.push_back(u);
-  }
-  auto rank = [](const CWarButai* u) {
-    return u->GetRole() == kRoleSoudaishou ? 0 : u->GetRole() == kRoleSangun ? 1 : 2;
-  };
-  std::stable_sort(units.begin(), units.end(), [&](const CWarButai* a, const CWarButai* b) {
-    if (rank(a) != rank(b)) return rank(a) < rank(b);
-    return a->GetHeishi() > b->GetHeishi();
-  });
+  // The commander-in-chief first, the staff officer second, then the most
+  // soldiers (a unit never holds the 20,001 that would pass them).
+  const std::vector<CWarButai*> units = WarButaiWhere(ArmyKindFilter(k), RoleKey, 0);
   const int rows[2] = {k <= 2 ? 0 : 1, k <= 2 ? 10 : 11};
   for (CWarButai* u : units) {
     if (u->GetState() != kButaiWaiting) continue;
@@ -330,14 +322,7 @@ void CWarYasenSetupProcess::Run() {
       m_state = war->DecideResult() ? kFinish : kOrderUnits;
       return;
     case kOrderUnits: {
-      std::vector<CWarButai*> units;
-      for (int i = 0; i < kWarButaiSlots; ++i)
-        if (war->GetButai(i)->IsActive()) units.push_back(war->GetButai(i));
-      std::stable_sort(units.begin(), units.end(), [](const CWarButai* a, const CWarButai* b) {
-        return a->GetActionOrder() < b->GetActionOrder();
-      });
-      m_actions.RemoveAll();
-      for (CWarButai* u : units) m_actions.AddTail(u);
+      FillWarButaiList(m_actions, IsActiveButai, ActionOrderKey, 1);
       m_state = kNextUnit;
       return;
     }

@@ -320,28 +320,7 @@ int CWarKoujousenButaiProcess::ListOfferedStratagems(int* results) const {
       }
     } else {
       const std::unique_ptr<CWarCommand> probe(MakeWarCommand(kWarBattleSiege, kind, nullptr, m_unit, 0));
-      offered = probe && probe->Check(-1);
-      if (offered) {
-        switch (kind) {
-          case kSiegeKonran:
-            offered = CWarKoujousenKonranCommand::HasTarget(m_unit);
-            break;
-          case kSiegeHanpen:
-            offered = CWarKoujousenHanpenCommand::HasTarget(m_unit);
-            break;
-          case kSiegeMaifuku:
-            offered = CWarKoujousenMaifukuCommand::HasTarget(m_unit);
-            break;
-          case kSiegeKaifuku:
-            offered = CWarKoujousenKaifukuCommand::HasTarget(m_unit);
-            break;
-          case kSiegeChiryou:
-            offered = CWarKoujousenChiryouCommand::HasTarget(m_unit);
-            break;
-          default:
-            break;
-        }
-      }
+      offered = probe && probe->Check(-1) && probe->FindsTarget();
     }
     if (offered) results[count++] = entry[0];
   }

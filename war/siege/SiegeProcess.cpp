@@ -12,6 +12,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
 #include "war/WarButai.h"
+#include "war/WarButaiList.h"
 #include "war/WarCommandDlgs.h"
 #include "war/WarDialogs.h"
 #include "war/WarManager.h"
@@ -549,14 +550,7 @@ CWarKoujousenTurnProcess::CWarKoujousenTurnProcess(CTask* parent, int side, CStr
 void CWarKoujousenTurnProcess::Run() {
   CWarManager* war = GetWarManager();
   if (m_state == kStart) {
-    std::vector<CWarButai*> units;
-    for (int i = 0; war && i < kWarButaiSlots; ++i) {
-      CWarButai* u = war->GetButai(i);
-      if (u->IsActive() && u->IsAttacker() == (m_side == 1)) units.push_back(u);
-    }
-    std::stable_sort(units.begin(), units.end(),
-                     [](const CWarButai* a, const CWarButai* b) { return a->GetActionOrder() < b->GetActionOrder(); });
-    for (CWarButai* u : units) m_units.AddTail(u);
+    FillWarButaiList(m_units, ActiveSideFilter(m_side == 1 ? 0 : 3), ActionOrderKey, 1);
     m_state = kNextUnit;
     return;
   }

@@ -85,6 +85,7 @@ class CWarKoujousenChiryouCommand : public CWarChiryouCommand {
   void Run() override;
   static int ListTargets(CWarButaiList& list, const CWarButai* caster);
   static bool HasTarget(const CWarButai* caster);
+  bool FindsTarget() const override { return HasTarget(m_unit); }
 
  private:
   int m_state = kStart;
@@ -106,6 +107,7 @@ class CWarKoujousenKaifukuCommand : public CWarKaifukuCommand {
   void Run() override;
   static int ListTargets(CWarButaiList& list, const CWarButai* caster);
   static bool HasTarget(const CWarButai* caster);
+  bool FindsTarget() const override { return HasTarget(m_unit); }
 
  private:
   int m_state = kStart;
@@ -128,6 +130,7 @@ class CWarKoujousenMaifukuCommand : public CWarMaifukuCommand {
   // armies, as the command's availability looks at them.
   static int ListTargets(CWarButaiList& list, const CWarButai* caster);
   static bool HasTarget(const CWarButai* caster);
+  bool FindsTarget() const override { return HasTarget(m_unit); }
 
  private:
   int m_state = kStart;
@@ -148,6 +151,7 @@ class CWarKoujousenHanpenCommand : public CWarHanpenCommand {
   void MarkDefected();
   static int ListTargets(CWarButaiList& list, const CWarButai* caster);
   static bool HasTarget(const CWarButai* caster);
+  bool FindsTarget() const override { return HasTarget(m_unit); }
 
  private:
   int m_state = kStart;
@@ -175,6 +179,7 @@ class CWarKoujousenKonranCommand : public CWarKonranCommand {
   void Run() override;
   static int ListTargets(CWarButaiList& list, const CWarButai* caster);
   static bool HasTarget(const CWarButai* caster);
+  bool FindsTarget() const override { return HasTarget(m_unit); }
   void Succeed();
   // The target sees through it: only an officer with 反計 who is not
   // confused.

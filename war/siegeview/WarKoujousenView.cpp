@@ -579,7 +579,9 @@ class CGameSiegeScreen final : public CSiegeScreen {
     if (dialog.DoModal() != IDOK) return nullptr;
     return dynamic_cast<CWarButai*>(dialog.GetSelectedObject());
   }
-  // The stratagem dialog in its siege form finds the offered stratagems itself.
+  // The stratagem dialog in its siege form asks each command the questions
+  // the offered list was made from (Check and FindsTarget), so it shows the
+  // same stratagems.
   int AskStratagem(CWarButai* unit, const int* offered, int count) override {
     (void)offered, (void)count;
     CWarKeibouDlg dialog(unit, 0, nullptr);
