@@ -71,6 +71,9 @@ class CNoteWatch : public CPresenter {
     if (onMessage) onMessage(text);
     m_base.ShowMessage(text, waitCode, imageId, limit);
   }
+  void ShowPictureMessage(int picture, const char* text, int waitCode) override {
+    m_base.ShowPictureMessage(picture, text, waitCode);
+  }
   void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override {
     m_base.ShowBushouSpeech(speaker, text, waitCode, placement);
   }
