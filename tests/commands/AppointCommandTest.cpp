@@ -331,14 +331,14 @@ TEST(AppointCommand, CouncilDialogOnTheSampleWorld) {
   for (CGameObject* o : cities) static_cast<CToshi*>(o)->SetDelegation(0);
   CHyoujouCommandDlg dlg(NoneBushou(), cities, targets, nullptr);
   dlg.InitChoice();
-  EXPECT_EQ(dlg.GetScrollLimit(), 24);
+  EXPECT_EQ(dlg.GetScrollLimit(), 15);
   dlg.Scroll(SB_PAGEDOWN, 0);
   EXPECT_EQ(dlg.GetOffset(), 10);
   dlg.Scroll(SB_BOTTOM, 0);
-  EXPECT_EQ(dlg.GetOffset(), 24);
-  EXPECT_EQ(dlg.GetRowToshi(1), NoneToshi()) << "rows past the end show no city";
+  EXPECT_EQ(dlg.GetOffset(), 15);
+  EXPECT_EQ(dlg.GetRowToshi(9), cities.GetAt(24)) << "the last page is full";
   dlg.Scroll(SB_THUMBTRACK, 500);
-  EXPECT_EQ(dlg.GetOffset(), 24) << "clamped to the limit";
+  EXPECT_EQ(dlg.GetOffset(), 15) << "clamped to the limit";
   dlg.Scroll(SB_TOP, 0);
   dlg.Scroll(SB_LINEUP, 0);
   EXPECT_EQ(dlg.GetOffset(), 0);
