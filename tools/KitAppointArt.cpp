@@ -26,7 +26,6 @@ std::optional<Size> FrameSize(int id) {
     case 32:
     case 36:
       return Size{440, 440};
-    case 33:
     // The stipend's and the dismissal's grid of names (five rows) ends
     // above the execute button only in a frame this tall.
     case 34:
@@ -34,8 +33,13 @@ std::optional<Size> FrameSize(int id) {
       return Size{440, 280};
     case 35:
       return Size{728, 480};
+    // The titles and the officers side by side, each list wide enough for
+    // its columns and its scroll bar.
     case 38:
-      return Size{408, 360};
+      return Size{560, 400};
+    // The strategist's loyalty figure stands left of execute only in a frame
+    // as tall as the governor's.
+    case 33:
     case 39:
       return Size{440, 304};
     default:
