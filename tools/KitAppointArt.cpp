@@ -115,6 +115,16 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
     Fill(c, 428, 78, 288, 288, art::Shade(art::kWood, 1));
     Rim(c, 428, 78, 288, 288, art::Shade(art::kGold, 5));
     for (int i = 1; i < 10; ++i) Fill(c, 432, 78 + i * 28, 280, 1, art::Shade(art::kWood, 3));
+  } else if (id == 32 || id == 36) {
+    // The treasure dialogs: one sheet under both officers, their faces and
+    // figures, with the ability names written before each figure (frame
+    // point = client point + (16, 36)); the treasure stands below it.
+    Fill(c, 20, 108, 352, 108, art::Shade(art::kWood, 1));
+    Rim(c, 20, 108, 352, 108, art::Shade(art::kGold, 5));
+    static constexpr FrameCaption kWords[] = {
+        {94, 132, "武力"},  {94, 152, "智力"},  {94, 172, "政治"},  {94, 192, "魅力"},
+        {270, 132, "武力"}, {270, 152, "智力"}, {270, 172, "政治"}, {270, 192, "魅力"}};
+    DrawFrameCaptions(pic, kWords, std::size(kWords));
   } else {
     // A dark sheet behind the names and values; it ends left of the help
     // and close buttons of the dialog's top-right corner, which would

@@ -57,11 +57,12 @@ constexpr ControlLayout kListLayout[] = {
 };
 
 constexpr ControlLayout kItemLayout[] = {
-    // The other officer and the ruler side by side, the treasure below.
-    {6750, 8, 48, 72, 24},    {6751, 8, 76, 96, 16},    {6760, 8, 96, 64, 80},    {6752, 80, 96, 80, 16},
-    {6753, 80, 116, 80, 16},  {6754, 80, 136, 80, 16},  {6755, 80, 156, 80, 16},  {6701, 176, 76, 96, 16},
-    {6710, 176, 96, 64, 80},  {6702, 248, 96, 80, 16},  {6703, 248, 116, 80, 16}, {6704, 248, 136, 80, 16},
-    {6705, 248, 156, 80, 16}, {5720, 8, 188, 72, 24},   {5721, 88, 192, 120, 16}, {5722, 8, 216, 72, 48},
+    // The other officer and the ruler side by side, the treasure below;
+    // each figure stands right of the ability name the frame writes.
+    {6750, 8, 48, 72, 24},    {6751, 8, 76, 96, 16},    {6760, 8, 96, 64, 80},    {6752, 112, 96, 64, 16},
+    {6753, 112, 116, 64, 16}, {6754, 112, 136, 64, 16}, {6755, 112, 156, 64, 16}, {6701, 184, 76, 96, 16},
+    {6710, 184, 96, 64, 80},  {6702, 288, 96, 64, 16},  {6703, 288, 116, 64, 16}, {6704, 288, 136, 64, 16},
+    {6705, 288, 156, 64, 16}, {5720, 8, 188, 72, 24},   {5721, 88, 192, 120, 16}, {5722, 8, 216, 72, 48},
     {5723, 88, 216, 232, 48}, {5724, 88, 268, 80, 16},  {5725, 176, 268, 96, 16}, {5732, 8, 288, 232, 32},
     {5750, 8, 188, 72, 24},   {5751, 88, 192, 120, 16}, {5752, 8, 216, 72, 48},   {5753, 88, 216, 232, 48},
     {5754, 88, 268, 80, 16},  {5755, 176, 268, 96, 16}, {5762, 8, 288, 232, 32},
@@ -472,7 +473,10 @@ BOOL CItemCommandDlg::OnInitDialog() {
   m_skills.Create(*this, b + 6);
   CreateStatic(m_rulerName, IsValidBushou(m_pSubject) ? m_pSubject->GetName() : "", Rect(*this, kRulerNameId),
                kRulerNameId);
-  for (int i = 0; i < 4; ++i) CreateStatic(m_rulerValues[i], "", Rect(*this, kRulerWarId + i), kRulerWarId + i);
+  for (int i = 0; i < 4; ++i) {
+    CreateStatic(m_rulerValues[i], "", Rect(*this, kRulerWarId + i), kRulerWarId + i);
+    m_rulerValues[i].ModifyStyle(0, SS_RIGHT);
+  }
   CreatePictureStatic(m_rulerFace, "", Rect(*this, kRulerFaceId), kRulerFaceId,
                       IsValidBushou(m_pSubject) ? FaceImageId(m_pSubject->GetFace()) : -1, 1);
   m_panel.Create(*this, false);
@@ -742,8 +746,11 @@ BOOL CShougunCommandDlg::OnInitDialog() {
   CreateStatic(m_rank, IsValidRank(rank) ? rank->GetName() : "", Rect(*this, kRankId), kRankId);
   CShougun* highest = m_titles.GetHead();
   CreateStatic(m_highest, highest ? highest->GetName() : "", Rect(*this, kHighestId), kHighestId);
-  // More officers than the view holds rows scroll, by the bar or the wheel.
-  constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LVS_REPORT | LVS_SINGLESEL;
+  // More officers than the view holds rows scroll, by the bar or the wheel;
+  // both chosen rows stay marked while the other list or a button has the
+  // focus, since give and remove act on the pair.
+  constexpr DWORD kListStyle =
+      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
   m_titleList.Create(kListStyle, Rect(*this, kTitleListId), this, kTitleListId);
   m_officerList.Create(kListStyle, Rect(*this, kOfficerListId), this, kOfficerListId);
   // A title with its pending holder and what it adds; an officer with his
