@@ -380,6 +380,9 @@ void DrawLabels(Canvas& c, const Row* rows, int count, int top) {
   }
 }
 void DrawSheetEdges(Canvas& c, bool top, bool bottom) {
+  // A dark sheet under the rows: the status picture below it is only half
+  // drawn, and the town's roofs and walls would show through the figures.
+  FillRect(c, 0, 0, c.width, c.height, Shade(kWood, 1));
   FillRect(c, 0, 0, 2, c.height, Shade(kGold, 6));
   FillRect(c, c.width - 2, 0, 2, c.height, Shade(kGold, 3));
   if (top) FillRect(c, 0, 0, c.width, 2, Shade(kGold, 7));
