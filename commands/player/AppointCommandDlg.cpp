@@ -754,7 +754,9 @@ BOOL CShougunCommandDlg::OnInitDialog() {
   m_titleList.Create(kListStyle, Rect(*this, kTitleListId), this, kTitleListId);
   m_officerList.Create(kListStyle, Rect(*this, kOfficerListId), this, kOfficerListId);
   // A title with its pending holder and what it adds; an officer with his
-  // pending title and what he brings to the field.
+  // pending title and what he brings to the field. Plain report lists, not
+  // the game's officer list: its title column shows the title an officer
+  // holds, and here the pending one must show as the player pairs them.
   static const char* const kTitleColumns[] = {"將軍", "姓名", "增計"};
   static const int kTitleWidths[] = {48, 64, 40};
   static const char* const kOfficerColumns[] = {"姓名", "將軍", "武力", "智力", "士兵", "最大兵數"};
