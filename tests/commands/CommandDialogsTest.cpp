@@ -140,7 +140,9 @@ TEST_F(CommandDialogsTest, ChianDialogWithThreeParticipants) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_chian_dialog", picture), "");
 }
 
-// The value and gold figures stand clear of 執行 and 取消 in every domestic dialog.
+// The value and gold figures stand clear of 執行 and 取消 in every domestic
+// dialog, with a few pixels between: a figure touching a button reads as
+// part of it.
 TEST_F(CommandDialogsTest, DomesticFiguresStayClearOfTheButtons) {
   for (int index : {CMD_CULTIVATE, CMD_COMMERCE, CMD_PUBLIC_ORDER, CMD_REPAIR, CMD_TECHNOLOGY}) {
     SCOPED_TRACE(index);
@@ -154,6 +156,7 @@ TEST_F(CommandDialogsTest, DomesticFiguresStayClearOfTheButtons) {
                        CDomesticCommandDlg::kGridId, CDomesticCommandDlg::kChooseId}) {
           CRect r, both;
           dlg.GetDlgItem(id)->GetWindowRect(&r);
+          r.InflateRect(4, 0);
           if (both.IntersectRect(b, r)) overlaps.push_back({button, id});
         }
       }
