@@ -187,7 +187,8 @@ void CTavoDoc::OnReassignPlayers() {
     }
     case 1: {
       CBushouList chosen(10);
-      if (ChooseOfficers(chosen, players, 0, kChooseHandedOver) != 1) return;
+      // Any number of them may go back to the computer at once.
+      if (ChooseOfficers(chosen, players, players.GetCount(), kChooseHandedOver) != 1) return;
       handedOver.CopyFrom(&chosen);
       break;
     }

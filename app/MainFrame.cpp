@@ -202,6 +202,8 @@ CView* CMainFrame::FindView(CRuntimeClass* viewClass) const {
 }
 
 bool CMainFrame::SwitchView(CRuntimeClass* viewClass) {
+  // The wipes let timers run; a switch asked for from one of them while
+  // another is half done is refused rather than nested inside it.
   if (!viewClass || m_switching) return false;
   CTavoDoc* doc = ActiveDoc(this);
   CView* current = doc ? doc->GetMainView() : GetActiveView();

@@ -5,7 +5,7 @@
 #include "world/Presenter.h"
 
 void CRecordingDocDisplay::ShowPictureMessage(CWnd*, int picture, const char* text, int) {
-  PresenterRecord().Record({"picture-message", PresentedText(text), {}, {picture}});
+  PresenterRecord().Record(CRecordingPresenter::PictureMessageEntry(picture, text));
 }
 void CRecordingDocDisplay::ShowPicture(int kind) { PresenterRecord().Record({"picture", std::nullopt, {}, {kind}}); }
 void CRecordingDocDisplay::ShowWarStatus(CObList*, int kind) {

@@ -246,7 +246,16 @@ std::optional<std::uint32_t> ParseFixedSeed(const char* text) {
 
 CTavoApp* GetTavoApp() { return dynamic_cast<CTavoApp*>(AfxGetApp()); }
 
-void PumpMessagesFor(DWORD ms) {
+namespace {
+// Presses, moves and keys; releases still pass, so that no button or
+// capture stays held.
+bool IsDroppedInput(UINT m) {
+  if (m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_MBUTTONUP || m == WM_KEYUP || m == WM_SYSKEYUP) return false;
+  return (m >= WM_NCMOUSEMOVE && m <= 0x00AD) || (m >= WM_KEYDOWN && m <= 0x0109) || (m >= WM_MOUSEMOVE && m <= 0x020E);
+}
+}  // namespace
+
+void PumpMessagesFor(DWORD ms, bool input) {
   const DWORD start = GetTickCount();
   const UINT_PTR timer = ::SetTimer(nullptr, 0, ms, &NoTimerWork);  // wakes the wait below
   while (GetTickCount() - start < ms) {
@@ -259,6 +268,7 @@ void PumpMessagesFor(DWORD ms) {
       ::PostQuitMessage(static_cast<int>(m.wParam));
       break;
     }
+    if (!input && IsDroppedInput(m.message)) continue;
     CWinApp* app = AfxGetApp();
     if (!app || !app->PreTranslateMessage(&m)) {
       ::TranslateMessage(&m);

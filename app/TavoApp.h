@@ -219,4 +219,6 @@ struct GameMessageBoxRequest {
 
 // Runs messages (painting, timers, input) for the given time instead of
 // sleeping: the frame's close wait and the screen transitions use it.
-void PumpMessagesFor(DWORD ms);
+// Without input, the mouse and keys of that time are dropped, so that no
+// click reaches a view while the screen changes from it to another.
+void PumpMessagesFor(DWORD ms, bool input = true);

@@ -304,9 +304,10 @@ void CTavoView::Wipe(int bands, int lines, int stepMs, bool closing, COLORREF co
       stripe(offset + a);
       stripe(offset + b);
     }
-    // Wait out the step while messages (painting, timers, sound) go on.
+    // Wait out the step while painting, timers and sound go on; the player's
+    // input of that time is dropped rather than given to the view leaving.
     const DWORD spent = GetTickCount() - begun;
-    if (spent < static_cast<DWORD>(stepMs)) PumpMessagesFor(static_cast<DWORD>(stepMs) - spent);
+    if (spent < static_cast<DWORD>(stepMs)) PumpMessagesFor(static_cast<DWORD>(stepMs) - spent, false);
     a += lines;
     b -= lines;
   }

@@ -34,6 +34,7 @@ CEditorQuestions& GameEditorQuestions() {
   class CQuestions final : public CEditorQuestions {
    public:
     bool Ask(const char* text) override { return ShowGameMessageBox(text, MB_YESNO, 0) == IDYES; }
+    bool Confirm(const char* text) override { return ShowGameMessageBox(text, MB_OKCANCEL, 0) == IDOK; }
     void Tell(const char* text) override { ShowGameMessageBox(text, MB_OK, 0); }
     int ChooseHolder() override { return ChooseHolderInList(); }
     bool ChooseFace(int face, CWnd* parent, int* chosen, CBushou** holder) override {

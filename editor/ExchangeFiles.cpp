@@ -1,7 +1,7 @@
 #include "editor/ExchangeFiles.h"
 
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -319,13 +319,15 @@ int ReadFile(const char* name) {
   CGameData* d = GetGameDataOfDoc();
   if (k == Kind::Unknown || !d) return kFailed;
   const std::string path = PathOf(name);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return kMissing;
+  // A file that cannot be opened (none, not a plain file, not readable) is
+  // as good as missing: nothing changes.
+  std::FILE* file = tavo::sys::OpenRegularStream(path);
+  if (!file) return kMissing;
+  std::fclose(file);
   std::vector<BYTE> bytes;
-  if (!tavo::sys::ReadWholeFile(path, bytes, nullptr, 1u << 20)) {
-    // Far too long to load is refused as any wrong length is.
-    return std::filesystem::is_regular_file(path, ec) ? kRefused : kFailed;
-  }
+  // Far too long to load, or cut short while read, is refused as any wrong
+  // length is.
+  if (!tavo::sys::ReadWholeFile(path, bytes, nullptr, 1u << 20)) return kRefused;
   if (!CheckFile(name, bytes)) {
     // Kept so that the next write does not lose what the player dropped.
     tavo::sys::WriteFileAtomic(path + ".bad", bytes);

@@ -284,7 +284,7 @@ void CNewBushouRelationDlg::Store() {
     Answer(1);
     return;
   }
-  if (!StartupServices().editorQuestions->Ask("改變血緣設定嗎？")) return;
+  if (!StartupServices().editorQuestions->Confirm("改變血緣設定嗎？")) return;
   EnableWindow(FALSE);
   std::array<bool, 100> settled{};
   for (bool progress = true; progress;) {
@@ -309,7 +309,7 @@ void CNewBushouRelationDlg::Store() {
 }
 
 void CNewBushouRelationDlg::Leave() {
-  if (TakeParentMap() != m_initial && !StartupServices().editorQuestions->Ask("取消血緣設定，可以嗎？")) return;
+  if (TakeParentMap() != m_initial && !StartupServices().editorQuestions->Confirm("取消血緣設定，可以嗎？")) return;
   Answer(1);
 }
 

@@ -306,6 +306,8 @@ bool CStateNamePhase::Decide() {
 void CStateNamePhase::NameState() {
   if (m_force->HasCustomName()) return;
   CToshi* city = m_ruler->GetToshi();
+  // A ruler without a city has no name to propose: nobody is asked and the
+  // state stays unnamed rather than taking an empty name.
   if (!IsValidToshi(city)) return;
   SetStateName(city->GetName());
   // The proposed name is a value filled into the line, never a format.

@@ -315,7 +315,8 @@ void CMainMapView::SetCommandPanelCity(CToshi* city) {
   BeginUpdate();
   MainMapServices().parts->SetPanelCity(m_commandPanel, city);
   CObList items;
-  m_list.FindByKey(&items, 8, -1);
+  // A second key of 0 matches every item bound to a city, whichever it was.
+  m_list.FindByKey(&items, 8, 0);
   for (POSITION pos = items.GetHeadPosition(); pos;) {
     auto* item = dynamic_cast<CMenuVO*>(items.GetNext(pos));
     if (!item || !item->m_pMenu) continue;
@@ -341,6 +342,7 @@ void CMainMapView::ShowCityInfo() {
   if (!doc) return;
   CToshi* city = GetShownToshi();
   if (IsValidToshi(city)) doc->ShowToshiInfo(city, nullptr);
+  if (CGameData* data = doc->GetGameData()) doc->ShowGameRecordInfo(data->GetGameRecord(), nullptr);
 }
 
 void CMainMapView::StepCity(bool forward) {
@@ -639,6 +641,9 @@ void CMainMapView::RefreshCityObjects(CToshi* city) {
 }
 
 void CMainMapView::RefreshCityAndDate() {
+  // After the month's events the information windows follow the shown city
+  // and the new date, then the town and the panels are drawn again.
+  ShowCityInfo();
   BeginUpdate();
   RefreshFunctionPanel(GetPlayerBushou(), 0);
   RefreshCityObjects(GetShownToshi());

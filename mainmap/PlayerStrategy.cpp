@@ -231,7 +231,7 @@ void CPlayerStrategy::OnParam(int id) {
   CTavoDoc* doc = Doc();
   switch (id) {
     case 33001:
-      if (Services().presenter->AskYesNo(GetMessageText(10044, 0))) {
+      if (Services().presenter->AskOkCancel(GetMessageText(10044, 0))) {
         if (doc) doc->SetModifiedFlag(TRUE);
         m_state = 0;
       }
@@ -343,14 +343,14 @@ CTask* CPlayerStrategy::MakeFileTask(int id) {
       return MakeSlotTask(SLOT_SAVE, slot);
     }
     case 33202: {
-      if (modified && !Services().presenter->AskYesNo(GetMessageText(4084, 0))) return nullptr;
+      if (modified && !Services().presenter->AskOkCancel(GetMessageText(4084, 0))) return nullptr;
       const int slot = ChooseSlot(false);
       if (slot < 0) return nullptr;
       m_state = kLoadDone;
       return MakeSlotTask(SLOT_LOAD, slot);
     }
     case 33204:
-      if (Services().presenter->AskYesNo(GetMessageText(modified ? 4085 : 4087, 0))) m_state = kQuitToStartup;
+      if (Services().presenter->AskOkCancel(GetMessageText(modified ? 4085 : 4087, 0))) m_state = kQuitToStartup;
       return nullptr;
     default:
       return nullptr;

@@ -9,7 +9,7 @@
 namespace resources {
 
 inline constexpr DialogControlTemplate kMarketControls[] = {
-    {5525, "CustomSlider", 88, 112, 192, 24, WS_VISIBLE, "", 0},
+    {5525, "CustomSlider", 88, 112, 192, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
 };
 
 inline constexpr DialogTemplate kCommandDialogTemplates[] = {

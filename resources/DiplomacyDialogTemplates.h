@@ -8,14 +8,14 @@
 namespace resources {
 
 inline constexpr DialogControlTemplate kShishaControls[] = {
-    {5545, "CustomSlider", 88, 144, 192, 24, WS_VISIBLE, "", 0},
+    {5545, "CustomSlider", 88, 144, 192, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
 };
 inline constexpr DialogControlTemplate kDoumeiControls[] = {
-    {5566, "CustomSlider", 88, 144, 192, 24, WS_VISIBLE, "", 0},
-    {5565, "CustomSlider", 88, 176, 192, 24, WS_VISIBLE, "", 0},
+    {5566, "CustomSlider", 88, 144, 192, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
+    {5565, "CustomSlider", 88, 176, 192, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
 };
 inline constexpr DialogControlTemplate kKyoudouControls[] = {
-    {5581, "CustomSlider", 88, 176, 192, 24, WS_VISIBLE, "", 0},
+    {5581, "CustomSlider", 88, 176, 192, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
 };
 
 inline constexpr DialogTemplate kDiplomacyDialogTemplates[] = {

@@ -14,7 +14,7 @@ inline constexpr DialogControlTemplate kItemPickerControls[] = {
 };
 
 inline constexpr DialogControlTemplate kAmountControls[] = {
-    {6200, "CustomSlider", 80, 56, 176, 24, WS_VISIBLE, "", 0},
+    {6200, "CustomSlider", 80, 56, 176, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
 };
 
 inline constexpr DialogTemplate kPersonalDialogTemplates[] = {

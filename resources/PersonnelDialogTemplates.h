@@ -9,15 +9,15 @@
 namespace resources {
 
 inline constexpr DialogControlTemplate kMoveControls[] = {
-    {5700, "CustomSlider", 88, 272, 184, 24, WS_VISIBLE, "", 0},
-    {5703, "CustomSlider", 88, 304, 184, 24, WS_VISIBLE, "", 0},
-    {5706, "CustomSlider", 88, 336, 184, 24, WS_VISIBLE, "", 0},
+    {5700, "CustomSlider", 88, 272, 184, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
+    {5703, "CustomSlider", 88, 304, 184, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
+    {5706, "CustomSlider", 88, 336, 184, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
 };
 
 inline constexpr DialogControlTemplate kTransportControls[] = {
-    {5700, "CustomSlider", 88, 184, 184, 24, WS_VISIBLE, "", 0},
-    {5703, "CustomSlider", 88, 216, 184, 24, WS_VISIBLE, "", 0},
-    {5706, "CustomSlider", 88, 248, 184, 24, WS_VISIBLE, "", 0},
+    {5700, "CustomSlider", 88, 184, 184, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
+    {5703, "CustomSlider", 88, 216, 184, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
+    {5706, "CustomSlider", 88, 248, 184, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
 };
 
 inline constexpr DialogTemplate kPersonnelDialogTemplates[] = {

@@ -144,7 +144,7 @@ inline constexpr DialogControlTemplate kRetsudenEditControls[] = {
     {IDCANCEL, "Button", 0, 0, 76, 36, kStartupButton, "", 0},
 };
 inline constexpr DialogControlTemplate kBushouAgeControls[] = {
-    {7324, "Static", 0, 0, 64, 16, WS_VISIBLE, "", 0},       {7325, "CustomSlider", 0, 0, 192, 24, WS_VISIBLE, "", 0},
+    {7324, "Static", 0, 0, 64, 16, WS_VISIBLE, "", 0},       {7325, "CustomSlider", 0, 0, 192, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
     {7326, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7327, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
     {7328, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7329, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},
     {7330, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},      {7331, "Static", 0, 0, 152, 16, WS_VISIBLE, "", 0},

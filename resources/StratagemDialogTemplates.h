@@ -8,7 +8,7 @@
 namespace resources {
 
 inline constexpr DialogControlTemplate kCourtControls[] = {
-    {5504, "CustomSlider", 88, 112, 192, 24, WS_VISIBLE, "", 0},
+    {5504, "CustomSlider", 88, 112, 192, 24, WS_VISIBLE | 0x1 /* notifies */, "", 0},
 };
 
 inline constexpr DialogTemplate kStratagemDialogTemplates[] = {

@@ -13,6 +13,8 @@ std::vector<std::pair<int, int>> ScenarioStartYears() {
     CScenarioInfo info(path);
     if (info.Read()) table.emplace_back(info.GetNumber(), info.GetStartYear());
   }
+  // Stable: of two files that carry one scenario number, the one found
+  // first keeps its row first, the same on every opening.
   std::stable_sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return table;
 }

@@ -46,6 +46,7 @@ CEditorQuestions& NoEditorQuestions() {
   class CNone final : public CEditorQuestions {
    public:
     bool Ask(const char*) override { return false; }
+    bool Confirm(const char*) override { return false; }
     void Tell(const char*) override {}
     int ChooseHolder() override { return -1; }
     bool ChooseFace(int, CWnd*, int*, CBushou**) override { return false; }

@@ -77,6 +77,8 @@ class CEditorQuestions {
   virtual ~CEditorQuestions() = default;
   // True for Yes.
   virtual bool Ask(const char* text) = 0;
+  // True for OK, where the question is put with OK and Cancel.
+  virtual bool Confirm(const char* text) = 0;
   // A note closed with OK.
   virtual void Tell(const char* text) = 0;
   // A new treasure's holder: an officer id, or -1 when nobody was chosen.

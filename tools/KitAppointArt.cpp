@@ -26,7 +26,6 @@ std::optional<Size> FrameSize(int id) {
     case 32:
     case 36:
       return Size{440, 440};
-    case 33:
     // The stipend's and the dismissal's grid of names (five rows) ends
     // above the execute button only in a frame this tall.
     case 34:
@@ -34,8 +33,13 @@ std::optional<Size> FrameSize(int id) {
       return Size{440, 280};
     case 35:
       return Size{728, 480};
+    // The titles and the officers side by side, each list wide enough for
+    // its columns and its scroll bar.
     case 38:
-      return Size{408, 360};
+      return Size{560, 400};
+    // The strategist's loyalty figure stands left of execute only in a frame
+    // as tall as the governor's.
+    case 33:
     case 39:
       return Size{440, 304};
     default:
@@ -111,6 +115,16 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
     Fill(c, 428, 78, 288, 288, art::Shade(art::kWood, 1));
     Rim(c, 428, 78, 288, 288, art::Shade(art::kGold, 5));
     for (int i = 1; i < 10; ++i) Fill(c, 432, 78 + i * 28, 280, 1, art::Shade(art::kWood, 3));
+  } else if (id == 32 || id == 36) {
+    // The treasure dialogs: one sheet under both officers, their faces and
+    // figures, with the ability names written before each figure (frame
+    // point = client point + (16, 36)); the treasure stands below it.
+    Fill(c, 20, 108, 352, 108, art::Shade(art::kWood, 1));
+    Rim(c, 20, 108, 352, 108, art::Shade(art::kGold, 5));
+    static constexpr FrameCaption kWords[] = {
+        {94, 132, "武力"},  {94, 152, "智力"},  {94, 172, "政治"},  {94, 192, "魅力"},
+        {270, 132, "武力"}, {270, 152, "智力"}, {270, 172, "政治"}, {270, 192, "魅力"}};
+    DrawFrameCaptions(pic, kWords, std::size(kWords));
   } else {
     // A dark sheet behind the names and values; it ends left of the help
     // and close buttons of the dialog's top-right corner, which would

@@ -28,9 +28,9 @@ constexpr OpsWord kWords[] = {
     {1833, "迎擊", 84, 48, false, art::kNavy},
     {1839, "守城", 92, 48, false, art::kNavy},
     // The command panel.
-    {1684, "陷阱", 40, 40, false, art::kEarth},
-    {1680, "計略", 40, 40, false, art::kTeal},
-    {1682, "結束", 52, 52, false, art::kLacquer},
+    {1684, "陷阱", 56, 40, false, art::kEarth},
+    {1680, "計略", 56, 40, false, art::kTeal},
+    {1682, "結束", 56, 40, false, art::kLacquer},
     // The information pages at 800 x 600.
     {1841, "全體", 28, 112, true, art::kTeal},
     {1836, "我軍", 28, 112, true, art::kTeal},
@@ -45,7 +45,7 @@ constexpr OpsBoard kBoards[] = {
     {1683, 344, 60, nullptr},  // the command menu
     {1863, 356, 52, nullptr},  // attack plans
     {1862, 268, 48, nullptr},  // defence plans
-    {1681, 232, 112, nullptr},  // command panel
+    {1681, 208, 112, nullptr},  // command panel: clear of the attack plans at 800 x 600
     {1927, 352, 88, nullptr},  // traps
     {1864, 28, 332, nullptr},  // information pages
     {4303, 128, 32, "地點"},

@@ -109,7 +109,7 @@ constexpr CommandWords kCommandWords[] = {
     {449, "賣糧"}, {471, "買糧"}, {472, "訓練"}, {487, "徵兵"}, {482, "出征"},
     {459, "修補"}, {454, "技術"}, {478, "生產"}, {451, "治安"}, {481, "商業"}, {467, "開墾"},
     {456, "破壞"}, {474, "伏兵"}, {475, "流言"}, {476, "拉攏"},
-    {466, "罷免"}, {450, "沒收"}, {465, "賞賜"}, {462, "評定"}, {480, "官爵"}, {483, "太守"}, {455, "軍師"},
+    {466, "解雇"}, {450, "沒收"}, {465, "授與"}, {462, "評定"}, {480, "將軍"}, {483, "太守"}, {455, "軍師"},
     {461, "俸祿"}, {458, "提取"}, {470, "捐獻"}, {489, "賣寶"}, {469, "買寶"},
     {460, "拜訪"}, {492, "贈禮"}, {485, "書信"}, {453, "辭官"}, {464, "巡察"}, {484, "鍛鍊"},
     // governor
@@ -380,6 +380,9 @@ void DrawLabels(Canvas& c, const Row* rows, int count, int top) {
   }
 }
 void DrawSheetEdges(Canvas& c, bool top, bool bottom) {
+  // A dark sheet under the rows: the status picture below it is only half
+  // drawn, and the town's roofs and walls would show through the figures.
+  FillRect(c, 0, 0, c.width, c.height, Shade(kWood, 1));
   FillRect(c, 0, 0, 2, c.height, Shade(kGold, 6));
   FillRect(c, c.width - 2, 0, 2, c.height, Shade(kGold, 3));
   if (top) FillRect(c, 0, 0, c.width, 2, Shade(kGold, 7));

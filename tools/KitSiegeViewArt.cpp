@@ -185,7 +185,7 @@ struct PanelButton {
 constexpr PanelButton kPanelButtons[] = {
     {3494, "總攻", kCrimson}, {3495, "破門", kCrimson}, {3483, "策略", kPurple}, {3496, "待命", kNavy},
     {3497, "撤退", kStone},   {3457, "個別", kWood},    {3460, "攻擊", kCrimson}, {3445, "單挑", kOrange},
-    {3472, "破門", kCrimson}, {3453, "計略", kPurple},  {3499, "待命", kNavy},    {3502, "撤退", kStone},
+    {3472, "破門", kCrimson}, {3453, "計謀", kPurple},  {3499, "待命", kNavy},    {3502, "撤退", kStone},
 };
 const PanelButton* FindPanelButton(int id) {
   for (const PanelButton& b : kPanelButtons)

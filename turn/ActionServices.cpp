@@ -81,7 +81,7 @@ CToshi* FleeToCity(CBushou* officer, CBushou* toward, CBushou* blamed) {
   if (!IsValidBushou(officer)) return NoneToshi();
   CToshi* destination = ChooseFleeCity(officer, toward);
   if (IsValidToshi(officer->GetToshi())) officer->GetToshi()->AddReserveTroops(officer->GetSoldiers());
-  officer->SetSoldiersRaw(0);
+  officer->SetSoldiers(0);  // his training goes with his men
   if (IsValidBushou(blamed)) {
     blamed->SubIntimacy(officer, 1);
     officer->Dislike(blamed, 3);

@@ -81,6 +81,11 @@ class CWindowPresenter : public CPresenter {
     if (limit > 0) window.SetLinesPerPhase(limit);
     window.DoModal();
   }
+  // The document's own picture message window (the picture whole, the text
+  // over it), which keeps its record as well.
+  void ShowPictureMessage(int picture, const char* text, int waitCode) override {
+    GameDocDisplay().ShowPictureMessage(Parent(), picture, text, waitCode);
+  }
   void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override {
     if (!text || !*text) return;
     PresenterRecord().Record(CRecordingPresenter::SpeechEntry(speaker, text));

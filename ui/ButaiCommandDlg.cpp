@@ -329,8 +329,8 @@ BOOL CButaiCommandDlg::OnCmdMsg(UINT id, int code) {
   return CCityCommandDlg::OnCmdMsg(id, code);
 }
 
-BOOL CButaiCommandDlg::AskOkCancel(const char* text) {
-  return AfxMessageBox(text, MB_OKCANCEL | MB_DEFBUTTON2) == IDOK;
+BOOL CButaiCommandDlg::AskOkCancel(const char* text, bool cancelFirst) {
+  return AfxMessageBox(text, MB_OKCANCEL | (cancelFirst ? MB_DEFBUTTON2 : 0)) == IDOK;
 }
 
 void CButaiCommandDlg::Finish() {
@@ -510,14 +510,14 @@ void CMainArmyDlg::OnChooseDestination() {
 void CMainArmyDlg::OnChooseCommander() {
   CBushou* b = ChooseOne(m_commanderCandidates, 29050, kUnitColumns, 6);
   if (!IsValidBushou(b) || b == m_pCommander) return;
-  if (b == m_pAdvisor && !AskOkCancel(GetMessageText(3027, 1, b))) return;
+  if (b == m_pAdvisor && !AskOkCancel(GetMessageText(3027, 1, b), true)) return;
   SetCommander(b);
 }
 
 void CMainArmyDlg::OnChooseAdvisor() {
   CBushou* b = ChooseOne(m_advisorCandidates, 29051, kUnitColumns, 6);
   if (!IsValidBushou(b) || b == m_pAdvisor) return;
-  if (b == m_pCommander && !AskOkCancel(GetMessageText(3028, 1, b))) return;
+  if (b == m_pCommander && !AskOkCancel(GetMessageText(3028, 1, b), true)) return;
   SetAdvisor(b);
 }
 
@@ -723,18 +723,6 @@ void ShutCancel(CButaiCommandDlg& dlg) {
 
 }  // namespace
 
-BOOL HasHostileNeighbours(const CToshi* city) {
-  if (!IsValidToshi(city)) return FALSE;
-  CToshiList neighbours(10);
-  city->GetNeighbours(neighbours);
-  CKunshu* own = OwnerOf(city);
-  for (int i = 0; i < neighbours.GetCount(); ++i) {
-    CKunshu* owner = OwnerOf(neighbours.GetAt(i));
-    if (IsValidKunshu(owner) && owner != own) return TRUE;
-  }
-  return FALSE;
-}
-
 CDefenceArmyDlg::CDefenceArmyDlg(CBushou* subject, CToshi* city, const CBushouList& candidates, int siege,
                                  CWnd* parent)
     : CMainArmyDlg(subject, city, candidates, 3, TRUE, parent), m_siege(siege) {}
@@ -747,7 +735,8 @@ int CDefenceArmyDlg::GetHeikaMask(CBushou*) { return m_siege == 1 ? 83 : -1; }
 
 BOOL CDefenceArmyDlg::OnInitDialog() {
   CMainArmyDlg::OnInitDialog();
-  m_canRefuse = HasHostileNeighbours(m_pCity);
+  CToshiList hostile(10);
+  m_canRefuse = IsValidToshi(m_pCity) && m_pCity->GetHostileNeighbours(hostile) > 0;
   if (!m_canRefuse) ShutCancel(*this);
   return TRUE;
 }

@@ -107,8 +107,9 @@ class CButaiCommandDlg : public CCityCommandDlg {
  protected:
   void CreateRow(CUnitRow& row, int index);
   CUnitRow* FindRow(const CBushou* officer);
-  // Asks an OK/Cancel question (Cancel preselected); TRUE on OK.
-  static BOOL AskOkCancel(const char* text);
+  // Asks an OK/Cancel question; TRUE on OK. Cancel is preselected only
+  // where a role would be taken from another officer.
+  static BOOL AskOkCancel(const char* text, bool cancelFirst = false);
   void Finish();
 
   CToshi* m_pDestination;
@@ -266,9 +267,6 @@ class CSupportArmyDlg : public CBoundArmyDlg {
                   const OtherArmy* first, const OtherArmy* second, CWnd* parent);
   void GetChooserPrompt(CString& text) override;
 };
-
-// A neighbour of the city owned by another force.
-BOOL HasHostileNeighbours(const CToshi* city);
 
 // The expedition's dialogs. A human approver reviews a proposed expedition:
 // the army with its proposed roles and kinds, nothing to change; OK approves.

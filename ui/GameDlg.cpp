@@ -473,9 +473,10 @@ BOOL CTavoDlg::GetTitleButtonRects(RECT* close, RECT* explanation) {
     return TRUE;
   }
   CRect area;
-  GetClientArea(&area, m_style);
+  GetClientRect(&area);
   const SIZE c = ImageSizeOf(GetTitleButtonImage(0)), e = ImageSizeOf(GetTitleButtonImage(1));
-  // Placed from the top-right corner of the client area.
+  // Placed from the window's top-right corner, in the frame's title band
+  // above the body.
   *close = CRect(area.right - 31 - c.cx / 4, area.top + 14, area.right - 31, area.top + 14 + c.cy);
   *explanation = CRect(area.right - 55 - e.cx / 4, area.top + 14, area.right - 55, area.top + 14 + e.cy);
   return TRUE;

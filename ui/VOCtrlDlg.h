@@ -159,6 +159,7 @@ class CPictureMessageDlg : public CVOCtrlDlg {
  public:
   CPictureMessageDlg(int picture, const char* text, int sound, CWnd* parent);
   BOOL BuildContent(CVisualObjectList* list) override;
+  int GetPicture() const { return m_picture; }
 
  protected:
   int m_picture;

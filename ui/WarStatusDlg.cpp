@@ -238,7 +238,10 @@ void CWarStatusDlg::OnTimer(UINT_PTR id) {
     const int speed = record ? record->GetMessageSpeed() : 0;
     // At slow speeds a war report waits for its result effect, but never
     // longer than the effect lasts: a device that never reports the end
-    // cannot hold the window.
+    // cannot hold the window. A report of one or two pages plays no result
+    // effect (its length stays 0), only the looping clash, which never ends
+    // by itself: it closes at once, as it pages, rather than waiting for a
+    // click the player's speed setting said he need not give.
     m_effectWait += kTick;
     if (m_clicked || m_kind != kWar || speed < 7 || !IsSEPlaying() || m_effectWait > m_effectLength) {
       Finish(IDOK);

@@ -184,6 +184,10 @@ BOOL CWarKoujousenOrderDlg::InitControls() {
   m_bar.SetScrollInfo(&si, FALSE);
   m_scroll = 0;
   RedrawRows();
+  // Enter confirms and the focus starts on 確定, not on the first row's
+  // toggle: a row's control changes only when the player picks it.
+  SetDefID(kOkId);
+  GotoDlgCtrl(&m_ok);
   CenterWindow();
   return TRUE;
 }

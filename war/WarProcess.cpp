@@ -94,8 +94,6 @@ CWarProcess::~CWarProcess() {
   if (m_queue) m_queue->m_owner = nullptr;
 }
 
-int CWarProcess::OnCommand(int a, LPARAM, LPARAM) { return OpenWarListWindow(a); }
-
 int CWarProcess::OpenWarListWindow(int id) {
   const char* window = id == 34000 ? "CWarButaiListInfoDlg" : id == 34001 ? "CWarSakuryakuListInfoDlg" : nullptr;
   if (!window) return id - 34001;

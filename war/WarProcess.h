@@ -32,8 +32,9 @@ class CWarProcess : public CGameProcess {
   ~CWarProcess() override;
 
   int GetTypeCode() const override { return -2; }
-  // 34000 opens the unit list window, 34001 the stratagem list window.
-  int OnCommand(int a, LPARAM b, LPARAM c) override;
+  // The parameter 34000 (sent by the status menu's button) opens the unit
+  // list window, 34001 the stratagem list window; the view's window
+  // messages (OnCommand) are left to the base.
   void OnParam(int a) override { OpenWarListWindow(a); }
   int OpenWarListWindow(int id);
 

@@ -354,6 +354,8 @@ void CBushou::RemoveFromPlayerSets(const CKunshu* keepFor) {
 // A force record without a ruler is refused like the none force: an officer
 // who joined it would serve nobody.
 void CBushou::JoinKunshu(CKunshu* k, CToshi* t, int kind) {
+  // Any invalid force or city (a freed record as well as the none one) is
+  // refused before anything about him changes.
   if (!IsValidKunshu(k) || !IsValidToshi(t) || !IsValidToshi(m_toshi)) return;
   if (kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 5) Unlink(m_toshi);
   ApplyJoinKunshu(k, t, kind);

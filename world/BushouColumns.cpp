@@ -517,7 +517,7 @@ int CBushou::GetColumnValue(int column) const {
     const int a = (column - 12) / 3;
     switch ((column - 12) % 3) {
       case 0:
-        return a == 0 ? GetWar() : InUse(a);
+        return InUse(a);  // as stored: an ill officer's war shows uncut by his illness
       case 1:
         return m_baseAbility[a];
       default:

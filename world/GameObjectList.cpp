@@ -85,6 +85,8 @@ int CGameObjectList::Contains(const CGameObject* e) const {
 }
 
 void CGameObjectList::CopyFrom(const CGameObjectList* other) {
+  // A copy of the list onto itself keeps it: emptying first would lose
+  // every element.
   if (other == this) return;
   m_items.clear();
   if (other) m_items = other->m_items;

@@ -17,7 +17,7 @@ void CKunshu::Destroy() {
   }
   if (IsValidKunshu(this) && IsValidBushou(m_ruler))
     if (GetGameDoc())
-      Services().presenter->ShowMessage(FormatWorldMessage(25039, {m_ruler}), 87, 3304, 0);
+      Services().presenter->ShowPictureMessage(3304, FormatWorldMessage(25039, {m_ruler}), 87);
   Dissolve();
 }
 
@@ -97,6 +97,8 @@ void CKunshu::AbsorbToshis(CKunshu* other) {
   other->GetToshiList(cities);
   for (CGameObject* e : cities)
     if (e != home) static_cast<CToshi*>(e)->SetKunshu(this);
+  // The ruler's city passes only when it is his force's own: a ruler who
+  // stays in another force's city does not hand that city over.
   if (IsValidToshi(home) && home->GetKunshu() == other) home->SetKunshu(this);
 }
 

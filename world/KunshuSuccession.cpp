@@ -76,7 +76,7 @@ struct RulerMusic {
 
 void ShowForceFallPicture(CKunshu* force) {
   if (IsValidKunshu(force))
-    if (Doc()) Services().presenter->ShowMessage(FormatWorldMessage(23131, {force}), 87, 3301, 0);
+    if (Doc()) Services().presenter->ShowPictureMessage(3301, FormatWorldMessage(23131, {force}), 87);
 }
 }  // namespace
 
@@ -627,8 +627,8 @@ void ReportDeathAndDie(CBushou* b) {
   if (ConcernsPlayer(b)) {
     const CString format = FormatWorldMessage(25000, {b, b->GetToshi(), b->GetRuler()});
     if (Doc())
-      Services().presenter->ShowMessage(FormatYearMonth(format, CurrentGameYear(), CurrentGameMonth()), 87,
-                                        ruler ? 3303 : 3302, 0);
+      Services().presenter->ShowPictureMessage(ruler ? 3303 : 3302,
+                                               FormatYearMonth(format, CurrentGameYear(), CurrentGameMonth()), 87);
   }
   b->Die(NoneBushou());
 }

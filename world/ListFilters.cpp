@@ -162,6 +162,7 @@ int SoubiProducibleIn(ListArg* block) {
   const CSoubi* e = ListElement<CSoubi>(block);
   const CToshi* city = Word<const CToshi>(block, 2);
   const CBushou* officer = Word<const CBushou>(block, 3);
+  // No city, nowhere to make it: refused before its gold is read.
   if (!IsValidToshi(city) || city->GetGold() < e->GetPrice() || city->GetTechnology() < e->GetRequiredTech()) return 0;
   if (!e->CanProduceIn(city)) return 0;
   if (IsValidBushou(officer) && e->GetRequiredSkills() != 0 && !officer->HasSkill(e->GetRequiredSkills())) return 0;

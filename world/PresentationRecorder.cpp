@@ -53,6 +53,9 @@ PresentedEntry CRecordingPresenter::MessageEntry(const char* text) { return {"me
 PresentedEntry CRecordingPresenter::SpeechEntry(const CBushou* speaker, const char* text) {
   return {"speech", PresentedText(text), PresentedSpeaker(speaker)};
 }
+PresentedEntry CRecordingPresenter::PictureMessageEntry(int picture, const char* text) {
+  return {"picture-message", PresentedText(text), {}, {picture}};
+}
 PresentedEntry CRecordingPresenter::NamedEntry(const char* name, int faceImageId, const char* text) {
   return {"named", PresentedText(text), PresentedText(name), {faceImageId}};
 }
@@ -64,6 +67,10 @@ PresentedEntry CRecordingPresenter::InputEntry(const char* prompt, int bufferSiz
 }
 
 void CRecordingPresenter::ShowMessage(const char* text, int, int, int) { Record(MessageEntry(text)); }
+
+void CRecordingPresenter::ShowPictureMessage(int picture, const char* text, int) {
+  Record(PictureMessageEntry(picture, text));
+}
 
 void CRecordingPresenter::ShowBushouSpeech(CBushou* speaker, const char* text, int, int) {
   if (text && *text) Record(SpeechEntry(speaker, text));

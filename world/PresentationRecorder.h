@@ -88,8 +88,8 @@ class CPresentationRecorder {
 };
 
 // The presenter's recording twin: each call one entry ("message" text,
-// "speech" officer and text, "named" name, face and text, "yesno" and
-// "okcancel" text, "choice" prompt and count of items, "input" prompt,
+// "picture-message" text and picture, "speech" officer and text, "named"
+// name, face and text, "yesno" and "okcancel" text, "choice" prompt and count of items, "input" prompt,
 // buffer size and most input), the questions answered from the script:
 // 1 is Yes / OK and any other number No / Cancel, Yes / OK while it is
 // used up, a choice by an item's text or its index
@@ -98,6 +98,7 @@ class CPresentationRecorder {
 class CRecordingPresenter : public CPresenter, public CPresentationRecorder {
  public:
   void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
+  void ShowPictureMessage(int picture, const char* text, int waitCode) override;
   void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override;
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text, int waitCode, int placement) override;
   bool AskYesNo(const char* text) override;
@@ -108,6 +109,7 @@ class CRecordingPresenter : public CPresenter, public CPresentationRecorder {
   // The entries of the calls, for a presenter with windows that keeps the
   // record as well.
   static PresentedEntry MessageEntry(const char* text);
+  static PresentedEntry PictureMessageEntry(int picture, const char* text);
   static PresentedEntry SpeechEntry(const CBushou* speaker, const char* text);
   static PresentedEntry NamedEntry(const char* name, int faceImageId, const char* text);
   static PresentedEntry ChoiceEntry(const char* prompt, const std::vector<std::string>& items);

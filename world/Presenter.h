@@ -1,7 +1,7 @@
 #pragma once
-// The one face of the game's message window, speech windows, Yes/No and
-// OK/Cancel boxes, choice menu and text input, as every subsystem from the
-// world up calls it: Services().presenter->ShowMessage(...). WireGame puts
+// The one face of the game's message window, picture messages, speech
+// windows, Yes/No and OK/Cancel boxes, choice menu and text input, as every
+// subsystem from the world up calls it: Services().presenter->ShowMessage(...). WireGame puts
 // the game's windows there; a run without them (the headless runs and the
 // tests) has the recording twin, which keeps one entry a call and answers
 // the questions from its script, so a line told is told the same way
@@ -28,6 +28,11 @@ class CPresenter {
   // Modal message window with a wait code, an image (-1 none) and a limit
   // of lines a page (0 none).
   virtual void ShowMessage(const char* text, int waitCode = kPlainMessageWait, int imageId = -1, int limit = 0) = 0;
+  // Modal picture message: the picture whole, with the text (empty for
+  // none) written over it, and a wait code. Unlike a message window with a
+  // background image, which cuts the image into its frame, the picture is
+  // the window.
+  virtual void ShowPictureMessage(int picture, const char* text, int waitCode = kPlainMessageWait) = 0;
   // Modal speech window of an officer, and under a given name and face,
   // with a wait code and the window's placement. An empty text shows
   // nothing.

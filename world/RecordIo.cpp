@@ -18,6 +18,10 @@ int Big5FieldLength(const char* src, int maxBytes) {
   return i;
 }
 
+// Every text field of the records is stored through here: cut at a
+// character boundary and kept terminated, even where the record's own field
+// is one byte longer and would take a text that fills it without one, so a
+// name never runs on into the next field nor ends in half a character.
 void StoreBig5(char* dst, int maxBytes, const char* src) {
   int n = Big5FieldLength(src, maxBytes);
   std::memset(dst, 0, static_cast<std::size_t>(maxBytes) + 1);

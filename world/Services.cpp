@@ -13,6 +13,7 @@ namespace {
 class CUnwiredPresenter : public CPresenter {
  public:
   void ShowMessage(const char*, int, int, int) override { Missing(); }
+  void ShowPictureMessage(int, const char*, int) override { Missing(); }
   void ShowBushouSpeech(CBushou*, const char*, int, int) override { Missing(); }
   void ShowNamedSpeech(const char*, int, const char*, int, int) override { Missing(); }
   bool AskYesNo(const char*) override { Missing(); }

@@ -174,6 +174,9 @@ class CToshi final : public CGameObject {
 
   // Neighbour filters; each empties the list first and returns its count.
   int GetAttackableNeighbours(CToshiList& list) const;
+  // Neighbours the owner is hostile to: unowned ones and forces without an
+  // alliance toward it (none for an unowned city).
+  int GetHostileNeighbours(CToshiList& list) const;
   int GetOwnNeighbours(CToshiList& list) const { return GetOwnNeighboursOf(list, m_owner); }
   int GetOwnNeighboursOf(CToshiList& list, const CKunshu* force) const;
   int GetJointAttackNeighbours(CToshiList& list, const CKunshu* a, const CKunshu* b) const;

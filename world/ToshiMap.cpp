@@ -336,6 +336,15 @@ int CToshi::GetAttackableNeighbours(CToshiList& list) const {
   return FilterNeighbours(list, [&](CToshi* n) { return CanAttack(n) != 0; });
 }
 
+int CToshi::GetHostileNeighbours(CToshiList& list) const {
+  CKunshu* own = m_owner;
+  if (!IsValidKunshu(own)) {
+    list.RemoveAll();
+    return 0;
+  }
+  return FilterNeighbours(list, [&](CToshi* n) { return own->IsHostileTo(n->GetKunshu()) != 0; });
+}
+
 int CToshi::GetOwnNeighboursOf(CToshiList& list, const CKunshu* force) const {
   if (!IsValidKunshu(force)) {
     list.RemoveAll();

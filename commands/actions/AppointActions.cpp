@@ -44,9 +44,12 @@ void ReportLoyalty(CCommandAction& action, CBushou* officer, int before) {
 int TitleNumber(CShougun* s) { return IsValidShougun(s) ? s->GetId() : 53; }
 int TitleValue(CShougun* s) { return IsValidShougun(s) ? s->GetValue() : 0; }
 
-void PlayCourtScene(CCommandAction& action, CSceneDialogue& dialogue) {
+// The appointment plays in the audience hall before the ruler, the new
+// officer and the strategist, if any (not the emperor's court).
+void PlayAudienceScene(CCommandAction& action, CSceneDialogue& dialogue, CBushou* appointed, CBushou* ruler,
+                       CBushou* strategist) {
   CSceneMusic music(kCourtMusic);
-  CCourtSceneScript script;
+  CAudienceSceneScript script(appointed, ruler, strategist);
   action.PlayScene(&script, &dialogue);
 }
 
@@ -499,7 +502,7 @@ void CGunshiAction::ExecuteParticipant(CBushou* c) {
   AddBushouHistory(c, 47018, {c, ruler}, 4);
   if (IsPlayerBushou(c)) {
     CStrategistSceneDialogue dialogue(c, ruler, NoneBushou());
-    PlayCourtScene(*this, dialogue);
+    PlayAudienceScene(*this, dialogue, c, ruler, NoneBushou());
   } else if (IsPlayerBushou(leader) || (hadOld && IsPlayerBushou(g))) {
     ShowBushouSpeech(leader, FormatWorldMessage(5013, {leader, c}));
     ShowBushouSpeech(c, FormatWorldMessage(5014, {c, leader}));
@@ -561,8 +564,9 @@ void CTaishuAction::ExecuteParticipant(CBushou* c) {
   AddBushouHistory(c, 47060, {c, ruler, m_city}, 2);
   if (IsPlayerBushou(c)) {
     CKunshu* force = leader->GetKunshu();
-    CGovernorSceneDialogue dialogue(c, ruler, IsValidKunshu(force) ? force->GetGunshi() : NoneBushou());
-    PlayCourtScene(*this, dialogue);
+    CBushou* strategist = IsValidKunshu(force) ? force->GetGunshi() : NoneBushou();
+    CGovernorSceneDialogue dialogue(c, ruler, strategist);
+    PlayAudienceScene(*this, dialogue, c, ruler, strategist);
     if (c->GetToshiReputation(m_city) > 51) ShowCommonerText(FormatWorldMessage(5045, {c, m_city}), -1);
   } else if (IsPlayerBushou(leader)) {
     ShowBushouSpeech(leader, FormatWorldMessage(5035, {leader, c, m_city}));

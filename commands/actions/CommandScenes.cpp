@@ -31,7 +31,8 @@ class CStagedCommandScenes final : public CCommandScenes {
 
   void PlayEnterService(CGameProcess& stage, CBushou* applicant, CBushou* ruler, CBushou* strategist) override {
     CSceneMusic music(kEnterServiceMusic);
-    CCourtSceneScript script;
+    // The ruler receives him in the audience hall.
+    CAudienceSceneScript script(applicant, ruler, strategist);
     CEnterServiceSceneDialogue dialogue(applicant, ruler, strategist);
     stage.PlayScene(&script, &dialogue);
   }

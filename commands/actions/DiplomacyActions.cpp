@@ -128,9 +128,10 @@ int CDiplomacyAction::AskThreeWay(const CString& prompt, int first, int second, 
   return (v == 0 || v == 1) ? v : 2;
 }
 
+// The friendship report waits as every report of a change does (87), not
+// as the envoy's notices (-1).
 void CDiplomacyAction::ReportRelation(int before) {
-  const CString text = KunshuRelationChangeText(GetLeaderKunshu(), m_target, before);
-  if (!text.IsEmpty()) DoShowMessage(text);
+  ReportKunshuRelationChange(GetLeaderKunshu(), m_target, before, 87);
 }
 
 void CDiplomacyAction::DeliverGold(int gold) {

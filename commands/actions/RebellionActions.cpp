@@ -11,6 +11,7 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/ListFilters.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -87,6 +88,8 @@ bool CFoundingAction::CheckFollowers() const {
 bool CKigiAction::Check(int arg) {
   if (!CCommand::Check(arg)) return false;
   CToshi* t = GetBushou()->GetToshi();
+  // The command's own reason where the city was taken in the meantime, so a
+  // refused rising still tells the player why.
   if (!IsValidToshi(t) || !t->IsUnowned()) return SetReasonId(4046), false;
   if (!CanFoundForce(GetBushou())) return SetReasonId(kNoForceRecordReason), false;
   return CheckFollowers();
@@ -257,8 +260,10 @@ int CHanpanAction::Execute() {
   ShowBushouSpeech(rebel, FormatWorldMessage(13051, {rebel, city->GetTaishu(), rebel->GetRuler(), city}));
   if (!IsPlayerBushou(rebel)) DoShowMessage(FormatWorldMessage(13056, {rebel, oldRuler, city}));
 
+  // Everyone in the city takes a side, those who have already worked this
+  // month included.
   CBushouList candidates(50);
-  candidates.SetToshiBushouInStatus(city, 0x1E, 0);
+  candidates.SetToshiBushou(city, BushouStatusIn, CRangeFilterArgs(0x1E, 0), 0);
   candidates.Remove(rebel);
   SplitCaptives(m_rebels, m_loyalists, rebel, candidates);
 
@@ -344,6 +349,7 @@ void CHanpanAction::Win(CToshi* city, CKunshu* force, CBushou* oldRuler, int loy
     return;
   }
   DoShowMessage(FormatWorldMessage(loyalHuman ? 13063 : 13064, {rebel}));
+  // The fallen ruler's last words: spoken in his own voice, not as a notice.
   ShowBushouSpeech(governor, FormatWorldMessage(13065, {governor}));
   for (CBushou* p : PlayerOfficers())
     if (p == rebel)

@@ -10,6 +10,7 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/ListFilters.h"
 #include "world/Player.h"
 #include "world/Skills.h"
 #include "world/Toshi.h"
@@ -138,8 +139,9 @@ int SabotageChance(const CBushou* p, const CToshi* t) {
 
 int RumorChance(const CBushou* p, const CToshi* t, bool estimate) {
   if (!IsValidBushou(p) || !IsValidToshi(t)) return 0;
+  // Every defender counts, whether or not he has worked this month.
   CBushouList defenders(50);
-  defenders.SetToshiBushouInStatus(t, estimate ? 0x0F : 0x0E, 0);
+  defenders.SetToshiBushou(t, BushouStatusIn, CRangeFilterArgs(estimate ? 0x0F : 0x0E, 0), 0);
   int d = 30;
   for (CGameObject* o : defenders) d = MaxInt(d, static_cast<CBushou*>(o)->GetIntelligence());
   const int a = ClampInt(p->GetToshiReputation(t) / 10 + p->GetIntelligence() - d / 2 - 15, 0, 50);
@@ -349,7 +351,7 @@ void CRyuugenAction::Carry(CBushou* p) {
   const bool involved = IsPlayerInvolved(p) != 0;
   if (involved) ShowBushouSpeech(p, FormatWorldMessage(7061, {p, ruler, t}));
   CBushouList defenders(50);
-  defenders.SetToshiBushouInStatus(t, 0x0E, 0);
+  defenders.SetToshiBushou(t, BushouStatusIn, CRangeFilterArgs(0x0E, 0), 0);
   const int chance = ChanceFor(p);
   if (Chance(chance, 1)) {
     if (involved) ShowCommonerText(FormatWorldMessage(7062, {ruler, p, t}), -1);

@@ -323,6 +323,8 @@ void CAssassinationEvent::Succeed() {
       if (IsValidBushou(holder) && IsValidKunshu(own) && holder->IsServing() && holder->GetKunshu() == own)
         p->SetFlags(0x400);
     }
+    // A blow against the force his mission aims at counts for him.
+    if (IsValidKunshu(target) && a->GetMissionKunshu() == target) a->SetPlayerFlag200();
     AddHistoryNow(a, 47077, {a, b}, kAnyStatusMask);
     CBushouList players(8);
     CollectPlayerBushou(players, 0xFF);
@@ -400,8 +402,10 @@ CTask* CWinOverEvent::Execute() {
   if (AskYes(16032, {b, r})) {
     Say(a, 9012, {a, b, r});
     Say(b, 9023, {b, a, r});
+    // The host's own force receives the visitor, though he joins it in the
+    // city where the host stands.
     CToshi* city = b->GetToshi();
-    CKunshu* force = IsValidToshi(city) ? city->GetKunshu() : NoneKunshu();
+    CKunshu* force = b->GetKunshu();
     CBushou* ruler = IsValidKunshu(force) ? force->GetRuler() : NoneBushou();
     CBushou* strategist = IsValidKunshu(force) && IsValidBushou(force->GetGunshi()) ? force->GetGunshi() : NoneBushou();
     {

@@ -122,7 +122,9 @@ int CStratagemPlan::ChanceAgainst(CBushou* actor, CGameObject* target) {
     case CMD_SABOTAGE:
       return SabotageChance(actor, static_cast<CToshi*>(target));
     case CMD_RUMOR:
-      return RumorChance(actor, static_cast<CToshi*>(target), false);
+      // The plan weighs the rumour as a strategist reckons it beforehand:
+      // the ruler of the city counts among its defenders.
+      return RumorChance(actor, static_cast<CToshi*>(target), true);
     case CMD_AMBUSH:
       return AmbushChance(actor, static_cast<CBushou*>(target));
     default:

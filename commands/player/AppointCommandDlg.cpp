@@ -57,11 +57,12 @@ constexpr ControlLayout kListLayout[] = {
 };
 
 constexpr ControlLayout kItemLayout[] = {
-    // The other officer and the ruler side by side, the treasure below.
-    {6750, 8, 48, 72, 24},    {6751, 8, 76, 96, 16},    {6760, 8, 96, 64, 80},    {6752, 80, 96, 80, 16},
-    {6753, 80, 116, 80, 16},  {6754, 80, 136, 80, 16},  {6755, 80, 156, 80, 16},  {6701, 176, 76, 96, 16},
-    {6710, 176, 96, 64, 80},  {6702, 248, 96, 80, 16},  {6703, 248, 116, 80, 16}, {6704, 248, 136, 80, 16},
-    {6705, 248, 156, 80, 16}, {5720, 8, 188, 72, 24},   {5721, 88, 192, 120, 16}, {5722, 8, 216, 72, 48},
+    // The other officer and the ruler side by side, the treasure below;
+    // each figure stands right of the ability name the frame writes.
+    {6750, 8, 48, 72, 24},    {6751, 8, 76, 96, 16},    {6760, 8, 96, 64, 80},    {6752, 112, 96, 64, 16},
+    {6753, 112, 116, 64, 16}, {6754, 112, 136, 64, 16}, {6755, 112, 156, 64, 16}, {6701, 184, 76, 96, 16},
+    {6710, 184, 96, 64, 80},  {6702, 288, 96, 64, 16},  {6703, 288, 116, 64, 16}, {6704, 288, 136, 64, 16},
+    {6705, 288, 156, 64, 16}, {5720, 8, 188, 72, 24},   {5721, 88, 192, 120, 16}, {5722, 8, 216, 72, 48},
     {5723, 88, 216, 232, 48}, {5724, 88, 268, 80, 16},  {5725, 176, 268, 96, 16}, {5732, 8, 288, 232, 32},
     {5750, 8, 188, 72, 24},   {5751, 88, 192, 120, 16}, {5752, 8, 216, 72, 48},   {5753, 88, 216, 232, 48},
     {5754, 88, 268, 80, 16},  {5755, 176, 268, 96, 16}, {5762, 8, 288, 232, 32},
@@ -73,9 +74,12 @@ constexpr ControlLayout kItemLayout[] = {
     {-1, 0, 0, 0, 0},
 };
 
+// The titles and the officers side by side, each list with room for its
+// scroll bar; remove and give stand on the row of execute and cancel, left
+// of them and above the help line.
 constexpr ControlLayout kShougunLayout[] = {
-    {5662, 8, 48, 96, 16},     {5663, 112, 48, 96, 16},  {5664, 216, 48, 112, 16}, {5660, 8, 72, 152, 200},
-    {5661, 168, 72, 216, 200}, {5665, 8, 280, 72, 24},   {5666, 88, 280, 72, 24},  {-1, 0, 0, 0, 0},
+    {5662, 8, 48, 96, 16},     {5663, 112, 48, 96, 16},  {5664, 216, 48, 112, 16}, {5660, 8, 72, 168, 196},
+    {5661, 184, 72, 336, 196}, {5665, 8, 276, 72, 24},   {5666, 88, 276, 72, 24},  {-1, 0, 0, 0, 0},
 };
 
 // The ability values with the treasure bonus, as the command dialogs show them.
@@ -469,7 +473,10 @@ BOOL CItemCommandDlg::OnInitDialog() {
   m_skills.Create(*this, b + 6);
   CreateStatic(m_rulerName, IsValidBushou(m_pSubject) ? m_pSubject->GetName() : "", Rect(*this, kRulerNameId),
                kRulerNameId);
-  for (int i = 0; i < 4; ++i) CreateStatic(m_rulerValues[i], "", Rect(*this, kRulerWarId + i), kRulerWarId + i);
+  for (int i = 0; i < 4; ++i) {
+    CreateStatic(m_rulerValues[i], "", Rect(*this, kRulerWarId + i), kRulerWarId + i);
+    m_rulerValues[i].ModifyStyle(0, SS_RIGHT);
+  }
   CreatePictureStatic(m_rulerFace, "", Rect(*this, kRulerFaceId), kRulerFaceId,
                       IsValidBushou(m_pSubject) ? FaceImageId(m_pSubject->GetFace()) : -1, 1);
   m_panel.Create(*this, false);
@@ -716,8 +723,14 @@ void CShougunCommandDlg::FillLists() {
     m_officerList.InsertItem(i, b->GetName());
     CShougun* t = GetPendingTitle(b);
     m_officerList.SetItemText(i, 1, IsValidShougun(t) ? t->GetName() : "");
-    m_officerList.SetItemText(i, 2, FormatMessageText("%d", {b->GetWar()}));
-    m_officerList.SetItemText(i, 3, FormatMessageText("%d", {b->GetSoldiers()}));
+    // War, intelligence, soldiers and the most he may lead, as the officer
+    // lists write them.
+    static constexpr int kValueColumns[] = {12, 15, 31, 65};
+    for (int c = 0; c < 4; ++c) {
+      CString text;
+      b->GetColumnText(kValueColumns[c], text);
+      m_officerList.SetItemText(i, 2 + c, text);
+    }
     m_officerList.SetItemData(i, reinterpret_cast<DWORD_PTR>(b));
     ++i;
   }
@@ -733,17 +746,24 @@ BOOL CShougunCommandDlg::OnInitDialog() {
   CreateStatic(m_rank, IsValidRank(rank) ? rank->GetName() : "", Rect(*this, kRankId), kRankId);
   CShougun* highest = m_titles.GetHead();
   CreateStatic(m_highest, highest ? highest->GetName() : "", Rect(*this, kHighestId), kHighestId);
-  m_titleList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kTitleListId), this, kTitleListId);
-  m_officerList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, Rect(*this, kOfficerListId), this,
-                       kOfficerListId);
-  // A title with its holder and what it adds. The officer view is 216 pixels
-  // wide: his name, title, war and soldiers fill it, so intelligence and the
-  // most he may lead stay in his information window rather than out of sight.
-  static const char* const kTitleColumns[] = {"將軍", "姓名", "增計"};  // 將軍 姓名 增計
-  static const int kTitleWidths[] = {52, 56, 40};
-  static const char* const kOfficerColumns[] = {"姓名", "將軍", "武力", "士兵"};  // 姓名 將軍 武力 士兵
+  // More officers than the view holds rows scroll, by the bar or the wheel;
+  // both chosen rows stay marked while the other list or a button has the
+  // focus, since give and remove act on the pair.
+  constexpr DWORD kListStyle =
+      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+  m_titleList.Create(kListStyle, Rect(*this, kTitleListId), this, kTitleListId);
+  m_officerList.Create(kListStyle, Rect(*this, kOfficerListId), this, kOfficerListId);
+  // A title with its pending holder and what it adds; an officer with his
+  // pending title and what he brings to the field. Plain report lists, not
+  // the game's officer list: its title column shows the title an officer
+  // holds, and here the pending one must show as the player pairs them.
+  static const char* const kTitleColumns[] = {"將軍", "姓名", "增計"};
+  static const int kTitleWidths[] = {48, 64, 40};
+  static const char* const kOfficerColumns[] = {"姓名", "將軍", "武力", "智力", "士兵", "最大兵數"};
+  static const int kOfficerWidths[] = {64, 48, 40, 40, 48, 72};
   for (int c = 0; c < 3; ++c) m_titleList.InsertColumn(c, kTitleColumns[c], LVCFMT_LEFT, kTitleWidths[c]);
-  for (int c = 0; c < 4; ++c) m_officerList.InsertColumn(c, kOfficerColumns[c], LVCFMT_LEFT, c < 2 ? 64 : 40);
+  for (int c = 0; c < 6; ++c)
+    m_officerList.InsertColumn(c, kOfficerColumns[c], c < 2 ? LVCFMT_LEFT : LVCFMT_RIGHT, kOfficerWidths[c]);
   CreateButton(m_remove, "", Rect(*this, kRemoveId), kRemoveId, 3408);
   CreateButton(m_give, "", Rect(*this, kGiveId), kGiveId, 3407);
   FillLists();
@@ -764,6 +784,21 @@ BOOL CShougunCommandDlg::OnNotify(WPARAM id, LPARAM header, LRESULT* result) {
     }
   }
   return CAppointCommandDlg::OnNotify(id, header, result);
+}
+
+// The wheel turns the list under the pointer, focused or not: the dialog
+// gets it whenever neither list has the focus.
+LRESULT CShougunCommandDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_MOUSEWHEEL) {
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    for (CListCtrl* list : {&m_titleList, &m_officerList}) {
+      CRect r;
+      if (!list->m_hWnd) continue;
+      list->GetWindowRect(&r);
+      if (r.PtInRect(at)) return list->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+    }
+  }
+  return CAppointCommandDlg::WindowProc(msg, wParam, lParam);
 }
 
 BOOL CShougunCommandDlg::OnCmdMsg(UINT id, int code) {

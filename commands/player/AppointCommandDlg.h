@@ -227,6 +227,7 @@ class CShougunCommandDlg : public CAppointCommandDlg {
   void OnCancel() override;
   BOOL OnCmdMsg(UINT id, int code) override;
   BOOL OnNotify(WPARAM id, LPARAM header, LRESULT* result) override;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
   void UpdateContents(int flags) override;
   const ControlLayout* GetControlLayout() override;
   BOOL GetControlHelpText(int id, CString& text) override;

@@ -250,6 +250,9 @@ int CJuyoCommand::CollectTargets(CBushouList& list, int& reason) {
 
 bool CJuyoCommand::Check(int arg) {
   if (!CAppointCommand::Check(arg)) return false;
+  // The command is checked when picked and again when it starts; the
+  // treasures are collected afresh, not appended to the last check's.
+  m_items.RemoveAll();
   if (GetBushou()->CollectItems(m_items) > 0) return true;
   SetReasonId(4013);
   return false;

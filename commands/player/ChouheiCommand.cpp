@@ -140,6 +140,11 @@ void CChouheiDlg::ResetEdits() {
   CToshi* city = GetCity();
   if (IsValidToshi(city)) m_pool = TroopPool::FromCity(city);
   m_recruits = 0;
+  // The slider shows the recruits: back to 0 over its whole range.
+  if (m_recruitsSlider.m_hWnd) {
+    m_recruitsSlider.SetSelRange(0, m_recruitsRange);
+    m_recruitsSlider.SetPos(0);
+  }
   for (CGameObject* o : m_troops)
     if (auto* b = static_cast<CBushou*>(o); IsValidBushou(b)) TroopEdit::FromBushou(b).StoreIn(b);
   RequestUpdate(kUpdateAll, FALSE);
@@ -453,6 +458,8 @@ BOOL CChouheiDlg::OnNotify(WPARAM id, LPARAM header, LRESULT* result) {
 }
 
 void CChouheiDlg::OnOK() {
+  // What the slider shows is raised (the approver keeps the proposal's).
+  if (GetMode() != 2 && m_recruitsSlider.m_hWnd) m_recruits = m_recruitsSlider.GetPos();
   TakeResults();
   CCityCommandDlg::OnOK();
 }

@@ -240,7 +240,7 @@ BOOL CHyoujouCommandDlg::OnInitDialog() {
     si.cbSize = sizeof si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMin = 0;
-    si.nMax = GetScrollLimit();
+    si.nMax = MaxInt(n - 1, 0);
     si.nPage = kRows;
     si.nPos = 0;
     m_scroll.SetScrollInfo(&si, FALSE);

@@ -68,7 +68,9 @@ class CHyoujouCommandDlg : public CAppointCommandDlg {
   void Scroll(int code, int pos);
   void Wheel(int delta);
   int GetOffset() const { return m_offset; }
-  int GetScrollLimit() const { return MaxInt(m_cities.GetCount() - 1, 0); }
+  // The bar runs over every city with a page of ten rows, so its thumb and
+  // the offset both stop at the last full page.
+  int GetScrollLimit() const { return MaxInt(m_cities.GetCount() - kRows, 0); }
   int GetVisible() const { return MinInt(m_cities.GetCount(), kRows); }
   CToshi* GetRowToshi(int row) const;
   const CToshiList& GetCities() const { return m_cities; }

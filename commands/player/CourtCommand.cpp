@@ -92,6 +92,8 @@ BOOL CChouteiDlg::OnInitDialog() {
   }
   InitChoice();
   if (m_slider.m_hWnd) m_slider.SetPos(m_amount);
+  // The approver judges the proposal as made: the envoy is fixed with the
+  // amount.
   if (GetMode() == 2) m_choose.EnableWindow(FALSE);
   CKunshu* force = GetSubject()->GetKunshu();
   m_contribution.SetWindowText(Number(IsValidKunshu(force) ? force->GetCourtContribution() : 0));

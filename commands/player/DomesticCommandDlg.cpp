@@ -18,7 +18,8 @@ const DomesticDialogLook& LookOf(int index) { return GetDomesticWork(index).look
 
 constexpr ControlLayout kLayout[] = {
     {CDomesticCommandDlg::kChooseId, 8, 80, 72, 24},  {CDomesticCommandDlg::kGridId, 88, 104, 216, 80},
-    {CDomesticCommandDlg::kValueId, 88, 200, 72, 16}, {CDomesticCommandDlg::kGoldId, 88, 224, 96, 16},
+    // The gold ends a gap before the execute button; its blanks lead.
+    {CDomesticCommandDlg::kValueId, 88, 200, 72, 16}, {CDomesticCommandDlg::kGoldId, 80, 224, 96, 16},
     {CDomesticCommandDlg::kSpareId, 24, 200, 24, 16}, {-1, 0, 0, 0, 0},
 };
 

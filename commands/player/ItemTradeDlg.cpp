@@ -75,6 +75,8 @@ int CItemPickerVOCtrl::SlotAt(CPoint pt) const {
 }
 
 void CItemPickerVOCtrl::SelectItem(CItem* item, BOOL redraw) {
+  // A treasure not in the list selects nothing, rather than the empty slot
+  // after the last treasure.
   int slot = -1;
   for (int i = 0; i < m_items.GetCount(); ++i)
     if (m_items.GetAt(i) == item) slot = i;

@@ -66,9 +66,13 @@ HWND NextInGroup(HWND dialog, HWND from, bool backward) {
 
 // Moves the focus to a dialog control as the keyboard does: an edit gets its
 // text selected, an automatic radio button is clicked.
+// A push button reached this way becomes the one Enter presses, as the
+// dialog manager moves the default to it; any other control gives Enter back
+// to the dialog's default.
 void FocusDialogControl(HWND c, bool byArrow) {
   SetFocus(c);
   LRESULT code = W(c) ? Send(c, WM_GETDLGCODE, 0, 0) : 0;
+  if (W(c) && W(W(c)->parent)) W(W(c)->parent)->keyDefault = (code & DLGC_UNDEFPUSHBUTTON) ? c : nullptr;
   if (code & DLGC_HASSETSEL) Send(c, EM_SETSEL, 0, -1);
   if (byArrow && (code & DLGC_RADIOBUTTON) && (W(c)->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
     Send(c, BM_CLICK, 0, 0);
@@ -83,14 +87,21 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     LRESULT code = W(msg->hwnd) ? Send(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) : 0;
     if (!(code & DLGC_WANTALLKEYS)) {
       if (msg->wParam == VK_RETURN) {
+        // Enter presses the default button. A push button that merely holds
+        // the focus (where the dialog started it, or a click left it) is not
+        // pressed: only one the keyboard moved to has become the default.
         int id = IDOK;
-        if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+        const bool focusIsDefault = (code & DLGC_DEFPUSHBUTTON) ||
+                                    ((code & DLGC_UNDEFPUSHBUTTON) && W(dialog)->keyDefault == msg->hwnd);
+        if (focusIsDefault) {
           id = GetDlgCtrlID(msg->hwnd);
         } else {
           LRESULT def = Send(dialog, DM_GETDEFID, 0, 0);
           if (HIWORD(static_cast<std::uintptr_t>(def)) == 0x534B) id = LOWORD(static_cast<std::uintptr_t>(def));
         }
-        Send(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+        HWND button = GetDlgItem(dialog, id);
+        if (button && !IsWindowEnabled(button)) return TRUE;  // a greyed default takes no Enter
+        Send(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
         return TRUE;
       }
       if (msg->wParam == VK_ESCAPE) {

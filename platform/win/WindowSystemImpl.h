@@ -53,6 +53,7 @@ struct Window {
   std::string text;
   LONG_PTR ctrlId = 0;
   LONG_PTR userData = 0;
+  HWND keyDefault = nullptr;  // a dialog's push button the keyboard moved to: Enter presses it
   LONG_PTR msgResult = 0;
   bool updatePending = false;
   bool eraseNeeded = false;

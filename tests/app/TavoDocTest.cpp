@@ -233,6 +233,10 @@ TEST_F(TavoDocTest, ReassignmentOffersWhatTheSlotsAllow) {
   // The list holds the player officers in officer order.
   PresenterRecord().answers = {1, added->GetId() > first->GetId() ? 1 : 0};
   doc_->OnCmdMsg(34503, 0);
+  ASSERT_EQ(PresenterRecord().Lines().size(), 2u);
+  // The list lets the player hand over any number of them (both, here).
+  EXPECT_EQ(PresenterRecord().Lines()[1].substr(PresenterRecord().Lines()[1].size() - 4), "|2|2")
+      << PresenterRecord().Lines()[1];
   EXPECT_FALSE(added->IsPlayer());
   EXPECT_EQ(Players().size(), before.size());
 

@@ -106,4 +106,33 @@ TEST_F(MainFrameViews, TheTemplatesFirstViewIsKeptWithTheOthers) {
   EXPECT_EQ(frame->FindView(RUNTIME_CLASS(CTavoView)), first);
 }
 
+
+// A view that counts the clicks it is given.
+class CClickedView : public CTavoView {
+  DECLARE_DYNCREATE(CClickedView)
+ public:
+  void OnLButtonDown(UINT, CPoint) override { ++clicks; }
+  void OnLButtonDblClk(UINT, CPoint) override { ++clicks; }
+  static inline int clicks = 0;
+};
+IMPLEMENT_DYNCREATE(CClickedView, CTavoView)
+
+// While the screen wipes from one view to the next nothing else runs: a
+// click made then never reaches the view being left.
+TEST_F(MainFrameViews, AClickDuringTheWipeNeverReachesTheViewLeft) {
+  ASSERT_TRUE(Start({"/MW"}));
+  CMainFrame* frame = app_->GetMainFrame();
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CClickedView)));
+  app_->GetTavoDoc()->SetBackground(CreateBlankDIB16(1024, 768, RGB(0, 64, 0)), 0xE900);  // what the wipe copies
+  CClickedView::clicks = 0;
+  backend_->Click(400, 300);
+  RunUntil([] { return CClickedView::clicks > 0; }, 100);
+  ASSERT_EQ(CClickedView::clicks, 1) << "the view takes clicks while shown";
+  CClickedView::clicks = 0;
+  backend_->Click(400, 300);
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWideView)));
+  RunUntil([] { return false; }, 100);
+  EXPECT_EQ(CClickedView::clicks, 0);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "commands/actions/AppointActions.h"
 #include "commands/actions/MilitaryActions.h"
@@ -274,6 +276,32 @@ TEST(AppointAction, NewStrategistReplacesTheOld) {
   ASSERT_TRUE(w.Run(new CGunshiAction(&w.root, w.ruler, w.homeGen)));
   EXPECT_TRUE(w.homeGen->IsGunshi());
   EXPECT_TRUE(w.Said(5013) && w.Said(5014));
+}
+
+// A human appointee is received in the audience hall: the strategist
+// stands there when the force has one other than the appointee.
+TEST(AppointAction, AHumanAppointeeIsReceivedInTheAudienceHall) {
+  struct Case {
+    const char* name;
+    std::function<CTask*(Court&, SceneSeen&)> make;
+    int strategist;
+  };
+  const Case cases[] = {
+      {"governor",
+       [](Court& w, SceneSeen& s) { return WatchScenes<CTaishuAction>(s, &w.root, w.ruler, w.homeGen, w.city); },
+       956},
+      {"strategist", [](Court& w, SceneSeen& s) { return WatchScenes<CGunshiAction>(s, &w.root, w.ruler, w.homeGen); },
+       -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Court w;
+    w.MakePlayer(w.homeGen, 1);
+    SceneSeen seen;
+    ASSERT_TRUE(w.Run(c.make(w, seen)));
+    EXPECT_EQ(seen.stage, 1195);
+    EXPECT_EQ(seen.actors, (std::vector<int>{1255, 976, c.strategist, 1532}));
+  }
 }
 
 TEST(AppointAction, RefusingTargetsCostNothing) {

@@ -277,6 +277,32 @@ TEST(AppointCommand, GovernorDialogFollowsTheCity) {
   EXPECT_FALSE(other.CanExecute());
 }
 
+// The command is checked when the menu picks it and again when it starts:
+// a ruler with one treasure is offered it once, and the dialog takes it at
+// once, as it does with any list of one.
+TEST(AppointCommand, BestowalOffersTheRulersOneTreasureOnce) {
+  Office w;
+  CItem* sword = w.doc.Data().GetItem(0);
+  sword->SetName("I");
+  sword->SetKind(1);
+  w.ruler->AddItem(sword);
+  AppointScript script;
+  int offered = -1;
+  CItem* chosen = NoneItem();
+  script.play = [&](CMainCommandDlg& dlg) {
+    auto& d = dynamic_cast<CJuyoCommandDlg&>(dlg);
+    d.InitChoice();
+    offered = d.GetItems().GetCount();
+    chosen = d.GetItem();
+  };
+  script.answer = 2;
+  EXPECT_EQ(std::string(w.Reason(33587)), "ok");
+  w.RunId(33587);
+  EXPECT_EQ(script.runs, 1);
+  EXPECT_EQ(offered, 1);
+  EXPECT_EQ(chosen, sword);
+}
+
 TEST(AppointCommand, TitleDialogMovesATitle) {
   Office w;
   CShougun* t0 = w.doc.Data().GetShougun(10);
@@ -331,14 +357,14 @@ TEST(AppointCommand, CouncilDialogOnTheSampleWorld) {
   for (CGameObject* o : cities) static_cast<CToshi*>(o)->SetDelegation(0);
   CHyoujouCommandDlg dlg(NoneBushou(), cities, targets, nullptr);
   dlg.InitChoice();
-  EXPECT_EQ(dlg.GetScrollLimit(), 24);
+  EXPECT_EQ(dlg.GetScrollLimit(), 15);
   dlg.Scroll(SB_PAGEDOWN, 0);
   EXPECT_EQ(dlg.GetOffset(), 10);
   dlg.Scroll(SB_BOTTOM, 0);
-  EXPECT_EQ(dlg.GetOffset(), 24);
-  EXPECT_EQ(dlg.GetRowToshi(1), NoneToshi()) << "rows past the end show no city";
+  EXPECT_EQ(dlg.GetOffset(), 15);
+  EXPECT_EQ(dlg.GetRowToshi(9), cities.GetAt(24)) << "the last page is full";
   dlg.Scroll(SB_THUMBTRACK, 500);
-  EXPECT_EQ(dlg.GetOffset(), 24) << "clamped to the limit";
+  EXPECT_EQ(dlg.GetOffset(), 15) << "clamped to the limit";
   dlg.Scroll(SB_TOP, 0);
   dlg.Scroll(SB_LINEUP, 0);
   EXPECT_EQ(dlg.GetOffset(), 0);

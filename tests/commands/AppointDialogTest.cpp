@@ -2,6 +2,9 @@
 // names the ability it raises, and its skills stand as icons with help.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "commands/player/AppointCommandDlg.h"
 #include "resources/AppointDialogTemplates.h"
 #include "tests/ui/ListTestSupport.h"
@@ -103,6 +106,110 @@ TEST_F(AppointDialogTest, GivingATitleKeepsTheSelection) {
   EXPECT_EQ(officerRow, 1);
   EXPECT_EQ(titleRow, 2);
   EXPECT_EQ(std::string(pairedName.GetString()), std::string(titles.GetAt(2)->GetName()));
+}
+
+// What a player must be able to reach on every appointment dialog: execute
+// and cancel shown and uncovered, no control over the help line, and the
+// cost plate clear of the title buttons.
+TEST_F(AppointDialogTest, EveryDialogShowsItsButtonsClearOfItsControls) {
+  CBushouList officers = Officers(3);
+  CItemList items(10);
+  items.AddTail(item_);
+  CToshiList cities(10);
+  for (int i = 0; i < kToshiCount && cities.GetCount() < 2; ++i)
+    if (IsValidToshi(world_->Data().GetToshi(i))) cities.AddTail(world_->Data().GetToshi(i));
+  CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 3; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  struct Row {
+    const char* name;
+    std::function<std::unique_ptr<CAppointCommandDlg>()> make;
+  } rows[] = {
+      {"strategist", [&] { return std::make_unique<CGunshiCommandDlg>(ruler_, officers, nullptr); }},
+      {"governor", [&] { return std::make_unique<CTaishuCommandDlg>(ruler_, officers, cities, nullptr); }},
+      {"dismissal", [&] { return std::make_unique<CKaikoCommandDlg>(ruler_, officers, nullptr); }},
+      {"stipend", [&] { return std::make_unique<CHourokuCommandDlg>(ruler_, officers, nullptr); }},
+      {"bestowal", [&] { return std::make_unique<CJuyoCommandDlg>(ruler_, officers, items, nullptr); }},
+      {"confiscation", [&] { return std::make_unique<CBosshuuCommandDlg>(ruler_, items, nullptr); }},
+      {"general titles", [&] { return std::make_unique<CShougunCommandDlg>(ruler_, officers, titles, nullptr); }},
+  };
+  const auto rectOf = [](HWND h, HWND parent) {
+    CRect r;
+    ::GetWindowRect(h, &r);
+    ::ScreenToClient(parent, reinterpret_cast<POINT*>(&r.left));
+    ::ScreenToClient(parent, reinterpret_cast<POINT*>(&r.right));
+    return r;
+  };
+  for (Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::unique_ptr<CAppointCommandDlg> dlg = row.make();
+    std::vector<std::string> faults;
+    WhenIdle({[&] {
+                const HWND me = dlg->m_hWnd;
+                CRect help;
+                dlg->GetHelpLineRect(&help);
+                const HWND ok = dlg->GetExecuteButton().m_hWnd, cancel = dlg->GetCancelButton().m_hWnd;
+                const HWND titleButtons[] = {dlg->GetCloseButton().m_hWnd, dlg->GetExplainButton().m_hWnd};
+                for (HWND b : {ok, cancel})
+                  if (!b || !::IsWindowVisible(b)) faults.push_back("execute or cancel missing");
+                CRect inter;
+                for (HWND c = ::GetWindow(me, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+                  if (!::IsWindowVisible(c) || c == dlg->GetHelpLine().m_hWnd) continue;
+                  const CRect r = rectOf(c, me);
+                  const int id = ::GetDlgCtrlID(c);
+                  if (inter.IntersectRect(r, help)) faults.push_back("control " + std::to_string(id) + " over the help line");
+                  for (HWND b : {ok, cancel}) {
+                    if (c == ok || c == cancel || !b) continue;
+                    const CRect br = rectOf(b, me);
+                    if (inter.IntersectRect(r, br)) faults.push_back("control " + std::to_string(id) + " over execute or cancel");
+                  }
+                }
+                const CRect cost = rectOf(dlg->GetCostStatic().m_hWnd, me);
+                for (HWND t : titleButtons) {
+                  if (!t || !::IsWindowVisible(t)) continue;
+                  const CRect tr = rectOf(t, me);
+                  if (inter.IntersectRect(cost, tr)) faults.push_back("cost plate under a title button");
+                }
+              },
+              [&] { dlg->EndDialog(IDCANCEL); }});
+    dlg->DoModal();
+    EXPECT_TRUE(faults.empty()) << faults.front();
+  }
+}
+
+// Thirteen officers in a view of ten rows: the view has its scroll bar and
+// the wheel over it brings the last officer into sight.
+TEST_F(AppointDialogTest, TheGeneralTitlesOfficerListScrolls) {
+  CBushouList officers = Officers(13);
+  CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 3; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  CShougunCommandDlg dlg(ruler_, officers, titles, nullptr);
+  int before = -1, after = -1, perPage = 0;
+  BOOL bar = FALSE;
+  WhenIdle({[&] {
+              auto* list = static_cast<CListCtrl*>(dlg.GetDlgItem(CShougunCommandDlg::kOfficerListId));
+              bar = (list->GetStyle() & WS_VSCROLL) != 0;
+              perPage = list->GetCountPerPage();
+              before = list->GetTopIndex();
+              CRect r;
+              list->GetWindowRect(&r);
+              Input().MouseMove(r.CenterPoint().x, r.CenterPoint().y);
+              tavo::backend::InputEvent wheel;
+              wheel.type = tavo::backend::InputEvent::Type::Wheel;
+              wheel.wheel = -240;
+              Input().Push(wheel);
+              Input().Push(wheel);
+            },
+            [&] {
+              after = static_cast<CListCtrl*>(dlg.GetDlgItem(CShougunCommandDlg::kOfficerListId))->GetTopIndex();
+            },
+            [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  ASSERT_LT(perPage, 13);
+  EXPECT_TRUE(bar);
+  EXPECT_EQ(before, 0);
+  EXPECT_EQ(after, 13 - perPage) << "the wheel over the list scrolls it to its end";
 }
 
 }  // namespace

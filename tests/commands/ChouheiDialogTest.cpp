@@ -73,4 +73,46 @@ TEST_F(ChouheiDialogTest, EightOfficersScrollAndSort) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_conscription_dialog", picture), "");
 }
 
+// A dialog whose executor chooser answers with the officer given.
+class CPickingChouheiDlg : public CChouheiDlg {
+ public:
+  using CChouheiDlg::CChouheiDlg;
+  BOOL ChooseOfficers(CBushouList& result, const CBushouList&, int, const char*, const BYTE*, int, int) override {
+    result.RemoveAll();
+    result.AddTail(pick);
+    return TRUE;
+  }
+  CBushou* pick = nullptr;
+};
+
+// An executor who may raise fewer than the slider holds resets the edits:
+// the recruits slider goes back to 0 with them, and OK raises what it shows.
+TEST_F(ChouheiDialogTest, ASmallerExecutorPutsTheRecruitsSliderBackToZero) {
+  city_->SetGold(100000);
+  city_->SetFood(100000);
+  CBushou* strong = troops_.GetAt(0);
+  CBushou* weak = troops_.GetAt(1);
+  strong->SetBaseCharisma(100);
+  weak->SetBaseCharisma(10);
+  CBushouList candidates(10);
+  candidates.AddTail(strong);
+  candidates.AddTail(weak);
+  CPickingChouheiDlg dlg(strong, city_, candidates, troops_, nullptr);
+  dlg.SetConscriptPossible(1);
+  dlg.pick = weak;
+  int raised = -1, shownAfter = -1;
+  WhenIdle({[&] {
+              auto& slider = dynamic_cast<CCustomSlider&>(*dlg.GetDlgItem(CChouheiDlg::kRecruitsId));
+              slider.StepUp(100000);
+              raised = slider.GetPos();
+              dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CChouheiDlg::kExecutorButtonId, BN_CLICKED), 0);
+              shownAfter = slider.GetPos();
+            },
+            [&] { dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }});
+  dlg.DoModal();
+  EXPECT_EQ(raised, GetConscriptLimit(city_, strong));
+  EXPECT_GT(raised, GetConscriptLimit(city_, weak));
+  EXPECT_EQ(shownAfter, 0) << "the slider follows the reset recruits";
+}
+
 }  // namespace

@@ -7,11 +7,19 @@
 
 #include "commands/player/AppointCommandDlg.h"
 #include "commands/player/CommandReportDlg.h"
+#include "commands/player/CourtCommand.h"
+#include "commands/player/DiplomacyCommandDlg.h"
 #include "commands/player/DomesticCommandDlg.h"
 #include "commands/player/MarketCommandDlg.h"
+#include "commands/player/PersonalDialogs.h"
+#include "commands/player/PersonnelDialogs.h"
 #include "commands/player/ProductionCommand.h"
 #include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
+#include "resources/DiplomacyDialogTemplates.h"
+#include "resources/PersonalDialogTemplates.h"
+#include "resources/PersonnelDialogTemplates.h"
+#include "resources/StratagemDialogTemplates.h"
 #include "tests/support/Golden.h"
 #include "tests/ui/ListTestSupport.h"
 #include "turn/CommandTable.h"
@@ -132,7 +140,9 @@ TEST_F(CommandDialogsTest, ChianDialogWithThreeParticipants) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_chian_dialog", picture), "");
 }
 
-// The value and gold figures stand clear of 執行 and 取消 in every domestic dialog.
+// The value and gold figures stand clear of 執行 and 取消 in every domestic
+// dialog, with a few pixels between: a figure touching a button reads as
+// part of it.
 TEST_F(CommandDialogsTest, DomesticFiguresStayClearOfTheButtons) {
   for (int index : {CMD_CULTIVATE, CMD_COMMERCE, CMD_PUBLIC_ORDER, CMD_REPAIR, CMD_TECHNOLOGY}) {
     SCOPED_TRACE(index);
@@ -146,6 +156,7 @@ TEST_F(CommandDialogsTest, DomesticFiguresStayClearOfTheButtons) {
                        CDomesticCommandDlg::kGridId, CDomesticCommandDlg::kChooseId}) {
           CRect r, both;
           dlg.GetDlgItem(id)->GetWindowRect(&r);
+          r.InflateRect(4, 0);
           if (both.IntersectRect(b, r)) overlaps.push_back({button, id});
         }
       }
@@ -165,7 +176,7 @@ TEST_F(CommandDialogsTest, TradeDialogSliderFollowsTheExecutor) {
   CScripted<CMarketBuyDlg> dlg(gov_, city_, others_, nullptr);
   int maxBefore = -1, maxAfter = -1, rangeMax = -1;
   std::string rate, goldLine;
-  BOOL executableAtZero = TRUE, slider = FALSE;
+  BOOL executableAtZero = TRUE, slider = FALSE, executableAfterStep = FALSE;
   WhenIdle({[&] {
               slider = dlg.GetSlider().m_hWnd != nullptr;
               int lo = 0;
@@ -179,15 +190,19 @@ TEST_F(CommandDialogsTest, TradeDialogSliderFollowsTheExecutor) {
               int lo = 0;
               dlg.GetSlider().GetRange(&lo, &rangeMax);
               maxAfter = dlg.GetMaxAmount();
-              dlg.GetSlider().SetPos(200);
-              dlg.RequestUpdate(CMarketCommandDlg::kUpdateAmount, TRUE);
+              // The player's arrow on the template's slider, not a setter.
+              dynamic_cast<CCustomSlider&>(*dlg.GetDlgItem(CMarketCommandDlg::kSliderId)).StepUp(200);
+            },
+            [&] {
               goldLine = TextOf(dlg.GetDlgItem(CMarketCommandDlg::kGoldId));
+              executableAfterStep = dlg.GetExecuteButton().IsWindowEnabled();
             },
             [&] { dlg.OnOK(); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_TRUE(slider);
   EXPECT_EQ(rate, "3");
   EXPECT_FALSE(executableAtZero) << "nothing to buy at 0";
+  EXPECT_TRUE(executableAfterStep) << "the slider's arrow enables 執行";
   EXPECT_EQ(maxBefore, 300);
   EXPECT_EQ(maxAfter, 428) << "the skilled buyer gets more for the gold";
   EXPECT_EQ(rangeMax, 428);
@@ -204,6 +219,69 @@ TEST_F(CommandDialogsTest, TradeDialogSliderFollowsTheExecutor) {
   EXPECT_FALSE(sliderEnabled);
   EXPECT_EQ(approver.GetAmount(), 0);
   EXPECT_FALSE(IsValidBushou(approver.GetExecutor()));
+}
+
+// Each slider a dialog takes from its template tells the dialog when the
+// player presses its arrow: the figures beside it follow at once.
+TEST_F(CommandDialogsTest, TemplateSlidersTellTheirDialogs) {
+  RegisterDialogTemplates(resources::kStratagemDialogTemplates, resources::kStratagemDialogTemplateCount);
+  RegisterDialogTemplates(resources::kPersonalDialogTemplates, resources::kPersonalDialogTemplateCount);
+  RegisterDialogTemplates(resources::kPersonnelDialogTemplates, resources::kPersonnelDialogTemplateCount);
+  RegisterDialogTemplates(resources::kDiplomacyDialogTemplates, resources::kDiplomacyDialogTemplateCount);
+  city_->SetGold(20000);
+  gov_->SetGold(500);
+  CToshiList destinations;
+  for (int i = 0; i < kToshiCount; ++i) {
+    CToshi* t = world_->Data().GetToshi(i);
+    if (t != city_ && IsValidToshi(t) && t->GetKunshu() == city_->GetKunshu()) destinations.AddTail(t);
+  }
+  CKunshuList forces(50);
+  for (int i = 0; i < kKunshuCount && forces.IsEmpty(); ++i) {
+    CKunshu* k = world_->Data().GetKunshu(i);
+    if (IsValidKunshu(k) && k != city_->GetKunshu()) forces.AddTail(k);
+  }
+  ASSERT_FALSE(forces.IsEmpty());
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CMainCommandDlg>()> make;
+    int slider, figure;
+  };
+  const Case cases[] = {
+      {"賣買", [&] { return std::make_unique<CMarketBuyDlg>(gov_, city_, others_, nullptr); },
+       CMarketCommandDlg::kSliderId, CMarketCommandDlg::kGoldId},
+      {"朝廷", [&] { return std::make_unique<CChouteiDlg>(gov_, city_, others_, nullptr); }, CChouteiDlg::kSliderId,
+       CChouteiDlg::kGoldId},
+      {"捐贈", [&] { return std::make_unique<CEnzouDlg>(gov_, nullptr); }, CEnzouDlg::kSliderId,
+       CEnzouDlg::kCityGoldId},
+      {"輸送", [&] { return std::make_unique<CYusouDlg>(gov_, city_, others_, destinations, nullptr); },
+       CCargoParts::kGoldSliderId, CCargoParts::kGoldSliderId + 2},
+      {"使者", [&] { return std::make_unique<CShishaDlg>(gov_, city_, others_, forces, nullptr); }, 5545, 5544},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CMainCommandDlg> dlg = c.make();
+    std::string before, after;
+    int moved = -1;
+    // The dialog redraws its figures when it next goes idle.
+    WhenIdle({[&] {
+                auto* slider = dynamic_cast<CCustomSlider*>(dlg->GetDlgItem(c.slider));
+                if (!slider) {
+                  ADD_FAILURE() << "no slider " << c.slider;
+                  return;
+                }
+                before = TextOf(dlg->GetDlgItem(c.figure));
+                const int from = slider->GetPos();
+                slider->StepUp(100);
+                moved = slider->GetPos() - from;
+              },
+              [&] {
+                after = TextOf(dlg->GetDlgItem(c.figure));
+                dlg->OnCancel();
+              }});
+    dlg->DoModal();
+    EXPECT_EQ(moved, 100);
+    EXPECT_NE(before, after) << "the figure stays at " << before;
+  }
 }
 
 TEST_F(CommandDialogsTest, ProductionDialogNarrowsKindsAndMakers) {

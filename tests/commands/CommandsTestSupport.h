@@ -4,7 +4,9 @@
 // group, a foreign city X; a player ruler, a governor of C, generals, a
 // strategist and a free officer; and the scripted command dialog.
 #include <functional>
+#include <vector>
 
+#include "app/Scene.h"
 #include "commands/CommandServices.h"
 #include "commands/actions/ApprovalAskers.h"
 #include "commands/player/ApprovalDialogs.h"
@@ -149,5 +151,29 @@ struct World {
   CBushou *ruler, *gov, *gen[3], *gunshi, *homeGen, *farGen, *free;
   CKunshu* force;
 };
+
+// The stage and the first four actors of the last scene an action played,
+// kept in place of playing it.
+struct SceneSeen {
+  int stage = -1;
+  std::vector<int> actors;
+};
+template <class Action>
+struct SceneWatch : Action {
+  using Action::Action;
+  int DoPlayScene(CSceneScript* script, CSceneDialogue*) override {
+    seen->stage = script->GetStage();
+    seen->actors.clear();
+    for (int k = 0; k < 4; ++k) seen->actors.push_back(script->GetActorBase(k));
+    return -1;
+  }
+  SceneSeen* seen = nullptr;
+};
+template <class Action, class... Args>
+Action* WatchScenes(SceneSeen& seen, Args... args) {
+  auto* a = new SceneWatch<Action>(args...);
+  a->seen = &seen;
+  return a;
+}
 
 }  // namespace cmdtest

@@ -42,11 +42,19 @@ TEST_F(CouncilDialogTest, TwelveCitiesScrollAndCycle) {
   CHyoujouCommandDlg dlg(NoneBushou(), cities_, targets_, nullptr);
   BOOL scrollShown = FALSE;
   BOOL targetEnabled = FALSE, otherTargetEnabled = TRUE;
-  int limit = -1, policyAfterClick = -1;
+  int limit = -1, policyAfterClick = -1, barLimit = -1, bottom = -1;
+  CToshi* lastRow = nullptr;
   tavo::test::RgbImage picture;
   WhenIdle({[&] {
-              scrollShown = dlg.GetDlgItem(CHyoujouCommandDlg::kScrollId)->IsWindowVisible();
+              auto* bar = static_cast<CScrollBar*>(dlg.GetDlgItem(CHyoujouCommandDlg::kScrollId));
+              scrollShown = bar->IsWindowVisible();
               limit = dlg.GetScrollLimit();
+              // The bar's own bottom: the last page, full.
+              dlg.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), reinterpret_cast<LPARAM>(bar->m_hWnd));
+              bottom = dlg.GetOffset();
+              barLimit = bar->GetScrollLimit();
+              lastRow = dlg.GetRowToshi(CHyoujouCommandDlg::kRows - 1);
+              dlg.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), reinterpret_cast<LPARAM>(bar->m_hWnd));
               targetEnabled = dlg.GetRow(2).TargetButton().IsWindowEnabled();
               otherTargetEnabled = dlg.GetRow(0).TargetButton().IsWindowEnabled();
               dlg.OnCmdMsg(CHyoujouRow::kPolicyId + 1, BN_CLICKED);
@@ -55,7 +63,10 @@ TEST_F(CouncilDialogTest, TwelveCitiesScrollAndCycle) {
             [&] { picture = DialogPicture(dlg); }, [&] { dlg.OnOK(); }});
   EXPECT_EQ(dlg.DoModal(), 1);
   EXPECT_TRUE(scrollShown) << "more than ten cities";
-  EXPECT_EQ(limit, 11);
+  EXPECT_EQ(limit, 2);
+  EXPECT_EQ(bottom, 2);
+  EXPECT_EQ(barLimit, 2) << "the thumb stops where the list does";
+  EXPECT_EQ(lastRow, cities_.GetAt(11)) << "the bottom shows ten cities";
   EXPECT_TRUE(targetEnabled) << "防備 aims at a city";
   EXPECT_FALSE(otherTargetEnabled) << "治政 does not";
   EXPECT_EQ(policyAfterClick, 2);

@@ -125,6 +125,31 @@ TEST(PeoplePlans, SabotageNeverSendsAnActorBelowAFairChance) {
   }
 }
 
+// The rumour plan weighs the city as the strategist reckons it: its ruler
+// and officers who have worked this month defend it too.
+TEST(PeoplePlans, TheRumourPlanCountsTheRulerAndTheBusyAmongTheDefenders) {
+  Border b;
+  b.home->SetDelegationTarget(b.enemyCity);
+  b.enemyCity->SetPublicOrder(5);
+  for (CBushou* m : b.mine) Border::Ready(m, 80);
+  auto plan = b.Started<CRumorPlan>();
+  ASSERT_NE(plan, nullptr);
+  auto wits = [&](CBushou* d, int v) {
+    d->SetAbilityRaw(ABILITY_INTELLIGENCE, v);
+    d->SetBaseAbilityRaw(ABILITY_INTELLIGENCE, v);
+  };
+  for (CBushou* d : b.theirs) wits(d, 30);
+  wits(b.enemyRuler, 30);
+  const int open = plan->ChanceAgainst(b.mine[0], b.enemyCity);
+  for (CBushou* wise : {b.enemyRuler, b.theirs[0]}) {
+    SCOPED_TRACE(wise->GetId());
+    wits(wise, 100);
+    wise->SetActionLocked();
+    EXPECT_LT(plan->ChanceAgainst(b.mine[0], b.enemyCity), open);
+    wits(wise, 30);
+  }
+}
+
 // Sets the target's loyalty and intelligence until the best actor's chance
 // against him meets `wanted`; false when no setting does.
 template <class Plan, class Wanted>

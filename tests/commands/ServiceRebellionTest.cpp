@@ -124,6 +124,20 @@ TEST(EnterService, OnlyAHumanStrategistAdvisesAndHisAdviceBinds) {
   EXPECT_TRUE(applicant->IsServing());
 }
 
+// A human applicant who is taken on is received by the ruler and the
+// strategist in the audience hall, not at the emperor's court.
+TEST(EnterService, AnAcceptedHumanIsReceivedInTheAudienceHall) {
+  ServiceWorld w;
+  w.ruler->SetPersonnelTendency(0);
+  w.MakePlayer(w.free, 2);
+  w.free->SetIntimacy(w.ruler, 100);
+  SceneSeen seen;
+  ASSERT_TRUE(w.RunChecked(WatchScenes<CShikanAction>(seen, &w.root, w.free)));
+  ASSERT_TRUE(w.free->IsServing());
+  EXPECT_EQ(seen.stage, 1195);
+  EXPECT_EQ(seen.actors, (std::vector<int>{1255, 976, 956, 1532}));
+}
+
 TEST(EnterService, AHumanRulerWhoClosesTheDialogRefusesAndUnownedCitiesHaveNobodyToServe) {
   ServiceWorld w;
   w.MakePlayer(w.ruler);
@@ -358,6 +372,25 @@ TEST(Rebellion, AVictoryWithoutAFreeForceRecordLeavesTheCityToItsForce) {
   EXPECT_EQ(rebel->GetActionPoints(), 100 - GetLeaderCost(CMD_REBEL));
 }
 
+// Officers who have already worked this month still take a side: a strong
+// governor back from developing the city puts the rising down.
+TEST(Rebellion, OfficersWhoWorkedThisMonthTakeSides) {
+  ServiceWorld w;
+  CBushou* rebel = w.gen[0];
+  rebel->SetActionPoints(100);
+  rebel->SetSoldiersRaw(0);
+  w.gov->SetBaseWar(100);
+  w.gov->SetSoldiersRaw(10000);
+  for (CBushou* b : {w.gov, w.gen[1], w.gen[2], w.free}) {
+    b->Dislike(rebel, 12);  // none of them joins him
+    b->SetActionLocked();
+  }
+  ASSERT_TRUE(w.RunChecked(new CHanpanAction(&w.root, rebel)));
+  EXPECT_FALSE(rebel->IsKunshu());
+  EXPECT_EQ(w.city->GetKunshu(), w.force);
+  EXPECT_EQ(w.city->GetTaishu(), w.gov);
+}
+
 TEST(Rebellion, InTheRulersSeatTheRulerDiesAndTheRebelRulesHisForce) {
   ServiceWorld w;
   w.homeGen->SetBaseWar(100);
@@ -433,6 +466,12 @@ TEST(Defection, WithoutHumansNoSceneAndTheStrategistKeepsHisValue) {
   const int value = s->GetGunshiValue();
   w.force->SetFriendship(other, 50);
   w.gov->SetActionPoints(100);
+  // An officer who will not follow the governor flees, his men left behind
+  // and his drill with them: the troops he raises next start fresh.
+  CBushou* loyal = w.gen[0];
+  loyal->Dislike(w.gov, 3);
+  loyal->SetSoldiers(1000);
+  loyal->SetTraining(90);
   static int scenes = 0;
   scenes = 0;
   w.scenes.defection = [](CHanpenAction&) { return ++scenes, 2; };
@@ -442,6 +481,11 @@ TEST(Defection, WithoutHumansNoSceneAndTheStrategistKeepsHisValue) {
   EXPECT_EQ(w.city->GetKunshu(), other);
   EXPECT_EQ(w.gov->GetKunshu(), other);
   EXPECT_EQ(w.gov->GetActionPoints(), 100 - GetLeaderCost(CMD_DEFECT));
+  ASSERT_EQ(loyal->GetKunshu(), w.force);
+  EXPECT_NE(loyal->GetToshi(), w.city);
+  EXPECT_EQ(loyal->GetSoldiers(), 0);
+  loyal->SetSoldiers(500);
+  EXPECT_EQ(loyal->GetTraining(), 50);
 }
 
 TEST(Defection, ARefusedHumanGovernorIsToldAndPays) {

@@ -284,6 +284,48 @@ TEST(VisitDecisions, TheLastOfAForceAssassinatedEndsItForTheMission) {
   EXPECT_TRUE(done);
 }
 
+// Striking down any officer of the force one's mission aims at counts for
+// the mission, whether or not the force falls with him.
+TEST(VisitDecisions, AnAssassinationInTheMissionsForceCountsForIt) {
+  bool done = false;
+  for (unsigned seed = 1; seed < 60 && !done; ++seed) {
+    Decisions w(seed);
+    w.me->SetDuty(0);
+    CPlayer* slot = w.doc.Data().GetPlayer(0);
+    slot->SetMissionKunshu(w.rival);
+    for (int i = 0; i < 30 && w.stranger->IsActive(); ++i) {
+      w.scope.display.answers.assign(1, 1);
+      ASSERT_TRUE(w.Visit(w.stranger, 42));
+    }
+    if (w.stranger->IsActive()) continue;
+    done = true;
+    EXPECT_TRUE(IsValidKunshu(w.rival));
+    EXPECT_TRUE(w.me->TestPlayerFlag200());
+  }
+  EXPECT_TRUE(done);
+}
+
+// The host's own ruler receives the visitor, even where the host stands in
+// another force's city.
+TEST(VisitDecisions, TheInvitationsAudienceIsBeforeTheHostsOwnRuler) {
+  static CBushou* receiver = nullptr;
+  CCommandScenesTwin twin;
+  twin.join = [](CBushou*, CBushou* ruler, CBushou*) { receiver = ruler; };
+  CUseTwin<CCommandScenes> use(CommandServices().scenes, twin);
+  Decisions w;
+  receiver = nullptr;
+  CToshi* abroad = w.doc.MakeToshi(4, "A");
+  w.doc.MakeKunshu(2, w.doc.MakeBushou(14, "K", STATUS_KUNSHU, nullptr, abroad), abroad);
+  CBushou* host = w.doc.MakeBushou(15, "H", STATUS_IPPAN, w.rival, abroad);
+  host->SetDuty(10);
+  host->SetLoyalty(95);
+  for (int i = 0; i < 40 && !receiver; ++i) {
+    w.scope.display.answers.assign(1, 1);
+    ASSERT_TRUE(w.Visit(host, 35));
+  }
+  EXPECT_EQ(receiver, w.rival->GetRuler());
+}
+
 TEST(VisitDecisions, AnAcceptedInvitationMovesTheVisitorToHisHostsForce) {
   static int scenes = 0;
   CCommandScenesTwin twin;

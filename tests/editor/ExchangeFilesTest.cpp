@@ -3,6 +3,7 @@
 #include "editor/ExchangeFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -97,6 +98,26 @@ TEST_F(ExchangeFilesTest, WithoutFilesEveryReaderAnswersMissingAndNothingChanges
   for (const char* name : kOrder) std::filesystem::remove(home_ / name);
   const Bytes before = Tables();
   ReadAll(exchange::kMissing);
+  EXPECT_EQ(Tables(), before);
+}
+
+// A name taken by what cannot be opened as a file (a folder, a pipe) is
+// read as a missing file: nothing changes and nothing is reported.
+TEST_F(ExchangeFilesTest, WhatCannotBeOpenedAnswersMissingAndNothingChanges) {
+  PutSample();
+  ReadAll();
+  const Bytes before = Tables();
+  for (const char* name : kOrder) {
+    SCOPED_TRACE(name);
+    for (bool pipe : {false, true}) {
+      std::filesystem::remove_all(home_ / name);
+      if (pipe)
+        ASSERT_EQ(::mkfifo((home_ / name).c_str(), 0600), 0);
+      else
+        std::filesystem::create_directory(home_ / name);
+      EXPECT_EQ(exchange::ReadFile(name), exchange::kMissing) << pipe;
+    }
+  }
   EXPECT_EQ(Tables(), before);
 }
 

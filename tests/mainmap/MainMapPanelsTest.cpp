@@ -239,6 +239,19 @@ TEST_F(MainMapPanelsTest, ClicksReachTheRunningTaskAndStepButtonsNeedTwoKnownCit
   EXPECT_TRUE(Item(view, 1306)->IsEnabled());
   view->GetCommandPanel()->OnCommand(1306);
   EXPECT_EQ(doc_->GetFocusToshi(), other);
+  // Every panel item that follows the city is bound to the new one.
+  CObList keyed;
+  view->GetMenuList().FindByKey(&keyed, 8, 0);
+  int bound = 0, stale = 0;
+  for (POSITION p = keyed.GetHeadPosition(); p;) {
+    auto* item = dynamic_cast<CMenuVO*>(keyed.GetNext(p));
+    if (!item || item->m_pMenu != view->GetCommandPanel()) continue;
+    int city = -1;
+    item->GetKey(&city);
+    ++(city == other->GetId() ? bound : stale);
+  }
+  EXPECT_GT(bound, 0);
+  EXPECT_EQ(stale, 0) << "items left on the old city";
   EXPECT_EQ(std::count(CParkedTitle::params.begin(), CParkedTitle::params.end(), 1306), 0);
 }
 

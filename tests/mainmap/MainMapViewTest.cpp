@@ -13,6 +13,8 @@
 #include "engine/MessageManager.h"
 #include "engine/GraphicManager.h"
 #include "engine/Sprite.h"
+#include "events/EventServices.h"
+#include "wiring/EventParts.h"
 #include "engine/Random.h"
 #include "mainmap/Ending.h"
 #include "mainmap/MainMapPanels.h"
@@ -223,6 +225,21 @@ TEST_F(MainMapViewTest, ACityNoticeGivesThePanelToThePlayersOfficer) {
   ASSERT_TRUE(IsValidToshi(shown));
   EXPECT_EQ(view->ReplaceVOs(8, shown->GetId(), 0), 1);
   EXPECT_EQ(view->GetLayout().commandOfficer, players[1]);
+}
+
+// The month's refresh of the map makes the shown city and the game record
+// the information windows' focus.
+TEST_F(MainMapViewTest, TheMonthsRefreshFocusesTheInformationWindows) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CToshi* shown = view->GetShownToshi();
+  ASSERT_TRUE(IsValidToshi(shown));
+  CToshi* other = data_->GetToshi((shown->GetId() + 1) % 54);
+  doc_->ShowToshiInfo(other, nullptr);
+  doc_->ShowGameRecordInfo(nullptr, nullptr);
+  GameEventServices().mainMap->Refresh();  // the game's map, as the month asks it
+  EXPECT_EQ(doc_->GetInfoFocus(8), shown);
+  EXPECT_EQ(doc_->GetInfoFocus(TYPE_GAMERECORD), data_->GetGameRecord());
 }
 
 TEST_F(MainMapViewTest, StepCityWrapsAndSkipsUnknownCities) {

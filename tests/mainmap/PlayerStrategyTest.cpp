@@ -12,6 +12,7 @@
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
 #include "app/VOMenu.h"
+#include "engine/MessageManager.h"
 #include "mainmap/MainMapServices.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
@@ -108,7 +109,7 @@ class PlayerStrategyTest : public ShellTest {
   }
   int AskCount() const {
     int n = 0;
-    for (const auto& line : display_.Lines()) n += line.rfind("yesno|", 0) == 0 ? 1 : 0;
+    for (const auto& line : display_.Lines()) n += line.rfind("okcancel|", 0) == 0 ? 1 : 0;
     return n;
   }
 
@@ -141,6 +142,21 @@ TEST_F(PlayerStrategyTest, RestAsksAndEndsTheTurnOnlyOnOk) {
   EXPECT_EQ(strategy_->GetState(), 0);
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_EQ(AskCount(), 2);
+}
+
+// Leaving for the title asks OK/Cancel, with the warning of unsaved
+// changes when there are any.
+TEST_F(PlayerStrategyTest, QuittingAsksOkCancelAndCancelStays) {
+  for (bool modified : {false, true}) {
+    SCOPED_TRACE(modified);
+    display_.ClearRecord();
+    doc_->SetModifiedFlag(modified);
+    display_.answers = {0};
+    root_->SendParam(33204);
+    EXPECT_EQ(strategy_->GetState(), 1001);
+    ASSERT_EQ(AskCount(), 1);
+    EXPECT_EQ(display_.Lines()[0], std::string("okcancel|") + GetMessageText(modified ? 4085 : 4087, 0));
+  }
 }
 
 TEST_F(PlayerStrategyTest, IdsWithoutACommandDoNothing) {

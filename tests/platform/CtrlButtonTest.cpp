@@ -133,14 +133,30 @@ TEST_F(CtrlButton, DialogKeysTabArrowsWithinAGroupAndTheDefaultButton) {
   backend_->Key(VK_SHIFT, false);
   DrainDialog(dlg);
   EXPECT_EQ(GetFocus(), edit);
-  // Enter in the edit is the default button's; on a push button, that button's.
+  // Enter in the edit is the default button's. A push button that merely
+  // holds the focus (set by code or left by a click) is not pressed by
+  // Enter; one the keyboard moved to has become the default and is.
   backend_->PressKey(VK_RETURN);
   DrainDialog(dlg);
   HWND cancel = MakeControl(dlg, WC_BUTTON, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 100, 90, 80, 24, IDCANCEL);
   SetFocus(cancel);
   backend_->PressKey(VK_RETURN);
   DrainDialog(dlg);
-  EXPECT_EQ(commands.ids, (std::vector<int>{22, 21, IDOK, IDCANCEL}));  // the arrows' radio clicks, then Enter twice
+  backend_->Key(VK_SHIFT, true);
+  backend_->PressKey(VK_TAB);
+  backend_->Key(VK_SHIFT, false);
+  backend_->PressKey(VK_TAB);
+  DrainDialog(dlg);
+  EXPECT_EQ(GetFocus(), cancel);
+  backend_->PressKey(VK_RETURN);
+  DrainDialog(dlg);
+  // A greyed default takes no Enter.
+  EnableWindow(ok, FALSE);
+  SetFocus(edit);
+  backend_->PressKey(VK_RETURN);
+  DrainDialog(dlg);
+  // The arrows' radio clicks, then Enter four times.
+  EXPECT_EQ(commands.ids, (std::vector<int>{22, 21, IDOK, IDOK, IDCANCEL}));
   commands.DestroyWindow();
 }
 

@@ -94,6 +94,21 @@ TEST_F(BushouAgeTest, FourteenScenariosFitWithoutTheBarAndAFifteenthScrolls) {
   }
 }
 
+TEST_F(BushouAgeTest, TheAgesFollowTheSliderArrow) {
+  WriteScenarios(1);
+  CStartupBushouAgeDlg dlg("張三", 170, nullptr);
+  std::string before, after;
+  WhenIdle({[&] {
+    before = Text(dlg.GetAge(0));
+    dynamic_cast<CCustomSlider&>(*dlg.GetDlgItem(CStartupBushouAgeDlg::kSlider)).StepUp(5);
+    after = Text(dlg.GetAge(0));
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.GetBirthYear(), 175);
+  EXPECT_NE(before, after) << "the ages follow the year";
+}
+
 TEST_F(BushouAgeTest, CancelKeepsTheYearGiven) {
   WriteScenarios(1);
   CStartupBushouAgeDlg dlg("張三", 190, nullptr);

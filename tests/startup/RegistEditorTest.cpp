@@ -71,6 +71,9 @@ class CNoteWatch : public CPresenter {
     if (onMessage) onMessage(text);
     m_base.ShowMessage(text, waitCode, imageId, limit);
   }
+  void ShowPictureMessage(int picture, const char* text, int waitCode) override {
+    m_base.ShowPictureMessage(picture, text, waitCode);
+  }
   void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override {
     m_base.ShowBushouSpeech(speaker, text, waitCode, placement);
   }
@@ -598,9 +601,12 @@ TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
   rel->Detach(t.ItemOf(moved[1]->GetId()));
   EXPECT_EQ(t.ItemOf(moved[1]->GetId()), nullptr);
   questions_.asked.clear();
+  questions_.confirmed.clear();
   ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kOk));
-  ASSERT_EQ(questions_.asked.size(), 1u);
-  EXPECT_EQ(questions_.asked[0], B5("改變血緣設定嗎？"));
+  // Both questions of the relations are put with OK and Cancel.
+  EXPECT_TRUE(questions_.asked.empty());
+  ASSERT_EQ(questions_.confirmed.size(), 1u);
+  EXPECT_EQ(questions_.confirmed[0], B5("改變血緣設定嗎？"));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   EXPECT_EQ(moved[0]->GetParentId(), hist->GetId());
   EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
@@ -624,16 +630,16 @@ TEST_F(RegistEditorTest, RelationsFollowTheRulesAndNoLoopForms) {
   EXPECT_EQ(lone->GetBloodline(), moved[0]->GetId());
   // OK without a change asks nothing; Cancel after one asks.
   ASSERT_TRUE(OpenRelation());
-  questions_.asked.clear();
+  questions_.confirmed.clear();
   ASSERT_TRUE(ClickUntilDisabled(Relation(), CNewBushouRelationDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
-  EXPECT_TRUE(questions_.asked.empty());
+  EXPECT_TRUE(questions_.confirmed.empty());
   ASSERT_TRUE(OpenRelation());
   rel = Relation();
   rel->Detach(rel->GetTree().ItemOf(loneId));
   ASSERT_TRUE(ClickUntilDisabled(rel, CNewBushouRelationDlg::kCancel));
-  ASSERT_EQ(questions_.asked.size(), 1u);
-  EXPECT_EQ(questions_.asked[0], B5("取消血緣設定，可以嗎？"));
+  ASSERT_EQ(questions_.confirmed.size(), 1u);
+  EXPECT_EQ(questions_.confirmed[0], B5("取消血緣設定，可以嗎？"));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   EXPECT_EQ(lone->GetParentId(), moved[0]->GetId());
   EXPECT_EQ(tavo::test::CompareGolden("regist_relation", picture), "");

@@ -674,6 +674,7 @@ class CEditorQuestionsTwin : public CEditorQuestions {
  public:
   CEditorQuestionsTwin() : m_use(StartupServices().editorQuestions, *this) {}
   std::vector<std::string> asked;
+  std::vector<std::string> confirmed;
   std::vector<std::string> told;
   bool answer = true;
   int holder = -1;
@@ -683,6 +684,11 @@ class CEditorQuestionsTwin : public CEditorQuestions {
 
   bool Ask(const char* text) override {
     asked.emplace_back(text);
+    return answer;
+  }
+  // An OK/Cancel question, kept apart from the Yes/No ones.
+  bool Confirm(const char* text) override {
+    confirmed.emplace_back(text);
     return answer;
   }
   void Tell(const char* text) override { told.emplace_back(text); }

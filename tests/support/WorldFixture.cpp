@@ -64,6 +64,11 @@ void CWorldFixturePresenter::ShowMessage(const char* text, int waitCode, int ima
   PresenterRecord().ShowMessage(text, waitCode, imageId, limit);
 }
 
+void CWorldFixturePresenter::ShowPictureMessage(int picture, const char* text, int waitCode) {
+  pictureMessages.push_back(std::to_string(picture) + "|" + text + "|" + std::to_string(waitCode));
+  PresenterRecord().ShowPictureMessage(picture, text, waitCode);
+}
+
 CBushou* CWorldFixtureDoc::MakeBushou(int id, const char* name, int status, CKunshu* kunshu, CToshi* toshi) {
   CBushou* b = m_data->GetBushou(id);
   b->SetSei(name);

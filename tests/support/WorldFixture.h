@@ -26,10 +26,12 @@ class CWorldFixtureServices : public CWorldTexts {
 };
 
 // The presenter of the fixture's document: the recording twin, also keeping
-// the wait codes, pictures and faces of the messages and named speeches.
+// the wait codes, pictures and faces of the messages, picture messages and
+// named speeches.
 class CWorldFixturePresenter : public CPresenter {
  public:
   void ShowMessage(const char* text, int waitCode, int imageId, int limit) override;
+  void ShowPictureMessage(int picture, const char* text, int waitCode) override;
   void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override {
     PresenterRecord().ShowBushouSpeech(speaker, text, waitCode, placement);
   }
@@ -44,8 +46,9 @@ class CWorldFixturePresenter : public CPresenter {
   int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override {
     return PresenterRecord().InputText(prompt, text, bufferSize, maxInput);
   }
-  std::vector<std::string> speeches;       // "name|face|text"
-  std::vector<std::string> shownMessages;  // "text|wait|image|limit"
+  std::vector<std::string> speeches;         // "name|face|text"
+  std::vector<std::string> shownMessages;    // "text|wait|image|limit"
+  std::vector<std::string> pictureMessages;  // "picture|text|wait"
 };
 
 class CWorldFixtureDoc : public CRecordingDocLink {
@@ -70,6 +73,7 @@ class CWorldFixtureDoc : public CRecordingDocLink {
   CWorldFixturePresenter presenter;
   std::vector<std::string>& speeches = presenter.speeches;
   std::vector<std::string>& shownMessages = presenter.shownMessages;
+  std::vector<std::string>& pictureMessages = presenter.pictureMessages;
   CWorldFixtureServices services;
 
  private:

@@ -449,6 +449,12 @@ TEST(KitCommandFrames, TheFiguresOfACityCommandAreCaptioned) {
       {54, 160, 124, "經驗"},
       {47, 466, 108, "武力"},
       {56, 156, 156, "賣價"},
+      // Confiscation and bestowal: the other officer's and the ruler's
+      // abilities.
+      {32, 94, 132, "武力"},
+      {32, 270, 172, "政治"},
+      {36, 94, 152, "智力"},
+      {36, 270, 192, "魅力"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.frame) + " " + c.word);

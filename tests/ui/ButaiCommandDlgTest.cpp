@@ -481,8 +481,10 @@ TEST_F(ButaiCommandDlgTest, TheWarOpeningsArmiesMayNotAllStayHome) {
   const INT_PTR result = defence.DoModal();
   EXPECT_EQ(mask, 83);
   EXPECT_NE(std::string(static_cast<const char*>(prompt)).find(GetArmyKindDef(3).name), std::string::npos);
-  EXPECT_EQ(cancelEnabled, HasHostileNeighbours(city_));
-  EXPECT_EQ(result, HasHostileNeighbours(city_) ? IDCANCEL : IDABORT);
+  CToshiList hostile(10);
+  const bool refusable = city_->GetHostileNeighbours(hostile) > 0;
+  EXPECT_EQ(!!cancelEnabled, refusable);
+  EXPECT_EQ(result, refusable ? IDCANCEL : IDABORT);
 
   OtherArmy main;
   LeadArmy(main, 0);
@@ -495,6 +497,46 @@ TEST_F(ButaiCommandDlgTest, TheWarOpeningsArmiesMayNotAllStayHome) {
   EXPECT_EQ(joint.DoModal(), IDABORT);
   EXPECT_FALSE(cancelEnabled);
   EXPECT_EQ(joint.GetArmyKind().image, 3234);
+}
+
+// The defenders may stay home only beside a hostile neighbour: an unowned
+// city or a force without an alliance, not an ally nor their own force.
+TEST_F(ButaiCommandDlgTest, TheDefenceMayBeRefusedOnlyBesideAHostileNeighbour) {
+  CKunshu* own = city_->GetKunshu();
+  CKunshu* other = nullptr;
+  for (int i = 0; i < kKunshuCount && !other; ++i)
+    if (CKunshu* k = world_->Data().GetKunshu(i); IsValidKunshu(k) && k != own) other = k;
+  ASSERT_NE(other, nullptr);
+  CToshiList neighbours(10);
+  ASSERT_GT(city_->GetNeighbours(neighbours), 0);
+  CToshi* first = neighbours.GetAt(0);
+  struct Case {
+    const char* name;
+    CKunshu* owner;
+    int alliance;
+    bool refusable;
+  } cases[] = {
+      {"own force all round", own, 0, false},
+      {"an unowned neighbour", NoneKunshu(), 0, true},
+      {"an allied neighbour", other, 12, false},
+      {"an enemy neighbour", other, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < neighbours.GetCount(); ++i) neighbours.GetAt(i)->SetOwner(own);
+    first->SetOwner(c.owner);
+    own->SetAlliancePeriod(other, c.alliance);
+    other->SetAlliancePeriod(own, c.alliance);
+    CScripted<CDefenceArmyDlg> defence(army_.GetAt(0), city_, army_, 0, nullptr);
+    BOOL cancelEnabled = !c.refusable;
+    WhenIdle({[&] {
+                cancelEnabled = defence.GetCancelButton().IsWindowEnabled();
+                defence.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+              },
+              [&] { defence.EndDialog(IDABORT); }});
+    EXPECT_EQ(defence.DoModal(), c.refusable ? IDCANCEL : IDABORT);
+    EXPECT_EQ(!!cancelEnabled, c.refusable);
+  }
 }
 
 TEST_F(ButaiCommandDlgTest, GoldenMainArmyAndAlliedArmy) {

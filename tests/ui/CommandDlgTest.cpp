@@ -367,12 +367,15 @@ TEST_F(CommandBushouListTest, ThreeOthersCostThirtyAndMayGo) {
 
 TEST_F(CommandBushouListTest, WithTheCommanderEightyIsRefusedEvenWithinOneTick) {
   CCommandBushouListDlg dlg(commander_, &all_, 4, nullptr);
+  dlg.SetCaptionBase(Big5("選擇武將").c_str(), FALSE);
   int cost = -1;
   BOOL enabled = TRUE, stillOpen = FALSE, refusedAtOnce = FALSE;
+  std::string caption;
   WhenIdle({[&] { dlg.GetListCtrl()->CheckObjects(all_); },
             [&] {
               cost = dlg.GetLastCost();
               enabled = dlg.GetDlgItem(IDOK)->IsWindowEnabled();
+              caption = static_cast<const char*>(dlg.GetCaptionText());
               dlg.OnOK();
             },
             [&] {
@@ -393,6 +396,7 @@ TEST_F(CommandBushouListTest, WithTheCommanderEightyIsRefusedEvenWithinOneTick) 
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(cost, 80);
   EXPECT_FALSE(enabled);
+  EXPECT_EQ(caption, Big5("選擇武將  [行動力  80/ 35]  行動力不足")) << "the greyed OK says why";
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(refusedAtOnce);
   EXPECT_EQ(CCommandBushouListDlg::CostOf(CBushouList(10), commander_), 0);

@@ -10,6 +10,7 @@
 #include "ui/SelectDlg.h"
 #include "ui/TextInputDlg.h"
 #include "ui/VOCtrlDlg.h"
+#include "world/PresentationRecorder.h"
 
 namespace {
 
@@ -87,6 +88,30 @@ TEST_F(DocQuestionsTest, TheGamesDisplayKeepsTheRecordingTwinsRecord) {
   EXPECT_EQ(calls(shown), recorded);
   EXPECT_TRUE(pictureMessageShown);
   EXPECT_EQ(recorded.size(), 4u);
+  record.ClearRecord();
+}
+
+// A picture message through the world's presenter opens the game's picture
+// message window with that picture, not a message window framed by it, and
+// keeps the same record as the recording twin.
+TEST_F(DocQuestionsTest, ThePresentersPictureMessageIsTheGamesPictureWindow) {
+  CRecordingPresenter& record = PresenterRecord();
+  record.ClearRecord();
+  CRecordingPresenter twin;
+  twin.ShowPictureMessage(3304, "fall", 87);
+  int picture = -1;
+  bool framedMessage = false;
+  WhenIdle({[&] {
+    CWnd* active = CWnd::FromHandlePermanent(::GetActiveWindow());
+    auto* window = dynamic_cast<CPictureMessageDlg*>(active);
+    framedMessage = active && !window;
+    if (window) picture = window->GetPicture();
+    if (auto* any = dynamic_cast<CDialog*>(active)) any->EndDialog(IDOK);
+  }});
+  Services().presenter->ShowPictureMessage(3304, "fall", 87);
+  EXPECT_FALSE(framedMessage);
+  EXPECT_EQ(picture, 3304);
+  EXPECT_EQ(record.Lines(), twin.Lines());
   record.ClearRecord();
 }
 

@@ -82,12 +82,18 @@ TEST_F(GameDlgTest, TitleButtonsBySkinClass) {
   for (const Case& c : cases) {
     CTestDlg dlg(c.frame, c.style);
     Open(dlg);
-    CRect client, close = WindowRectOf(dlg.GetCloseButton().m_hWnd);
+    CRect client, close = WindowRectOf(dlg.GetCloseButton().m_hWnd),
+                  explain = WindowRectOf(dlg.GetExplainButton().m_hWnd);
     dlg.GetClientRect(&client);
     dlg.ScreenToClient(&close);
+    dlg.ScreenToClient(&explain);
     if (c.style & kDlgSkin) {
-      EXPECT_EQ(close.right, client.right - 16 - 31);
-      EXPECT_EQ(close.top, 36 + 14);
+      // In the frame's 36-pixel title band, not over the body.
+      EXPECT_EQ(close.right, client.right - 31);
+      EXPECT_EQ(close.top, 14);
+      EXPECT_LE(close.bottom, 36);
+      EXPECT_EQ(explain.right, client.right - 55);
+      EXPECT_EQ(explain.top, 14);
     }
     EXPECT_EQ(!!dlg.GetExplainButton().IsWindowVisible(), c.explanation) << c.frame;
     EXPECT_EQ(!!dlg.GetExplainButton().IsWindowEnabled(), c.explanation) << c.frame;

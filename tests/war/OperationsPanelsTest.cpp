@@ -296,6 +296,23 @@ TEST_F(OperationsPanelsTest, NoPlanButtonIsCoveredByTheCommandPanelAt800) {
     for (int dx : {-1, 0, 1})
       for (int dy : {-1, 0, 1}) EXPECT_EQ(topAt(View()->GetAttackPlanPanel()->GetRadio(id), dx, dy), plans) << id;
   for (int id : {3107, 3108, 3109}) EXPECT_EQ(topAt(View()->GetCommandPanel()->GetDlgItem(id), 0, 0), commands) << id;
+  // Nor does the command panel hide any of the plan bar behind it, and its
+  // three buttons stand in one row inside its rim.
+  CRect planRect, commandRect, overlap;
+  plans->GetWindowRect(&planRect);
+  commands->GetWindowRect(&commandRect);
+  EXPECT_FALSE(overlap.IntersectRect(planRect, commandRect)) << "the panels overlap";
+  CRect inside = commandRect;
+  inside.DeflateRect(2, 2);
+  CRect first;
+  commands->GetDlgItem(3107)->GetWindowRect(&first);
+  for (int id : {3107, 3108, 3109}) {
+    CRect r;
+    commands->GetDlgItem(id)->GetWindowRect(&r);
+    EXPECT_TRUE(overlap.IntersectRect(r, inside) && overlap == r) << id << " runs off its panel";
+    EXPECT_EQ(r.top, first.top) << id;
+    EXPECT_EQ(r.Size(), first.Size()) << id;
+  }
 }
 
 TEST_F(OperationsPanelsGoldenTest, TheAttackersPanelsAt1024) { ShootAttacker("/M1024", "player_attacker_1024", 1024, 768); }

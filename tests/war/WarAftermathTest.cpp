@@ -292,18 +292,26 @@ TEST_F(WarAftermathTest, ARescueArmysPrisonerIsDecidedAndTold) {
   CPlayer* slot = Data().GetPlayer(0);
   ASSERT_NE(slot, nullptr);
   slot->SetBushou(attacker_->GetRuler());
-  for (bool siege : {false, true}) {
+  // The captor serves in the rescue army (4) or holds the city (3).
+  struct Case {
+    bool siege;
+    int captorKind, prisoner;
+  };
+  for (const Case c : {Case{false, 4, 1}, Case{true, 4, 2}, Case{true, 3, 3}}) {
+    const bool siege = c.siege;
+    const int captorKind = c.captorKind;
     SCOPED_TRACE(siege ? "after the siege" : "after the field battle");
+    SCOPED_TRACE(captorKind);
     DestroyWarManager();
     CreateWarManager();
     War().SetArmyToshi(0, attackCity_);
     War().SetArmyToshi(3, defenceCity_);
     War().SetArmyToshi(4, rescueCity);
-    CBushou* prisoner = Attacker(siege ? 2 : 1);
+    CBushou* prisoner = Attacker(c.prisoner);
     prisoner->MoveServingTo(attackCity_);
     CBushou* captor = Defender(1);
     Unit(Defender(0), 3, 6, 5, kRoleSoudaishou);
-    CWarButai* rescue = Unit(captor, 4, 7, 5);
+    CWarButai* rescue = Unit(captor, captorKind, 7, 5);
     CWarButai* taken = Unit(prisoner, 0, 5, 5);
     taken->SetState(kButaiCaptured);
     taken->SetCaptor(captor);
@@ -315,11 +323,13 @@ TEST_F(WarAftermathTest, ARescueArmysPrisonerIsDecidedAndTold) {
       for (int i = 0; i < 100 && !host.done; ++i) host.Step();
       ASSERT_TRUE(host.done);
     }
-    EXPECT_EQ(rescue->GetState(), kButaiWithdrawn);
-    EXPECT_EQ(rescue->GetWithdrawalToshi(), rescueCity);
+    if (captorKind == 4) {
+      EXPECT_EQ(rescue->GetState(), kButaiWithdrawn);
+      EXPECT_EQ(rescue->GetWithdrawalToshi(), rescueCity);
+    }
     EXPECT_EQ(taken->GetState(), kButaiCaptured);
     War().CollectWarResult(block_);
-    EXPECT_TRUE(block_.armies[4].lists[1].Contains(prisoner));
+    EXPECT_TRUE(block_.armies[captorKind].lists[1].Contains(prisoner));
     EXPECT_FALSE(block_.armies[0].lists[3].Contains(prisoner));
     PresenterRecord().ClearRecord();
     RunAftermath();

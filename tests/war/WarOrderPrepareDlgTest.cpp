@@ -178,6 +178,46 @@ TEST_F(WarPlayerDlgTest, OrderSeamHandsBackTheRows) {
   EXPECT_EQ(choice.marks[1], 1);
 }
 
+// A player who confirms with Enter confirms: the focus starts on 確定, not
+// on the first row's toggle, and no row changes unseen. Tabbing onto a
+// toggle makes Enter press that toggle, as the keyboard chose it.
+TEST_F(WarPlayerDlgTest, OrderEnterConfirmsWithoutTogglingARow) {
+  PlayerUnits(3, 0);
+  CWarKoujousenOrderDlg dlg(1, nullptr);
+  HWND focus = nullptr, ok = nullptr;
+  std::vector<int> marks;
+  const INT_PTR result = Run(dlg, {[&] {
+                                     focus = ::GetFocus();
+                                     ok = dlg.GetDlgItem(CWarKoujousenOrderDlg::kOkId)->m_hWnd;
+                                     marks = {dlg.GetRowMark(0), dlg.GetRowMark(1), dlg.GetRowMark(2)};
+                                     Input().PressKey(VK_RETURN);
+                                   },
+                                   [&] { Click(dlg, CWarKoujousenOrderDlg::kCancelId); }});
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(focus, ok);
+  EXPECT_EQ(marks, (std::vector<int>{dlg.GetRowMark(0), dlg.GetRowMark(1), dlg.GetRowMark(2)}));
+
+  // From 確定 the tab order runs 取消, 全部委任, 全部指揮 and wraps to the
+  // first row's toggle.
+  CWarKoujousenOrderDlg tabbed(1, nullptr);
+  int before = -1, after = -1;
+  const INT_PTR second = Run(tabbed, {[&] {
+                                        before = tabbed.GetRowMark(0);
+                                        for (int i = 0; i < 4; ++i) Input().PressKey(VK_TAB);
+                                      },
+                                      [&] {
+                                        EXPECT_EQ(::GetFocus(), tabbed.GetDlgItem(CWarKoujousenOrderDlg::kMarkId)->m_hWnd);
+                                        Input().PressKey(VK_RETURN);
+                                      },
+                                      [&] {
+                                        after = tabbed.GetRowMark(0);
+                                        Input().PressKey(VK_ESCAPE);
+                                      },
+                                      [&] { Click(tabbed, CWarKoujousenOrderDlg::kOkId); }});
+  EXPECT_EQ(second, IDCANCEL);
+  EXPECT_EQ(after, 1 - before);
+}
+
 // ---- the strategy preparation ----
 
 class WarPrepareDlgTest : public WarPlayerDlgTest {

@@ -194,10 +194,13 @@ TEST_F(WarProcessTest, RiseReportsFollowTheirModeAndTheGate) {
 
 TEST_F(WarProcessTest, ListWindowCommandsAndOtherIds) {
   CIdleWar war(doc_.get());
-  EXPECT_EQ(war.OnCommand(34000, 0, 0), 1);
-  EXPECT_EQ(war.OnCommand(34001, 0, 0), 1);
-  EXPECT_EQ(war.OnCommand(34005, 0, 0), 4);
-  EXPECT_EQ(war.OnCommand(33000, 0, 0), -1001);
+  EXPECT_EQ(war.OpenWarListWindow(34000), 1);
+  EXPECT_EQ(war.OpenWarListWindow(34001), 1);
+  EXPECT_EQ(war.OpenWarListWindow(34005), 4);
+  EXPECT_EQ(war.OpenWarListWindow(33000), -1001);
+  // A window message of the view that happens to carry the number is no
+  // request for a list.
+  EXPECT_EQ(war.OnCommand(34000, 0, 0), 0);
   // The confirmation asks through the document with message 4087.
   PresenterRecord().answers.assign({0, 1});
   PresenterRecord().ClearRecord();

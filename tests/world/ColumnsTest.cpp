@@ -107,6 +107,16 @@ TEST_F(OfficerColumns, ListTableAndOwnCaptionsAgreeRowByRow) {
   }
 }
 
+// The abilities in use show as stored: illness, which cuts the war an ill
+// officer fights with, does not change what the lists show.
+TEST_F(OfficerColumns, AnIllOfficersWarShowsAsStored) {
+  ruler->SetBaseWar(80);
+  ruler->SetHealth(5);
+  ASSERT_EQ(ruler->GetWar(), 40);
+  EXPECT_EQ(ruler->GetColumnValue(12), 80);
+  EXPECT_EQ(Text(ruler, 12), "80");
+}
+
 TEST_F(OfficerColumns, BiographyIdsAndSleeperMonths) {
   EXPECT_EQ(RetsudenMessageId(0), 0x80000000u | 1000u);
   EXPECT_EQ(RetsudenMessageId(549), 0x80000000u | 11049u);

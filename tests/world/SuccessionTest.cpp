@@ -157,8 +157,8 @@ TEST_F(Succession, NamedHeirShowsThePictureAndReleasesTheSlot) {
   EXPECT_EQ(f->GetRuler(), heir);
   EXPECT_FALSE(heir->IsPlayer());
   EXPECT_FALSE(IsValidPlayer(d.GetPlayer(0)));
-  ASSERT_FALSE(doc.shownMessages.empty());
-  EXPECT_EQ(doc.shownMessages.front(), "M23131 0|87|3301|0");
+  ASSERT_FALSE(doc.pictureMessages.empty());
+  EXPECT_EQ(doc.pictureMessages.front(), "3301|M23131 0|87");
   EXPECT_EQ(doc.bgm, 0);  // the music came back
 }
 
@@ -167,17 +167,19 @@ TEST_F(Succession, DeathNoticesConcernPlayersOnly) {
   CBushou* near = Vassal(31, 100);
   doc.MakeBushou(32, "P", STATUS_IPPAN, f, a)->TakePlayerSlot(0);
   ReportDeathAndDie(far);  // another force, a city the player does not know
-  EXPECT_TRUE(doc.shownMessages.empty());
+  EXPECT_TRUE(doc.pictureMessages.empty());
   EXPECT_EQ(far->GetStatus(), STATUS_DEAD);
   ReportDeathAndDie(near);
-  ASSERT_EQ(doc.shownMessages.size(), 1u);
-  EXPECT_EQ(doc.shownMessages[0], "M25000 31 0 0|87|3302|0");
+  // Each is a picture message: the picture whole with the text over it.
+  ASSERT_EQ(doc.pictureMessages.size(), 1u);
+  EXPECT_EQ(doc.pictureMessages[0], "3302|M25000 31 0 0|87");
   // A ruler's death plays under the music of his fall, then the music returns.
   doc.bgm = 3;
   KillOfficer(g->GetRuler());
-  ASSERT_EQ(doc.shownMessages.size(), 3u);
-  EXPECT_EQ(doc.shownMessages[1], "M23131 1|87|3301|0");
-  EXPECT_EQ(doc.shownMessages[2], "M25039 1|87|3304|0");  // nobody left: the force falls
+  ASSERT_EQ(doc.pictureMessages.size(), 3u);
+  EXPECT_EQ(doc.pictureMessages[1], "3301|M23131 1|87");
+  EXPECT_EQ(doc.pictureMessages[2], "3304|M25039 1|87");  // nobody left: the force falls
+  EXPECT_TRUE(doc.shownMessages.empty());
   EXPECT_EQ(doc.bgm, 3);
   EXPECT_FALSE(IsValidKunshu(g));
 }
