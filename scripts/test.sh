@@ -125,14 +125,20 @@ stage_install() {
   scripts/install-check.sh dev
 }
 
-# What the window check does not run beside: the rest of the build, ctest
-# and the g++ warnings one after another, then the last three together
-# (none of them keeps both cores of a small machine busy on its own).
+# What the window check does not run beside: the rest of the build, ctest,
+# then the last four together (none of the g++ warnings, the fuzz seeds, the
+# centuries and the install keeps every core busy on its own: the fuzz seeds
+# and the install are one program at a time).
 rest() {
   local rc=0 pids=() p
   run_stage build stage_build || return 1
   run_stage ctest stage_ctest || rc=1
-  if [ "${TAVO_GCC_WARNINGS:-1}" != 0 ]; then run_stage gcc-warnings stage_gcc_warnings || rc=1; fi
+  # The data set is drawn beside the build; wait till it is.
+  flock "$kit.lock" true
+  if [ "${TAVO_GCC_WARNINGS:-1}" != 0 ]; then
+    run_stage gcc-warnings stage_gcc_warnings &
+    pids+=($!)
+  fi
   if [ "${TAVO_FUZZ_SEEDS:-1}" != 0 ]; then
     run_stage fuzz-seeds stage_fuzz_seeds &
     pids+=($!)
@@ -167,29 +173,45 @@ awk -v w="$(now)" -v w0="$t0" 'BEGIN { printf "test.sh: deps: %.0f s wall\n", w 
 t0=$(now)
 cmake --preset dev
 cmake --build --preset dev -j "$jobs" --target tavo tavo-tool
+awk -v w="$(now)" -v w0="$t0" 'BEGIN { printf "test.sh: the game and the tool: %.0f s wall\n", w - w0 }' >&2
 rm -rf "$logs"
 mkdir -p "$logs"
+failed=0
+
 # One sample data set for the window check, the centuries and the fuzz seeds
-# (each only reads it), drawn again whenever the tool changed since.
+# (each only reads it), drawn again whenever the tool changed since. Its lock
+# is held while it is drawn, and the rest waits on it before its last stages.
 kit="$PWD/build/dev/kit-data"
+exec 8>"$kit.lock"
+flock 8
+# The rest niced: the window check's games come first whenever they want a core.
+(
+  exec 8>&-
+  renice -n 19 -p "$BASHPID" >/dev/null
+  rest
+) &
+rest_pid=$!
+t0=$(now)
 if [[ ! -e "$kit/.complete" || build/dev/tools/tavo-tool -nt "$kit/.complete" ]]; then
   rm -rf "$kit"
-  build/dev/tools/tavo-tool datakit "$kit" >/dev/null
-  touch "$kit/.complete"
+  if build/dev/tools/tavo-tool datakit "$kit" >/dev/null; then
+    touch "$kit/.complete"
+  else
+    echo "test.sh: the data kit could not draw the sample set" >&2
+    failed=1
+    window=0
+  fi
 fi
-awk -v w="$(now)" -v w0="$t0" 'BEGIN { printf "test.sh: the game, the tool and their data set: %.0f s wall\n", w - w0 }' >&2
+flock -u 8
+exec 8>&-
+awk -v w="$(now)" -v w0="$t0" 'BEGIN { printf "test.sh: the data set: %.0f s wall\n", w - w0 }' >&2
 
-failed=0
 window_pid=
 if [ "$window" != 0 ]; then
   run_stage window stage_window &
   window_pid=$!
 fi
-# The rest niced: the window check's games come first whenever they want a core.
-(
-  renice -n 19 -p "$BASHPID" >/dev/null
-  rest
-) || failed=1
+wait "$rest_pid" || failed=1
 if [ -n "$window_pid" ]; then
   wait "$window_pid" || failed=1
 fi
