@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,10 +41,14 @@ constexpr std::uint8_t kDigits[10][5] = {
 
 // Whether the digits of `number` stand anywhere in the picture at `scale`:
 // one colour on every lit cell and another on every unlit cell between.
+// The glyph's pixels are laid out once as offsets into the picture, unlit
+// and lit taken in turn: a flat patch fails on the first unlit pixel and a
+// busy one soon on a lit one, so most places are ruled out in a step or two.
 bool ShowsNumber(const GraphicFilePicture& pic, int number, int scale) {
   const std::string text = std::to_string(number);
   const int n = static_cast<int>(text.size());
   const int gw = (4 * n - 1) * scale, gh = 5 * scale;
+  if (gw > pic.width || gh > pic.height) return false;
   auto lit = [&](int gx, int gy) {
     const int cell = gx / scale, i = cell / 4, col = cell % 4;
     return col < 3 && (kDigits[text[static_cast<std::size_t>(i)] - '0'][gy / scale] & (4 >> col));
@@ -50,17 +56,33 @@ bool ShowsNumber(const GraphicFilePicture& pic, int number, int scale) {
   // The first lit cell of the first digit is its top row's first lit column.
   int fx = 0;
   while (!lit(fx, 0)) ++fx;
-  for (int y = 0; y + gh <= pic.height; ++y)
-    for (int x = 0; x + gw <= pic.width; ++x) {
-      const std::uint8_t ink = pic.pixels[static_cast<std::size_t>(y) * pic.width + x + fx];
-      bool match = true;
-      for (int gy = 0; gy < gh && match; ++gy)
-        for (int gx = 0; gx < gw && match; ++gx) {
-          const bool on = pic.pixels[static_cast<std::size_t>(y + gy) * pic.width + x + gx] == ink;
-          match = on == lit(gx, gy);
-        }
-      if (match) return true;
+  std::vector<std::ptrdiff_t> on, off;
+  for (int gy = 0; gy < gh; ++gy)
+    for (int gx = 0; gx < gw; ++gx)
+      (lit(gx, gy) ? on : off).push_back(static_cast<std::ptrdiff_t>(gy) * pic.width + gx);
+  struct Probe {
+    std::ptrdiff_t at;
+    bool lit;
+  };
+  std::vector<Probe> probes;
+  for (std::size_t i = 0; i < std::max(on.size(), off.size()); ++i) {
+    if (i < off.size()) probes.push_back({off[i], false});
+    if (i < on.size()) probes.push_back({on[i], true});
+  }
+  // Raw pointers: the search runs over every place of every picture, and a
+  // debug build's checked iterators would cost more than the comparisons.
+  const Probe* const first = probes.data();
+  const Probe* const last = first + probes.size();
+  const std::uint8_t* pixels = pic.pixels.data();
+  for (int y = 0; y + gh <= pic.height; ++y) {
+    const std::uint8_t* origin = pixels + static_cast<std::ptrdiff_t>(y) * pic.width;
+    for (int x = 0; x + gw <= pic.width; ++x, ++origin) {
+      const std::uint8_t ink = origin[fx];
+      const Probe* p = first;
+      while (p != last && (origin[p->at] == ink) == p->lit) ++p;
+      if (p == last) return true;
     }
+  }
   return false;
 }
 
