@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,12 +87,21 @@ bool ShowsNumber(const GraphicFilePicture& pic, int number, int scale) {
   return false;
 }
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
+// Whether two files hold the same bytes, read a block at a time: the image
+// kit is some 170 MB, too much to hold twice for one comparison.
+bool SameBytes(const fs::path& a, const fs::path& b) {
+  std::error_code ea, eb;
+  if (fs::file_size(a, ea) != fs::file_size(b, eb) || ea || eb) return false;
+  std::ifstream ina(a, std::ios::binary), inb(b, std::ios::binary);
+  std::vector<char> ba(1 << 16), bb(1 << 16);
+  while (ina && inb) {
+    ina.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+    inb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+    if (ina.gcount() != inb.gcount() ||
+        std::memcmp(ba.data(), bb.data(), static_cast<std::size_t>(ina.gcount())) != 0)
+      return false;
+  }
+  return ina.eof() && inb.eof();
 }
 
 // The pictures and palettes of seed 1 are the shared start-up kit's: the
@@ -249,7 +259,7 @@ TEST_F(KitArtTest, TheSameSeedDrawsTheSameBytes) {
   for (const auto& entry : fs::directory_iterator(again)) {
     if (!entry.is_regular_file()) continue;
     ++files;
-    EXPECT_EQ(Slurp(entry.path()), Slurp(dir_ / entry.path().filename())) << entry.path().filename();
+    EXPECT_TRUE(SameBytes(entry.path(), dir_ / entry.path().filename())) << entry.path().filename();
   }
   EXPECT_EQ(files, CGraphicManager::kPaletteCount + 165 + 20);  // and the 20 field backgrounds
   // Another seed draws another world.
