@@ -119,6 +119,7 @@ std::vector<BYTE> MakeGraphicFileBytes(const std::vector<GraphicFilePicture>& pi
     StoreLE32(e + 12, static_cast<DWORD>(p.height));
     offset += size;
   }
+  out.reserve(out.size() + offset);  // one allocation for the whole file
   for (const auto& p : pictures) out.insert(out.end(), p.pixels.begin(), p.pixels.end());
   return out;
 }

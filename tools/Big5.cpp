@@ -37,10 +37,22 @@ class Converter {
   iconv_t cd_;
 };
 
+// Opening a converter loads its tables, which costs far more than most of
+// the short texts converted; each thread keeps one of each direction and
+// Convert starts it afresh every time.
+Converter& ToBig5() {
+  thread_local Converter c("CP950", "UTF-8");
+  return c;
+}
+Converter& FromBig5() {
+  thread_local Converter c("UTF-8", "CP950");
+  return c;
+}
+
 }  // namespace
 
 bool Utf8ToBig5(std::string_view utf8, std::string& big5, std::string* bad) {
-  Converter c("CP950", "UTF-8");
+  Converter& c = ToBig5();
   if (!c.Ok()) return false;
   const std::size_t done = c.Convert(utf8, big5);
   if (done == utf8.size()) return true;
@@ -63,7 +75,7 @@ std::string_view CutBig5Text(std::string_view big5, std::size_t bytes) {
 }
 
 std::string Big5ToUtf8(std::string_view big5) {
-  Converter c("UTF-8", "CP950");
+  Converter& c = FromBig5();
   std::string out;
   if (!c.Ok()) return std::string(big5);
   while (!big5.empty()) {

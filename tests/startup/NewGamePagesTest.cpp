@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,15 @@ class NewGamePagesTest : public ShellTest {
   // Writes scenario `number` under a file name of its own choosing.
   void WriteScenario(int number, const std::string& name = "") {
     const std::string file = name.empty() ? std::string(FormatScenarioFileName(number).GetString()) : name;
-    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + file, tavo::tool::BuildScenarioFile(number, 7)));
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + file, ScenarioBytes(number)));
+  }
+  // A scenario's bytes depend on its number alone here: each is built once
+  // for the whole run and written afresh by every case that needs it.
+  static const std::vector<std::uint8_t>& ScenarioBytes(int number) {
+    static std::map<int, std::vector<std::uint8_t>> built;
+    auto it = built.find(number);
+    if (it == built.end()) it = built.emplace(number, tavo::tool::BuildScenarioFile(number, 7)).first;
+    return it->second;
   }
   void WriteBuiltIns() {
     for (int n = 0; n < 7; ++n) WriteScenario(n);

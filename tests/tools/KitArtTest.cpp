@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,10 +42,14 @@ constexpr std::uint8_t kDigits[10][5] = {
 
 // Whether the digits of `number` stand anywhere in the picture at `scale`:
 // one colour on every lit cell and another on every unlit cell between.
+// The glyph's pixels are laid out once as offsets into the picture, unlit
+// and lit taken in turn: a flat patch fails on the first unlit pixel and a
+// busy one soon on a lit one, so most places are ruled out in a step or two.
 bool ShowsNumber(const GraphicFilePicture& pic, int number, int scale) {
   const std::string text = std::to_string(number);
   const int n = static_cast<int>(text.size());
   const int gw = (4 * n - 1) * scale, gh = 5 * scale;
+  if (gw > pic.width || gh > pic.height) return false;
   auto lit = [&](int gx, int gy) {
     const int cell = gx / scale, i = cell / 4, col = cell % 4;
     return col < 3 && (kDigits[text[static_cast<std::size_t>(i)] - '0'][gy / scale] & (4 >> col));
@@ -50,26 +57,51 @@ bool ShowsNumber(const GraphicFilePicture& pic, int number, int scale) {
   // The first lit cell of the first digit is its top row's first lit column.
   int fx = 0;
   while (!lit(fx, 0)) ++fx;
-  for (int y = 0; y + gh <= pic.height; ++y)
-    for (int x = 0; x + gw <= pic.width; ++x) {
-      const std::uint8_t ink = pic.pixels[static_cast<std::size_t>(y) * pic.width + x + fx];
-      bool match = true;
-      for (int gy = 0; gy < gh && match; ++gy)
-        for (int gx = 0; gx < gw && match; ++gx) {
-          const bool on = pic.pixels[static_cast<std::size_t>(y + gy) * pic.width + x + gx] == ink;
-          match = on == lit(gx, gy);
-        }
-      if (match) return true;
+  std::vector<std::ptrdiff_t> on, off;
+  for (int gy = 0; gy < gh; ++gy)
+    for (int gx = 0; gx < gw; ++gx)
+      (lit(gx, gy) ? on : off).push_back(static_cast<std::ptrdiff_t>(gy) * pic.width + gx);
+  struct Probe {
+    std::ptrdiff_t at;
+    bool lit;
+  };
+  std::vector<Probe> probes;
+  for (std::size_t i = 0; i < std::max(on.size(), off.size()); ++i) {
+    if (i < off.size()) probes.push_back({off[i], false});
+    if (i < on.size()) probes.push_back({on[i], true});
+  }
+  // Raw pointers: the search runs over every place of every picture, and a
+  // debug build's checked iterators would cost more than the comparisons.
+  const Probe* const first = probes.data();
+  const Probe* const last = first + probes.size();
+  const std::uint8_t* pixels = pic.pixels.data();
+  for (int y = 0; y + gh <= pic.height; ++y) {
+    const std::uint8_t* origin = pixels + static_cast<std::ptrdiff_t>(y) * pic.width;
+    for (int x = 0; x + gw <= pic.width; ++x, ++origin) {
+      const std::uint8_t ink = origin[fx];
+      const Probe* p = first;
+      while (p != last && (origin[p->at] == ink) == p->lit) ++p;
+      if (p == last) return true;
     }
+  }
   return false;
 }
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
+// Whether two files hold the same bytes, read a block at a time: the image
+// kit is some 170 MB, too much to hold twice for one comparison.
+bool SameBytes(const fs::path& a, const fs::path& b) {
+  std::error_code ea, eb;
+  if (fs::file_size(a, ea) != fs::file_size(b, eb) || ea || eb) return false;
+  std::ifstream ina(a, std::ios::binary), inb(b, std::ios::binary);
+  std::vector<char> ba(1 << 16), bb(1 << 16);
+  while (ina && inb) {
+    ina.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+    inb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+    if (ina.gcount() != inb.gcount() ||
+        std::memcmp(ba.data(), bb.data(), static_cast<std::size_t>(ina.gcount())) != 0)
+      return false;
+  }
+  return ina.eof() && inb.eof();
 }
 
 // The pictures and palettes of seed 1 are the shared start-up kit's: the
@@ -227,7 +259,7 @@ TEST_F(KitArtTest, TheSameSeedDrawsTheSameBytes) {
   for (const auto& entry : fs::directory_iterator(again)) {
     if (!entry.is_regular_file()) continue;
     ++files;
-    EXPECT_EQ(Slurp(entry.path()), Slurp(dir_ / entry.path().filename())) << entry.path().filename();
+    EXPECT_TRUE(SameBytes(entry.path(), dir_ / entry.path().filename())) << entry.path().filename();
   }
   EXPECT_EQ(files, CGraphicManager::kPaletteCount + 165 + 20);  // and the 20 field backgrounds
   // Another seed draws another world.
