@@ -275,8 +275,7 @@ void CWarSenbokuCommand::Grow(CWarButai* target) {
   Say(Actor(), 20122, {Actor(), t});
   const int which = open[static_cast<std::size_t>(RandomInt(static_cast<int>(open.size())))];
   t->SetBaseAbilityRaw(which, t->GetBaseAbility(which) + 1);
-  const CString format = FormatWorldMessage(20126, {Actor(), t});
-  ShowMessage(FormatMessageText(format.GetString(), {kWords[which]}), -1);
+  ShowMessage(FormatWorldMessageWith(20126, {Actor(), t}, {kWords[which]}), -1);
 }
 
 bool CWarSenbokuCommand::CanLengthenLife(const CWarButai* target) const {
