@@ -8,6 +8,7 @@
 #include "app/TavoApp.h"
 #include "platform/PlatformServices.h"
 #include "platform/backend/Backend.h"
+#include "platform/sys/System.h"
 #include "wiring/GameWiring.h"
 
 CTavoApp theApp;
@@ -51,6 +52,7 @@ class CQuitAtFirstFrame final : public tavo::backend::CFirstFrameWatch {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tavo::sys::SurviveFileSizeLimit();
   // The game with its own windows, document and message files.
   const CGameServices services;
   WireGame(services);

@@ -27,8 +27,8 @@ class CIkkiBushou : public CGameObject {
   int GetColumnText(int column, CString& text) const override;
 
   void Reset();
-  // Set-up from an officer. The life is clamped to 0-100: the end of a duel
-  // is found by comparing it with 0, so a negative life could never lose.
+  // Set-up from an officer. The life is kept as the caller gives it (the
+  // rules give 0-100); only the later changes go through the setters' range.
   void Init(CBushou* officer, int life, int player);
   // Set-up of the beast in spare officer record 0 (draws its duel skill).
   void InitTiger(const char* name, int picture, int strength, int life);

@@ -331,6 +331,9 @@ void CIkkiProcess::Step() {
     case 0:
     case 1:
     case 2:
+      // A hidden duel never left the screen it began on, so it leaves it as
+      // it is rather than going to the main map: a duel of a battle fought
+      // with its messages off must not take the player away from that battle.
       if (shown) {
         m_view->StopSound();
         m_view->Close();

@@ -57,6 +57,9 @@ BOOL CIkkiTournamentDlg::OnInitDialog() {
   if (m_pControl) {
     if (CDIB* board = CreateImageDIB16(kBoard, true, kOwnPalette))
       if (!m_pDocument->SetBackground(board, kControlId)) board->Release();
+    // The control fills the client area, and the dialog takes the board's
+    // own size around it: the bracket is placed in the board's pixels, so a
+    // data set with another board shows it whole, neither cut nor framed.
     FitDialogToControl(this, m_pControl);
     DrawBracket(m_pDocument->GetOrCreateVOList(kControlId));
     m_pControl->Flush();

@@ -10,9 +10,12 @@
 #      prefix's share/ (TAVO_INSTALL_DESKTOP=prefix).
 # Each time: the entries pass desktop-file-validate; the installed game,
 # started from another folder with no TAVO_* variable and no display, runs
-# headless to the title and waits there for the player; unlurn, answering
-# yes, removes every file the install placed and the prefix, and a canary
-# beside the prefix and one in the user folder stay.
+# headless to the title and waits there for the player, and so it does under
+# a file-size limit (ulimit -f), telling the folder it cannot write; unlurn
+# with no display asks, takes its unanswered question as No and removes
+# nothing; unlurn answering yes (TAVO_BACKEND=null, a script's first button)
+# removes every file the install placed and the prefix, and a canary beside
+# the prefix and one in the user folder stay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-release}
@@ -78,11 +81,31 @@ round() {
     fail "the installed game did not reach its title (status $status)"
   fi
 
-  # The headless uninstaller's question is answered with its first button,
-  # yes. Its output is read to the end, which comes when the second stage it
-  # started has ended too.
+  # A file-size limit fails the start's write check as a full disk: the game
+  # says so and goes on to its title, rather than ending by the signal.
+  status=0
+  (ulimit -f 1 && cd "$tmp/elsewhere" && player "$prefix/tavo" /MW) >"$tmp/game.log" 2>&1 || status=$?
+  if [ "$status" != 3 ] || ! grep -q 'waiting in LURN_TAVOEXWINDOW' "$tmp/game.log" ||
+    ! grep -q "the user folder cannot be written: .*File too large" "$tmp/game.log"; then
+    cat "$tmp/game.log" >&2
+    fail "the installed game under a file-size limit did not say so and reach its title (status $status)"
+  fi
+  [ -z "$(find "$tmp/home" -name '*.tmp-*')" ] || fail "the game left $(find "$tmp/home" -name '*.tmp-*')"
+
+  # Without a display nobody can answer the uninstaller's question: it is
+  # said, taken as No, and nothing goes.
   local said
   said=$(player "$prefix/unlurn" "$prefix/unlurn.inf" 2>&1 </dev/null)
+  grep -q "要刪除天樞記擴充強化版嗎？" <<<"$said" || fail "unlurn did not ask: $said"
+  grep -q "answered No" <<<"$said" || fail "unlurn did not take its unanswered question as No: $said"
+  while IFS= read -r f; do
+    [ -e "$f" ] || fail "$f went though nobody answered yes ($said)"
+  done <"$tmp/placed.txt"
+
+  # A script's headless run answers with the first button, yes. Its output is
+  # read to the end, which comes when the second stage it started has ended
+  # too.
+  said=$(player env TAVO_BACKEND=null "$prefix/unlurn" "$prefix/unlurn.inf" 2>&1 </dev/null)
   grep -q "要刪除天樞記擴充強化版嗎？" <<<"$said" || fail "unlurn did not ask: $said"
   [ ! -e "$prefix" ] || fail "the prefix is still there: $(find "$prefix" | head -5) ($said)"
   while IFS= read -r f; do

@@ -37,12 +37,28 @@ std::string Format(const char* utf8Template, ...) {
 }
 
 int SystemUi::Box(const std::string& text, const std::string& caption, UINT type) {
-  return ::MessageBox(nullptr, text.c_str(), caption.c_str(), type);
+  const int answer = ::MessageBox(nullptr, text.c_str(), caption.c_str(), type);
+  // The removal goes on without a message loop: the progress window the box
+  // covered is painted and shown again at once.
+  if (progress_ && IsWindow(progress_)) {
+    UpdateWindow(progress_);
+    GdiFlush();
+  }
+  return answer;
 }
 
 namespace {
 constexpr const char* kProgressClass = "UnlurnProgress";
-constexpr int kProgressW = 240, kProgressH = 92;
+
+// The window is laid out in dialog units of its face, 細明體 at 12 pixels:
+// 6 pixels an average character and 12 a line make a unit 1.5 pixels each
+// way (rounded as MulDiv rounds).
+constexpr int DluX(int units) { return (units * 6 + 2) / 4; }
+constexpr int DluY(int units) { return (units * 12 + 4) / 8; }
+constexpr int kProgressW = DluX(110), kProgressH = DluY(42);
+constexpr RECT kIconBox{DluX(5), DluY(10), DluX(5 + 18), DluY(10 + 20)};
+constexpr RECT kCaptionBox{DluX(30), DluY(10), DluX(30 + 75), DluY(10 + 8)};
+constexpr RECT kBusyBox{DluX(30), DluY(25), DluX(30 + 75), DluY(25 + 8)};
 
 LRESULT ProgressProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
@@ -60,7 +76,8 @@ LRESULT ProgressProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (dc) {
         // A small waste-basket mark where the icon sits.
         HBRUSH mark = CreateSolidBrush(RGB(72, 88, 120));
-        RECT lid{12, 20, 40, 24}, body{15, 26, 37, 50};
+        const RECT& i = kIconBox;
+        RECT lid{i.left, i.top + 2, i.right, i.top + 6}, body{i.left + 3, i.top + 8, i.right - 3, i.bottom};
         FillRect(dc, &lid, mark);
         FillRect(dc, &body, mark);
         DeleteObject(mark);
@@ -69,8 +86,9 @@ LRESULT ProgressProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(0, 0, 0));
         const std::string caption = Big5(texts::kCaption), busy = Big5(texts::kProgress);
-        TextOut(dc, 56, 20, caption.c_str(), static_cast<int>(caption.size()));
-        TextOut(dc, 56, 50, busy.c_str(), static_cast<int>(busy.size()));
+        RECT captionBox = kCaptionBox, busyBox = kBusyBox;
+        DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &captionBox, DT_SINGLELINE | DT_NOPREFIX);
+        DrawText(dc, busy.c_str(), static_cast<int>(busy.size()), &busyBox, DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(dc, old);
         DeleteObject(font);
       }
@@ -99,7 +117,12 @@ void SystemUi::BeginProgress() {
   const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - ht) / 2;
   progress_ = CreateWindowEx(0, kProgressClass, Big5(texts::kCaption).c_str(), WS_POPUP | WS_DLGFRAME | WS_VISIBLE,
                              x, y, w, ht, nullptr, nullptr, nullptr, nullptr);
-  if (progress_) UpdateWindow(progress_);
+  // The removal that follows turns no message loop, so what is painted now
+  // is shown now.
+  if (progress_) {
+    UpdateWindow(progress_);
+    GdiFlush();
+  }
 }
 
 void SystemUi::EndProgress() {

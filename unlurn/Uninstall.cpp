@@ -282,8 +282,11 @@ int RemoveFont(const UninstallPlaces& places, const std::string& file, UnlurnUi&
   const std::string path = places.fontsFolder + "/" + file;
   if (ui.Box(Format(texts::kFontInUse, path.c_str()), Big5(texts::kCaption), MB_YESNO | MB_ICONQUESTION) == IDNO)
     return 1;
+  // A font here is a file in the user's font folder and nothing more: there
+  // is no font resource to release, no companion file and no registry value
+  // naming it, and fontconfig notices the change of the folder by itself, so
+  // nothing is broadcast.
   if (DeleteFileRetry(fonts, parts, ui) == IDABORT) return 0;
-  // fontconfig notices the change of the folder by itself.
   return 1;
 }
 
@@ -313,12 +316,18 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
       TellOutside(ui, path);
     refusedFolders.insert(folder);
   }
-  // Shared libraries are never removed; those still present are named.
+  // Shared libraries are never removed; those still present are named. Their
+  // system folder is the install root's lib/: the game's shared library lives
+  // there, and this system keeps no common folder the install may write. An
+  // entry that is a path is named and left, as every other such entry is.
   std::vector<std::string> shared;
   const SafeFolder lib(places.installRoot + "/lib");
-  for (const std::string& name : info.dlls)
-    if (shared.size() < kMaxSharedReport && IsSingleName(name) && lib.HasFile({name}))
+  for (const std::string& name : info.dlls) {
+    if (!IsSingleName(name))
+      TellOutside(ui, name);
+    else if (shared.size() < kMaxSharedReport && lib.HasFile({name}))
       shared.push_back(lib.Path() + "/" + name);
+  }
   if (!shared.empty()) {
     std::string text = Big5(texts::kSharedFiles);
     for (const std::string& path : shared) text += path + "\n";

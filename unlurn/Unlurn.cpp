@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/sys/Files.h"
+#include "platform/sys/InstanceLock.h"
 #include "platform/win/Window.h"
 #include "unlurn/SafeRemove.h"
 #include "unlurn/Uninstall.h"
@@ -138,7 +139,10 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 
 int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   const std::string caption = Big5(texts::kCaption);
-  if (::FindWindow(kGameWindowClass, nullptr)) {
+  // The game's window in this home, or a game of this session started with
+  // a home of its own (TAVO_HOME), whose lock lies where this run does not
+  // look.
+  if (::FindWindow(kGameWindowClass, nullptr) || tavo::sys::InstanceRunsInSession(kGameWindowClass)) {
     ui.Box(Big5(texts::kGameRunning), caption, MB_OK | MB_ICONERROR | kTaskModal);
     return 0;
   }
@@ -175,9 +179,14 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     return 0;
   }
 
+  // The system folder of shared libraries is the install root's lib/, which
+  // can always be named: there is no lookup here that could fail.
   std::size_t skip = 0;
   const std::string& line = run.commandLine;
   while (skip < line.size() && (line[skip] == '\t' || line[skip] == ' ' || line[skip] == '*')) ++skip;
+  // A line of blanks and "*" alone names no file either: it is told where the
+  // uninstaller is started from, rather than that a file of no name cannot be
+  // read.
   if (skip >= line.size()) {
     ui.Box(Big5(texts::kNoCommandLine), caption, MB_OK);
     return 0;
@@ -211,6 +220,8 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   const bool started = run.start ? run.start(copy, args, tempFolder) : StartProgram(copy, args, tempFolder);
   if (!started) {
     RemoveTempFolder(tempFolder);
+    // The box names the system call that failed, and on this system the
+    // program is started by posix_spawn.
     ShowApiError(ui, "posix_spawn");
   }
   ui.EndProgress();

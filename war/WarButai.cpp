@@ -222,6 +222,9 @@ int CWarButai::GetOrderState() const {
   if (chief->TestMark(kMarkPlayer) && !IsDelegated()) return 0;
   if (!m_orderPos.IsValid()) return 0;
   const CWarButai* v = war->GetButaiAt(m_orderPos.x, m_orderPos.y);
+  // 攻擊 names an enemy the field view draws on the order cell (fog does not
+  // hide a drawn unit), as the battle's own order rules read it: the list
+  // then agrees with the map the player reads, not with the sight grid.
   if (v && v->IsShownOnMap() && CWarManager::AreEnemies(this, v)) return 1;
   const CWarYasenMap* map = GetWarYasenMap();
   const CWarMapCell* c = map ? map->GetCell(m_orderPos.x, m_orderPos.y) : nullptr;

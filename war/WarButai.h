@@ -149,6 +149,8 @@ class CWarButai : public CGameObject {
   int GetStratagemPoints() const { return m_stratagemPoints; }
   void ResetStratagemPoints() { m_stratagemPoints = GetStartingStratagemPoints(); }
   int GetStartingStratagemPoints() const;
+  // Never below 0: the wounded return to the ranks at the war's end, and a
+  // negative count would take soldiers away from a unit that lost none.
   void SetWounded(int n) { m_wounded = n < 0 ? 0 : n; }
   int GetWounded() const { return m_wounded; }
   // Merit stays within 0-60000.
@@ -161,6 +163,8 @@ class CWarButai : public CGameObject {
   void SetDefected(bool on) { SetSiegeMark(0x2, on); }
   bool HasDefected() const { return (m_siegeMarks & 0x2) != 0; }
   int GetMeritRank() const { return m_meritRank; }
+  // Only the three best units of the winning side hold a rank; anything
+  // else is read as unranked, so the report never names a fourth place.
   void SetMeritRank(int r) { m_meritRank = static_cast<std::uint8_t>(r >= 0 && r <= 3 ? r : 0); }
   bool IsAttacker() const { return m_armyKind >= 0 && m_armyKind <= 2; }
   bool IsDefender() const { return m_armyKind >= 3 && m_armyKind <= 5; }

@@ -1,5 +1,6 @@
 #include "war/WarListDlg.h"
 
+#include "engine/GraphicManager.h"
 #include "platform/mfc/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CWarButaiListDlg, CListDlgBase)
@@ -46,6 +47,12 @@ void GetSenjutsuBattleCell(int battle, int* row, int* column) {
       if (kGrid[i][j] == battle) r = i, c = j;
   if (row) *row = r;
   if (column) *column = c;
+}
+
+SIZE CWarPanelDlg::FrameSize(int picture, SIZE layout) {
+  SIZE s{0, 0};
+  if (IsValidImageId(picture)) GetImageSize(&s, picture);
+  return s.cx > 0 && s.cy > 0 ? s : layout;
 }
 
 BOOL CWarPanelDlg::SetCurrentDialog(BOOL enter) {

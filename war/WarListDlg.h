@@ -78,4 +78,8 @@ class CWarPanelDlg : public CTavoDlg {
   void OnOK() override {}
   void OnCancel() override {}
   BOOL SetCurrentDialog(BOOL enter) override;
+  // A panel takes the size of its frame picture, so a data set with larger
+  // frames gets larger panels; `layout` (the template's) when the picture
+  // is missing.
+  static SIZE FrameSize(int picture, SIZE layout);
 };

@@ -5,6 +5,7 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
+#include "engine/SoundManager.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
@@ -110,6 +111,10 @@ int CWarProcess::SetShowMessages(bool on) {
   const int was = m_messageFlags & kShowMessages;
   m_messageFlags = static_cast<std::uint8_t>(on ? (m_messageFlags | kShowMessages) : (m_messageFlags & ~kShowMessages));
   return was;
+}
+
+void CWarProcess::PlayBattleSE(int effect) const {
+  if (IsShowingMessages()) ::PlaySE(effect, 0);
 }
 
 int CWarProcess::SetLogging(bool on) {

@@ -40,6 +40,10 @@ class CWarProcess : public CGameProcess {
   // ---- the gate ----
   int SetShowMessages(bool on);
   bool IsShowingMessages() const { return (m_messageFlags & kShowMessages) != 0; }
+  // A battle resolved without display (the switch off) is fought in silence:
+  // nobody watches its steps and strikes, so they make no sound either. Every
+  // sound of a battle's moves goes through here.
+  void PlayBattleSE(int effect) const;
   int SetLogging(bool on);
   bool IsLogging() const { return (m_messageFlags & kLogMessages) != 0; }
   const CString& GetMessageLog() const { return m_log; }

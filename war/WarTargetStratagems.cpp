@@ -75,7 +75,7 @@ void CWarKonranCommand::ApplyConfusion() {
   CWarButai* target = Target();
   if (!target) return;
   target->SetMark(kMarkConfused);
-  if (IsShowingMessages()) ::PlaySE(war_cue::kSoundConfusion, 0);
+  PlayBattleSE(war_cue::kSoundConfusion);
   ShowBushouSpeech(ActorOfficer(), FormatWorldMessage(20033, {ActorOfficer(), TargetOfficer()}));
   ShowBushouSpeech(TargetOfficer(), FormatWorldMessage(20035, {TargetOfficer(), ActorOfficer()}));
   Reward(150);

@@ -40,6 +40,9 @@ Backend& Get() {
         if (g_noteFallback) std::fprintf(stderr, "%s: no display, running headless\n", program_invocation_short_name);
         auto headless = std::make_unique<null::NullBackend>();
         headless->SetEndWhenStuck(true);
+        // TAVO_BACKEND=null is a script's choice and takes its first buttons;
+        // here a person meant to answer and cannot.
+        headless->SetNobodyAnswers(true);
         headless->SetShowsPictures(false);
         slot = std::move(headless);
       }

@@ -31,11 +31,13 @@ void OnRaiseSignal(int) {
   WakeFromSignal();  // a window waiting for input sees the request at once
 }
 
-std::string LockPath(const std::string& className) {
+std::string SafeName(const std::string& className) {
   std::string safe;
   for (char c : className) safe += ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) ? c : '_';
-  return ConfigFolder() + safe + ".lock";
+  return safe;
 }
+
+std::string LockPath(const std::string& className) { return ConfigFolder() + SafeName(className) + ".lock"; }
 
 // Opens the lock file itself, never what a link in its place names: the lock
 // is written (truncated, a pid put in it) and its pid is signalled, so a link
@@ -54,6 +56,28 @@ int OpenLockFile(const std::string& path, int flags, std::string& refused) {
     return -1;
   }
   return fd;
+}
+
+// The folder of this login session: the runtime folder, else a private
+// folder of the user's in /tmp. Empty when that folder is not the user's own.
+std::string SessionFolder() {
+  const char* run = std::getenv("XDG_RUNTIME_DIR");
+  if (run && *run == '/') return std::string(run) + (std::string(run).back() == '/' ? "" : "/");
+  const std::string folder = "/tmp/lurn-" + std::to_string(::getuid());
+  ::mkdir(folder.c_str(), 0700);
+  struct stat st{};
+  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return "";
+  return folder + "/";
+}
+
+std::string SessionMarkerPath(const std::string& className) {
+  const std::string folder = SessionFolder();
+  return folder.empty() ? "" : folder + SafeName(className) + ".running";
+}
+
+std::map<std::string, int>& SessionHeld() {
+  static std::map<std::string, int> held;
+  return held;
 }
 
 // Said once for each lock name: a second window or a probe meets it again.
@@ -83,6 +107,17 @@ bool AcquireInstanceLock(const std::string& className) {
     // The pid only serves the raise request; the lock itself still holds.
   }
   Held()[className] = fd;
+  // The session's marker, held shared by every instance of any home; a
+  // failure leaves only the uninstaller's look-out without this instance.
+  if (const std::string marker = SessionMarkerPath(className); !marker.empty()) {
+    std::string markerRefused;
+    const int m = OpenLockFile(marker, O_RDWR | O_CREAT, markerRefused);
+    if (m >= 0 && ::flock(m, LOCK_SH | LOCK_NB) == 0)
+      SessionHeld()[className] = m;
+    else if (m >= 0)
+      ::close(m);
+    TellRefusedOnce(marker, markerRefused);
+  }
   SignalWakeFd();
   struct sigaction sa{};
   sa.sa_handler = OnRaiseSignal;
@@ -98,6 +133,10 @@ void ReleaseInstanceLock(const std::string& className) {
   ::flock(it->second, LOCK_UN);
   ::close(it->second);
   Held().erase(it);
+  if (auto m = SessionHeld().find(className); m != SessionHeld().end()) {
+    ::close(m->second);
+    SessionHeld().erase(m);
+  }
 }
 
 int ProbeInstanceLock(const std::string& className) {
@@ -120,6 +159,21 @@ int ProbeInstanceLock(const std::string& className) {
   }
   ::close(fd);
   return holder;
+}
+
+bool InstanceRunsInSession(const std::string& className) {
+  if (SessionHeld().count(className)) return true;
+  const std::string marker = SessionMarkerPath(className);
+  if (marker.empty()) return false;
+  std::string refused;
+  const int fd = OpenLockFile(marker, O_RDONLY, refused);
+  if (fd < 0) {
+    TellRefusedOnce(marker, refused);
+    return false;
+  }
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
 }
 
 bool RequestRaise(int pid) { return pid > 0 && ::kill(pid, SIGUSR1) == 0; }

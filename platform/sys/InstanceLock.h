@@ -10,6 +10,11 @@ bool AcquireInstanceLock(const std::string& className);
 void ReleaseInstanceLock(const std::string& className);
 // The process id of another process holding the lock, 0 when none does.
 int ProbeInstanceLock(const std::string& className);
+// Whether an instance of the class runs in this login session, whatever
+// folder holds its instance lock (a game started with its own TAVO_HOME):
+// each instance also holds a shared lock on a marker in the session's
+// runtime folder.
+bool InstanceRunsInSession(const std::string& className);
 // Asks the holder to restore and raise its window.
 bool RequestRaise(int pid);
 // True once after another instance asked this one to come forward.

@@ -1,5 +1,6 @@
 #include "platform/sys/System.h"
 
+#include <signal.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -141,5 +142,7 @@ std::string ProcessorName() {
   struct utsname u{};
   return ::uname(&u) == 0 ? Printable(u.machine) : std::string();
 }
+
+void SurviveFileSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace tavo::sys

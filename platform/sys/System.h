@@ -73,4 +73,10 @@ namespace tavo::sys {
 // ASCII only; empty when the system does not say.
 std::string SystemName();
 std::string ProcessorName();
+
+// A file-size limit (ulimit -f) ends a program that writes past it by
+// SIGXFSZ unless the signal is ignored; ignored, the write fails with EFBIG,
+// which every writer already tells as a full disk and cleans up after. Each
+// program calls this first thing in main.
+void SurviveFileSizeLimit();
 }  // namespace tavo::sys

@@ -18,7 +18,8 @@ using namespace tavo::win::impl;
 namespace {
 
 constexpr const char* kBoxClass = "TavoSystemBox";
-constexpr int kButtonW = 80, kButtonH = 28, kMargin = 16, kGap = 12;
+constexpr int kButtonW = 80, kButtonH = 28, kMargin = 16, kGap = 12, kIconSize = 32;
+constexpr UINT kIconMask = 0xF0;
 
 struct BoxButton {
   int id;
@@ -28,8 +29,9 @@ struct BoxButton {
 struct Box {
   std::string text;
   std::vector<BoxButton> buttons;
+  UINT icon = 0;  // MB_ICONERROR … MB_ICONINFORMATION, 0 for none
   HFONT font = nullptr;
-  RECT textRect{};
+  RECT iconRect{}, textRect{};
   int result = 0;
 };
 
@@ -57,6 +59,48 @@ std::vector<BoxButton> ButtonsFor(UINT type) {
   }
 }
 
+// The icon the box's type asks for, drawn: a red disc with a cross for an
+// error, a blue disc with a question mark or an "i", a yellow triangle with
+// an exclamation mark for a warning.
+void DrawIcon(HDC dc, const RECT& r, UINT icon) {
+  COLORREF fill = RGB(40, 96, 200), mark = RGB(255, 255, 255);
+  const char* sign = "i";
+  switch (icon) {
+    case MB_ICONERROR:
+      fill = RGB(208, 32, 32), sign = "X";
+      break;
+    case MB_ICONQUESTION:
+      sign = "?";
+      break;
+    case MB_ICONWARNING:
+      fill = RGB(248, 200, 24), mark = RGB(0, 0, 0), sign = "!";
+      break;
+    default:
+      break;
+  }
+  HBRUSH brush = CreateSolidBrush(fill);
+  HPEN pen = CreatePen(PS_SOLID, 1, icon == MB_ICONWARNING ? RGB(120, 88, 0) : RGB(0, 0, 0));
+  HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+  if (icon == MB_ICONWARNING) {
+    const POINT corners[] = {{(r.left + r.right) / 2, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+    Polygon(dc, corners, 3);
+  } else {
+    Ellipse(dc, r.left, r.top, r.right, r.bottom);
+  }
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(brush);
+  DeleteObject(pen);
+  HFONT font = CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "細明體");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetTextColor(dc, mark);
+  RECT signRect = r;
+  if (icon == MB_ICONWARNING) signRect.top += 6;
+  DrawText(dc, sign, 1, &signRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+}
+
 Box* BoxOf(HWND h) { return reinterpret_cast<Box*>(GetWindowLongPtr(h, GWLP_USERDATA)); }
 
 LRESULT BoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -74,8 +118,9 @@ LRESULT BoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(h, &ps);
       if (dc && box) {
-        HGDIOBJ old = SelectObject(dc, box->font);
         SetBkMode(dc, TRANSPARENT);
+        if (box->icon) DrawIcon(dc, box->iconRect, box->icon);
+        HGDIOBJ old = SelectObject(dc, box->font);
         SetTextColor(dc, RGB(0, 0, 0));
         RECT r = box->textRect;
         DrawText(dc, box->text.c_str(), static_cast<int>(box->text.size()), &r, DT_WORDBREAK);
@@ -109,15 +154,22 @@ void Layout(HWND h, Box& box) {
   ReleaseDC(h, dc);
   const int n = static_cast<int>(box.buttons.size());
   const int buttonsW = n * kButtonW + (n - 1) * kGap;
-  const int clientW = std::max({static_cast<int>(text.right) + 2 * kMargin, buttonsW + 2 * kMargin, 240});
-  const int clientH = kMargin + std::max<int>(text.bottom, 16) + kMargin + kButtonH + kMargin;
+  // The icon stands left of the text, which begins beside it.
+  const int textLeft = kMargin + (box.icon ? kIconSize + kGap : 0);
+  const int textH = std::max<int>(text.bottom, box.icon ? kIconSize : 16);
+  const int clientW = std::max({textLeft + static_cast<int>(text.right) + kMargin, buttonsW + 2 * kMargin, 240});
+  const int clientH = kMargin + textH + kMargin + kButtonH + kMargin;
   RECT window{0, 0, clientW, clientH};
   AdjustWindowRectEx(&window, WS_POPUP | WS_DLGFRAME, FALSE, 0);
   const int w = window.right - window.left, ht = window.bottom - window.top;
   const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2);
   const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - ht) / 2);
   SetWindowPos(h, nullptr, x, y, w, ht, SWP_NOZORDER | SWP_NOACTIVATE);
-  box.textRect = RECT{kMargin, kMargin, clientW - kMargin, kMargin + std::max<int>(text.bottom, 16)};
+  box.iconRect = RECT{kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize};
+  // A line or two sits level with the icon's middle.
+  const int textTop = kMargin + std::max(0, (textH - static_cast<int>(text.bottom)) / 2);
+  box.textRect = box.icon ? RECT{textLeft, textTop, clientW - kMargin, textTop + static_cast<int>(text.bottom)}
+                          : RECT{kMargin, kMargin, clientW - kMargin, kMargin + std::max<int>(text.bottom, 16)};
   int bx = (clientW - buttonsW) / 2;
   for (int i = 0; i < n; ++i) {
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
@@ -145,6 +197,7 @@ int RunBox(HWND owner, const char* text, const char* caption, UINT type) {
   Box box;
   box.text = text ? text : "";
   box.buttons = ButtonsFor(type);
+  if (const UINT icon = type & kIconMask; icon >= MB_ICONERROR && icon <= MB_ICONINFORMATION) box.icon = icon;
   box.font = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "細明體");
   if (!owner) {
     owner = MainWindow();

@@ -76,6 +76,11 @@ BOOL UpdateWindow(HWND hwnd) {
   return TRUE;
 }
 
+BOOL GdiFlush() {
+  PresentIfDue(true);
+  return TRUE;
+}
+
 namespace tavo::win::impl {
 
 void EraseNow(HWND h) {

@@ -99,4 +99,37 @@ TEST_F(SystemBox, ShowsChineseInTheGameFontOverTheOwner) {
   EXPECT_EQ(tavo::test::CompareGolden("win_system_box", picture), "");
 }
 
+// The icon the type asks for stands left of the text: a red disc for an
+// error, blue for a question or a notice, a yellow triangle for a warning.
+TEST_F(SystemBox, DrawsTheIconItsTypeAsksFor) {
+  const auto red = [](COLORREF c) { return GetRValue(c) > 160 && GetGValue(c) < 80 && GetBValue(c) < 80; };
+  const auto blue = [](COLORREF c) { return GetBValue(c) > 160 && GetRValue(c) < 80; };
+  const auto yellow = [](COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 160 && GetBValue(c) < 80; };
+  const struct {
+    UINT icon;
+    POINT inside;  // a point of the icon, off its sign, in the box's client area
+    std::function<bool(COLORREF)> colour;
+  } cases[] = {
+      {MB_ICONERROR, {22, 32}, red},
+      {MB_ICONQUESTION, {22, 32}, blue},
+      {MB_ICONWARNING, {24, 42}, yellow},
+      {MB_ICONINFORMATION, {22, 32}, blue},
+  };
+  for (const auto& c : cases) {
+    COLORREF seen = 0;
+    bool answered = false;
+    backend_->SetStuckHandler([&] {
+      if (answered) return false;
+      answered = true;
+      POINT p = c.inside;
+      ClientToScreen(TheBox(), &p);
+      seen = ScreenAt(p.x, p.y);
+      backend_->PressKey(VK_RETURN);
+      return true;
+    });
+    EXPECT_EQ(MessageBox(nullptr, "無法刪除檔案。", "tavo", MB_OK | c.icon), IDOK);
+    EXPECT_TRUE(c.colour(seen)) << c.icon << ": " << std::hex << seen;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -193,14 +195,23 @@ class GameHome {
   std::optional<std::string> old_;
 };
 
-// Runs the tavo-tool program in `folder`, standard output and error kept.
-Ran RunProgram(const fs::path& folder, std::vector<std::string> args) {
+// Runs the tavo-tool program in `folder`, standard output and error kept;
+// with a file-size limit (bytes) as `ulimit -f` sets one, the signal as a
+// shell leaves it.
+Ran RunProgram(const fs::path& folder, std::vector<std::string> args, rlim_t fileSizeLimit = RLIM_INFINITY) {
   const fs::path out = folder / ".out", err = folder / ".err";
   const pid_t child = ::fork();
   if (child == 0) {
     const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 || ::chdir(folder.c_str()) != 0) ::_exit(98);
+    if (fileSizeLimit != RLIM_INFINITY) {
+      ::signal(SIGXFSZ, SIG_DFL);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = fileSizeLimit;
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(97);
+    }
     std::string program = TAVO_TOOL_PROGRAM;
     std::vector<char*> argv{program.data()};
     for (auto& a : args) argv.push_back(a.data());
@@ -347,6 +358,18 @@ TEST_F(ToolCommandsTest, AFailedWriteNamesTheFileAndTheSystemsReason) {
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.args[0] << ": " << r.err;
   }
   EXPECT_FALSE(fs::exists(Path("y.gd")));
+}
+
+// A file-size limit is a full disk to the tool: the write fails, the file is
+// named with the reason, and no temporary is left behind.
+TEST_F(ToolCommandsTest, AFileSizeLimitIsToldAsAFailedWrite) {
+  fs::create_directories(Path("work"));
+  const Ran r = RunProgram(Path("work"), {"datakit", "kit"}, 8192);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find(std::strerror(EFBIG)), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("kit/"), std::string::npos) << r.err;
+  for (const auto& e : fs::recursive_directory_iterator(Path("work/kit")))
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,7 +109,7 @@ class Sandbox : public ::testing::Test {
     ::unsetenv("TAVO_DATA");
     tavo::sys::ReloadRegistry();
     tavo::win::ResetWindowSystem();
-    tavo::backend::null::Install();
+    backend_ = &tavo::backend::null::Install();
   }
   void TearDown() override {
     ReleaseUnlurnLock();
@@ -129,7 +130,9 @@ class Sandbox : public ::testing::Test {
 
   // Runs the installed unlurn with `args`; what it says on standard error
   // (its boxes, headless), once it and the second stage it started are done.
-  std::string RunProgram(const std::vector<std::string>& args, int* status = nullptr) {
+  // With a file-size limit (bytes) as `ulimit -f` sets one.
+  std::string RunProgram(const std::vector<std::string>& args, int* status = nullptr,
+                         rlim_t fileSizeLimit = RLIM_INFINITY) {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
       const std::string kv = *e;
@@ -153,7 +156,14 @@ class Sandbox : public ::testing::Test {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
     pid_t pid = 0;
+    // The child takes the limit from this process, set only while it starts.
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = std::min(fileSizeLimit, old.rlim_max);
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     const int r = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    ::setrlimit(RLIMIT_FSIZE, &old);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     std::string said;
@@ -199,6 +209,7 @@ class Sandbox : public ::testing::Test {
 
   std::map<std::string, std::string> env_;
   std::string top_, home_, root_, share_;
+  tavo::backend::null::NullBackend* backend_ = nullptr;
 };
 
 TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
@@ -248,7 +259,7 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
   Put(info, "; what the install put in place\n[Uninstall]\nTITLE=Tavo\nAPPREGISTRY=Tavo\nUNREGISTRY=Tavo\n"
             "ADDGAIJI=GDGAIJI.TTE\nMENUGROUP=Lurn\nMENUITEM=Tavo\nMENUITEM=Unlurn\nMENUITEM=../Other/x\n"
             "MENUITEM=Else\nFONT=GDGAIJI.TTE,Extra\nFONT=../evil.ttf,Evil\nFONT=other.ttf,Other\n"
-            "DLL=liblurnsnd.so\nDLL=absent.so\nDIRECTORY=" + R + "/Music\n"
+            "DLL=liblurnsnd.so\nDLL=absent.so\nDLL=../lib/liblurnsnd.so\nDIRECTORY=" + R + "/Music\n"
             "DIRECTORY=" + R + "/empty/deeper/\nDIRECTORY=" + R + "/empty\nDIRECTORY=" + R + "/data\n"
             "DIRECTORY=" + R + "/link-folder\nDIRECTORY=/tmp\nDIRECTORY= \t\nADDDIR=" + R + "\n"
             "[Files]\n   \n" + R + "/tavo\n" + R + "/data/a.dat,1\n" + R + "/data/b.dat\n" + R + "/data/*.dat\n" +
@@ -277,9 +288,10 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
   for (const std::string& refused : {R + "/link-dir", R + "/Music", std::string("other.ttf"), std::string("Else"),
                                      R + "/data/../../beside.txt", home_ + "/games/beside.txt", home_ + "/secret.txt",
                                      std::string("data/keep.dat"), share_ + "/tavo/Save/slot1.sav", R + "/link-folder",
-                                     std::string("/tmp"), std::string("../evil.ttf"), std::string("../Other/x")})
+                                     std::string("/tmp"), std::string("../evil.ttf"), std::string("../Other/x"),
+                                     std::string("../lib/liblurnsnd.so")})
     EXPECT_EQ(Count(said, "「" + refused + "」不在安裝目錄內，未刪除。"), 1) << refused << "\n" << said;
-  EXPECT_EQ(Count(said, "不在安裝目錄內"), 13) << said;
+  EXPECT_EQ(Count(said, "不在安裝目錄內"), 14) << said;
   // The shared library is reported, never removed; the absent one is not named.
   EXPECT_EQ(Count(said, "下列的檔案可能被其他應用程式使用中，因此無法刪除。\n\n" + R + "/lib/liblurnsnd.so\n"), 1) << said;
   EXPECT_EQ(Count(said, "absent.so"), 0);
@@ -309,42 +321,81 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
   EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
 }
 
+// The game runs in this session, with the default home or one of its own
+// (TAVO_HOME, where its lock lies): either way the uninstaller, started from
+// the menu without TAVO_HOME, refuses.
 TEST_F(Sandbox, RunningGameBlocksTheRun) {
   InstallPrograms();
   Put(root_ + "/data/a.dat", "a");
   Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
-  // This process plays the game: its main window is up.
   WNDCLASS wc{};
   wc.lpfnWndProc = DefWindowProc;
   wc.lpszClassName = kGameWindowClass;
   ASSERT_TRUE(RegisterClass(&wc));
-  HWND frame = CreateWindowEx(0, kGameWindowClass, "Tavo", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, nullptr,
-                              nullptr, nullptr, nullptr);
-  ASSERT_NE(frame, nullptr);
-  const std::string said = RunProgram({root_ + "/unlurn.inf"});
-  EXPECT_NE(said.find("請結束應用程式後執行。"), std::string::npos) << said;
-  EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
-  EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
-  DestroyWindow(frame);
+  for (const std::string& gameHome : {std::string(), top_ + "/own home"}) {
+    SCOPED_TRACE(gameHome);
+    // This process plays the game: its main window is up.
+    if (!gameHome.empty()) ::setenv("TAVO_HOME", gameHome.c_str(), 1);
+    HWND frame = CreateWindowEx(0, kGameWindowClass, "Tavo", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                                nullptr, nullptr, nullptr);
+    ::unsetenv("TAVO_HOME");
+    ASSERT_NE(frame, nullptr);
+    const std::string said = RunProgram({root_ + "/unlurn.inf"});
+    EXPECT_NE(said.find("請結束應用程式後執行。"), std::string::npos) << said;
+    EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+    EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+    DestroyWindow(frame);
+  }
   // Once the game has ended, the same run goes through.
   RunProgram({root_ + "/unlurn.inf"});
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
 }
 
-TEST_F(Sandbox, WithoutADisplayItSaysOnlyItsOwnBoxes) {
+// Without a display nobody can answer the question: it is said on standard
+// error and taken as No, so nothing goes.
+TEST_F(Sandbox, WithoutADisplayTheQuestionIsAnsweredNo) {
   InstallPrograms();
   Put(root_ + "/data/a.dat", "a");
-  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
-  // The first box (the question) goes to standard error and is answered no.
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\nAPPREGISTRY=Tavo\n" + root_ + "/data/a.dat\n");
+  SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo", "Path", "/x");
   env_.erase("TAVO_BACKEND");
   env_["DISPLAY"] = "";
   env_["WAYLAND_DISPLAY"] = "";
   ::unsetenv("TAVO_BACKEND");
-  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  int status = -1;
+  const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
   ::setenv("TAVO_BACKEND", "null", 1);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(said.find("[翠嶺解除安裝程式] 要刪除Tavo嗎？\n(answered No: without a display nobody can answer)\n"),
+            std::string::npos)
+      << said;
+  // Its own boxes only: no note of the missing display.
   EXPECT_EQ(said.find("no display"), std::string::npos) << said;
-  EXPECT_EQ(said.find("tavo:"), std::string::npos) << said;
-  EXPECT_NE(said, "");
+  EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+  EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+  tavo::sys::ReloadRegistry();
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"));
+  EXPECT_FALSE(fs::exists(top_ + "/record.txt"));
+  EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
+}
+
+// A file-size limit smaller than the second stage fails its copy as a full
+// disk would: the run says so and ends by itself, nothing removed and no
+// half copy left. The limit falls on a whole block of the copy, so the write
+// after it is refused outright rather than cut short.
+TEST_F(Sandbox, AFileSizeLimitFailsTheCopyWithAWord) {
+  InstallPrograms();
+  ASSERT_GT(fs::file_size(root_ + "/rmLurn.bin"), 65536u);
+  Put(root_ + "/data/a.dat", "a");
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
+  int status = -1;
+  const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status, 65536);
+  EXPECT_EQ(status, 0) << said;
+  EXPECT_NE(said.find("檔案複製失敗。"), std::string::npos) << said;
+  EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+  EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+  EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
 }
 
 TEST_F(Sandbox, SecondUninstallerEndsSilently) {
@@ -739,8 +790,12 @@ TEST_F(Sandbox, TheInstallStepsListTakesTheWholeInstallAway) {
 namespace unlurn {
 namespace {
 
-TEST_F(Sandbox, ProgressWindowIsCentredAndGoesAtTheEnd) {
+// The removal turns no message loop: the progress window is on the screen
+// as soon as it is begun, and again as soon as a box over it is answered.
+TEST_F(Sandbox, ProgressWindowReachesTheScreenAndGoesAtTheEnd) {
+  backend_->SetDrawsMessageBoxes(true);
   SystemUi ui;
+  const int framesBefore = backend_->Frames();
   ui.BeginProgress();
   HWND progress = FindWindow("UnlurnProgress", nullptr);
   ASSERT_NE(progress, nullptr);
@@ -752,6 +807,41 @@ TEST_F(Sandbox, ProgressWindowIsCentredAndGoesAtTheEnd) {
   char title[64] = {};
   GetWindowText(progress, title, sizeof title);
   EXPECT_EQ(::text::Big5ToUtf8(title), "翠嶺解除安裝程式");
+  const auto presented = [&] {
+    for (const RECT& p : backend_->LastPresentedRects())
+      if (p.left <= r.left && p.top <= r.top && p.right >= r.right && p.bottom >= r.bottom) return true;
+    return backend_->LastPresentedRects().empty();
+  };
+  const auto picture = [&] {
+    const Surface& screen = tavo::win::GetScreenSurface();
+    std::vector<std::uint16_t> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) pixels.push_back(screen.pixels[y * (screen.pitchBytes / 2) + x]);
+    return pixels;
+  };
+  EXPECT_GT(backend_->Frames(), framesBefore);
+  EXPECT_TRUE(presented());
+  const auto shown = picture();
+  // Its texts are drawn: black strokes on the face.
+  EXPECT_NE(std::count(shown.begin(), shown.end(), std::uint16_t{0}), 0);
+
+  // A box drawn over it, answered with Enter.
+  bool boxUp = false;
+  backend_->SetStuckHandler([&] {
+    if (boxUp) return false;
+    boxUp = true;
+    EXPECT_NE(picture(), shown);
+    backend_->PressKey(VK_RETURN);
+    return true;
+  });
+  const int framesAtBox = backend_->Frames();
+  EXPECT_EQ(ui.Box(Big5("下列的檔案可能被其他應用程式使用中，因此無法刪除。"), Big5("翠嶺解除安裝程式"),
+                   MB_OK | MB_ICONINFORMATION),
+            IDOK);
+  EXPECT_TRUE(boxUp);
+  EXPECT_GT(backend_->Frames(), framesAtBox);
+  EXPECT_TRUE(presented());
+  EXPECT_EQ(picture(), shown);
   ui.EndProgress();
   EXPECT_FALSE(IsWindow(progress));
 }

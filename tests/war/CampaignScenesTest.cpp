@@ -181,7 +181,7 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
   }
 
   // The scene player's lines and pictures and the messages, in order:
-  // "L name text", "picture N", "sound 86", "M text".
+  // "L name text", "picture N", "picture message N", "sound 86", "M text".
   std::vector<std::string> Played() const {
     std::vector<std::string> out;
     static const char* const kSides[] = {"C", "L", "R"};
@@ -192,6 +192,8 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
         out.push_back("M " + Utf8(e.text.value_or("")));
       } else if (e.kind == "scene-caption") {
         out.push_back("picture " + std::to_string(e.numbers.at(1)));
+      } else if (e.kind == "picture-message") {
+        out.push_back("picture message " + std::to_string(e.numbers.at(0)));
       } else if (e.kind == "scene-sound" || e.kind == "picture") {
         out.push_back((e.kind == "picture" ? "picture " : "sound ") + std::to_string(e.numbers.at(0)));
       }
@@ -203,11 +205,12 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
     std::vector<std::string> out;
     // A scene that opens on the picture window or the narrator's message
     // sounds before it, outside the scene player.
-    if (sound && sequence && *sequence && sequence[0] != 'P' && sequence[0] != 'N') out.push_back("sound 86");
+    if (sound && sequence && *sequence && sequence[0] != 'P' && sequence[0] != 'Q' && sequence[0] != 'N')
+      out.push_back("sound 86");
     for (std::string_view t : Split(sequence ? sequence : "", ';')) {
       const std::string item(t);
       if (item[0] == 'P' || item[0] == 'Q') {
-        out.push_back("picture " + item.substr(1));
+        out.push_back((item[0] == 'Q' ? "picture message " : "picture ") + item.substr(1));
         continue;
       }
       const int message = std::atoi(item.c_str() + item.find(':') + 1);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "tests/war/ChildHost.h"
 #include "engine/MessageFormat.h"
+#include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/InstallWar.h"
 #include "war/WarSakuryaku.h"
@@ -753,6 +755,38 @@ TEST_F(FieldCommandTest, OccupationWearsDownAndTakesTheObjective) {
       EXPECT_TRUE(ShownMessage(22007, {u->GetBushou()}));
     }
   }
+}
+
+// The fog lifts over every cell the occupation revealed: a scout sees as
+// far in rain as in fair weather, and his wider ring is redrawn too.
+TEST_F(FieldCommandTest, OccupationRedrawsEveryCellItRevealed) {
+  auto redrawn = [&](int weather, bool scout) {
+    Field(kTerrainPlain);
+    War().GetWeather()->SetWeather(weather);
+    GetWarYasenMap()->GetCell(3, 0)->SetStructure(kStructureFort);
+    GetWarYasenMap()->GetObjective(2)->SetDurability(500);
+    CWarButai* u = War().FindButaiOfBushou(Attacker(0));
+    if (!u) u = Unit(Attacker(0), 0, 3, 0);
+    u->SetPos(3, 0);
+    u->ClearMark(kMarkActed);
+    if (scout)
+      u->GetBushou()->AddSkill(kSkillScout);
+    else
+      u->GetBushou()->RemoveSkill(kSkillScout);
+    Sight();
+    GetNullFieldView()->SetRecording(true);
+    GetNullFieldView()->ClearCalls();
+    EXPECT_TRUE(RunTask([&](CTask* p) { return new CWarYasenSenryouCommand(p, u); }));
+    GetNullFieldView()->SetRecording(false);
+    std::string area;
+    for (const std::string& c : GetNullFieldView()->Calls())
+      if (c.rfind("UpdateView 2000000 ", 0) == 0) area = c;
+    return std::atoi(area.c_str() + std::strlen("UpdateView 2000000 "));
+  };
+  const int fair = redrawn(kWeatherFair, false);
+  EXPECT_GT(fair, redrawn(kWeatherRain, false));
+  EXPECT_EQ(redrawn(kWeatherRain, true), fair);
+  EXPECT_EQ(redrawn(kWeatherSnow, true), fair);
 }
 
 TEST_F(FieldCommandTest, AmbushNeedsCoverFootSoldiersAndPoints) {

@@ -606,6 +606,36 @@ TEST_F(FieldAutoTurnTest, AProvokedUnitMakesForItsProvokersCellEvenWhenItIsGone)
   }
 }
 
+// Whichever planner looked for a move, the unit's move set is the reach it
+// planned on, holding the cell it walks to, though an earlier command of
+// the turn left the set empty.
+TEST_F(FieldAutoTurnTest, EveryPlannerLeavesItsReachAsTheMoveSet) {
+  using Planner = bool (CWarYasenAutoButaiCommand::*)();
+  const std::pair<const char*, Planner> planners[] = {
+      {"AdvanceToTake", &CWarYasenAutoButaiCommand::AdvanceToTake},
+      {"SeekObjective", &CWarYasenAutoButaiCommand::SeekObjective},
+      {"HuntEnemy", &CWarYasenAutoButaiCommand::HuntEnemy},
+      {"PressOn", &CWarYasenAutoButaiCommand::PressOn},
+      {"AdvanceToOrderCell", &CWarYasenAutoButaiCommand::AdvanceToOrderCell},
+  };
+  for (const auto& [name, plan] : planners) {
+    SCOPED_TRACE(name);
+    chief_->SetPos(10, 12);
+    enemy_->SetPos(10, 6);
+    chief_->SetOrderPos(10, 6);
+    chief_->ClearTargetPos();
+    Prepare(chief_);
+    chief_->ClearReachSet();
+    CWarYasenAutoButaiCommand probe(nullptr, chief_);
+    const bool planned = (probe.*plan)();
+    EXPECT_GT(chief_->GetReachSet().GetCount(), 1) << "planned " << planned;
+    if (!planned) continue;
+    ASSERT_TRUE(probe.PlanMoveToTarget());
+    const CWarMapPos to = chief_->GetTargetPos();
+    EXPECT_TRUE(chief_->GetReachSet().ContainsPos(to.x, to.y)) << to.x << "," << to.y;
+  }
+}
+
 TEST_F(FieldAutoTurnTest, AHuntingUnitMovesThenAttacks) {
   chief_->SetYasenOrder(6);
   chief_->SetPos(10, 12);

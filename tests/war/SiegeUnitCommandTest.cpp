@@ -644,4 +644,26 @@ TEST_F(SiegeTurnTest, ThePlayersPanelChoices) {
   EXPECT_NE(captions[1].find("叛變"), std::string::npos);
 }
 
+// A confirmed stand-by from either side's panel marks the unit as standing
+// by for the day, not as acting on its own.
+TEST_F(SiegeTurnTest, AStandByFromEitherPanelMarksTheUnitStandingBy) {
+  for (const bool attacker : {true, false}) {
+    SCOPED_TRACE(attacker ? "attacker" : "defender");
+    CWarButai* u = attacker ? Att(0, 3000) : Def(0, 3000);
+    u->SetSiegeOrder(4);
+    ASSERT_FALSE(RunTask(
+        [&](CTask* p) -> CTask* {
+          if (attacker) return new CWarKoujousenOffButaiProcess(u, p);
+          return new CWarKoujousenDefButaiProcess(u, p);
+        },
+        4));
+    PresenterRecord().answers = {1};
+    host_->SendNotify(attacker ? 4 : 3, 0, 0);
+    for (int i = 0; i < 40 && !host_->done; ++i) host_->Step();
+    EXPECT_TRUE(host_->done);
+    EXPECT_EQ(u->GetSiegeOrder(), 8);
+    EXPECT_TRUE(u->HasActed());
+  }
+}
+
 }  // namespace siegecmdtest

@@ -8,6 +8,7 @@
 #include "unlurn/Unlurn.h"
 
 int main(int argc, char** argv) {
+  tavo::sys::SurviveFileSizeLimit();
   // The uninstaller wires no game: the platform's part is its only one.
   static CPlatformServices platform = SystemPlatformServices();
   PlaceServicePart(&platform);

@@ -4,6 +4,7 @@
 // that is set) and then removes its own copy and the private folder that
 // held it, so that nothing is left waiting for a restart.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,9 @@
 #include <string>
 
 int main(int argc, char** argv) {
+  // A file-size limit fails the record's write (EFBIG) rather than ending
+  // this program before it has cleaned up its copy.
+  ::signal(SIGXFSZ, SIG_IGN);
   if (const char* record = std::getenv("RMLURN_RECORD"); record && *record == '/') {
     std::string text;
     for (int i = 0; i < argc; ++i) text += std::string(argv[i]) + "\n";

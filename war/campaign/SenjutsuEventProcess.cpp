@@ -13,6 +13,7 @@
 #include "engine/SoundManager.h"
 #include "events/EndingScenes.h"
 #include "war/WarButai.h"
+#include "war/WarCues.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
@@ -197,13 +198,15 @@ void PlayItems(std::vector<SceneItem> items, bool sound) {
 }
 
 // Plays a sequence through the scene player, over the view. A picture of
-// the picture window (an animation with its own sound) and the narrator's
-// words in the message window, which waits for the player, stand between
-// the parts of the scene: a narrator has no face and no name to show.
+// the picture window (an animation with its own sound), a picture message
+// in its own window (which waits for the player's click) and the narrator's
+// words in the message window stand between the parts of the scene: a
+// narrator has no face and no name to show.
 void PlaySequence(CWarProcess& process, const char* sequence, bool sound) {
   std::vector<SceneItem> part;
   for (const SceneItem& item : ParseSequence(sequence)) {
-    if (item.kind != SceneItem::kPicture && item.kind != SceneItem::kNarration) {
+    if (item.kind != SceneItem::kPicture && item.kind != SceneItem::kPictureMessage &&
+        item.kind != SceneItem::kNarration) {
       part.push_back(item);
       continue;
     }
@@ -214,6 +217,8 @@ void PlaySequence(CWarProcess& process, const char* sequence, bool sound) {
     sound = false;
     if (item.kind == SceneItem::kPicture)
       process.ShowPicture(item.face);
+    else if (item.kind == SceneItem::kPictureMessage)
+      process.ShowPictureMessage(item.face, "", war_cue::kWaitSpeech);
     else
       process.ShowMessage(FormatWorldMessage(item.message).GetString(), -1);
   }
@@ -679,6 +684,9 @@ void CWarSenjutsuEventProcess::FireStep() {
       m_state = kFireTrapUnits;
       return;
     case kFireTrapUnits:
+      // Units and cells without a trap are passed over in the same step:
+      // a step of its own would show nothing and only hold up the fire.
+      // Each trap still takes its own step, and each loss below too.
       while (!m_workUnits.IsEmpty()) {
         auto* u = static_cast<CWarButai*>(m_workUnits.RemoveHead());
         if (trapCheck(u->GetPos().x, u->GetPos().y)) return;

@@ -148,7 +148,7 @@ void CWarYasenTotsugekiCommand::BeginBout() {
   a->ClearTargetSet();
   a->ClearPath();
   GetFieldView()->PlayCharge(m_participants, a, t);
-  if (IsShowingMessages()) ::PlaySE(kSoundCharge, 0);
+  PlayBattleSE(kSoundCharge);
 }
 
 void CWarYasenTotsugekiCommand::ApplyHit() {
@@ -177,7 +177,7 @@ void CWarYasenTotsugekiCommand::ApplyHit() {
 
 void CWarYasenTotsugekiCommand::BeginCounter() {
   fieldview::PlayStrike(m_target, m_unit);
-  if (IsShowingMessages()) ::PlaySE(war_cue::kSoundStrike, 0);
+  PlayBattleSE(war_cue::kSoundStrike);
 }
 
 bool CWarYasenTotsugekiCommand::TryPushBack() {

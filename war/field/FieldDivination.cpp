@@ -32,10 +32,7 @@ constexpr Beast kBeastShows[4] = {
     {.pictures = {1786, 1787, 1788, 1789}, .count = 4, .loops = 6, .frameMs = 200, .sound = 77},
 };
 
-
-void PlaySound(CWarProcess* p, int sound) {
-  if (p->IsShowingMessages()) ::PlaySE(sound, 0);
-}
+void PlaySound(CWarProcess* p, int sound) { p->PlayBattleSE(sound); }
 
 bool Waiting() { return !fieldview::IsAnimationDone(); }
 

@@ -92,7 +92,7 @@ void CWarYasenMissileCommand::BeginShot(CWarButai* target) {
     GetFieldView()->PlayFireArrows(a, target);
   else
     GetFieldView()->PlayArrows(a, target);
-  if (IsShowingMessages()) ::PlaySE(kSoundShot, 0);
+  PlayBattleSE(kSoundShot);
 }
 
 bool CWarYasenMissileCommand::ApplyHit(CWarButai* t) {

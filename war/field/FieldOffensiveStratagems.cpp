@@ -29,9 +29,7 @@ void Speak(CWarProcess* p, CBushou* speaker, int id, CBushou* other = nullptr) {
   p->ShowBushouSpeech(speaker, other ? FormatWorldMessage(id, {speaker, other}) : FormatWorldMessage(id, {speaker}));
 }
 
-void PlaySound(CWarProcess* p, int sound) {
-  if (p->IsShowingMessages()) ::PlaySE(sound, 0);
-}
+void PlaySound(CWarProcess* p, int sound) { p->PlayBattleSE(sound); }
 
 void Redraw(CWarButai* u) { fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, u); }
 

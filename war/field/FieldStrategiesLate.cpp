@@ -24,9 +24,7 @@ constexpr int kSoundIllusion = 78;
 constexpr int kIllusionPictures[3] = {1770, 1771, 1772};
 constexpr int kIllusionTitle = 7;
 
-void Sound(const CWarProcess& p, int effect) {
-  if (p.IsShowingMessages()) ::PlaySE(effect, 0);
-}
+void Sound(const CWarProcess& p, int effect) { p.PlayBattleSE(effect); }
 
 // Highest key first, ties in slot order; the seen ones first at random.
 template <class Key>

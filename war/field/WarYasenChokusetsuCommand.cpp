@@ -283,10 +283,10 @@ void CWarYasenChokusetsuCommand::BeginStrike() {
   a->ClearTargetSet();
   a->ClearPath();
   if (a->IsAmbushing()) {
-    if (IsShowingMessages()) ::PlaySE(kSoundAmbushStrike, 0);
+    PlayBattleSE(kSoundAmbushStrike);
     a->ClearMark(kMarkAmbush);
-  } else if (IsShowingMessages()) {
-    ::PlaySE(war_cue::kSoundStrike, 0);
+  } else {
+    PlayBattleSE(war_cue::kSoundStrike);
   }
   fieldview::PlayGroupStrike(m_participants, a, t);
 }
@@ -316,7 +316,7 @@ void CWarYasenChokusetsuCommand::ApplyStrike() {
 
 void CWarYasenChokusetsuCommand::BeginCounter() {
   fieldview::PlayStrike(m_struck, m_unit);
-  if (IsShowingMessages()) ::PlaySE(war_cue::kSoundStrike, 0);
+  PlayBattleSE(war_cue::kSoundStrike);
 }
 
 void CWarYasenChokusetsuCommand::ApplyCounter() {
@@ -376,7 +376,12 @@ void CWarYasenChokusetsuCommand::Run() {
     m_state = kApplyStrike;
     return;
   }
-  if (m_state == kApplyStrike) ApplyStrike();
+  // The strike's result and the counter's each take a step of their own: the
+  // view draws the losses before the next blow begins.
+  if (m_state == kApplyStrike) {
+    ApplyStrike();
+    if (m_state > 2) return;
+  }
   if (m_state == kCounter) {
     BeginCounter();
     m_state = kCounterPlaying;
@@ -387,7 +392,10 @@ void CWarYasenChokusetsuCommand::Run() {
     m_state = kApplyCounter;
     return;
   }
-  if (m_state == kApplyCounter) ApplyCounter();
+  if (m_state == kApplyCounter) {
+    ApplyCounter();
+    if (m_state > 2) return;
+  }
   if (m_state == kConclude) {
     Conclude();
     m_state = kSpeak;

@@ -84,7 +84,7 @@ void CWarYasenIdouCommand::StepToNextCell() {
   m_unit->SetMobility(m_unit->GetMobility() - map->GetCell(m_step.x, m_step.y)->GetMoveCost(m_unit));
   fieldview::PlayMove(m_unit, m_step.x, m_step.y);
   const int sprite = m_unit->GetDisplayHeika();
-  if (IsShowingMessages() && sprite >= 0 && sprite < 10) ::PlaySE(kStepSound[sprite], 0);
+  if (sprite >= 0 && sprite < 10) PlayBattleSE(kStepSound[sprite]);
 }
 
 void CWarYasenIdouCommand::EnterCell() {
@@ -325,6 +325,9 @@ bool CWarYasenIdouCommand::Advance() {
       }
       return true;
     case kAfterEnter:
+      // A unit the trap beat leaves the walk through the abort step, as one
+      // beaten by a strike does: its side's sight and the walk's cells are
+      // redrawn without it. The finish step is for a unit still standing.
       m_state = m_unit->IsActive() ? kFindAmbushers : kAbort;
       return true;
     case kFindAmbushers:
@@ -399,7 +402,7 @@ void CWarYasenKyoukouCommand::Run() {
   m_unit->UpdateReachSet();
   RefreshTargets(m_unit);
   fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, m_unit);
-  if (IsShowingMessages()) ::PlaySE(kSoundForcedMarch, 0);
+  PlayBattleSE(kSoundForcedMarch);
   m_unit->SetStratagemPoints(m_unit->GetStratagemPoints() - kCost);
   SetNext(GetParent(), 0);
 }

@@ -555,10 +555,11 @@ void CWarYasenSenryouCommand::Secure() {
     war->RevealAroundForAttacker(m_unit);
   else
     war->RevealAroundForDefender(m_unit);
-  // The fog lifts over the cells just revealed around the unit.
+  // The fog lifts over the cells just revealed around the unit: its own
+  // range, which a scout keeps in rain and snow.
   CWarIdouGrid grid;
   CWarMapNodeList area(kWarMapCells);
-  grid.CollectStratagemArea(area, m_unit->GetPos().x, m_unit->GetPos().y);
+  grid.GetSightSet(area, m_unit);
   fieldview::UpdateView(fieldview::kUpdateArea, &area, m_unit);
 }
 

@@ -103,7 +103,7 @@ void CWarYasenKindTrapProcess::GoOff() {
     fieldview::PlayWaterEffect(m_cell.x, m_cell.y, m_chained ? nullptr : m_unit);
   else
     fieldview::AddCellEffect(m_cell.x, m_cell.y, row.picture, kEffectPictures, row.lift, row.depthAdd, row.frameMs);
-  if (IsShowingMessages()) ::PlaySE(row.sound, 0);
+  PlayBattleSE(row.sound);
 }
 
 void CWarYasenKindTrapProcess::Apply() {
@@ -138,7 +138,7 @@ void CWarYasenKindTrapProcess::Apply() {
         default:
           war->InflictPoisonTrapLoss(u);
           u->SetMark(kMarkConfused);
-          if (IsShowingMessages()) ::PlaySE(war_cue::kSoundConfusion, 0);
+          PlayBattleSE(war_cue::kSoundConfusion);
           break;
       }
     }

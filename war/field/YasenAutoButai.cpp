@@ -352,18 +352,22 @@ bool CWarYasenAutoButaiCommand::HasTargets() const { return m_unit->HasTargets()
 
 // ---- planners ----
 
+// The reach from the unit's own cell also becomes its move set, whichever
+// planner asked: the move and evasion commands read the set the plan saw.
 int CWarYasenAutoButaiCommand::CollectReach(CWarMapNodeList& list, int x, int y, bool occupied) const {
   CWarIdouGrid grid;
   grid.GetReachSet(list, m_unit, x, y, occupied);
-  if (occupied) return list.GetCount();
-  // The free reach: no cell another unit stands on.
-  CWarManager* war = GetWarManager();
-  CWarMapNodeList free(kWarMapCells);
-  for (const CWarMapPos& p : Cells(list)) {
-    const CWarButai* v = war->GetButaiAt(p.x, p.y);
-    if (!v || v == m_unit) free.AddPos(p.x, p.y);
+  if (!occupied) {
+    // The free reach: no cell another unit stands on.
+    CWarManager* war = GetWarManager();
+    CWarMapNodeList free(kWarMapCells);
+    for (const CWarMapPos& p : Cells(list)) {
+      const CWarButai* v = war->GetButaiAt(p.x, p.y);
+      if (!v || v == m_unit) free.AddPos(p.x, p.y);
+    }
+    list.Assign(free);
   }
-  list.Assign(free);
+  if (m_unit->GetPos() == CWarMapPos(x, y)) m_unit->SetReachSet(list);
   return list.GetCount();
 }
 
@@ -393,7 +397,6 @@ bool CWarYasenAutoButaiCommand::AdvanceToOrderCell() {
   if (!order.IsValid()) return false;
   CWarMapNodeList reach(kWarMapCells);
   CollectReach(reach, m_start.x, m_start.y, false);
-  m_unit->SetReachSet(reach);
   CWarMapPos head;
   if (!HeadOnPath(reach, order, head)) return false;
   SetMoveTarget(head);

@@ -21,7 +21,8 @@ constexpr ControlLayout kCityRows[] = {{3407, 48, 8, 72, 16}, {3408, 64, 28, 32,
 constexpr ControlLayout kTerrainRows[] = {{3409, 48, 8, 72, 16}, {-1, 0, 0, 0, 0}};
 constexpr ControlLayout kButtonRows[] = {{3118, 68, 44, 72, 32}, {-1, 0, 0, 0, 0}};
 
-// The panels' sizes: the frame pictures 4300, 4301, 4302 and 4308.
+// The templates' sizes, those of the kit's frame pictures 4300, 4301, 4302 and
+// 4308; a panel takes its own picture's size when it has one.
 constexpr SIZE kUnitSize{120, 160}, kCitySize{128, 48}, kTerrainSize{128, 32}, kButtonSize{208, 84};
 
 constexpr const char* kInitialUnit[7] = {"－－－－", "－－－－－－", "-----", "-----", "---", "---", "---"};
@@ -67,13 +68,13 @@ void RegisterFieldPanelTemplates() {
 SIZE FieldPanelSize(UINT idd) {
   switch (idd) {
     case 213:
-      return kUnitSize;
+      return CWarPanelDlg::FrameSize(4300, kUnitSize);
     case 214:
-      return kCitySize;
+      return CWarPanelDlg::FrameSize(4301, kCitySize);
     case 215:
-      return kTerrainSize;
+      return CWarPanelDlg::FrameSize(4302, kTerrainSize);
     default:
-      return kButtonSize;
+      return CWarPanelDlg::FrameSize(4308, kButtonSize);
   }
 }
 
@@ -176,7 +177,7 @@ void CWarYasenButaiPanelDlg::Fill() {
     if (m_texts[i].m_hWnd) m_texts[i].SetText(texts[i].GetString());
 }
 
-void CWarYasenButaiPanelDlg::Place(int x, int y) { PlaceWindow(this, x, y, kUnitSize); }
+void CWarYasenButaiPanelDlg::Place(int x, int y) { PlaceWindow(this, x, y, FieldPanelSize(kIDD)); }
 
 CString CWarYasenButaiPanelDlg::GetText(int id) const {
   const int i = id - 3400;
@@ -202,7 +203,7 @@ void CWarYasenToshiPanelDlg::Fill() {
   if (m_city.m_hWnd) m_city.SetText(CellPanelCity(m_cell).GetString());
 }
 
-void CWarYasenToshiPanelDlg::Place(int x, int y) { PlaceWindow(this, x, y, kCitySize); }
+void CWarYasenToshiPanelDlg::Place(int x, int y) { PlaceWindow(this, x, y, FieldPanelSize(kIDD)); }
 
 CString CWarYasenToshiPanelDlg::GetText(int id) const {
   return id == 3407 ? TextOf(m_name) : id == 3408 ? TextOf(m_city) : CString();
@@ -226,7 +227,7 @@ void CWarYasenChikeiPanelDlg::Fill() {
   if (m_cell && m_name.m_hWnd) m_name.SetText(CellPanelName(m_cell).GetString());
 }
 
-void CWarYasenChikeiPanelDlg::Place(int x, int y) { PlaceWindow(this, x, y, kTerrainSize); }
+void CWarYasenChikeiPanelDlg::Place(int x, int y) { PlaceWindow(this, x, y, FieldPanelSize(kIDD)); }
 
 CString CWarYasenChikeiPanelDlg::GetText(int id) const { return id == 3409 ? TextOf(m_name) : CString(); }
 

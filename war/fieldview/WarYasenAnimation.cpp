@@ -181,6 +181,9 @@ void CWarYasenYaAnimationVO::Tick(int* phase, POINT* position, int* depth) {
     --m_delay;
     return;
   }
+  // The arrow counts its own steps rather than reading the phase back: its
+  // picture has three phases, so the phase cannot hold the fourth (hidden)
+  // step, and an arrow with no picture keeps no phase at all.
   const int f = m_frame;
   if (f > 2 || m_direction < 0) {
     *depth = -1;

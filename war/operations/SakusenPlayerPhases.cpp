@@ -297,6 +297,8 @@ void CWarSakusenDefenderPhase::ClosePanels() {
   panels->CloseTrapPanel();
   panels->CloseCellInfoPanel();
   panels->CloseUnitInfoPanel();
+  // The page panel is this phase's own as much as the attacker's: the small
+  // screen's page buttons would otherwise stay over the battle that follows.
   panels->ClosePagePanel();
 }
 
@@ -364,7 +366,10 @@ void CWarSakusenDefenderPhase::Step() {
         CWarButai* u = war->GetButai(i);
         if (u->HasBushou() && u->GetArmyKind() == 3) m_placement.push_back(u);
       }
-      // No army of the city to place: the order waits for another one.
+      // No army of the city to place: the order waits for another one. It
+      // waits in the idle state, not by asking again every step: the answer
+      // cannot change until the player gives another order, and a repeated
+      // ask would keep the game busy while it waits.
       if (m_placement.empty()) {
         m_state = kAwaitPlayer;
         return;

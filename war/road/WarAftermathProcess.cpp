@@ -467,6 +467,9 @@ void CWarAftermathProcess::Employ(CBushou* prisoner, CKunshu* captor, int kind) 
   ++g_fates.employed;
   CToshi* destination = m_armies[kind].city;
   if (kind == 0 && captor == m_winner && IsValidToshi(m_target)) destination = m_target;
+  // An army's city lost in this same war is no place for a new vassal of the
+  // captor: he would serve from a city of another force. He goes to the
+  // captor's home city instead.
   if (!IsValidToshi(destination) || destination->GetKunshu() != captor) destination = captor->GetHomeToshi();
   CBushou* ruler = captor->GetRuler();
   CKunshu* own = prisoner->GetKunshu();
@@ -499,7 +502,10 @@ void CWarAftermathProcess::Release(CBushou* prisoner, CKunshu* captor) {
   CToshiList near(10);
   if (IsValidToshi(m_target)) m_target->GetNeighbours(near);
   if (near.IsEmpty()) {
-    // Nowhere to go: the release ends as an execution and counts as one.
+    // Nowhere to go: the release ends as an execution and counts as one. The
+    // execution ends a lone ruler's force itself, and a force left with no
+    // city is ended once after the prisoners (EndCitylessForce); ending it
+    // here too would tell the players of its fall twice.
     --g_fates.released;
     Execute(prisoner, captor, -1);
     return;

@@ -664,6 +664,8 @@ int CWarSakusenAIProcess::PrepareDefence(CToshi*& retreat) {
         if (TurnsInfantry(u->GetBushou()->GetHeika())) u->GetBushou()->SetHeika(0);
       CBushouList all(50), chosen(50);
       candidates(all);
+      // OK with nobody chosen is read as Cancel: a city held by nobody would
+      // open a siege with empty walls, so the player is asked where to go.
       if (ChooseGarrison(o, city, all, chosen) == 1 && !chosen.IsEmpty()) {
         withdrawAll();
         MakeAcquainted(o, chosen);

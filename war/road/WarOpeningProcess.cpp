@@ -310,6 +310,8 @@ void CWarOpeningProcess::DefendAsPlayer(CBushou* commander) {
   CollectDefenders(m_target, defenders);
   for (;;) {
     CBushouList chosen(50);
+    // OK with nobody chosen is read as Cancel: a city held by nobody would
+    // open a siege with empty walls, so the player is asked where to go.
     if (!defenders.IsEmpty() && RunArmyChoice(3, commander, m_target, chosen) == 1 && !chosen.IsEmpty()) {
       m_army[3].Assign(chosen);
       MakeAcquainted(commander, m_army[3]);

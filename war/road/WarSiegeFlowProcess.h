@@ -14,8 +14,11 @@ const CString& GetAutoSiegeLog();
 
 class CWarKoujousenFlowProcess : public CWarKoujousenProcess {
  public:
-  // A day's order phase of one side runs at most this often: two are needed
-  // (a strategy, then the order), the third ends a side that never orders.
+  // A day's order phase of one side starts again until the side has its
+  // order, but at most this often: two runs are all a day needs (the day's
+  // one strategy, then the order). A side still without an order after the
+  // third has a commander who gives none, and asking him again would hold
+  // the siege on that day for ever, so its units act one by one instead.
   static constexpr int kOrderPhaseRuns = 3;
 
   // The set-up, then each day: the arrivals, the defections, the action

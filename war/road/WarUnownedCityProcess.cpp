@@ -92,7 +92,10 @@ int CWarUnownedCityProcess::Resolve() {
     CBushou* b = u->GetBushou();
     const int p = success ? 5 + RandomInt(6) : 15 + RandomInt(6);
     b->SubSoldiers(LossOf(b->GetSoldiers(), p));
-    if (!success || b->GetSoldiers() < 1) WithdrawToArmyCity(u, 0);
+    if (!success)
+      WithdrawToArmyCity(u, 0);
+    else if (b->GetSoldiers() < 1)
+      DefeatButai(nullptr, u, war->GetArmyToshi(u->GetArmyKind()), 0, 0, 0, 0);
   }
 
   bool anyActive = false;

@@ -216,6 +216,12 @@ void CWarKoujousenSoukougekiCommand::Step() {
     case kAfterScenes:
       m_state = m_gate.GetCount() ? kAttackGate : kExchangeLosses;
       break;
+    // The sally and the clash are fought with the siege's one mass combat
+    // (CounterStrike, ExchangeLosses, StrikeGroup), as every siege fight is:
+    // its floors (a sally's blow and a half share never below 1) and its
+    // merit (every unit of the striking groups, the fallen ones too) hold
+    // here as well, so an all-out attack counts its losses as the rest of
+    // the siege does.
     case kAttackGate: {
       int before = 0, after = 0;
       AttackWall(m_gate, before, after);

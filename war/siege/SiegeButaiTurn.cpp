@@ -497,7 +497,9 @@ void CWarKoujousenButaiProcess::Run() {
         m_state = kOpenPanel;
         return;
       }
-      if (!m_attacker) m_unit->SetSiegeOrder(kSiegeActionStandBy);
+      // Either side's unit that stands by is marked so for the day: the
+      // stand-by command leaves the mark to its controller.
+      m_unit->SetSiegeOrder(kSiegeActionStandBy);
       m_state = kStandBy + (m_attacker ? kAttackerShift : 0);
       return;
     case kAwaitPanel:

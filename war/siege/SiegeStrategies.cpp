@@ -304,6 +304,8 @@ int CWarKoujousenGenjutsuCommand::GetChance(const CWarButai* target) const {
   const CBushou* t = ButaiOfficer(target);
   const CWarManager* war = GetWarManager();
   if (!t || !war) return 0;
+  // The siege's illusion reads the caster's own side's morale, where the
+  // field's reads the target's: the siege keeps its own rule for 幻術.
   const int morale = Side() == 0 ? war->GetAttackerMorale() : war->GetDefenderMorale();
   const int e = 100 - morale;
   return (e / 4 + 5 * (7 - t->GetBravery()) + OwnInt() - t->GetIntelligence()) * 2 / 3;

@@ -134,7 +134,7 @@ bool CWarKoujousenShuufukuCommand::Check(int arg) {
 int CWarKoujousenShuufukuCommand::Repair() {
   CWarManager* war = GetWarManager();
   if (!war || !m_unit) return 0;
-  if (IsShowingMessages()) ::PlaySE(kSoundRepair, 0);
+  PlayBattleSE(kSoundRepair);
   const int wall = war->GetDefenceCityWall(), start = war->GetCastleDefence();
   int amount = m_unit->GetHeishi() / 1000 + RandomInt(6) + 15;
   int repaired = wall + amount;
@@ -451,7 +451,7 @@ void CWarKoujousenKonranCommand::CounterConfuse() {
   CBushou* c = ActorOfficer();
   ShowBushouSpeech(t, FormatWorldMessage(20029, {t, c}));
   if (m_unit) m_unit->SetMark(kMarkConfused);
-  if (IsShowingMessages()) ::PlaySE(war_cue::kSoundConfusion, 0);
+  PlayBattleSE(war_cue::kSoundConfusion);
   ShowBushouSpeech(c, FormatWorldMessage(20030, {c, t}));
 }
 

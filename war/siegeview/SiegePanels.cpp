@@ -102,14 +102,7 @@ CWarKoujousenPanelDlg::CWarKoujousenPanelDlg(UINT idd, const char* title, CWarBu
   m_layout.fill(ControlLayout{-1, 0, 0, 0, 0});
 }
 
-SIZE CWarKoujousenPanelDlg::GetPanelSize() {
-  if (IsValidImageId(kFramePicture)) {
-    SIZE s{0, 0};
-    GetImageSize(&s, kFramePicture);
-    if (s.cx > 0 && s.cy > 0) return s;
-  }
-  return kLayoutSize;
-}
+SIZE CWarKoujousenPanelDlg::GetPanelSize() { return FrameSize(kFramePicture, kLayoutSize); }
 
 int CWarKoujousenPanelDlg::GetButtonId(int i) const {
   int n = 0;

@@ -230,6 +230,9 @@ void CWarKoujousenView::EnablePanels(int on) {
     if (p && p->m_hWnd) p->EnableWindow(on ? TRUE : FALSE);
 }
 
+// The siege picture is built for the screen mode, not the window's size,
+// and fills the view without scrolling: a resize neither rebuilds it nor
+// moves a scroll offset, it only puts the open panel back in the middle.
 void CWarKoujousenView::OnSize(UINT type, int cx, int cy) {
   CTavoVOMenuView::OnSize(type, cx, cy);
   for (CWarKoujousenPanelDlg* p : m_panels) CenterPanel(p);

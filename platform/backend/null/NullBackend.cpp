@@ -144,6 +144,16 @@ int NullBackend::MessageBox(const std::string& caption, const std::string& text,
                                                         {IDRETRY, IDCANCEL},
                                                         {IDABORT, IDRETRY, IDIGNORE}};
   const auto& set = buttons[static_cast<std::size_t>(kind)];
+  if (nobodyAnswers_) {
+    int refusal = set.front();
+    for (int id : set)
+      if (id == IDNO || id == IDCANCEL) refusal = id;
+    if (set.size() > 1) {
+      const char* word = refusal == IDNO ? "No" : refusal == IDCANCEL ? "Cancel" : "Abort";
+      std::fprintf(stderr, "(answered %s: without a display nobody can answer)\n", word);
+    }
+    return refusal;
+  }
   return set[static_cast<std::size_t>(std::clamp(answer_, 0, static_cast<int>(set.size()) - 1))];
 }
 

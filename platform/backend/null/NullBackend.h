@@ -69,6 +69,10 @@ class NullBackend : public Backend {
   static void SetWaitDescriber(std::string (*describe)());
   // Answers of the next message boxes (0 = the first button).
   void SetMessageBoxAnswer(int answer) { answer_ = answer; }
+  // A program left headless for want of a display: nobody can answer its
+  // boxes, so a question gets the answer that changes nothing (Cancel where
+  // there is one, else No, Abort) and a plain box its OK.
+  void SetNobodyAnswers(bool nobody) { nobodyAnswers_ = nobody; }
   const std::string& LastMessageBoxText() const { return lastBoxText_; }
   int MessageBoxCount() const { return boxes_; }
   const std::string& Title() const { return title_; }
@@ -105,7 +109,7 @@ class NullBackend : public Backend {
   std::function<bool()> stuck_;
   // Virtual time of the last input event and of the last changed frame.
   std::uint32_t lastInput_ = 0, lastChange_ = 0;
-  bool keepGoing_ = false, endWhenStuck_ = false;
+  bool keepGoing_ = false, endWhenStuck_ = false, nobodyAnswers_ = false;
   std::string title_, lastBoxText_;
   int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0, waits_ = 0;
   bool minimized_ = false, flashing_ = false, textInput_ = false, drawsBoxes_ = false, showsPictures_ = true;

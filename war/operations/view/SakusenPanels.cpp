@@ -54,6 +54,10 @@ bool IsPlayerStaff(int side) {
   CWarButai* staff = war ? war->GetSideSangunButai(side, true) : nullptr;
   return staff && staff->HasBushou() && staff->GetBushou()->IsPlayer();
 }
+// Asks the war who commands the chief's unit now rather than reading its
+// player mark: the mark is set as each unit joins and renewed only when a
+// unit leaves the battle, while this answer always follows the player who
+// commands the side at the moment the panel asks.
 bool IsPlayerChief(int side) {
   CWarManager* war = GetWarManager();
   CWarButai* chief = war ? war->GetSideSoudaishouButai(side, true) : nullptr;
@@ -358,7 +362,8 @@ BOOL CWarSakusenTrapDlg::OnInitDialog() {
       m_radios[i].SetImage(kTrapRows[i].picture, FALSE, TRUE), m_radios[i].SetRegionMode(kPictureRegion, FALSE);
   if (m_leave.m_hWnd) m_leave.SetImage(kTrapRows[6].picture, FALSE, TRUE), m_leave.SetRegionMode(kPictureRegion, FALSE);
   Update();
-  SetWindowPos(nullptr, 224, 512, kTrapSize.cx, kTrapSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = CWarPanelDlg::FrameSize(kTrapFrame, kTrapSize);
+  SetWindowPos(nullptr, 224, 512, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   return TRUE;
 }
 

@@ -17,7 +17,8 @@ class CWarButai;
 class CWarMapCell;
 
 namespace sakusenpanel {
-// The panels' sizes, those of their frame pictures.
+// The templates' sizes, those of the kit's frame pictures; a panel takes its
+// own picture's size when it has one (CWarPanelDlg::FrameSize).
 constexpr SIZE kAttackPlanSize{356, 52}, kDefencePlanSize{268, 48}, kCommandSize{232, 112}, kTrapSize{352, 88},
     kCellSize{128, 32}, kUnitSize{128, 32}, kPageSize{28, 332};
 constexpr int kAttackPlanFrame = 1863, kDefencePlanFrame = 1862, kCommandFrame = 1681, kTrapFrame = 1927,

@@ -395,6 +395,8 @@ void CWarSakusenView::BuildBarred() {
 }
 
 void CWarSakusenView::BuildTrapShade(bool removal) {
+  // The command is the chosen trap kind 0-4, 32 while removing traps, -1
+  // with none chosen: only a trap kind has cells where it cannot be laid.
   const int command = GetWarManager()->GetOperationsCommand();
   if (removal ? command != 32 : (command < 0 || command > 4)) return;
   CWarYasenMap* map = GetWarYasenMap();
@@ -446,17 +448,19 @@ CWarSakusenMapPos CWarSakusenView::CellAt(CPoint pt) const {
   return CWarSakusenMapPos::FromScreenCopy(ToBackground(pt));
 }
 
+// The left button and the mouse's moves reach the base view (its menus and
+// buttons) with or without a war; only the cell work needs one.
 void CWarSakusenView::OnLButtonDown(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
-  m_pressCell = CellAt(pt);
+  if (HasWar()) m_pressCell = CellAt(pt);
   CTavoVOMenuView::OnLButtonDown(flags, pt);
 }
 
 void CWarSakusenView::OnLButtonUp(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
-  const CWarSakusenMapPos cell = CellAt(pt);
-  if (cell.IsValid() && cell == m_pressCell)
-    if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
+  if (HasWar()) {
+    const CWarSakusenMapPos cell = CellAt(pt);
+    if (cell.IsValid() && cell == m_pressCell)
+      if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
+  }
   CTavoVOMenuView::OnLButtonUp(flags, pt);
 }
 
@@ -467,8 +471,7 @@ void CWarSakusenView::OnRButtonUp(UINT flags, CPoint pt) {
 }
 
 void CWarSakusenView::OnMouseMove(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
-  const CWarSakusenMapPos cell = CellAt(pt);
+  const CWarSakusenMapPos cell = HasWar() ? CellAt(pt) : m_cursorCell;
   if (!(cell == m_cursorCell)) {
     m_cursorCell = cell;
     if (m_cursor) {
@@ -521,8 +524,8 @@ bool CWarSakusenView::MakeChildPanel(CDialog* panel, UINT idd, int x, int y, SIZ
 void CWarSakusenView::ShowAttackPlanPanel() {
   if (!m_attackPlan) {
     auto* p = new CWarSakusenAttackPlanDlg;
-    if (MakeChildPanel(p, CWarSakusenAttackPlanDlg::kIDD, IsSmallMode() ? 233 : 331, 523, sakusenpanel::kAttackPlanSize,
-                       true))
+    if (MakeChildPanel(p, CWarSakusenAttackPlanDlg::kIDD, IsSmallMode() ? 233 : 331, 523,
+                       CWarPanelDlg::FrameSize(sakusenpanel::kAttackPlanFrame, sakusenpanel::kAttackPlanSize), true))
       m_attackPlan = p;
     else
       delete p;
@@ -536,7 +539,7 @@ void CWarSakusenView::ShowDefencePlanPanel(CWarButai* unit) {
   if (!m_defencePlan) {
     auto* p = new CWarSakusenDefencePlanDlg;
     if (MakeChildPanel(p, CWarSakusenDefencePlanDlg::kIDD, IsSmallMode() ? 275 : 374, 523,
-                       sakusenpanel::kDefencePlanSize, true))
+                       CWarPanelDlg::FrameSize(sakusenpanel::kDefencePlanFrame, sakusenpanel::kDefencePlanSize), true))
       m_defencePlan = p;
     else
       delete p;
@@ -550,7 +553,7 @@ void CWarSakusenView::ShowCommandPanel(int side, CWarButai* unit) {
   if (m_command || !m_hWnd) return;
   CRect client;
   GetClientRect(&client);
-  const SIZE size = sakusenpanel::kCommandSize;
+  const SIZE size = CWarPanelDlg::FrameSize(sakusenpanel::kCommandFrame, sakusenpanel::kCommandSize);
   auto* p = new CWarSakusenCommandDlg(side, unit);
   if (!MakeChildPanel(p, CWarSakusenCommandDlg::kIDD, client.right - size.cx, client.bottom - size.cy, size, true)) {
     delete p;
@@ -600,7 +603,8 @@ void CWarSakusenView::CloseTrapPanel() { DestroyPanel(m_trap); }
 void CWarSakusenView::CreateCellInfoPanel() {
   if (m_cellInfo) return;
   auto* p = new CWarSakusenCellInfoDlg;
-  if (MakeChildPanel(p, CWarSakusenCellInfoDlg::kIDD, 0, 0, sakusenpanel::kCellSize, false))
+  if (MakeChildPanel(p, CWarSakusenCellInfoDlg::kIDD, 0, 0,
+                     CWarPanelDlg::FrameSize(sakusenpanel::kCellFrame, sakusenpanel::kCellSize), false))
     m_cellInfo = p;
   else
     delete p;
@@ -610,7 +614,8 @@ void CWarSakusenView::CloseCellInfoPanel() { DestroyPanel(m_cellInfo); }
 void CWarSakusenView::CreateUnitInfoPanel() {
   if (m_unitInfo) return;
   auto* p = new CWarSakusenButaiInfoDlg;
-  if (MakeChildPanel(p, CWarSakusenButaiInfoDlg::kIDD, 0, 0, sakusenpanel::kUnitSize, false))
+  if (MakeChildPanel(p, CWarSakusenButaiInfoDlg::kIDD, 0, 0,
+                     CWarPanelDlg::FrameSize(sakusenpanel::kUnitFrame, sakusenpanel::kUnitSize), false))
     m_unitInfo = p;
   else
     delete p;
@@ -620,7 +625,8 @@ void CWarSakusenView::CloseUnitInfoPanel() { DestroyPanel(m_unitInfo); }
 void CWarSakusenView::CreatePagePanel() {
   if (m_page || !IsSmallMode()) return;
   auto* p = new CWarSakusenPageDlg;
-  if (MakeChildPanel(p, CWarSakusenPageDlg::kIDD, 200, 188, sakusenpanel::kPageSize, true))
+  if (MakeChildPanel(p, CWarSakusenPageDlg::kIDD, 200, 188,
+                     CWarPanelDlg::FrameSize(sakusenpanel::kPageFrame, sakusenpanel::kPageSize), true))
     m_page = p;
   else
     delete p;
@@ -634,7 +640,7 @@ void CWarSakusenView::ShowCellInfo(const CWarSakusenMapPos& cell) {
   if (!cell.IsValid() || !HasWar()) return;
   // Both plates sit beside the cell, on the side away from the diamond's
   // edge; the unit's above the cell's.
-  const SIZE plate = sakusenpanel::kCellSize;
+  const SIZE plate = CWarPanelDlg::FrameSize(sakusenpanel::kCellFrame, sakusenpanel::kCellSize);
   const CPoint origin = GetViewOrigin();
   const CWarSakusenMapPos p = cell.ToScreenCopy();
   const int px = p.x - origin.x, py = p.y - origin.y;
@@ -654,7 +660,7 @@ void CWarSakusenView::ShowCellInfo(const CWarSakusenMapPos& cell) {
   if (unit && unit->HasBushou() && sel && IsSameSideKind(unit->GetArmyKind(), sel->GetArmyKind())) {
     m_unitInfo->SetButai(unit);
     m_unitInfo->Update();
-    const SIZE own = sakusenpanel::kUnitSize;
+    const SIZE own = CWarPanelDlg::FrameSize(sakusenpanel::kUnitFrame, sakusenpanel::kUnitSize);
     m_unitInfo->SetWindowPos(nullptr, x, cellShown ? y - plate.cy : y, own.cx, own.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     m_unitInfo->ShowWindow(SW_SHOWNA);
   }
@@ -706,8 +712,9 @@ void CWarSakusenView::SwitchInfoPage() {
     OpenMenu(m_pages[2], &MakeUnitPage);
 }
 
-int CWarSakusenView::ReplaceVOs(int, int, int) {
-  if (!HasWar() || !m_commandMenu) return 0;
+// Only a change of the war itself renews the items: they are all bound to it.
+int CWarSakusenView::ReplaceVOs(int type, int, int) {
+  if (type != kWarManagerKey || !HasWar() || !m_commandMenu) return 0;
   if (!m_infoMenu && !m_pages[0] && !m_pages[1] && !m_pages[2]) return 0;
   BeginUpdate();
   const bool any = RenewWarManagerItems(m_list);
