@@ -10,11 +10,67 @@ CString FormatMessageText(const char* format, std::initializer_list<MessageArg> 
   return FormatMessageText(format, args.begin(), args.size());
 }
 
+MessageArgCursor::MessageArgCursor(const MessageArg* args, std::size_t count)
+    : next_(args), end_(args ? args + count : args) {
+  if (next_ != end_ && next_->byKindMark) {
+    byKind_ = true;
+    nextText_ = nextNumber_ = ++next_;
+  }
+}
+
+const MessageArg* MessageArgCursor::Take(char conv) {
+  if (!byKind_) return next_ != end_ ? next_++ : nullptr;
+  const bool text = conv == 's';
+  const MessageArg*& cursor = text ? nextText_ : nextNumber_;
+  while (cursor != end_ && cursor->isText != text) ++cursor;
+  if (cursor == end_) return text ? lastText_ : nullptr;
+  if (text) lastText_ = cursor;
+  return cursor++;
+}
+
+std::size_t AppendMessageConversion(const char* at, std::string& out, MessageArgCursor& args) {
+  const char* p = at + 1;
+  if (*p == '%') {
+    out.push_back('%');
+    return 2;
+  }
+  bool left = false;
+  if (*p == '-') {
+    left = true;
+    ++p;
+  }
+  int width = 0;
+  for (int digits = 0; digits < 2 && *p >= '0' && *p <= '9'; ++digits) width = width * 10 + (*p++ - '0');
+  if (*p == 'l') ++p;
+  const char conv = *p;
+  if (conv != 's' && conv != 'd' && conv != 'u') {
+    out.append(at, static_cast<std::size_t>(p - at));  // not ours: copied as text
+    return static_cast<std::size_t>(p - at);
+  }
+  ++p;
+  const std::size_t used = static_cast<std::size_t>(p - at);
+  const MessageArg* taken = args.Take(conv);
+  if (!taken) return used;
+  const MessageArg& arg = *taken;
+  std::string value;
+  if (arg.isText) {
+    value = arg.text;
+  } else if (conv == 'u') {
+    value = std::to_string(static_cast<unsigned long>(static_cast<std::uint32_t>(arg.number)));
+  } else {
+    value = std::to_string(arg.number);
+  }
+  const std::size_t pad = value.size() < static_cast<std::size_t>(width) ? width - value.size() : 0;
+  if (!left) out.append(pad, ' ');
+  out += value;
+  if (left) out.append(pad, ' ');
+  return used;
+}
+
 CString FormatMessageText(const char* format, const MessageArg* args, std::size_t count) {
   std::string out;
   if (!format) return CString(out);
-  const MessageArg* next = args;
-  const MessageArg* end = args + count;
+  MessageArgCursor cursor(args, count);
   const char* p = format;
   while (*p) {
     const unsigned char c = static_cast<unsigned char>(*p);
@@ -28,40 +84,7 @@ CString FormatMessageText(const char* format, const MessageArg* args, std::size_
       out.push_back(*p++);
       continue;
     }
-    const char* start = p++;
-    if (*p == '%') {
-      out.push_back('%');
-      ++p;
-      continue;
-    }
-    bool left = false;
-    if (*p == '-') {
-      left = true;
-      ++p;
-    }
-    int width = 0;
-    for (int digits = 0; digits < 2 && *p >= '0' && *p <= '9'; ++digits) width = width * 10 + (*p++ - '0');
-    if (*p == 'l') ++p;
-    const char conv = *p;
-    if (conv != 's' && conv != 'd' && conv != 'u') {
-      out.append(start, static_cast<std::size_t>(p - start));  // not ours: copied as text
-      continue;
-    }
-    ++p;
-    if (next == end) continue;
-    const MessageArg& arg = *next++;
-    std::string value;
-    if (arg.isText) {
-      value = arg.text;
-    } else if (conv == 'u') {
-      value = std::to_string(static_cast<unsigned long>(static_cast<std::uint32_t>(arg.number)));
-    } else {
-      value = std::to_string(arg.number);
-    }
-    const std::size_t pad = value.size() < static_cast<std::size_t>(width) ? width - value.size() : 0;
-    if (!left) out.append(pad, ' ');
-    out += value;
-    if (left) out.append(pad, ' ');
+    p += AppendMessageConversion(p, out, cursor);
   }
   return CString(out);
 }

@@ -4,7 +4,9 @@
 // formatter instead of printf: it knows only the conversions the message
 // files use (%s, %d, %ld, %u, %%, with an optional '-' and width), takes its
 // arguments from a typed list and never reads past it.
+#include <cstddef>
 #include <initializer_list>
+#include <string>
 
 #include "platform/mfc/String.h"
 #include "platform/win/Types.h"
@@ -18,9 +20,36 @@ struct MessageArg {
   MessageArg(unsigned long n) : number(static_cast<long long>(n)) {}
   MessageArg(long long n) : number(n) {}
 
+  // As the first argument: the conversions take their arguments by kind,
+  // each %s the next text (the last one again when none is left) and each
+  // %d or %u the next number, for texts whose conversions come in an order
+  // the caller does not know.
+  static MessageArg ByKind() {
+    MessageArg mark(0);
+    mark.byKindMark = true;
+    return mark;
+  }
+
   const char* text = "";
   long long number = 0;
   bool isText = false;
+  bool byKindMark = false;
+};
+
+// The arguments of a format, taken as its conversions ask for them.
+class MessageArgCursor {
+ public:
+  MessageArgCursor(const MessageArg* args, std::size_t count);
+  // The argument of conversion conv ('s', 'd' or 'u'); null when none is left.
+  const MessageArg* Take(char conv);
+
+ private:
+  const MessageArg* next_;
+  const MessageArg* end_;
+  bool byKind_ = false;
+  const MessageArg* nextText_ = nullptr;
+  const MessageArg* nextNumber_ = nullptr;
+  const MessageArg* lastText_ = nullptr;
 };
 
 // Fills format with args. A conversion without an argument writes nothing;
@@ -29,6 +58,11 @@ struct MessageArg {
 CString FormatMessageText(const char* format, std::initializer_list<MessageArg> args);
 // The same over an array of count arguments.
 CString FormatMessageText(const char* format, const MessageArg* args, std::size_t count);
+
+// Writes the conversion that starts at `at` (its '%') to out, taking its
+// argument from args; answers how many bytes of the format it read. The
+// message interpreter completes a text's own conversions with it.
+std::size_t AppendMessageConversion(const char* at, std::string& out, MessageArgCursor& args);
 
 // Breaks the lines of a Big5 text that run past `bytes` columns, between
 // characters only (a double-byte character is never split). A closing

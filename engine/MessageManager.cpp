@@ -305,6 +305,14 @@ const char* GetMessageTextExList(const char* const* texts, const LONG* numbers, 
   return manager->GetText(id & 0x7FFFFFFFu, count, objects);
 }
 
+const char* GetCompletedMessageTextList(const char* const* texts, const LONG* numbers, DWORD id, int count,
+                                        const CMessageObject* const* objects, std::span<const MessageArg> args) {
+  CMessageManager* manager = (id & 0x80000000u) ? g_officerLines : g_general;
+  if (!manager) return CMessageScript::EmptyText();
+  manager->SetCompletion(args.data(), args.size());
+  return GetMessageTextExList(texts, numbers, id, count, objects);
+}
+
 const char* GetMessageTextList(DWORD id, int count, const CMessageObject* const* objects) {
   return GetMessageTextExList(nullptr, nullptr, id, count, objects);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/MessageObject.h"
@@ -125,6 +126,18 @@ CMessageManager* GetBushouMessageManager();
 const char* GetMessageTextList(DWORD id, int count, const CMessageObject* const* objects);
 const char* GetMessageTextExList(const char* const* texts, const LONG* numbers, DWORD id, int count,
                                  const CMessageObject* const* objects);
+
+// The same, the conversions of the message's own text (%s, %d …) completed
+// from args; a name or text that a parameter puts in is never read as one.
+const char* GetCompletedMessageTextList(const char* const* texts, const LONG* numbers, DWORD id, int count,
+                                        const CMessageObject* const* objects, std::span<const MessageArg> args);
+
+template <class... T>
+const char* GetCompletedMessageText(std::initializer_list<MessageArg> args, DWORD id, int count, T*... objects) {
+  const CMessageObject* list[] = {objects..., nullptr};
+  return GetCompletedMessageTextList(nullptr, nullptr, id, std::min<int>(count, sizeof...(T)), list,
+                                     std::span<const MessageArg>(args.begin(), args.size()));
+}
 
 template <class... T>
 const char* GetMessageText(DWORD id, int count, T*... objects) {

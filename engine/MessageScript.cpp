@@ -193,6 +193,28 @@ void CMessageScript::Put(BYTE b) {
   ++count_;
 }
 
+void CMessageScript::SetCompletion(const MessageArg* args, std::size_t count) {
+  completing_ = true;
+  completion_ = MessageArgCursor(args, count);
+}
+
+void CMessageScript::Complete() {
+  // The conversion is read from the message's own bytes: six at most
+  // ("%-12ls"); a control code or the buffer's end stops it.
+  char spec[8] = {'%'};
+  for (DWORD i = 0; i < 6; ++i) {
+    const DWORD at = pos_ + i;
+    spec[i + 1] = at < static_cast<DWORD>(bufferSize_) ? static_cast<char>(code_[at]) : '\0';
+    if (!spec[i + 1]) break;
+  }
+  std::string out;
+  pos_ += static_cast<DWORD>(AppendMessageConversion(spec, out, completion_) - 1);
+  for (char c : out) {
+    if (stop_) break;
+    Put(static_cast<BYTE>(c));
+  }
+}
+
 void CMessageScript::Push(DWORD v) {
   if (depth_ < kStackSize) stack_[depth_++] = v;
 }
@@ -230,6 +252,8 @@ const char* CMessageScript::BuildText(DWORD id) {
     std::snprintf(output_.get(), kOutputSize, kErrorText, static_cast<int>(id16));
     textFailed_ = true;
   }
+  completing_ = false;
+  completion_ = MessageArgCursor(nullptr, 0);
   ResetParams();
   return output_.get();
 }
@@ -260,6 +284,10 @@ LONG CMessageScript::RunScript(DWORD id) {
 
 void CMessageScript::Step() {
   const BYTE b = ReadByte();
+  if (b == '%' && completing_) {
+    Complete();
+    return;
+  }
   if ((b >= 0x20 && b <= 0xA0) || b == 0xFF) {
     Put(b);
     if (b >= 0x81 && b <= 0xA0) Put(ReadByte());  // Big5 lead byte

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/HeapBuffer.h"
+#include "engine/MessageFormat.h"
 #include "engine/PackedFile.h"
 #include "platform/win/Types.h"
 
@@ -47,6 +48,11 @@ class CMessageScript {
   // The text of message id (low 16 bits); valid until the next text of this
   // object. Before Open: the shared empty text.
   const char* BuildText(DWORD id);
+  // The next BuildText completes the conversions of the message's own text
+  // (%s, %d …) from args, which must live until then. What a parameter
+  // puts in (a name, a text) is copied as it stands, so a '%' in a name
+  // from a file is never read as a conversion.
+  void SetCompletion(const MessageArg* args, std::size_t count);
   // Whether the last BuildText ended in the error text.
   bool LastTextFailed() const { return textFailed_; }
   // TRUE when the file holds message id (low 16 bits).
@@ -80,6 +86,7 @@ class CMessageScript {
   void Run();
   void Step();
   void Put(BYTE b);
+  void Complete();
   void Command();
   void Push(DWORD v);
   DWORD Pop();
@@ -122,4 +129,6 @@ class CMessageScript {
   bool stop_ = false;
   bool finished_ = false;
   bool lookingAhead_ = false;
+  bool completing_ = false;
+  MessageArgCursor completion_{nullptr, 0};
 };

@@ -151,7 +151,7 @@ void CMonthlyProcess::CeremonyFor(CBushou* officer) {
   // The ceremony's music; the piece before it comes back at the end.
   const CSceneMusic music(kCeremonyMusic);
   Say(ruler, FormatWorldMessage(17010, {ruler, officer, force}));
-  Say(officer, FormatMessageText(FormatWorldMessage(17011, {officer, ruler}).GetString(), {years}));
+  Say(officer, FormatWorldMessageWith(17011, {officer, ruler}, {years}));
   Say(ruler, FormatWorldMessage(17012, {ruler, officer}));
   const CString picture = FormatWorldMessage(17013, {officer, ruler});
   if (CTavoDoc* doc = GetActiveTavoDoc()) doc->ShowPictureMessage(3321, picture.GetString(), 87);
@@ -213,7 +213,7 @@ void CMonthlyProcess::CeremonyFor(CBushou* officer) {
     if (gold <= 2999999) {
       const int b = std::min(3000000 - gold, std::max(40, officer->GetSalary() * 4));
       officer->AddGold(b);
-      Tell(FormatMessageText(FormatWorldMessage(17016, {officer}).GetString(), {b}));
+      Tell(FormatWorldMessageWith(17016, {officer}, {b}));
       officer->AddLoyalty(5 + RandomInt(2));
     }
   }

@@ -174,8 +174,7 @@ std::vector<std::pair<int, CString>> RankingBalloons(const RankingShow& show) {
     if (p->GetAge() > lifespan * 6 + 35 && lifespan < 7)
       out.push_back({0, FormatWorldMessage(17026, {p})});
     else
-      out.push_back({0, FormatMessageText(FormatWorldMessage(17027, {p}).GetString(),
-                                          {std::min(3000, 3000000 - p->GetGold())})});
+      out.push_back({0, FormatWorldMessageWith(17027, {p}, {std::min(3000, 3000000 - p->GetGold())})});
   }
   if (IsValidBushou(show.blessed)) {
     out.push_back({1, FormatWorldMessage(17028, {show.blessed})});
@@ -257,8 +256,7 @@ void CDipperPhase::Run() {
       break;
     case kBless:
       if (CBushou* b = m_blessed; IsValidBushou(b)) {
-        Services().presenter->ShowMessage(
-            FormatMessageText(FormatWorldMessage(17030, {b}).GetString(), {SkillName(25)}).GetString());
+        Services().presenter->ShowMessage(FormatWorldMessageWith(17030, {b}, {SkillName(25)}).GetString());
         b->AddSkill(kSkillStigmata);
         MonthLog("dippers bless " + std::to_string(b->GetId()));
       }

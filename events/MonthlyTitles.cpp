@@ -278,8 +278,8 @@ void CStateNamePhase::Debate() {
   Speak(m_proposer, FormatWorldMessage(k.proposal, {m_proposer, m_ruler}));
   if (!StrategistMaySpeak()) return;
   if (IsPlayerOfficer(m_strategist)) {
-    const CString text = FormatMessageText(FormatWorldMessage(17041, {m_ruler, m_newRank}).GetString(),
-                                           {TitleVerb(m_kind), m_strategist->GetGunshiValue()});
+    const CString text =
+        FormatWorldMessageWith(17041, {m_ruler, m_newRank}, {TitleVerb(m_kind), m_strategist->GetGunshiValue()});
     const int answer = Services().presenter->AskChoice(text.GetString(), {kFor, kAgainst, kNoPetition});
     m_opinion = answer >= 0 && answer <= 2 ? answer : 2;
   } else {
@@ -311,12 +311,12 @@ void CStateNamePhase::NameState() {
   if (!IsValidToshi(city)) return;
   SetStateName(city->GetName());
   // The proposed name is a value filled into the line, never a format.
-  Speak(m_proposer, FormatMessageText(FormatWorldMessage(17051, {m_proposer, m_ruler}).GetString(), {m_name}));
+  Speak(m_proposer, FormatWorldMessageWith(17051, {m_proposer, m_ruler}, {m_name}));
   if (StrategistMaySpeak() && IsPlayerOfficer(m_strategist) && m_strategist->GetGunshiValue() >= 100) {
     const CString text =
         FormatMessageText(FormatWorldMessage(17052, {}).GetString(), {m_strategist->GetGunshiValue()});
     if (Services().presenter->AskChoice(text.GetString(), {kPetition, kNoPetition}) == 0 && EnterStateName()) {
-      Speak(m_strategist, FormatMessageText(FormatWorldMessage(17056, {m_strategist, m_ruler}).GetString(), {m_name}));
+      Speak(m_strategist, FormatWorldMessageWith(17056, {m_strategist, m_ruler}, {m_name}));
       m_strategist->SubGunshiValue(100);
     }
   }
@@ -324,7 +324,7 @@ void CStateNamePhase::NameState() {
     const CString text = FormatWorldMessage(17057, {});
     if (Services().presenter->AskChoice(text.GetString(), {kChange, m_name}) == 0) EnterStateName();
   }
-  Speak(m_ruler, FormatMessageText(FormatWorldMessage(17058, {m_ruler}).GetString(), {m_name}));
+  Speak(m_ruler, FormatWorldMessageWith(17058, {m_ruler}, {m_name}));
   m_force->SetCustomName(m_name);
   WriteNameHistory();
 }

@@ -317,7 +317,7 @@ int CMonthlyProcess::ResolveRevolt(CToshi* city) {
   int decision = 1;
   if (player) {
     if (city->GetFood() >= demand) {
-      const CString prompt = FormatMessageText(FormatWorldMessage(17140, {city}).GetString(), {city->GetFood()});
+      const CString prompt = FormatWorldMessageWith(17140, {city}, {city->GetFood()});
       // 勸說（需要軍糧%d） / 鎮壓
       const CString persuade = FormatMessageText("勸說（需要軍糧%d）", {demand});
       const int answer = Services().presenter->AskChoice(prompt.GetString(), {persuade.GetString(), "鎮壓"});

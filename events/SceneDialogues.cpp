@@ -11,11 +11,11 @@
 #include "world/Toshi.h"
 
 int SpeakSceneLine(CBushou* speaker, int messageId, std::initializer_list<const CGameObject*> params, int side,
-                   CString& name, int& face, CString& text, int& style) {
+                   CString& name, int& face, CString& text, int& style, std::initializer_list<MessageArg> args) {
   if (!IsValidBushou(speaker)) return 0;
   name = speaker->GetName();
   face = speaker->GetFaceImageId();
-  text = FormatWorldMessage(messageId, params);
+  text = args.size() ? FormatWorldMessageWith(messageId, params, args) : FormatWorldMessage(messageId, params);
   style = side;
   return 1;
 }
@@ -170,10 +170,12 @@ int CEnterServiceSceneDialogue::GetLine(int code, CString& name, int& face, CStr
 int CPromotionSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
   static constexpr CommandLine kLines[] = {
       {70, false, 17125}, {71, true, 17126}, {72, false, 17130}, {73, true, 17131}, {74, false, 17133}};
-  const int shown = Speak(code, kLines, false, name, face, text, style);
   // The lord names the new office in his line.
-  if (shown && code == 71 && IsValidBushou(m_a)) text = FormatMessageText(text.GetString(), {m_a->GetGradeName()});
-  return shown;
+  if (code == 71 && IsValidBushou(m_a)) {
+    CSceneDialogue::GetLine(code, name, face, text, style);
+    return SpeakSceneLine(m_b, 17126, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style, {m_a->GetGradeName()});
+  }
+  return Speak(code, kLines, false, name, face, text, style);
 }
 
 // ---- the accession ----
@@ -233,9 +235,7 @@ int CPrizeSceneDialogue::GetLine(int code, CString& name, int& face, CString& te
       return SpeakSceneLine(m_a, 17091, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
     case 73:
       if (m_amount >= 1) {
-        const int shown = SpeakSceneLine(m_b, 17092, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style);
-        if (shown) text = FormatMessageText(text.GetString(), {m_amount});
-        return shown;
+        return SpeakSceneLine(m_b, 17092, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style, {m_amount});
       }
       if (IsValidItem(m_treasure))
         return SpeakSceneLine(m_b, 17093, {m_b, m_a, m_treasure}, SCENE_STYLE_LEFT, name, face, text, style);

@@ -6,15 +6,16 @@
 #include <span>
 
 #include "app/Scene.h"
+#include "engine/MessageFormat.h"
 #include "world/GameObjectList.h"
 
 class CBushou;
 class CGameObject;
 
-// Fills a line of `speaker` with a numbered message; 0 (no line) when the
-// speaker is not a valid officer.
+// Fills a line of `speaker` with a numbered message (its own %s, %d from
+// args); 0 (no line) when the speaker is not a valid officer.
 int SpeakSceneLine(CBushou* speaker, int messageId, std::initializer_list<const CGameObject*> params, int side,
-                   CString& name, int& face, CString& text, int& style);
+                   CString& name, int& face, CString& text, int& style, std::initializer_list<MessageArg> args = {});
 // The game's Yes/No question with a numbered message.
 bool AskSceneQuestion(int messageId, std::initializer_list<const CGameObject*> params);
 

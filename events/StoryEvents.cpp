@@ -143,8 +143,7 @@ void CEvent11::Run2() {
   m_first->AddSkill(kSkillTraining);
   m_first->AddIntimacy(master, 20);
   // The learned skill's name fills the message's own format slot.
-  const CString format = Text(1089, {m_first});
-  SayText(FormatMessageText(format, {SkillName(27)}), 1);
+  SayText(FormatWorldMessageWith(1089, {m_first}, {SkillName(27)}), 1);
   Report(this, kIntimacyWith, master, 20);
 }
 

@@ -61,7 +61,8 @@ class Thing : public CMessageObject {
   int GetId() const override { return type_ + 1; }
   bool IsValid() const override { return true; }
   LONG GetColumnValue(int column) const override { return column * 3; }
-  const char* GetColumnTextPtr(int column) const override { return column % 2 ? "name" : ""; }
+  // Names from files may hold anything, conversions too.
+  const char* GetColumnTextPtr(int column) const override { return column % 2 ? "name%s%n%d" : ""; }
 
  private:
   int type_;
@@ -95,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CMessageObject* objects[] = {&officer, &city, &force, &officer};
   const LONG numbers[5] = {1, -2, 3, 0x7FFFFFFF, 5};
   const char* texts[5] = {"a", "bb", "", "dddd", "e"};
+  const std::vector<std::vector<MessageArg>> completions = {
+      {"%s%n", 12, -7}, {MessageArg::ByKind(), 3, "t%d", 0x7FFFFFFF}, {}};
   std::vector<DWORD> ids = {0u, 1u, 2u, 3u};
   for (int b = blocks - 1; b >= 1; --b)
     for (DWORD k : {0u, 1u, 2u}) ids.push_back(static_cast<DWORD>(b) * 1000 + k);
@@ -104,6 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     manager.SetStringParams(texts, 5);
     const char* text = manager.GetText(id, 4, objects);
     if (std::char_traits<char>::length(text) > CMessageScript::kOutputLimit + 40) __builtin_trap();
+    // Completed as a format: the text's own conversions from the arguments,
+    // in order and by kind.
+    for (const auto& args : completions) {
+      manager.SetCompletion(args.data(), args.size());
+      text = manager.GetText(id, 4, objects);
+      if (std::char_traits<char>::length(text) > CMessageScript::kOutputLimit + 40) __builtin_trap();
+    }
     manager.RunScript(id);
   }
   return 0;

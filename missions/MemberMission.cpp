@@ -15,12 +15,11 @@
 CString MissionWords::Make(int id, CBushou* first, CBushou* second, std::initializer_list<int> values) const {
   const CGameObject* f = first ? first : NoneBushou();
   const CGameObject* s = second ? second : NoneBushou();
-  CString text;
-  if (x3) text = FormatWorldMessage(id, {f, s, x1, x2, x3});
-  else if (x2) text = FormatWorldMessage(id, {f, s, x1, x2});
-  else if (x1) text = FormatWorldMessage(id, {f, s, x1});
-  else text = FormatWorldMessage(id, {f, s});
-  return FillFormat(text, values, name.empty() ? nullptr : name.c_str());
+  const char* t = name.empty() ? nullptr : name.c_str();
+  if (x3) return MissionFill(id, {f, s, x1, x2, x3}, values, t);
+  if (x2) return MissionFill(id, {f, s, x1, x2}, values, t);
+  if (x1) return MissionFill(id, {f, s, x1}, values, t);
+  return MissionFill(id, {f, s}, values, t);
 }
 
 CString MissionWords::Of(int id, std::initializer_list<int> values) const { return Make(id, o, c, values); }

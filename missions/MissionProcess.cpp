@@ -48,41 +48,34 @@ int MissionRandom(int n, int a, int b) {
 
 bool MissionChance(int p, int a, int b) { return MissionRandom(100, a, b) < p; }
 
+namespace {
+// Every %s takes the one text, each %d the next number, in whatever order
+// the text asks for them.
+std::vector<MessageArg> ByKind(std::initializer_list<int> values, const char* text) {
+  std::vector<MessageArg> args{MessageArg::ByKind()};
+  for (int v : values) args.emplace_back(v);
+  if (text) args.emplace_back(text);
+  return args;
+}
+}  // namespace
+
 CString FillFormat(const CString& format, std::initializer_list<int> values, const char* text) {
-  // Every %s takes the one text, each %d the next number: the arguments are
-  // laid out in the order the format asks for them.
-  std::vector<MessageArg> args;
-  auto next = values.begin();
-  const char* f = format.GetString();
-  for (const char* p = f; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c >= 0x81 && c <= 0xFE && p[1]) {
-      ++p;  // a Big5 character's second byte is never a '%'
-      continue;
-    }
-    if (c != '%') continue;
-    ++p;
-    if (*p == '%') continue;
-    // Read as the formatter reads it: '-', two digits at most, 'l'.
-    if (*p == '-') ++p;
-    for (int digits = 0; digits < 2 && *p >= '0' && *p <= '9'; ++digits) ++p;
-    if (*p == 'l') ++p;
-    if (*p == 's')
-      args.emplace_back(text ? text : "");
-    else if (*p == 'd' || *p == 'u')
-      args.push_back(next != values.end() ? MessageArg(*next++) : MessageArg(""));  // none left: nothing
-    if (!*p) break;
-  }
-  return FormatMessageText(f, args.data(), args.size());
+  const std::vector<MessageArg> args = ByKind(values, text);
+  return FormatMessageText(format.GetString(), args.data(), args.size());
+}
+
+CString MissionFill(int id, std::initializer_list<const CGameObject*> params, std::initializer_list<int> values,
+                    const char* text) {
+  return FormatWorldMessageWith(id, params, std::span<const MessageArg>(ByKind(values, text)));
 }
 
 CString MissionText(int id, std::initializer_list<const CGameObject*> params, std::initializer_list<int> values) {
-  return FillFormat(FormatWorldMessage(id, params), values);
+  return MissionFill(id, params, values);
 }
 
 CString MissionFormat(int id, std::initializer_list<const CGameObject*> params,
                       std::initializer_list<MessageArg> values) {
-  return FormatMessageText(FormatWorldMessage(id, params).GetString(), values);
+  return FormatWorldMessageWith(id, params, values);
 }
 
 // ---- the common base ----
@@ -327,7 +320,7 @@ void CMissionResultProcess::RewardGold() {
   const int amount = std::min(std::max(3000000 - std::max(b->GetGold(), 0), 0), 4 * salary);
   if (amount > 0) {
     b->AddGold(amount);
-    Tell(FillFormat(FormatWorldMessage(51005, {b, ruler, GetMissionPlace(b)}), {amount}));
+    Tell(MissionFill(51005, {b, ruler, GetMissionPlace(b)}, {amount}));
   }
   RaiseVassalLoyalty();
 }
@@ -344,7 +337,7 @@ bool CMissionResultProcess::RewardSkill(std::uint32_t mask) {
     if (!(mask & (1u << s))) continue;
     b->AddSkill(1u << s);
     ::PlaySE(1, 0);
-    Tell(FillFormat(FormatWorldMessage(1089, {b}), {}, SkillName(s)));
+    Tell(MissionFill(1089, {b}, {}, SkillName(s)));
     return true;
   }
   return false;

@@ -40,7 +40,12 @@ bool MissionChance(int p, int a, int b);
 // Message `id` formatted with objects, then its %d / %s fields filled in
 // order from `values` (a name never acts as a format).
 CString MissionText(int id, std::initializer_list<const CGameObject*> params, std::initializer_list<int> values = {});
+// A format without names filled the same way: each %s the text, each %d the
+// next of `values`.
 CString FillFormat(const CString& format, std::initializer_list<int> values, const char* text = nullptr);
+// Message `id` with objects, its own fields filled as FillFormat fills them.
+CString MissionFill(int id, std::initializer_list<const CGameObject*> params, std::initializer_list<int> values,
+                    const char* text = nullptr);
 // Message `id` with objects, then its fields filled in order by `values`,
 // texts and numbers mixed.
 CString MissionFormat(int id, std::initializer_list<const CGameObject*> params,

@@ -10,21 +10,21 @@ namespace {
 
 constexpr int kFameColumn = 30;  // the officer column of fame
 
-CString WithObjects(int id, const MissionObjects& o) {
+CString WithObjects(int id, const MissionObjects& o, std::span<const MessageArg> v) {
   auto at = [&](std::size_t i) { return o[i]; };
   switch (o.size()) {
     case 0:
-      return FormatWorldMessage(id);
+      return FormatWorldMessageWith(id, {}, v);
     case 1:
-      return FormatWorldMessage(id, {at(0)});
+      return FormatWorldMessageWith(id, {at(0)}, v);
     case 2:
-      return FormatWorldMessage(id, {at(0), at(1)});
+      return FormatWorldMessageWith(id, {at(0), at(1)}, v);
     case 3:
-      return FormatWorldMessage(id, {at(0), at(1), at(2)});
+      return FormatWorldMessageWith(id, {at(0), at(1), at(2)}, v);
     case 4:
-      return FormatWorldMessage(id, {at(0), at(1), at(2), at(3)});
+      return FormatWorldMessageWith(id, {at(0), at(1), at(2), at(3)}, v);
     default:
-      return FormatWorldMessage(id, {at(0), at(1), at(2), at(3), at(4)});
+      return FormatWorldMessageWith(id, {at(0), at(1), at(2), at(3), at(4)}, v);
   }
 }
 
@@ -32,9 +32,7 @@ CString WithObjects(int id, const MissionObjects& o) {
 
 CString MissionLine(int id, const MissionObjects& objects, const MissionValues& values) {
   if (id <= 0) return CString();
-  const CString text = WithObjects(id, objects);
-  if (values.empty()) return FormatMessageText(text.GetString(), nullptr, 0);
-  return FormatMessageText(text.GetString(), values.data(), values.size());
+  return WithObjects(id, objects, values);
 }
 
 MissionObjects Join(MissionObjects head, const MissionObjects& tail) {

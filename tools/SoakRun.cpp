@@ -29,7 +29,8 @@ namespace {
 class CNumberedTexts : public CWorldTexts {
  public:
   bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*>,
-                      std::initializer_list<const char*>, std::initializer_list<LONG>) override {
+                      std::initializer_list<const char*>, std::initializer_list<LONG>,
+                      std::optional<std::span<const MessageArg>>) override {
     text.Format("#%d", id);
     return true;
   }

@@ -404,9 +404,7 @@ bool CSupportedExpeditionAction::StartWar() {
   CKunshu* enemy = GetTargetKunshu();
   DoShowMessage(FormatWorldMessage(3047, {GetExecutingToshi(), m_target, own, enemy}));
   if (!m_supportArmy.IsEmpty() && own->IsPlayer()) {
-    CString text;
-    text.Format(FormatWorldMessage(3049, {m_supportCity}), kSupportArmyKindName);
-    DoShowMessage(text);
+    DoShowMessage(FormatWorldMessageWith(3049, {m_supportCity}, {kSupportArmyKindName}));
   }
   if (IsValidKunshu(enemy)) {
     UpdateTargetAfterAttack(enemy, own);

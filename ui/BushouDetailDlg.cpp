@@ -279,8 +279,7 @@ void CBushouDetailDlg::FillVariant() {
     CKunshu* force = IsValidBushou(m_asking) ? m_asking->GetKunshu() : nullptr;
     CBushou* strategist = IsValidKunshu(force) ? force->GetGunshi() : nullptr;
     if (IsValidBushou(strategist)) value = strategist->GetGunshiValue();
-    const CString format = GetMessageText(13080, 1, m_shown);
-    SetItemText(kNote, FormatMessageText(format, {value}));
+    SetItemText(kNote, GetCompletedMessageText({value}, 13080, 1, m_shown));
   } else {
     SetItemText(kNote, GetMessageText(13088, 1, m_shown));
   }

@@ -47,18 +47,6 @@ void Text(CColorStatic& s, const char* text) {
   if (s.m_hWnd) s.SetText(text ? text : "");
 }
 
-CString Format1(const char* format, const char* a) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, format ? format : "", a ? a : "");
-  return CString(buf);
-}
-
-CString Format2d(const char* format, long long a, long long b) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, format ? format : "", static_cast<int>(a), static_cast<int>(b));
-  return CString(buf);
-}
-
 int SoldiersOf(ListArg* block) { return ListElement<CBushou>(block)->GetSoldiers(); }
 
 struct LayoutBuilder {
@@ -291,11 +279,11 @@ void CButaiCommandDlg::OnHeikaButton(int index) {
 
 BOOL CButaiCommandDlg::GetControlHelpText(int id, CString& text) {
   if (id == static_cast<int>(m_idd)) {
-    text = Format1(GetMessageText(29038, 0), GetArmyKind().name);
+    text = GetCompletedMessageText({GetArmyKind().name}, 29038, 0);
     return TRUE;
   }
   if (id == kChooseUnitsId) {
-    text = Format2d(GetMessageText(29040, 0), GetMaxUnits(), m_candidates.GetCount());
+    text = GetCompletedMessageText({GetMaxUnits(), m_candidates.GetCount()}, 29040, 0);
     return TRUE;
   }
   if (id >= kFirstHeikaId && id < kFirstHeikaId + GetRowCount()) {
@@ -308,7 +296,7 @@ BOOL CButaiCommandDlg::GetControlHelpText(int id, CString& text) {
           kinds += HeikaName(k);
         }
     if (kinds.IsEmpty()) kinds = "無"; /* 無 */
-    text = Format1(GetMessageText(29043, 1, b ? b : NoneBushou()), kinds);
+    text = GetCompletedMessageText({kinds}, 29043, 1, b ? b : NoneBushou());
     return TRUE;
   }
   return CCityCommandDlg::GetControlHelpText(id, text);
@@ -581,7 +569,7 @@ BOOL CMainArmyDlg::GetControlHelpText(int id, CString& text) {
     default:
       return CButaiCommandDlg::GetControlHelpText(id, text);
   }
-  text = Format2d(GetMessageText(static_cast<DWORD>(message), 0), count, 0);
+  text = GetCompletedMessageText({count, 0}, static_cast<DWORD>(message), 0);
   return TRUE;
 }
 
@@ -689,15 +677,15 @@ void CAlliedArmyDlg::OnOK() {
   m_busy = TRUE;
   CKunshu* owner = IsValidToshi(m_pDestination) ? m_pDestination->GetKunshu() : NoneKunshu();
   if (!IsValidKunshu(owner)) owner = NoneKunshu();
-  const CString text = Format1(
-      GetMessageText(3033, 4, GetSubjectForce(), owner, m_pDestination, GetSubjectCity()), GetArmyKind().name);
+  const CString text = GetCompletedMessageText({GetArmyKind().name}, 3033, 4, GetSubjectForce(), owner, m_pDestination,
+                                               GetSubjectCity());
   const bool go = AskOkCancel(text);
   m_busy = FALSE;
   if (go) Finish();
 }
 
 void CAlliedArmyDlg::OnCancel() {
-  if (AskOkCancel(Format1(GetMessageText(3038, 0), GetArmyKind().name))) CButaiCommandDlg::OnCancel();
+  if (AskOkCancel(GetCompletedMessageText({GetArmyKind().name}, 3038, 0))) CButaiCommandDlg::OnCancel();
 }
 
 // ------------------------------------------------------------------ the war opening's dialogs
@@ -728,7 +716,7 @@ CDefenceArmyDlg::CDefenceArmyDlg(CBushou* subject, CToshi* city, const CBushouLi
     : CMainArmyDlg(subject, city, candidates, 3, TRUE, parent), m_siege(siege) {}
 
 void CDefenceArmyDlg::GetChooserPrompt(CString& text) {
-  text = Format1(GetMessageText(29049, 1, ValidOrNone(m_pCity)), GetArmyKind().name);
+  text = GetCompletedMessageText({GetArmyKind().name}, 29049, 1, ValidOrNone(m_pCity));
 }
 
 int CDefenceArmyDlg::GetHeikaMask(CBushou*) { return m_siege == 1 ? 83 : -1; }
@@ -789,8 +777,8 @@ CExpeditionCommandDlg::CExpeditionCommandDlg(CBushou* proposer, CToshi* city, co
 
 BOOL CExpeditionCommandDlg::GetControlHelpText(int id, CString& text) {
   if (id == static_cast<int>(kIDD)) {
-    text = Format1(GetMessageText(29048, 1, IsValidBushou(m_pSubject) ? m_pSubject : NoneBushou()),
-                   GetArmyKind().name);
+    text =
+        GetCompletedMessageText({GetArmyKind().name}, 29048, 1, IsValidBushou(m_pSubject) ? m_pSubject : NoneBushou());
     return TRUE;
   }
   return CMainArmyDlg::GetControlHelpText(id, text);
@@ -807,7 +795,7 @@ CExpeditionSupportDlg::CExpeditionSupportDlg(CBushou* commander, CToshi* city, c
 
 BOOL CExpeditionSupportDlg::GetControlHelpText(int id, CString& text) {
   if (id == static_cast<int>(kIDD)) {
-    text = Format1(GetMessageText(29055, 2, ValidOrNone(m_pCity), ValidOrNone(m_pDestination)), GetArmyKind().name);
+    text = GetCompletedMessageText({GetArmyKind().name}, 29055, 2, ValidOrNone(m_pCity), ValidOrNone(m_pDestination));
     return TRUE;
   }
   return CAlliedArmyDlg::GetControlHelpText(id, text);

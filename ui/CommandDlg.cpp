@@ -28,11 +28,7 @@ constexpr int kCancelImage = 3513;
 
 // A message used as a format whose two arguments are the command's name.
 CString CommandHelp(int messageId, const CString& name) {
-  const char* format = GetMessageText(static_cast<DWORD>(messageId), 0);
-  char buf[512];
-  std::snprintf(buf, sizeof buf, format ? format : "", static_cast<const char*>(name),
-                static_cast<const char*>(name));
-  return CString(buf);
+  return GetCompletedMessageText({name, name}, static_cast<DWORD>(messageId), 0);
 }
 
 void CALLBACK_UpdateTimer(HWND hwnd, UINT, UINT_PTR, DWORD) {

@@ -399,14 +399,8 @@ void CWarTargetDlg::AfterButtons() {
 }
 
 bool CWarTargetDlg::Confirm(int index) {
-  // The question's %s takes the value's name; the text is put in place of
-  // it rather than used as a format, so a message with other directives
-  // cannot read arguments that are not there.
-  const std::string format(static_cast<const char*>(FormatWorldMessageEx(GetQuestion(), {}, {})));
-  const std::size_t at = format.find("%s");
-  const std::string name = GetValueName(m_values[index]) ? GetValueName(m_values[index]) : "";
-  const CString question(
-      (at == std::string::npos ? format : format.substr(0, at) + name + format.substr(at + 2)).c_str());
+  // The question's %s takes the value's name.
+  const CString question = FormatWorldMessageWith(GetQuestion(), {}, {GetValueName(m_values[index])});
   CGameDocLink* doc = GetGameDoc();
   return doc && Services().presenter->AskYesNo(question);
 }

@@ -290,8 +290,7 @@ void CWarSenbokuCommand::Grow(CWarButai* target) {
       t->AddBaseCharisma(1);
       break;
   }
-  const CString format = FormatWorldMessage(20126, {Actor(), t});
-  ShowMessage(FormatMessageText(format.GetString(), {kWords[which]}), -1);
+  ShowMessage(FormatWorldMessageWith(20126, {Actor(), t}, {kWords[which]}), -1);
 }
 
 bool CWarSenbokuCommand::CanLengthenLife(const CWarButai* target) const {

@@ -124,8 +124,7 @@ int CWarCommand::AttackWall(const CWarButaiList& group, int& before, int& after)
 void CWarCommand::AnnounceWall(int before, int after) {
   if (before == after) return;
   const CWarManager* war = GetWarManager();
-  const CString format = FormatWorldMessage(22061, {war ? war->GetDefenceCity() : nullptr});
-  ShowMessage(FormatMessageText(format.GetString(), {before, after}), -1);
+  ShowMessage(FormatWorldMessageWith(22061, {war ? war->GetDefenceCity() : nullptr}, {before, after}), -1);
 }
 
 // ---- the exchange of losses ----

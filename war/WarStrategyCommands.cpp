@@ -74,17 +74,16 @@ void CWarStrategyCommand::Say(CBushou* speaker, int id, std::initializer_list<co
 }
 void CWarStrategyCommand::SayFormatted(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params,
                                        const char* word) {
-  ShowBushouSpeech(speaker, FormatMessageText(FormatWorldMessage(id, params).GetString(), {word}));
+  ShowBushouSpeech(speaker, FormatWorldMessageWith(id, params, {word}));
 }
 void CWarStrategyCommand::Tell(int id, std::initializer_list<const CGameObject*> params, int wait) {
   ShowMessage(FormatWorldMessage(id, params), wait);
 }
 void CWarStrategyCommand::TellFormatted(int id, std::initializer_list<const CGameObject*> params, const char* word) {
-  ShowMessage(FormatMessageText(FormatWorldMessage(id, params).GetString(), {word}), -1);
+  ShowMessage(FormatWorldMessageWith(id, params, {word}), -1);
 }
 void CWarStrategyCommand::Messenger(int id, std::initializer_list<const CGameObject*> params, const char* word) {
-  CString text = FormatWorldMessage(id, params);
-  if (word) text = FormatMessageText(text.GetString(), {word});
+  const CString text = word ? FormatWorldMessageWith(id, params, {word}) : FormatWorldMessage(id, params);
   ShowNamedSpeech(kMessengerName, kMessengerFace, text);
 }
 void CWarStrategyCommand::Soldier(int id, std::initializer_list<const CGameObject*> params) {
@@ -116,7 +115,7 @@ void CWarZouyouCommand::RumourWeakens(CWarButai* target) {
   Say(t, 21023, {t, Leader(other), Ruler(other), war->GetArmyToshi(target->GetArmyKind())});
   const long long loss = static_cast<long long>((130 - t->GetIntelligence()) / 20) * t->GetSoldiers() / 100;
   t->SetSoldiers(static_cast<int>(std::clamp<long long>(t->GetSoldiers() - loss, 0, t->GetSoldiers())));
-  ShowMessage(FormatMessageText(FormatWorldMessage(21024, {t}).GetString(), {t->GetSoldiers()}), -1);
+  ShowMessage(FormatWorldMessageWith(21024, {t}, {t->GetSoldiers()}), -1);
   Say(Actor(), 21025, {Actor(), t});
 }
 

@@ -30,7 +30,8 @@ CGameDocLink* FindGameDoc() {
 void SetGameDoc(CGameDocLink* doc) { world_state::gameDoc = doc; }
 
 bool CWorldTexts::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
-                                 std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers) {
+                                 std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers,
+                                 std::optional<std::span<const MessageArg>> completion) {
   text.Empty();
   const DWORD messageId = static_cast<DWORD>(id);
   if (!((messageId & 0x80000000u) ? GetBushouMessageManager() : GetMessageManager())) return false;
@@ -44,7 +45,9 @@ bool CWorldTexts::GetMessageText(int id, CString& text, std::initializer_list<co
   for (LONG v : numbers)
     if (n < CMessageManager::kSlots) numberSlots[n++] = v;
   std::vector<const CMessageObject*> objects(params.begin(), params.end());
-  text = GetMessageTextExList(textSlots, numberSlots, messageId, static_cast<int>(objects.size()), objects.data());
+  const int count = static_cast<int>(objects.size());
+  text = completion ? GetCompletedMessageTextList(textSlots, numberSlots, messageId, count, objects.data(), *completion)
+                    : GetMessageTextExList(textSlots, numberSlots, messageId, count, objects.data());
   return !text.IsEmpty();
 }
 
@@ -78,6 +81,18 @@ CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, s
   CString text;
   if (!WorldServices().texts->GetMessageText(id, text, params, texts, numbers)) text.Empty();
   return text;
+}
+
+CString FormatWorldMessageWith(int id, std::initializer_list<const CGameObject*> params,
+                               std::span<const MessageArg> args) {
+  CString text;
+  if (!WorldServices().texts->GetMessageText(id, text, params, {}, {}, args)) text.Empty();
+  return text;
+}
+
+CString FormatWorldMessageWith(int id, std::initializer_list<const CGameObject*> params,
+                               std::initializer_list<MessageArg> args) {
+  return FormatWorldMessageWith(id, params, std::span<const MessageArg>(args.begin(), args.size()));
 }
 
 void ShowPlainMessage(const char* text) {

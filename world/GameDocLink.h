@@ -5,7 +5,10 @@
 // (world/WorldShell.h); tests install a recording twin. The texts are the
 // world's part of the services (world/WorldServices.h).
 #include <initializer_list>
+#include <optional>
+#include <span>
 
+#include "engine/MessageFormat.h"
 #include "platform/mfc/String.h"
 #include "world/GameObject.h"
 
@@ -86,9 +89,11 @@ class CWorldTexts {
   virtual ~CWorldTexts() = default;
   // Formats numbered message `id` with entity parameters and up to five
   // texts and numbers; false when there is no text (no message manager, or
-  // the message is empty).
+  // the message is empty). With `completion` the conversions of the
+  // message's own text (%s, %d) are completed from it; a name never is.
   virtual bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
-                              std::initializer_list<const char*> texts = {}, std::initializer_list<LONG> numbers = {});
+                              std::initializer_list<const char*> texts = {}, std::initializer_list<LONG> numbers = {},
+                              std::optional<std::span<const MessageArg>> completion = std::nullopt);
   virtual int ReadProfileInt(const char* key, int defaultValue);
   virtual void WriteProfileInt(const char* key, int value);
 };
@@ -106,3 +111,11 @@ void ShowPlainMessage(const char* text);
 CString FormatWorldMessage(int id, std::initializer_list<const CGameObject*> params = {});
 CString FormatWorldMessageEx(int id, std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers,
                              std::initializer_list<const CGameObject*> params = {});
+// A message whose own text is a format (its %s, %d): filled with params,
+// then completed from args. Names come from scenario and save files as they
+// stand, so only the message's own conversions are read, never a '%' that a
+// name puts in.
+CString FormatWorldMessageWith(int id, std::initializer_list<const CGameObject*> params,
+                               std::initializer_list<MessageArg> args);
+CString FormatWorldMessageWith(int id, std::initializer_list<const CGameObject*> params,
+                               std::span<const MessageArg> args);

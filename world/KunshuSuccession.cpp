@@ -39,29 +39,6 @@ CBushou* PickConfirmed(const CBushouList& list, int captionId, const CGameObject
   return NoneBushou();
 }
 
-// Fills the "%d" of a message used as a format with the year and month;
-// any other conversion stays as text, so a damaged message cannot misread
-// arguments.
-CString FormatYearMonth(const CString& format, int year, int month) {
-  CString out, num;
-  const int values[2] = {year, month};
-  int used = 0;
-  const char* s = format.GetString();
-  for (int i = 0; s[i]; ++i) {
-    if (s[i] == '%' && s[i + 1] == 'd' && used < 2) {
-      num.Format("%d", values[used++]);
-      out += num;
-      ++i;
-    } else if (s[i] == '%' && s[i + 1] == '%') {
-      out += '%';
-      ++i;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
 // Music piece 6 plays over the fall of a ruler; the piece before returns.
 struct RulerMusic {
   explicit RulerMusic(bool on) : active(on && Doc()) {
@@ -625,10 +602,9 @@ void ReportDeathAndDie(CBushou* b) {
   const bool ruler = b->IsKunshu() != 0;
   RulerMusic music(ruler);
   if (ConcernsPlayer(b)) {
-    const CString format = FormatWorldMessage(25000, {b, b->GetToshi(), b->GetRuler()});
-    if (Doc())
-      Services().presenter->ShowPictureMessage(ruler ? 3303 : 3302,
-                                               FormatYearMonth(format, CurrentGameYear(), CurrentGameMonth()), 87);
+    const CString text =
+        FormatWorldMessageWith(25000, {b, b->GetToshi(), b->GetRuler()}, {CurrentGameYear(), CurrentGameMonth()});
+    if (Doc()) Services().presenter->ShowPictureMessage(ruler ? 3303 : 3302, text, 87);
   }
   b->Die(NoneBushou());
 }

@@ -375,7 +375,7 @@ void CKaikoAction::Begin() {
   if (IsPlayerForce(leader->GetKunshu())) {
     CString names;
     FormatBushouNameList(names, Targets());
-    if (!names.IsEmpty()) DoShowMessage(FormatMessageText(FormatWorldMessage(5059, {leader}), {names.GetString()}));
+    if (!names.IsEmpty()) DoShowMessage(FormatWorldMessageWith(5059, {leader}, {names.GetString()}));
   }
 }
 
@@ -604,9 +604,9 @@ void CHyoujouAction::ExecuteParticipant(CBushou* h) {
   const char* policy = s->GetDelegationName();
   if (IsPlayerBushou(h)) {
     ShowBushouSpeech(leader, FormatWorldMessage(5076, {leader, h, s}));
-    const CString line = IsValidToshi(x) ? FormatWorldMessage(5078, {leader, h, s, x})
-                                         : FormatWorldMessage(5077, {leader, h, s});
-    ShowBushouSpeech(leader, FormatMessageText(line, {policy}));
+    const CString line = IsValidToshi(x) ? FormatWorldMessageWith(5078, {leader, h, s, x}, {policy})
+                                         : FormatWorldMessageWith(5077, {leader, h, s}, {policy});
+    ShowBushouSpeech(leader, line);
   } else if (IsPlayerCity(s)) {
     CBushouList here(50);
     here.SetToshiBushou0(s, nullptr, 0);
@@ -617,8 +617,8 @@ void CHyoujouAction::ExecuteParticipant(CBushou* h) {
     }
     if (humans.IsEmpty()) return;
     CBushou* y = humans.GetRandom();
-    const CString line = IsValidToshi(x) ? FormatWorldMessage(5086, {h, y, leader, s, x})
-                                         : FormatWorldMessage(5080, {h, y, leader, s});
-    ShowBushouSpeech(h, FormatMessageText(line, {policy}));
+    const CString line = IsValidToshi(x) ? FormatWorldMessageWith(5086, {h, y, leader, s, x}, {policy})
+                                         : FormatWorldMessageWith(5080, {h, y, leader, s}, {policy});
+    ShowBushouSpeech(h, line);
   }
 }

@@ -275,9 +275,7 @@ void CChouheiAction::ExecuteParticipant(CBushou* executor) {
     const int now = b->GetSoldiers();
     if (b == leader || !IsPlayerBushou(b) || now == m.before) continue;
     const int id = now == 0 && m.before > 0 ? 3113 : now > m.before ? 3114 : 3115;
-    CString text;
-    text.Format(FormatWorldMessage(id, {b, city}), m.before, now);
-    DoShowMessage(text);
+    DoShowMessage(FormatWorldMessageWith(id, {b, city}, {m.before, now}));
   }
   if (IsPlayerBushou(leader) || HasPlayerParticipant()) ReportObjectChange(city, kPublicOrderColumn, orderBefore, 87);
   AddExperience(executor, 40, 21, 0);

@@ -68,6 +68,9 @@ class CEncounter : public CPatrolEncounter {
   void Lower(int n) { GetBushou()->SubToshiReputation(City(), n); }
 
   CString Text(int id) const { return FormatWorldMessage(id, {GetBushou()}); }
+  CString Text(int id, std::initializer_list<MessageArg> args) const {
+    return FormatWorldMessageWith(id, {GetBushou()}, args);
+  }
   void Says(int id) { ShowBushouSpeech(GetBushou(), Text(id)); }
   void Figure(const char* name, int portrait, const CString& text) { ShowNamedSpeech(name, portrait, text); }
   static bool Box(const CString& text) { return Services().presenter->AskYesNo(text.GetString()) == 1; }
@@ -312,11 +315,11 @@ class CAlmsEncounter : public CEncounter {
   void Play() override {
     CBushou* a = GetBushou();
     const int c = std::min(a->GetGold(), 50 + Random(201));
-    Figure(kCommoner, 4243, FormatMessageText(Text(1019), {c}));
+    Figure(kCommoner, 4243, Text(1019, {c}));
     if (Box(FormatMessageText(FormatWorldMessage(1020), {c, a->GetGold()}))) {
       a->SubGold(c);
       Says(1022);
-      ShowPictureMessage(3314, FormatMessageText(Text(1024), {c}), 87);
+      ShowPictureMessage(3314, Text(1024, {c}), 87);
       Raise(10 + Random(7));
     } else {
       Says(1021);
@@ -416,7 +419,7 @@ class CHelpEncounter : public CEncounter {
       case 1:
         a->SubGold(100);
         Says(1065);
-        ShowPictureMessage(3314, FormatMessageText(Text(1024), {100}), 87);
+        ShowPictureMessage(3314, Text(1024, {100}), 87);
         Raise(10 + Random(6));
         break;
       case 2:

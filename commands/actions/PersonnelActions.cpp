@@ -40,13 +40,6 @@ CBushou* RulerOf(const CBushou* officer) {
   return IsValidBushou(officer) ? RulerOf(officer->GetKunshu()) : NoneBushou();
 }
 
-// Fills a message that holds one %s with `arg`, through the checked
-// formatter, so a damaged text cannot read past its arguments.
-CString FormatWithText(int id, std::initializer_list<const CGameObject*> params, const CString& arg) {
-  const CString format = FormatWorldMessage(id, params);
-  return FormatMessageText(format.GetString(), {MessageArg(arg.GetString())});
-}
-
 CString JoinedNames(const CBushouList& list) {
   CString names;
   FormatBushouNameList(names, list);
@@ -90,10 +83,10 @@ ResourceTriple ClampToStocks(const ResourceTriple& amounts, const CToshi* city) 
 
 // The movers' arrival: who comes, and whose governor post they take.
 void ReportArrival(CCommandAction& action, const CBushouList& movers, CToshi* from, CToshi* destination) {
-  action.DoShowMessage(FormatWithText(4112, {from, destination}, JoinedNames(movers)));
+  action.DoShowMessage(FormatWorldMessageWith(4112, {from, destination}, {JoinedNames(movers)}));
   CBushouList losers(50);
   if (CollectPostLosers(losers, movers, destination))
-    action.DoShowMessage(FormatWithText(4113, {from, destination}, JoinedNames(losers)));
+    action.DoShowMessage(FormatWorldMessageWith(4113, {from, destination}, {JoinedNames(losers)}));
 }
 
 int HumanMoveConsent(CCommandAction& action, CBushou* leader, CBushou* p, CToshi* city, CToshi* destination) {
@@ -386,15 +379,15 @@ void CYusouAction::ExecuteParticipant(CBushou* p) {
 }
 
 void CYusouAction::ShowReport(CBushou* escort, const ResourceTriple& sent, const ResourceTriple& arrived) {
-  DoShowMessage(FormatWithText(38011, {GetLeader(), escort, GetExecutingToshi(), m_destination},
-                               TransportReportLines(sent, arrived)));
+  DoShowMessage(FormatWorldMessageWith(38011, {GetLeader(), escort, GetExecutingToshi(), m_destination},
+                                       {TransportReportLines(sent, arrived)}));
 }
 
 void CYusouAction::ShowNotice(int id, const CBushouList& watchers, const ResourceTriple& amounts) {
   CBushou* ruler = RulerOf(GetLeader());
-  ShowBushouSpeech(ruler, FormatWithText(id, {ruler, watchers.GetHead(), GetExecutingToshi(), m_destination},
-                                         TransportNoticeKinds(amounts)));
-  DoShowMessage(FormatWithText(38021, {GetExecutingToshi(), m_destination}, TransportNoticeLines(amounts)));
+  ShowBushouSpeech(ruler, FormatWorldMessageWith(id, {ruler, watchers.GetHead(), GetExecutingToshi(), m_destination},
+                                                 {TransportNoticeKinds(amounts)}));
+  DoShowMessage(FormatWorldMessageWith(38021, {GetExecutingToshi(), m_destination}, {TransportNoticeLines(amounts)}));
 }
 
 CString TransportReportLines(const ResourceTriple& sent, const ResourceTriple& arrived) {

@@ -243,8 +243,7 @@ int CTanrenAction::Execute() {
     const bool human = humanLearner || IsPlayerBushou(m_teacher);
     if (IsPlayerBushou(m_teacher)) DoShowMessage(FormatWorldMessage(1090, {learner}));
     if (human)
-      ShowBushouSpeech(learner,
-                       FormatMessageText(FormatWorldMessage(1091, {learner, m_teacher}), {ColumnCaption(m_ability)}));
+      ShowBushouSpeech(learner, FormatWorldMessageWith(1091, {learner, m_teacher}, {ColumnCaption(m_ability)}));
     if (TeacherConsents()) {
       const int pick = PickSkill();
       if (pick != kNoSkill && RandomPercent(GetSkillChance())) {
@@ -287,8 +286,7 @@ void CTanrenAction::ReportGain(int baseBefore, int /*expBefore*/) {
   CBushou* learner = GetBushou();
   ReportBushouChange(learner, m_ability, m_gained, 87);
   if (GetTanrenBase(learner, m_ability) != baseBefore) ReportObjectChange(learner, m_ability + 1, -1, 17);
-  if (m_skill != kNoSkill)
-    DoShowMessage(FormatMessageText(FormatWorldMessage(1089, {learner}), {SkillName(m_skill)}), 1);
+  if (m_skill != kNoSkill) DoShowMessage(FormatWorldMessageWith(1089, {learner}, {SkillName(m_skill)}), 1);
 }
 
 void CTanrenAction::PayCosts() {

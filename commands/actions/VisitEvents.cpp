@@ -24,17 +24,10 @@ namespace {
 // Skills the visit events look for.
 constexpr int kSeijuuKind = 11;
 
-CString Formatted(const char* format, const char* text) {
-  CString s;
-  s.Format(format, text);
-  return s;
-}
+// Messages are formats read from a file: filled by the checked formatter.
+CString Formatted(const char* format, const char* text) { return FormatMessageText(format, {text}); }
 
-CString FormattedNumbers(const CString& format, int a, int b) {
-  CString s;
-  s.Format(format.GetString(), a, b);
-  return s;
-}
+CString FormattedNumbers(const CString& format, int a, int b) { return FormatMessageText(format.GetString(), {a, b}); }
 
 // ---- 12: a judge of men appraises the visitor ----
 
@@ -169,7 +162,7 @@ class CSightseeingEvent : public CPairVisitEvent {
     if (Human()) {
       Say(b, 18000, {b, a});
       Say(a, 18003, {a, b});
-      ShowBushouSpeech(b, Formatted(FormatWorldMessage(18004, {b, a}).GetString(), place->GetName()));
+      ShowBushouSpeech(b, FormatWorldMessageWith(18004, {b, a}, {place->GetName()}));
       Say(a, 18007, {a, b});
       CString description;
       place->GetSecondText(description);

@@ -369,8 +369,7 @@ bool COfficerListDlg::ConfirmDisplaced(CToshi* destination) {
   if (!CollectPostLosers(losers, m_chosen, destination)) return true;
   CString names;
   FormatBushouNameList(names, losers);
-  const CString format = FormatWorldMessage(4099, {GetSubject()});
-  const CString text = FormatMessageText(format.GetString(), {MessageArg(names)});
+  const CString text = FormatWorldMessageWith(4099, {GetSubject()}, {MessageArg(names)});
   m_asking = true;
   CGameDocLink* doc = GetGameDoc();
   const bool ok = !doc || Services().presenter->AskOkCancel(text.GetString());

@@ -313,7 +313,10 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   CPoint pt(lParam);
   UINT flags = static_cast<UINT>(wParam);
   bool fromControl = msg == WM_COMMAND || msg == WM_HSCROLL || msg == WM_VSCROLL || IsCtlColorMessage(msg);
-  if (fromControl && lParam && ReflectToChild(reinterpret_cast<HWND>(lParam), msg, wParam, lParam, result)) return TRUE;
+  if (fromControl && lParam && ReflectToChild(reinterpret_cast<HWND>(lParam), msg, wParam, lParam, result)) {
+    if (msg == WM_COMMAND) *result = 1;  // handled by the control itself: answered as handled
+    return TRUE;
+  }
   switch (msg) {
     case WM_NOTIFY:
       if (lParam && ReflectToChild(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, msg, wParam, lParam, result))
@@ -366,8 +369,10 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     case WM_CHAR: OnChar(flags, LOWORD(static_cast<std::uintptr_t>(lParam)), HIWORD(static_cast<std::uintptr_t>(lParam))); return TRUE;
     case WM_TIMER: OnTimer(wParam); return TRUE;
     case WM_COMMAND:
+      // A handled command answers non-zero, as senders that read the answer
+      // expect (a movie control plays again when its end is handled).
       if (OnCommand(wParam, lParam)) {
-        *result = 0;
+        *result = 1;
         return TRUE;
       }
       return FALSE;

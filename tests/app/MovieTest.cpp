@@ -118,6 +118,31 @@ TEST_F(MovieTest, AnUnskippableMovieIgnoresClicksAndKeys) {
   EXPECT_EQ(Exit(), 0);
 }
 
+// A movie played with the loop flag (stop flags 2): at each end the view
+// answers the control's notice as handled, so the control plays it again,
+// until the view stops it.
+TEST_F(MovieTest, ALoopedMoviePlaysAgainUntilStopped) {
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  ASSERT_TRUE(RunUntil([&] { return Playing(); }, 2000));
+  CTavoMovieView* view = MovieView();
+  ASSERT_NE(view, nullptr);
+  const std::string path = FindMovieFile("opening.avi");
+  const CRect frame(0, 0, 480, 360);
+  ASSERT_TRUE(view->PlayMovie(path.c_str(), 2, 0x11, &frame, 1000));
+  RunUntil([] { return false; }, 9000);  // past two ends of the four-second movie
+  ASSERT_TRUE(view->IsMoviePlaying());
+  CMovieCtrl* ctrl = view->GetMovieCtrl();
+  ASSERT_NE(ctrl, nullptr);
+  EXPECT_TRUE(ctrl->GetDevice().IsPlaying());
+  const int shown = ctrl->GetDevice().GetFramesShown();
+  RunUntil([] { return false; }, 500);
+  EXPECT_GT(ctrl->GetDevice().GetFramesShown(), shown) << "the picture still moves";
+  view->StopMovie();
+  EXPECT_FALSE(view->IsMoviePlaying());
+  EXPECT_EQ(view->GetMovieCtrl(), nullptr);
+  EXPECT_EQ(Exit(), 0);
+}
+
 TEST(MovieProcess, WithoutTheMovieScreenItDoesNotStart) {
   // No main frame, so no movie view to play on: the process is dropped.
   CMovieProcess process(nullptr, "opening.avi", false);

@@ -42,8 +42,9 @@ const std::map<int, int> kOpening = {{16000, 13}, {16034, 12}, {18004, 14}, {370
 // parameters ("M<id> <officer ids>...").
 struct TextServices : CWorldFixtureServices {
   bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
-                      std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers) override {
-    const bool ok = CWorldFixtureServices::GetMessageText(id, text, params, texts, numbers);
+                      std::initializer_list<const char*> texts, std::initializer_list<LONG> numbers,
+                      std::optional<std::span<const MessageArg>> completion) override {
+    const bool ok = CWorldFixtureServices::GetMessageText(id, text, params, texts, numbers, completion);
     shown.emplace_back(text.GetString());
     return ok;
   }

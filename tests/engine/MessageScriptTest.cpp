@@ -335,6 +335,35 @@ TEST_F(MessageScriptTest, ObjectParameters) {
   EXPECT_STRNE(GetMessageText(5, 1, &guan), "");
 }
 
+// A message whose own text is a format is completed as it is built: what a
+// parameter puts in (a name from a scenario or save file) is copied as it
+// stands, whatever '%' it holds; only the message's own conversions take
+// the arguments.
+TEST_F(MessageScriptTest, CompletionReadsOnlyTheMessagesOwnConversions) {
+  // Param(n) + "d": the name of parameter n.
+  auto m = Open({MakeBlock({{0, Param(61) + "d\xAA\xBA%s!"},
+                            {1, Param(1) + "d:%d>%-4d|%%"},
+                            {2, "%s%s%s" + Param(1) + "d"},  // more conversions than arguments
+                            {3, Param(1) + "d%"},
+                            {4, "%d," + Param(1) + "d%s,%u"}})});
+  ASSERT_TRUE(m);
+  SetMessageManagers(m.get(), nullptr);
+  for (const std::string name : {"%s%s", "%%%%", "%d%n%s", "100%", "\xA4%", "%", "%-4", "Guan"}) {
+    SCOPED_TRACE(name);
+    FakeObject city(kMsgToshi, 9, name), officer(kMsgBushou, 3, name);
+    EXPECT_EQ(std::string(GetCompletedMessageText({"army"}, 0, 1, &city)), name + "\xAA\xBA" + "army!");
+    EXPECT_EQ(std::string(GetCompletedMessageText({40, 5}, 1, 1, &officer)), name + ":40>5   |%");
+    EXPECT_EQ(std::string(GetCompletedMessageText({"a"}, 2, 1, &officer)), "a" + name);
+    EXPECT_EQ(std::string(GetCompletedMessageText({}, 3, 1, &officer)), name + "%");
+    // By kind: each %s the next text, each %d or %u the next number.
+    EXPECT_EQ(std::string(GetCompletedMessageText({MessageArg::ByKind(), 7, "t", -1}, 4, 1, &officer)),
+              "7," + name + "t,4294967295");
+  }
+  // Built without completion, the text keeps its conversions as they are.
+  FakeObject plain(kMsgBushou, 3, "Liu");
+  EXPECT_STREQ(GetMessageText(1, 1, &plain), "Liu:%d>%-4d|%%");
+}
+
 TEST_F(MessageScriptTest, ScriptFunctionsAndAssignment) {
   FakeObject a(kMsgBushou, 3), b(kMsgBushou, 4), city(kMsgToshi, 1);
   auto m = Open({MakeBlock({

@@ -160,5 +160,31 @@ TEST_F(CtrlButton, DialogKeysTabArrowsWithinAGroupAndTheDefaultButton) {
   commands.DestroyWindow();
 }
 
+// A sender reads whether its command was handled from the answer: non-zero
+// when the window's OnCommand (or the control itself, reflected) took it, 0
+// when neither did.
+class CPickyCommands : public CWnd {
+ public:
+  BOOL OnCommand(WPARAM wp, LPARAM) override { return LOWORD(wp) == 1; }
+};
+class CReflectingButton : public CWnd {
+ public:
+  BOOL OnCommandReflect(UINT) override { return TRUE; }
+};
+
+TEST_F(CtrlButton, AHandledCommandAnswersNonZero) {
+  HWND host = CreateWindowEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  CPickyCommands commands;
+  ASSERT_TRUE(commands.SubclassWindow(host));
+  EXPECT_NE(commands.SendMessage(WM_COMMAND, MAKEWPARAM(1, 7), 0), 0);
+  EXPECT_EQ(commands.SendMessage(WM_COMMAND, MAKEWPARAM(2, 7), 0), 0);
+  HWND button = MakeControl(host, WC_BUTTON, "b", BS_PUSHBUTTON, 10, 10, 80, 20, 2);
+  CReflectingButton reflecting;
+  ASSERT_TRUE(reflecting.SubclassWindow(button));
+  EXPECT_NE(commands.SendMessage(WM_COMMAND, MAKEWPARAM(2, BN_CLICKED), reinterpret_cast<LPARAM>(button)), 0);
+  reflecting.UnsubclassWindow();
+  commands.DestroyWindow();
+}
+
 }  // namespace
 }  // namespace ctrltest

@@ -9,7 +9,8 @@ CWorldFixtureServices::~CWorldFixtureServices() { WorldServices().texts = Headle
 
 bool CWorldFixtureServices::GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
                                            std::initializer_list<const char*> texts,
-                                           std::initializer_list<LONG> numbers) {
+                                           std::initializer_list<LONG> numbers,
+                                           std::optional<std::span<const MessageArg>>) {
   messages.push_back(id);
   text.Format("M%d", id);
   CString part;

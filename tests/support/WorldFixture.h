@@ -18,7 +18,8 @@ class CWorldFixtureServices : public CWorldTexts {
   // Answers "M<id>" followed by the ids of the parameters.
   // Texts and numbers follow as " 't'" and " #n".
   bool GetMessageText(int id, CString& text, std::initializer_list<const CGameObject*> params,
-                      std::initializer_list<const char*> texts = {}, std::initializer_list<LONG> numbers = {}) override;
+                      std::initializer_list<const char*> texts = {}, std::initializer_list<LONG> numbers = {},
+                      std::optional<std::span<const MessageArg>> completion = std::nullopt) override;
   int ReadProfileInt(const char* key, int defaultValue) override;
   void WriteProfileInt(const char* key, int value) override;
   std::vector<int> messages;

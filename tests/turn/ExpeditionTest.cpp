@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "engine/MessageManager.h"
 #include "engine/Random.h"
 #include "tests/support/GccFalseWarnings.h"
+#include "tests/support/SharedKits.h"
 #include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/ExpeditionAction.h"
@@ -16,10 +19,12 @@
 #include "turn/PlanMakers.h"
 #include "turn/Strategy.h"
 #include "world/Bushou.h"
+#include "world/GameDocLink.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 #include "world/ToshiMap.h"
+#include "world/WorldServices.h"
 
 using namespace turntest;
 
@@ -458,6 +463,43 @@ TEST(Expedition, PlayerForceHearsOfItsSupport) {
   ASSERT_TRUE(f.Run(e));
   EXPECT_EQ(f.Count("message|", 3049), 1);
   EXPECT_EQ(WarRequestLog().at(0).support.size(), 5u);
+}
+
+// The supporting city's name comes from the scenario file as it stands: the
+// message that tells of the support shows it whole, whatever '%' it holds,
+// and completes only the message's own slot with the army's kind.
+TEST(Expedition, ASupportingCityNamedWithPercentSignsIsShownAsItStands) {
+  std::filesystem::path folder;
+  ASSERT_EQ(tavo::test::SharedMessageKit(&folder), "");
+  CMessageManager messages((folder / "M_Msg.gd").string().c_str());
+  ASSERT_TRUE(messages.Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
+  SetMessageManagers(&messages, nullptr);
+  // The support message as a player reads it, for the supporting city's name.
+  const auto supportMessage = [](const char* name) {
+    WarLogScope wars;
+    Front f;
+    CUseTwin<CWorldTexts> texts{WorldServices().texts, HeadlessWorldTexts()};
+    f.second->SetName(name);
+    f.MakePlayer(f.ruler, 0);
+    CBushou* gov = f.doc.MakeBushou(20, "T", STATUS_TAISHU, f.force, f.second);
+    Front::Ready(gov, 70, 5000);
+    f.second->SetTaishu(gov);
+    SetRole(f.ruler, 2);
+    EXPECT_TRUE(
+        f.Run(new CSupportedExpeditionAction(&f.root, f.ruler, f.List({f.ruler, f.gen[0]}), f.enemyCity, f.second)));
+    const std::string prefix = std::string("message|") + name;
+    for (const std::string& line : f.scope.display.Lines())
+      if (line.rfind(prefix, 0) == 0) return line;
+    return std::string();
+  };
+  const std::string plain = supportMessage("Q");
+  ASSERT_EQ(plain.substr(0, 9), "message|Q");
+  ASSERT_EQ(plain.find('%'), std::string::npos) << plain;
+  for (const char* name : {"%s%s", "%%%%", "%n%d", "100%"}) {  // a city name holds four bytes
+    SCOPED_TRACE(name);
+    EXPECT_EQ(supportMessage(name), "message|" + std::string(name) + plain.substr(9));
+  }
+  SetMessageManagers(nullptr, nullptr);
 }
 
 TEST(Expedition, HumanOfficersConsentOrRefuse) {

@@ -167,6 +167,30 @@ TEST_F(ButaiCommandDlgTest, OneCandidateIsChosenLeadsAloneAndMarchesAfterOneQues
   EXPECT_EQ(g_applied[0].words, std::vector<int>{0x22}) << "commander with troop kind 2";
 }
 
+// An officer's name comes from the scenario or save file as it stands: the
+// help line over his troop-kind button shows it whole, '%' and all, and
+// completes only the message's own slot with his usable kinds.
+TEST_F(ButaiCommandDlgTest, HelpLineShowsAnOfficerNamedWithPercentSignsAsItStands) {
+  CBushou* b = army_.GetAt(0);
+  ASSERT_TRUE(b->SetSei("%s"));
+  ASSERT_TRUE(b->SetMei("%n%%"));
+  b->SetHeikaFlags(0x03);
+  b->SetTroopKindRaw(0);
+  CBushouList one(10);
+  one.AddTail(b);
+  CTestMainArmyDlg dlg(b, city_, one, 0, FALSE, nullptr);
+  std::string line;
+  WhenIdle({[&] {
+              const CRect button = WindowRectOf(dlg.GetDlgItem(CButaiCommandDlg::kFirstHeikaId)->m_hWnd);
+              backend_->MouseMove(button.left + 2, button.top + 2);
+            },
+            [&] { line = TextOf(dlg.GetHelpLine()); }, [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  EXPECT_EQ(line,
+            Big5("變更") + b->GetName() + Big5("的兵種。可以使用的兵種：") + HeikaName(0) + Big5("‧") + HeikaName(1));
+  EXPECT_NE(line.find("%s%n%%"), std::string::npos);
+}
+
 TEST_F(ButaiCommandDlgTest, TroopKindButtonsStepThroughUsableKindsOnly) {
   CBushou* footOnly = army_.GetAt(0);
   footOnly->SetHeikaFlags(0x01);

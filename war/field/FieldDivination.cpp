@@ -93,9 +93,8 @@ void CWarYasenSenbokuCommand::ChangeWeather() {
   RefreshSky(this, m_unit);
   CBushou* a = ButaiOfficer(m_unit);
   if (a) {
-    const CString format = FormatWorldMessage(20143, {a});
-    ShowBushouSpeech(a, FormatMessageText(format.GetString(), {CWarWeather::WeatherName(weather),
-                                                                CWarWeather::WindName(wind)}));
+    ShowBushouSpeech(
+        a, FormatWorldMessageWith(20143, {a}, {CWarWeather::WeatherName(weather), CWarWeather::WindName(wind)}));
   }
   ShowMessage(FormatWorldMessage(20144, {a}), -1);
 }
@@ -372,8 +371,7 @@ int CWarYasenShoukanCommand::Storm(int state) {
         return kStormStrike;
       }
       if (m_unit->IsPlayerSide()) {
-        const CString format = FormatWorldMessage(20150, {m_treasure});
-        ShowMessage(FormatMessageText(format.GetString(), {m_struck}), -1);
+        ShowMessage(FormatWorldMessageWith(20150, {m_treasure}, {m_struck}), -1);
       }
       return kFinish;
     }

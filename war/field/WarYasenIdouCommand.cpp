@@ -252,8 +252,7 @@ void CWarYasenIdouCommand::FinishMove() {
     b->SubSoldiers(d);
     if (CToshi* city = war->GetButaiCity(u); IsValidToshi(city)) city->AddReserveTroops(3 * d / 10);
     if (u->IsPlayerSide()) {
-      const CString text = d < 1 ? FormatWorldMessage(20088, {b})
-                                 : FormatMessageText(FormatWorldMessage(20087, {b}).GetString(), {d});
+      const CString text = d < 1 ? FormatWorldMessage(20088, {b}) : FormatWorldMessageWith(20087, {b}, {d});
       ShowNamedSpeech(kSoldier, kSoldierPicture, text.GetString());
     }
     fieldview::UpdateView(fieldview::kUpdateUnit, nullptr, u);

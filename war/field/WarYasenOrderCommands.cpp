@@ -42,12 +42,6 @@ void ClearSets(CWarButai* u) {
   u->ClearTargetSet();
   u->ClearPath();
 }
-// A message callers fill as a format: the officers first, then the values.
-CString FormatFilled(int id, std::initializer_list<const CGameObject*> params, std::initializer_list<MessageArg> args) {
-  const CString format = FormatWorldMessage(id, params);
-  return FormatMessageText(format.GetString(), args);
-}
-
 }  // namespace
 
 // ---- 待命 ----
@@ -65,7 +59,7 @@ void CWarYasenTaimeiCommand::Rest() {
       if (u->TestMark(kMarkHeld))
         ShowMessage(FormatWorldMessage(20002, {ButaiOfficerOrNone(u)}), -1);
       else
-        ShowMessage(FormatFilled(20003, {ButaiOfficerOrNone(u)}, {u->GetMobility() + 1}), -1);
+        ShowMessage(FormatWorldMessageWith(20003, {ButaiOfficerOrNone(u)}, {u->GetMobility() + 1}), -1);
     }
     SetLastStandBy(u);
   }
@@ -428,15 +422,15 @@ void CWarYasenShijiCommand::GiveOrder() {
     if (m_cell == m_chosen->GetPos())
       ShowMessage(FormatWorldMessage(22025, {o}), -1);
     else
-      ShowMessage(FormatFilled(22026, {o}, {name}), -1);
+      ShowMessage(FormatWorldMessageWith(22026, {o}, {name}), -1);
   } else if (c) {
     const CWarObjective* obj = GetWarYasenMap()->GetObjective(c->GetObjectiveIndex());
     const int own = m_chosen->IsAttacker() ? 0 : 1;
     const int holder = obj ? obj->GetOwner() : -1;
     if (holder == own)
-      ShowMessage(FormatFilled(22023, {o}, {name}), -1);
+      ShowMessage(FormatWorldMessageWith(22023, {o}, {name}), -1);
     else if (holder == 1 - own)
-      ShowMessage(FormatFilled(22024, {o}, {name}), -1);
+      ShowMessage(FormatWorldMessageWith(22024, {o}, {name}), -1);
   }
   ClearSets(m_chosen);
   m_chosen->SetMark(kMarkInstructed);
@@ -542,7 +536,7 @@ void CWarYasenSenryouCommand::Strike() {
   if (morale < 1)
     ShowMessage(FormatWorldMessage(22007, {o}), 1);
   else
-    ShowMessage(FormatFilled(22006, {o}, {war->GetDefenderMorale()}), 1);
+    ShowMessage(FormatWorldMessageWith(22006, {o}, {war->GetDefenderMorale()}), 1);
 }
 
 void CWarYasenSenryouCommand::Secure() {

@@ -103,8 +103,7 @@ void CWarYasenProcess::SenseTraps() {
   const int bonus = IsValidBushou(side) && side->KnowsToshi(war->GetDefenceCity()) ? 30 : 0;
   if (!RandomPercent(2 * wits / 5 + bonus + a * b)) return;
   if (RandomPercent(wits * 9 / 10)) {
-    const CString format = FormatWorldMessage(19070, {staff, chief});
-    ShowBushouSpeech(staff, FormatMessageText(format.GetString(), {traps}).GetString());
+    ShowBushouSpeech(staff, FormatWorldMessageWith(19070, {staff, chief}, {traps}).GetString());
   } else {
     ShowBushouSpeech(staff, FormatWorldMessage(19071, {staff, chief}).GetString());
   }

@@ -262,8 +262,7 @@ void CWarYasenButaiProcess::ReportOrder() {
     case 3:
     case 5: {
       const int id = s == 2 ? 22030 : s == 3 ? 22033 : 22039;
-      const CString format = FormatWorldMessage(id, {chief, officer});
-      text = FormatMessageText(format.GetString(), {cellName});
+      text = FormatWorldMessageWith(id, {chief, officer}, {cellName});
       break;
     }
     case 4:

@@ -104,17 +104,16 @@ void CWarSakusenProcess::CouncilOpening(CWarButai* unit) {
   const int aDays = kWarDays - war->GetArmyArrivalDay(a);
   CBushou* speaker = hasStaff ? staff : commander;
   if (rValid && !aValid) {
-    const CString f = hasStaff ? FormatWorldMessage(32017, {staff, commander, rCity})
-                               : FormatWorldMessage(32018, {commander, rCity});
-    Speak(speaker, FormatMessageText(f, {rName, rDays}));
+    Speak(speaker, hasStaff ? FormatWorldMessageWith(32017, {staff, commander, rCity}, {rName, rDays})
+                            : FormatWorldMessageWith(32018, {commander, rCity}, {rName, rDays}));
   } else if (aValid && !rValid) {
-    const CString f = hasStaff ? FormatWorldMessage(32019, {staff, commander, aForce, aCity})
-                               : FormatWorldMessage(32021, {commander, aForce, aCity});
-    Speak(speaker, FormatMessageText(f, {aName, aDays}));
+    Speak(speaker, hasStaff ? FormatWorldMessageWith(32019, {staff, commander, aForce, aCity}, {aName, aDays})
+                            : FormatWorldMessageWith(32021, {commander, aForce, aCity}, {aName, aDays}));
   } else if (rValid && aValid) {
-    const CString f = hasStaff ? FormatWorldMessage(32023, {staff, commander, rCity, aCity, aForce})
-                               : FormatWorldMessage(32025, {commander, rCity, aCity, aForce});
-    Speak(speaker, FormatMessageText(f, {rName, rDays, aName, aDays}));
+    Speak(speaker,
+          hasStaff
+              ? FormatWorldMessageWith(32023, {staff, commander, rCity, aCity, aForce}, {rName, rDays, aName, aDays})
+              : FormatWorldMessageWith(32025, {commander, rCity, aCity, aForce}, {rName, rDays, aName, aDays}));
   } else if (hasStaff) {
     Speak(staff, FormatWorldMessage(32015, {staff, commander, city}));
   } else {
@@ -186,8 +185,8 @@ void CWarSakusenProcess::CouncilEnemyReport(CWarButai* unit, int level, int with
 void CWarSakusenProcess::AnnounceOperation(CWarButai* unit) {
   if (!IsSidePlayed(unit)) return;
   CBushou* commander = Officer(unit);
-  const CString f = FormatWorldMessage(32051, {commander, GetWarManager()->GetDefenceCity()});
-  Speak(commander, FormatMessageText(f, {unit->IsAttacker() ? kSakusenWordAttack : kSakusenWordDefence}));
+  Speak(commander, FormatWorldMessageWith(32051, {commander, GetWarManager()->GetDefenceCity()},
+                                          {unit->IsAttacker() ? kSakusenWordAttack : kSakusenWordDefence}));
 }
 
 void CWarSakusenProcess::AnnounceOperationPair(CWarButai* unit, CWarButai* other) {
@@ -196,9 +195,9 @@ void CWarSakusenProcess::AnnounceOperationPair(CWarButai* unit, CWarButai* other
   CBushou* answerer = Officer(other);
   CToshi* city = GetWarManager()->GetDefenceCity();
   const char* word = unit->IsAttacker() ? kSakusenWordAttack : kSakusenWordDefence;
-  Speak(officer, FormatMessageText(FormatWorldMessage(32052, {officer, answerer, city}), {word}));
+  Speak(officer, FormatWorldMessageWith(32052, {officer, answerer, city}, {word}));
   const int answer = IsValidBushou(answerer) && answerer->IsPlayer() ? 32053 : 32054;
-  Speak(answerer, FormatMessageText(FormatWorldMessage(answer, {answerer, officer, city}), {word}));
+  Speak(answerer, FormatWorldMessageWith(answer, {answerer, officer, city}, {word}));
 }
 
 void CWarSakusenProcess::ReportPreparations(CWarButai* unit, CWarButai* reporting) {
@@ -210,8 +209,7 @@ void CWarSakusenProcess::ReportPreparations(CWarButai* unit, CWarButai* reportin
   const bool attacker = unit->IsAttacker();
   const int owner = attacker ? 0 : 3;
   if (attacker) {
-    const CString f = FormatWorldMessage(32056, {r, u, city});
-    Speak(r, FormatMessageText(f, {CWarManager::GetPlanName(war->GetAttackPlan())}));
+    Speak(r, FormatWorldMessageWith(32056, {r, u, city}, {CWarManager::GetPlanName(war->GetAttackPlan())}));
   } else {
     CKunshu* enemy = war->GetAttackerKunshu();
     const int plan = war->GetDefencePlan();
@@ -241,12 +239,10 @@ void CWarSakusenProcess::AnnounceChosenPlan(CWarButai* unit, int planChanged) {
   CBushou* staff = StaffOf(attacker);
   CToshi* city = war->GetDefenceCity();
   const char* name = CWarManager::GetPlanName(attacker ? war->GetAttackPlan() : war->GetDefencePlan());
-  CString f;
   if (!IsValidBushou(staff))
-    f = FormatWorldMessage(32064, {commander, city});
+    Speak(commander, FormatWorldMessageWith(32064, {commander, city}, {name}));
   else
-    f = FormatWorldMessage(planChanged ? 32067 : 32065, {commander, staff, city});
-  Speak(commander, FormatMessageText(f, {name}));
+    Speak(commander, FormatWorldMessageWith(planChanged ? 32067 : 32065, {commander, staff, city}, {name}));
 }
 
 CWarSakusenMapPos CWarSakusenProcess::GetEntryObjectivePos() {

@@ -653,8 +653,8 @@ int CWarSakusenAIProcess::PrepareDefence(CToshi*& retreat) {
     ReportAutoBattles(1);
     {
       const int was = SetShowMessages(true);
-      const CString text = FormatWorldMessage(23061, {war->GetAttackerKunshu(), city});
-      Tell(FormatMessageText(text, {SoldierEstimate(war->SumAttackerHeishi())}));
+      Tell(
+          FormatWorldMessageWith(23061, {war->GetAttackerKunshu(), city}, {SoldierEstimate(war->SumAttackerHeishi())}));
       SetShowMessages(was != 0);
     }
     CTavoDoc* doc = dynamic_cast<CTavoDoc*>(GetGameDoc());
@@ -926,7 +926,7 @@ void CWarSakusenAIProcess::ReportAutoBattles(int flag) {
   if (!war->TestFlag(kWarReportFieldShown) && (war->TestFlag(kWarAutomatic) || war->TestFlag(kWarFieldHandOver))) {
     const int plan = war->GetAchievedPlan();
     if (plan >= 0 && plan <= 3)
-      entries.push_back(FormatMessageText(FormatWorldMessage(19075, {attackRuler}), {CWarManager::GetPlanName(plan)}));
+      entries.push_back(FormatWorldMessageWith(19075, {attackRuler}, {CWarManager::GetPlanName(plan)}));
     else if (plan == 4)
       entries.push_back(FormatWorldMessage(19073, {defendRuler}));
     else if (plan == 5)

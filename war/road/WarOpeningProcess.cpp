@@ -272,8 +272,7 @@ bool CWarOpeningProcess::DeclareAttack() {
     warned = governor;
   if (IsValidBushou(warned)) {
     if (warned->KnowsToshi(war->GetAttackCity())) {
-      const CString format = FormatWorldMessage(19009, {warned, aRuler, m_target});
-      Tell(FormatMessageText(format, {TroopText(war->SumArmyHeishi(0, false))}));
+      Tell(FormatWorldMessageWith(19009, {warned, aRuler, m_target}, {TroopText(war->SumArmyHeishi(0, false))}));
     } else {
       Tell(FormatWorldMessage(19010, {warned, aRuler, m_target}));
     }

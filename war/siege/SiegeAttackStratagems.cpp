@@ -324,9 +324,9 @@ void CWarKoujousenRyakudatsuCommand::Step() {
   Named(kVillager, kVillagerFace, little ? 21142 : 21143, {Leader(3), Ruler(0), city});
   Say(staff, little ? 21144 : gold >= 2000 && food >= 20000 ? 21145 : 21146, {staff, Leader(3), Ruler(0), city});
   if (Ruler(0) && IsValidKunshu(Ruler(0)) && cityValid) {
-    const CString format =
-        FormatWorldMessage(21147, {Chief(0), Leader(3), RulerOfficer(0), Ruler(3), Ruler(0), city});
-    ShowMessage(FormatMessageText(format.GetString(), {m_gold, m_food}), -1);
+    ShowMessage(FormatWorldMessageWith(21147, {Chief(0), Leader(3), RulerOfficer(0), Ruler(3), Ruler(0), city},
+                                       {m_gold, m_food}),
+                -1);
   }
   if (siegestrat::ValidOfficer(Leader(3)) && siegestrat::ValidOfficer(Chief(0))) Say(Leader(3), 21148, {Leader(3), Chief(0), Ruler(3), Ruler(0), city});
   Reward(GetStrategyMerit(RecordKind()));

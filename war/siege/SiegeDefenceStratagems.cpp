@@ -336,8 +336,8 @@ bool CWarKoujousenChouheiCommand::ConfirmConscription() {
   const CWarManager* war = GetWarManager();
   auto* doc = dynamic_cast<CTavoDoc*>(GetGameDoc());
   if (!doc) return false;
-  const CString format = FormatWorldMessage(21192, {war ? war->GetDefenceCity() : nullptr});
-  return Services().presenter->AskYesNo(FormatMessageText(format.GetString(), {ConscriptionFoodCost()}));
+  return Services().presenter->AskYesNo(
+      FormatWorldMessageWith(21192, {war ? war->GetDefenceCity() : nullptr}, {ConscriptionFoodCost()}));
 }
 
 bool CWarKoujousenChouheiCommand::ConscriptOrderBefore(const CWarButai* a, const CWarButai* b) {
@@ -402,8 +402,7 @@ void CWarKoujousenChouheiCommand::Step() {
   }
   CBushou* s = Staff(3);
   if (siegestrat::ValidOfficer(s)) {
-    const CString format = FormatWorldMessage(21193, {s, Leader(0), city});
-    ShowBushouSpeech(s, FormatMessageText(format.GetString(), {placed}));
+    ShowBushouSpeech(s, FormatWorldMessageWith(21193, {s, Leader(0), city}, {placed}));
   }
   Reward(GetStrategyMerit(RecordKind()));
   RaiseButaiChiryoku(m_unit, 1, 0);

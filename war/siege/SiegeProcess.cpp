@@ -432,8 +432,8 @@ void CWarKoujousenOrderProcess::AnnounceStrategy(CWarCommand* command) {
   CWarManager* war = GetWarManager();
   CBushou* chief = SiegeOfficerOf(m_attacker ? war->GetAttackerSoudaishouButai() : war->GetDefenderSoudaishouButai());
   CBushou* staff = SiegeOfficerOf(m_attacker ? war->GetAttackerSangunButai() : war->GetDefenderSangunButai());
-  const CString format = FormatWorldMessage(22065, {chief, staff});
-  ShowBushouSpeech(chief, FormatMessageText(format.GetString(), {CWarCommand::GetKindName(command->GetKind()).GetString()}));
+  ShowBushouSpeech(
+      chief, FormatWorldMessageWith(22065, {chief, staff}, {CWarCommand::GetKindName(command->GetKind()).GetString()}));
   ShowBushouSpeech(staff, FormatWorldMessage(22066, {staff, chief}));
 }
 

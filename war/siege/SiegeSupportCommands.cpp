@@ -144,8 +144,7 @@ int CWarKoujousenShuufukuCommand::Repair() {
   siegecmd::Refresh(this);
   CBushou* b = ButaiOfficer(m_unit);
   ShowBushouSpeech(b, FormatWorldMessage(20089, {b}));
-  const CString format = FormatWorldMessage(20090, {b, war->GetDefenceCity()});
-  ShowMessage(FormatMessageText(format.GetString(), {amount, repaired}), -1);
+  ShowMessage(FormatWorldMessageWith(20090, {b, war->GetDefenceCity()}, {amount, repaired}), -1);
   m_unit->AddMerit(GetStratagemMerit(kRepairEntry) + amount);
   RaiseButaiChiryoku(m_unit, 1, 0);
   return amount;
@@ -560,9 +559,9 @@ void CWarKoujousenSenbokuCommand::ShiftWeather() {
   sky->SetWind(((std::max(sky->GetWind(), 0)) + b + 1) % 9);
   siegecmd::Play(this, kSiegeSceneSky);
   CBushou* c = ButaiOfficer(m_unit);
-  const CString format = FormatWorldMessage(20143, {c});
-  ShowBushouSpeech(c, FormatMessageText(format.GetString(), {CWarWeather::WeatherName(sky->GetWeather()),
-                                                             CWarWeather::WindName(sky->GetWind())}));
+  ShowBushouSpeech(
+      c, FormatWorldMessageWith(20143, {c},
+                                {CWarWeather::WeatherName(sky->GetWeather()), CWarWeather::WindName(sky->GetWind())}));
   ShowMessage(FormatWorldMessage(20144, {c}), -1);
 }
 
@@ -755,8 +754,7 @@ void CWarKoujousenShoukanCommand::Tell(int id, int wait) {
 
 void CWarKoujousenShoukanCommand::TellCount(int id, int count) {
   if (!m_unit || !m_unit->IsPlayerSide()) return;
-  const CString format = FormatWorldMessage(id, {m_item});
-  ShowMessage(FormatMessageText(format.GetString(), {count}), -1);
+  ShowMessage(FormatWorldMessageWith(id, {m_item}, {count}), -1);
 }
 
 // 黃龍: a storm; lightning strikes up to eight or more enemy units.
