@@ -531,19 +531,26 @@ TEST(WarManager, SoldierSumsAreWide) {
   EXPECT_EQ(war.DefenderStrengthClass(), 1);
 }
 
+// Four attackers (a chief and his staff among them), a defender and a
+// waiting unit; the fourth attacker leads `soldiers`.
+void PlaceSixUnits(WarWorld& w, CBushou** chief, CBushou** staff, int soldiers) {
+  *chief = w.Officer(0, 50, 50, 900);
+  (*chief)->SetWarCommander();
+  *staff = w.Officer(1, 50, 50, 800);
+  (*staff)->SetWarAdvisor();
+  w.Unit(w.Officer(2, 90, 10, 3000), 0, 1, 1);
+  w.Unit(*staff, 0, 2, 1);
+  w.Unit(w.Officer(3, 90, 10, soldiers), 0, 3, 1);
+  w.Unit(*chief, 0, 4, 1);
+  w.Unit(w.Officer(4, 70, 20, 5000), 3, 5, 1);
+  w.Unit(w.Officer(5, 70, 20, 5000), 4);  // waiting
+}
+
 TEST(WarUnitList, FixtureWarJoinsTheListsFiltersAndSorts) {
   WarWorld w;
   CWarManager& war = w.War();
-  CBushou* chief = w.Officer(0, 50, 50, 900);
-  chief->SetWarCommander();
-  CBushou* staff = w.Officer(1, 50, 50, 800);
-  staff->SetWarAdvisor();
-  w.Unit(w.Officer(2, 90, 10, 3000), 0, 1, 1);
-  w.Unit(staff, 0, 2, 1);
-  w.Unit(w.Officer(3, 90, 10, 3000), 0, 3, 1);
-  w.Unit(chief, 0, 4, 1);
-  w.Unit(w.Officer(4, 70, 20, 5000), 3, 5, 1);
-  w.Unit(w.Officer(5, 70, 20, 5000), 4);  // waiting
+  CBushou *chief, *staff;
+  PlaceSixUnits(w, &chief, &staff, 3000);
   chief->ClearWarCommander();
   staff->ClearWarAdvisor();
 
@@ -582,16 +589,8 @@ TEST(WarUnitList, FixtureWarJoinsTheListsFiltersAndSorts) {
 TEST(WarUnitList, TheWarsFillsUseOneFilterAndKeyAndMakeNoWar) {
   {
     WarWorld w;
-    CBushou* chief = w.Officer(0, 50, 50, 900);
-    chief->SetWarCommander();
-    CBushou* staff = w.Officer(1, 50, 50, 800);
-    staff->SetWarAdvisor();
-    w.Unit(w.Officer(2, 90, 10, 3000), 0, 1, 1);
-    w.Unit(staff, 0, 2, 1);
-    w.Unit(w.Officer(3, 90, 10, 4000), 0, 3, 1);
-    w.Unit(chief, 0, 4, 1);
-    w.Unit(w.Officer(4, 70, 20, 5000), 3, 5, 1);
-    w.Unit(w.Officer(5, 70, 20, 5000), 4);  // waiting
+    CBushou *chief, *staff;
+    PlaceSixUnits(w, &chief, &staff, 4000);
     std::vector<int> slots;
     for (CWarButai* u : WarButaiWhere(ArmyKindFilter(0), RoleKey, 0)) slots.push_back(u->GetSlot());
     EXPECT_EQ(slots, (std::vector<int>{3, 1, 2, 0}));
