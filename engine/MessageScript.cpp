@@ -201,14 +201,14 @@ void CMessageScript::SetCompletion(const MessageArg* args, std::size_t count) {
 void CMessageScript::Complete() {
   // The conversion is read from the message's own bytes: six at most
   // ("%-12ls"); a control code or the buffer's end stops it.
-  char spec[8] = {'%'};
+  char conversion[8] = {'%'};
   for (DWORD i = 0; i < 6; ++i) {
     const DWORD at = pos_ + i;
-    spec[i + 1] = at < static_cast<DWORD>(bufferSize_) ? static_cast<char>(code_[at]) : '\0';
-    if (!spec[i + 1]) break;
+    conversion[i + 1] = at < static_cast<DWORD>(bufferSize_) ? static_cast<char>(code_[at]) : '\0';
+    if (!conversion[i + 1]) break;
   }
   std::string out;
-  pos_ += static_cast<DWORD>(AppendMessageConversion(spec, out, completion_) - 1);
+  pos_ += static_cast<DWORD>(AppendMessageConversion(conversion, out, completion_) - 1);
   for (char c : out) {
     if (stop_) break;
     Put(static_cast<BYTE>(c));
