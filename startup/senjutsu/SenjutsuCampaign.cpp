@@ -84,17 +84,18 @@ void RecreateWar() {
   CreateWarManager();
 }
 
+// The battle's officer carries the treasure he had in history. The scenario
+// may have put it in other hands (or none): he takes it from whoever holds
+// it, so the battle is fought as written whatever the scenario dealt.
 void MoveItem(int item, int from, int to) {
   CGameData* data = Data();
   if (!data) return;
   CItem* it = data->GetItem(item);
   CBushou* holder = data->GetBushou(from);
   CBushou* taker = data->GetBushou(to);
-  if (!IsValidItem(it) || !IsValidBushou(holder) || !IsValidBushou(taker) || !holder->HoldsItem(it)) return;
-  holder->DropItem(it);
-  holder->RefreshAbilities();
-  taker->ReceiveItem(it);
-  taker->RefreshAbilities();
+  if (!IsValidItem(it) || !IsValidBushou(taker)) return;
+  if (IsValidBushou(holder) && holder->HoldsItem(it)) holder->DropItem(it);
+  taker->ReceiveItem(it);  // from any other holder too; both refresh their abilities
 }
 
 // The equipment a troop kind needs to take the field.

@@ -30,6 +30,7 @@
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/Item.h"
 #include "world/Player.h"
 #include "world/SaveFile.h"
 #include "world/Spot.h"
@@ -141,6 +142,34 @@ TEST_F(SenjutsuSetupTest, EachBattleIsSetUpReadyToFightItsFirstDay) {
     }
     EXPECT_EQ(w.DecideResult(), 0) << "a result before the first day";
     EXPECT_EQ(w.GetResult(), kWarUndecided);
+  }
+}
+
+// The battles that hand a treasure to its historical bearer: he holds it
+// when the battle starts, wherever the scenario had put it, and nobody else
+// still counts it among his treasures.
+TEST_F(SenjutsuSetupTest, TheBattlesBearerTakesHisTreasureFromWhoeverHeldIt) {
+  const struct {
+    int battle, item, bearer;
+  } rows[] = {{0, 0, 80}, {5, 54, 15}, {6, 7, 311}, {12, 7, 311}, {9, 9, 412}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE("battle " + std::to_string(row.battle));
+    CGameData& data = World(row.battle);
+    CItem* item = data.GetItem(row.item);
+    CBushou* bearer = data.GetBushou(row.bearer);
+    ASSERT_TRUE(IsValidItem(item));
+    ASSERT_TRUE(IsValidBushou(bearer));
+    ApplySenjutsuBattleAdjustments(row.battle);
+    EXPECT_EQ(item->GetHolder(), bearer);
+    for (int id = 0; id < kBushouCount; ++id) {
+      CBushou* b = data.GetBushou(id);
+      if (!IsValidBushou(b)) continue;
+      CItemList held(10);
+      b->CollectItems(held);
+      bool has = false;
+      for (CGameObject* e : held) has |= e == item;
+      EXPECT_EQ(has, b == bearer) << id;
+    }
   }
 }
 
