@@ -314,6 +314,9 @@ void CRulerChoiceStep::Run() {
       break;
     }
     case kShowRulers: {
+      // As every step: a page that cannot be shown ends the step (result
+      // 11, back) rather than leave the start-up waiting for an answer that
+      // cannot come.
       CStartupView* view = GetStartupView();
       m_state = view && ShowPage(*view) ? kAwaitRuler : 2;
       break;
@@ -395,6 +398,8 @@ void FoundNewForces(const NewForceSetup& forces) {
 void CChooserStep::Run() {
   if (m_state == kProcessFirstState) {
     CStartupView* view = GetStartupView();
+    // A chooser that cannot be shown answers "cancelled": the edit that
+    // asked keeps the picture it had.
     if (!view || !ShowPage(*view)) {
       m_result = 13;
       m_state = 2;
@@ -474,6 +479,8 @@ void CEditorStep::Run() {
       m_state = kReading;
       break;
     case kList: {
+      // A list that cannot be shown ends the editor, as a page ends every
+      // step, instead of waiting for an answer that cannot come.
       CStartupView* view = GetStartupView();
       m_state = view && ShowPage(*view) ? kListWait : 2;
       break;
@@ -643,7 +650,9 @@ void CEventReplayStep::Run() {
     }
     case kReplayBack: {
       if (CGameRecord* record = DocGameRecord(); IsValidGameRecord(record)) record->SetMessageSpeed(m_savedSpeed);
-      // The start-up screen comes back over the replay's own background.
+      // The start-up screen comes back over the replay's own background
+      // (the replay itself switched the event test mode off as it ended; a
+      // map that could not be shown left the start-up screen in place).
       if (!GetStartupView()) {
         SetNextStartupBackground(2927);
         if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(RUNTIME_CLASS(CStartupView));
