@@ -68,12 +68,14 @@ std::string TextScriptName(const char* compiled) {
   return name + ".txt";
 }
 
-void SwitchToStartupView() {
+// Back to the start-up screen from the war's; `background` is the picture it
+// comes back on (-1: its own).
+void SwitchToStartupView(int background) {
   CMainFrame* frame = GetMainFrame();
   if (!frame) return;
   CTavoDoc* doc = GetActiveTavoDoc();
   if (doc && dynamic_cast<CStartupView*>(doc->GetMainView())) return;
-  SetNextStartupBackground(kBackgroundImage);
+  if (background != -1) SetNextStartupBackground(background);
   frame->SwitchView(RUNTIME_CLASS(CStartupView));
 }
 
@@ -600,7 +602,8 @@ void CSenjutsuCampaignProcess::Run() {
       return;
     case kChooseBattle:
       ::ChangeBGM(kMusicTitle, SOUND_LOOP);
-      SwitchToStartupView();
+      // The selection page after a battle stands on the campaign's picture.
+      SwitchToStartupView(kBackgroundImage);
       RecreateWar();
       ClearFocus();
       m_state = kBattleChosen;
@@ -642,7 +645,8 @@ void CSenjutsuCampaignProcess::Run() {
       m_state = 2;
       break;
   }
-  SwitchToStartupView();
+  // The editor menu that follows stands on the start-up's own picture.
+  SwitchToStartupView(-1);
   if (GetParent()) SetNext(GetParent(), 0);
 }
 
