@@ -357,6 +357,17 @@ void CRulerChoiceStep::OnNotify(int code, LPARAM a, LPARAM) {
   }
 }
 
+void ResetForceFriendship(CKunshu* force) {
+  CGameData* data = GetGameDataOfDoc();
+  if (!data || !IsValidKunshu(force)) return;
+  for (int k = 0; k < kKunshuCount; ++k) {
+    CKunshu* other = data->GetKunshu(k);
+    if (!IsValidKunshu(other) || other == force) continue;
+    force->SetFriendship(other, 50);
+    other->SetFriendship(force, 50);
+  }
+}
+
 void FoundNewForces(const NewForceSetup& forces) {
   CGameData* data = GetGameDataOfDoc();
   if (!data) return;
@@ -371,12 +382,7 @@ void FoundNewForces(const NewForceSetup& forces) {
     ruler->BecomeZaiyaIn(city);
     CKunshu* force = ruler->BecomeIndependent(city);
     if (!IsValidKunshu(force)) continue;
-    for (int k = 0; k < 54; ++k) {
-      CKunshu* other = data->GetKunshu(k);
-      if (!IsValidKunshu(other) || other == force) continue;
-      force->SetFriendship(other, 50);
-      other->SetFriendship(force, 50);
-    }
+    ResetForceFriendship(force);
     city->AddGold(2000);
     city->AddFood(40000);
     city->AddDevelopment(city->GetDevelopment());

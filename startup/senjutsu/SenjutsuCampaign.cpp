@@ -154,13 +154,7 @@ CKunshu* Found(CBushou* ruler, CToshi* city) {
   CKunshu* force = ruler->BecomeIndependent(city);
   if (!IsValidKunshu(force)) return NoneKunshu();
   ruler->SetStatusKunshu();
-  CGameData* data = Data();
-  for (int i = 0; data && i < kKunshuCount; ++i) {
-    CKunshu* other = data->GetKunshu(i);
-    if (other == force || !IsValidKunshu(other)) continue;
-    force->SetFriendship(other, 50);
-    other->SetFriendship(force, 50);
-  }
+  ResetForceFriendship(force);
   return force;
 }
 

@@ -31,6 +31,7 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/Item.h"
+#include "world/Kunshu.h"
 #include "world/Player.h"
 #include "world/SaveFile.h"
 #include "world/Spot.h"
@@ -139,6 +140,17 @@ TEST_F(SenjutsuSetupTest, EachBattleIsSetUpReadyToFightItsFirstDay) {
         EXPECT_EQ(o->GetMerit(), 60000) << o->GetId();
         EXPECT_EQ(o->GetGrade(), 4) << o->GetId();
       }
+    }
+    // Each force founded for the battle starts at 50 with every other, both ways.
+    for (int s = 0; s < 4; ++s) {
+      CBushou* ruler = r->GetKunshuBushou(s);
+      CKunshu* founded = IsValidBushou(ruler) ? ruler->GetKunshu() : nullptr;
+      if (!IsValidKunshu(founded)) continue;
+      for (int c = 0; c < kKunshuCount; ++c)
+        if (CKunshu* other = data.GetKunshu(c); IsValidKunshu(other) && other != founded) {
+          EXPECT_EQ(founded->GetFriendship(other), 50) << s << " " << c;
+          EXPECT_EQ(other->GetFriendship(founded), 50) << s << " " << c;
+        }
     }
     EXPECT_EQ(w.DecideResult(), 0) << "a result before the first day";
     EXPECT_EQ(w.GetResult(), kWarUndecided);
