@@ -312,8 +312,8 @@ BOOL CMainCommandDlg::ChooseOfficers(CBushouList& result, const CBushouList& can
     dlg.GetSelection(result);
     ok = TRUE;
   }
-  // The command spends its points on what comes back: a chooser that hands
-  // back more than the maximum (rows preselected past it) is cut to it.
+  // The command spends its points on what comes back: whatever a chooser
+  // hands back past the maximum is cut, never paid for.
   if (ok) result.Truncate(std::min(kChosenCapacity, std::max(maximum, 1)));
   return ok;
 }
