@@ -779,6 +779,106 @@ TEST_F(FieldCrowdTest, EveryMarkStandsOnItsOwnUnit) {
   ExpectInRoom(popups(), c, "name");
 }
 
+// A soldier count reads whole over the unit one row nearer: its box on the
+// screen shows the same with that unit below it as without, whatever the
+// troops whose heads stand just under the count.
+TEST_F(FieldCrowdTest, ACountIsNotBittenByTheUnitInFront) {
+  CWarYasenView* view = OpenCrowd("/M1024");
+  ASSERT_NE(view, nullptr);
+  CWarButai* behind = units_[1];
+  CWarButai* front = units_[7];
+  // The far rows lie closest together: there the heads of the nearer unit
+  // reach highest into the count behind.
+  for (const CWarMapPos cell : {CWarMapPos(2, 1), CWarMapPos(8, 9)}) {
+    behind->SetPos(cell.x, cell.y);
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    view->CenterOn(c, true);
+    POINT s;
+    view->GetScrollOffset(s);
+    const int digits = static_cast<int>(std::to_string(behind->GetBushou()->GetSoldiers()).size());
+    const CRect count(c.x - s.x + 23 - 9 * digits, c.y - s.y - 4, c.x - s.x + 23, c.y - s.y + 8);
+    for (int kind : {0, 2, 4, 7}) {
+      front->GetBushou()->SetHeika(kind);
+      front->SetPos(15, 15);
+      view->UpdateView(-1, nullptr, nullptr);
+      view->UpdateWindow();
+      const tavo::test::RgbImage alone = ScreenPicture(count);
+      front->SetPos(cell.x + 1, cell.y + 1);
+      view->UpdateView(-1, nullptr, nullptr);
+      view->UpdateWindow();
+      const tavo::test::RgbImage covered = ScreenPicture(count);
+      int bitten = 0;
+      for (std::size_t i = 0; i < alone.pixels.size(); i += 3)
+        if (!std::equal(&alone.pixels[i], &alone.pixels[i] + 3, &covered.pixels[i])) ++bitten;
+      EXPECT_EQ(bitten, 0) << "troop kind " << kind << " at " << cell.x << "," << cell.y;
+    }
+  }
+}
+
+// The acting unit's name dissolves in as one word: each step of the
+// dissolve shows its share of the edged letters, never the whole dark edge
+// as a dithered block before the letters have come; and it stays off the
+// count of the unit diagonally behind, in the far rows as in the near.
+TEST_F(FieldCrowdTest, TheNameDissolvesInAsOneWordOffTheCountBehind) {
+  CWarYasenView* view = OpenCrowd("/M1024");
+  ASSERT_NE(view, nullptr);
+  CWarButai* u = units_[7];
+  CWarButai* behind = units_[1];
+  const auto names = [&] {
+    std::vector<COozyAnimationVO*> out;
+    CVisualObjectList& list = view->GetMenuList();
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+      if (auto* o = dynamic_cast<COozyAnimationVO*>(static_cast<CVisualObject*>(list.GetNext(pos)))) out.push_back(o);
+    return out;
+  };
+  const auto phase = [&] {
+    int p = -1;
+    for (COozyAnimationVO* o : names()) p = std::max(p, o->GetPhase());
+    return p;
+  };
+  for (const CWarMapPos cell : {CWarMapPos(3, 2), CWarMapPos(9, 10)}) {
+    u->SetPos(cell.x, cell.y);
+    behind->SetPos(cell.x - 1, cell.y - 1);
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    view->CenterOn(c, true);
+    view->UpdateView(-1, nullptr, nullptr);
+    POINT s;
+    view->GetScrollOffset(s);
+    const CRect around(c.x - s.x - 64, c.y - s.y - 48, c.x - s.x + 64, c.y - s.y);
+    view->UpdateWindow();
+    const tavo::test::RgbImage before = ScreenPicture(around);
+    view->ShowButaiName(u);
+    int shown[5] = {};
+    for (int k = 1; k <= 4; ++k) {
+      ASSERT_TRUE(RunUntil([&] { return phase() >= k; }, 1000)) << "phase " << k;
+      ASSERT_EQ(phase(), k);
+      view->UpdateWindow();
+      const tavo::test::RgbImage now = ScreenPicture(around);
+      for (std::size_t i = 0; i < now.pixels.size(); i += 3)
+        if (!std::equal(&before.pixels[i], &before.pixels[i] + 3, &now.pixels[i])) ++shown[k];
+    }
+    const std::string at = " at " + std::to_string(cell.x) + "," + std::to_string(cell.y);
+    ASSERT_GT(shown[4], 100) << "no name" << at;
+    EXPECT_LE(shown[1] * 100, shown[4] * 40) << shown[1] << " of " << shown[4] << " pixels a quarter in" << at;
+    EXPECT_LE(shown[2] * 100, shown[4] * 65) << shown[2] << " of " << shown[4] << " pixels half in" << at;
+    EXPECT_LE(shown[3] * 100, shown[4] * 85) << shown[3] << " of " << shown[4] << " pixels three quarters in" << at;
+
+    const POINT b = CWarYasenView::GetCenter(cell.x - 1, cell.y - 1);
+    const int digits = static_cast<int>(std::to_string(behind->GetBushou()->GetSoldiers()).size());
+    const CRect count(b.x + 23 - 9 * digits, b.y - 4, b.x + 23, b.y + 8);
+    for (COozyAnimationVO* o : names()) {
+      CRect ink(o->GetInkBox());
+      ink.OffsetRect(o->GetX(), o->GetY());
+      CRect both;
+      EXPECT_FALSE(both.IntersectRect(ink, count))
+          << "the name's rows " << ink.top - c.y << " to " << ink.bottom - c.y << " over the count's "
+          << count.top - c.y << " to " << count.bottom - c.y << at;
+      EXPECT_LE(ink.bottom, c.y - 4) << "on its own count" << at;
+    }
+    RunUntil([&] { return names().empty(); }, 5000);
+  }
+}
+
 // The crowd as the game shows it: tags on most units, the acting unit with
 // its marker and its name, a loss on its neighbour and the mouse on another.
 class FieldCrowdGoldenTest : public FieldCrowdTest {

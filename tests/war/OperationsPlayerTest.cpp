@@ -338,7 +338,7 @@ TEST_F(OperationsPlayerTest, HoldingTheCityWithTrapsLaidRemovesThemOnYes) {
   }
 }
 
-TEST_F(OperationsPlayerTest, TheTitleScreenIsLeftForAtTheNextStepOnlyOnYes) {
+TEST_F(OperationsPlayerTest, TheTitleScreenIsLeftForAtTheNextStepOnlyOnOk) {
   Armies();
   War().SetSelectedButai(attackChief_);
   auto* phase = Begin<CWarSakusenAttackerPhase>(1);
@@ -349,7 +349,9 @@ TEST_F(OperationsPlayerTest, TheTitleScreenIsLeftForAtTheNextStepOnlyOnYes) {
   EXPECT_EQ(phase->GetState(), 1002);
   host_->SendParam(CWarSakusenPlayerPhase::kCommandToTitle);
   InstallHeadlessTurn(nullptr);
-  EXPECT_EQ(display.Lines().size(), 2u);
+  // The war's one question, with OK and Cancel, as the field and the siege
+  // ask it.
+  EXPECT_EQ(display.Lines(), std::vector<std::string>(2, "okcancel|" + std::string(FormatWorldMessage(4087))));
   // The handler only marks the way; the chain is replaced at the next step.
   EXPECT_EQ(phase->GetState(), 1010);
   EXPECT_EQ(host_->GetDeepest(), phase);

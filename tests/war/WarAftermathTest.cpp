@@ -192,6 +192,32 @@ TEST_F(WarAftermathTest, PlayerCaptorDecidesByScriptedAnswersAndOnlyTheLastCaptu
   captorRuler->SetPlayerIndex(-1);
 }
 
+// The script may answer 0 where the window offers no 登用 (a ruler whose
+// force still holds cities): the answer is asked again, never obeyed, and
+// a script that runs dry lets him go to his own force.
+TEST_F(WarAftermathTest, AScriptedEmployTheWindowWouldNotOfferRecruitsNobody) {
+  CBushou* captorRuler = attacker_->GetRuler();
+  captorRuler->SetPlayerIndex(0);
+  CKunshu* third = nullptr;
+  for (int k = 0; k < kKunshuCount && !third; ++k) {
+    CKunshu* f = Data().GetKunshu(k);
+    if (IsValidKunshu(f) && f != attacker_ && f != defender_ && f->GetToshiCount() > 0) third = f;
+  }
+  ASSERT_NE(third, nullptr);
+  CBushou* ruler = third->GetRuler();
+  Block(6);
+  block_.armies[1].city = attackCity_;
+  block_.armies[1].lists[1].AddTail(ruler);
+  PresenterRecord().answers = {0, 0, 0};
+  RunAftermath();
+  int asked = 0;
+  for (const std::string& s : PresenterRecord().Lines()) asked += s.rfind("choice|", 0) == 0;
+  EXPECT_GE(asked, 4) << "three refused answers and the one that stands";
+  EXPECT_FALSE(ruler->IsDead());
+  EXPECT_EQ(ruler->GetKunshu(), third);
+  captorRuler->SetPlayerIndex(-1);
+}
+
 // The ruler passed over in a city that changed hands leaves it for a city of
 // his own force, and the world stays whole.
 TEST_F(WarAftermathTest, ARulerPassedOverInTheTakenCityGoesToHisOwnForce) {

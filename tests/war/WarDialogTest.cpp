@@ -405,6 +405,18 @@ TEST_F(WarCommandDlgTest, PaletteShowsTheAvailableCommandsPacked) {
     EXPECT_EQ(s.ids, (std::vector<int>{3001, 2}));
     EXPECT_EQ(s.client, CSize(112, 88));
   }
+  {
+    // An ally entrusted: 指示 stands between 委任 and 待命, and its click
+    // ends the palette with the instruction's row.
+    g_probes.passing = {31, 60, 61};
+    CWarButai* ally = war_->Unit(war_->Officer(1), 0, 4, 4);
+    ally->SetMark(kMarkDelegated);
+    CWarButaiMenuDlg dlg(unit, nullptr, 0);
+    EXPECT_EQ(Run(dlg).ids, (std::vector<int>{3002, 3005, 3004, 3001}));
+    CWarButaiMenuDlg press(unit, nullptr, 0);
+    EXPECT_EQ(Run(press, nullptr, 3004).result, 106);
+    ally->ClearMark(kMarkDelegated);
+  }
   EXPECT_EQ(g_probes.alive, 0);
   EXPECT_EQ(g_probes.stepped, 0);
 }

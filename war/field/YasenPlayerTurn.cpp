@@ -137,6 +137,9 @@ void CWarYasenButaiProcess::PushCommand(int kind, int flag, int after) {
 }
 
 void CWarYasenButaiProcess::OpenPalette(int cancelFlag) {
+  // The palette names no unit: the acting one is the unit under the marker,
+  // redrawn here with its marks cleared, and its name rose over it as its
+  // turn began. The hover panels go, so that none names another unit.
   HideHover();
   CWarMapNodeList none(50);
   fieldview::UpdateView(fieldview::kUpdateUnit, &none, m_unit);

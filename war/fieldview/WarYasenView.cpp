@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "app/GameProcess.h"
@@ -412,6 +413,41 @@ int CountDigits(int value, int digits[5]) {
 }
 }  // namespace
 
+namespace {
+
+// One figure of a soldier count on its plate: the digit's picture over its
+// own edge colour, filled out to the next figure (9 pixels on) unless it
+// is the last.
+// The pictures leave their corners and the pixel between two figures
+// clear, and through them the heads of the unit one row nearer, which
+// stand just under the count, read as bites out of it.
+CSprite* CountFigure(int digit, bool last) {
+  CSprite* picture = Still(2768 + digit);
+  if (!picture) return nullptr;
+  const int w = picture->GetWidth(), h = picture->GetHeight();
+  CSprite* out = CreateColorSprite16(last ? w : std::max(w, 9), h, 0);
+  if (!out) return picture;
+  constexpr WORD kKey = 0xF800;  // bit 15 never occurs in an RGB555 picture
+  const auto at = [&](int x, int y) { return out->GetPixelAddress(x, y); };
+  for (int y = 0; y < out->GetHeight(); ++y)
+    for (int x = 0; x < out->GetWidth(); ++x) at(x, y)[0] = kKey & 0xFF, at(x, y)[1] = kKey >> 8;
+  picture->LockBits();
+  picture->Blit(out, 0, 0, w, h, 0, 0, -1);
+  picture->UnlockBits();
+  picture->Release();
+  // The edge runs along the top row above every figure's ink.
+  WORD edge = kKey;
+  for (int x = 0; x < w && edge == kKey; ++x) edge = static_cast<WORD>(at(x, 0)[0] | at(x, 0)[1] << 8);
+  if (edge == kKey) edge = 0;
+  for (int y = 0; y < out->GetHeight(); ++y)
+    for (int x = 0; x < out->GetWidth(); ++x)
+      if ((at(x, y)[0] | at(x, y)[1] << 8) == kKey) at(x, y)[0] = edge & 0xFF, at(x, y)[1] = edge >> 8;
+  out->m_colorKey = CSprite::kNoKey;
+  return out;
+}
+
+}  // namespace
+
 void CWarYasenView::AddSoldierCount(CWarButai* u, CWarMapPos cell) {
   if (!IsShownOnMap(u) || !cell.IsValid()) return;
   const int x = cell.x, y = cell.y;
@@ -420,7 +456,7 @@ void CWarYasenView::AddSoldierCount(CWarButai* u, CWarMapPos cell) {
   const int n = CountDigits(u->GetBushou() ? u->GetBushou()->GetSoldiers() : 0, digits);
   const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
   for (int p = n; p >= 1; --p)
-    if (CVisualObject* o = MakeStill(Still(2768 + digits[p - 1]), c.x + kCountRight - 9 * p, c.y + kCountTop,
+    if (CVisualObject* o = MakeStill(CountFigure(digits[p - 1], p == 1), c.x + kCountRight - 9 * p, c.y + kCountTop,
                                      FigureDepth(x, y), kFlagUnitMarks, static_cast<int>(kFlagUnitMarks), unitKey))
       m_list.Add(o);
 }
@@ -1261,33 +1297,74 @@ void CWarYasenView::ShowDamage(CWarButai* u, int value) {
   EndUpdate();
 }
 
+namespace {
+
+// The acting unit's name as one picture: white letters over a dark edge
+// written a pixel off on each side, on a keyed ground. Made as one picture
+// it dissolves as one: six copies dissolving apart lay their screens a
+// pixel apart, which together show the dark edge nearly whole, a dithered
+// block, before the letters have come.
+CSprite* MakeEdgedName(const char* name) {
+  LOGFONT description{};
+  // Twelve pixels high, not sixteen: in the far rows of the field thirteen
+  // rows lie between the unit's own count and the foot of the count of the
+  // unit diagonally behind it, and a taller name, drawn over every count,
+  // hides that foot.
+  description.lfHeight = 12;
+  description.lfWeight = FW_BOLD;
+  description.lfCharSet = CHINESEBIG5_CHARSET;
+  std::strcpy(description.lfFaceName, "細明體");
+  CFont font;
+  if (!font.CreateFontIndirect(&description)) return nullptr;
+  CDIB* letters = CreateMessageDIB(name, 0, 0xF8F8F8, 0xD0E8F0, &font);
+  CDIB* edge = CreateMessageDIB(name, 0, 0x081020, 0xD0E8F0, &font);
+  CSprite* out = letters && edge ? CreateColorSprite16(letters->GetWidth() + 2, letters->GetHeight() + 2, 0) : nullptr;
+  if (out) {
+    // Bit 15 never occurs in an RGB555 picture, so it keys the ground.
+    constexpr WORD kKey = 0xF800;
+    for (int y = 0; y < out->GetHeight(); ++y)
+      for (int x = 0; x < out->GetWidth(); ++x) {
+        BYTE* p = out->GetPixelAddress(x, y);
+        p[0] = kKey & 0xFF, p[1] = kKey >> 8;
+      }
+    out->m_colorKey = kKey;
+    const int w = letters->GetWidth(), h = letters->GetHeight();
+    static constexpr POINT kEdge[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}};
+    edge->LockBits();
+    for (const POINT d : kEdge) edge->Blit(out, 1 + d.x, 1 + d.y, w, h, 0, 0, -1);
+    edge->UnlockBits();
+    letters->LockBits();
+    letters->Blit(out, 1, 1, w, h, 0, 0, -1);
+    letters->UnlockBits();
+  }
+  if (letters) letters->Release();
+  if (edge) edge->Release();
+  return out;
+}
+
+}  // namespace
+
 void CWarYasenView::ShowButaiName(CWarButai* u) {
   if (!IsShownOnMap(u) || !u->GetBushou()) return;
-  const char* name = u->GetBushou()->GetName();
   // The name stands over the unit's own troops, centred on them, its foot
   // on the unit's count: put up and to the left of the cell it lay on the
-  // counts of the units behind.
+  // counts of the units behind. Its dark edge makes it read on a light cell
+  // as on a dark one.
   const POINT c = GetCenter(u->GetPos().x, u->GetPos().y);
-  // The white letters get a dark edge, written a pixel off on each side
-  // under them, so that they read on a light cell as on a dark one; all
-  // copies fade in and out together.
-  static constexpr POINT kEdge[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}, {0, 0}};
-  for (const POINT d : kEdge) {
-    const bool letters = d.x == 0 && d.y == 0;
-    auto* o = new COozyAnimationVO;
-    o->SetFontHeight(16);
-    o->SetTextColor(letters ? 0xF8F8F8 : 0x081020);
-    if (!o->SetText(name, c.x, c.y, 2803)) {
-      delete o;
-      return;
-    }
-    // The text's picture holds more than the letters: place it by them.
-    const RECT ink = o->GetInkBox();
-    if (ink.right > ink.left)
-      o->SetPosition(c.x - (ink.left + ink.right) / 2 + d.x, c.y + kCountTop - 1 - ink.bottom + d.y);
-    o->SetInterval(50);
-    m_list.Add(o);
+  CSprite* name = MakeEdgedName(u->GetBushou()->GetName());
+  if (!name) return;
+  auto* o = new COozyAnimationVO;
+  if (!o->SetDIB(name, c.x, c.y, 2803)) {
+    name->Release();
+    delete o;
+    return;
   }
+  name->Release();
+  // The picture holds more than the letters: place it by them.
+  const RECT ink = o->GetInkBox();
+  if (ink.right > ink.left) o->SetPosition(c.x - (ink.left + ink.right) / 2, c.y + kCountTop - ink.bottom);
+  o->SetInterval(50);
+  m_list.Add(o);
 }
 
 bool CWarYasenView::IsAnimationDone() {

@@ -76,10 +76,8 @@ void CWarSakusenPlayerPhase::OnParam(int id) {
     return;
   }
   if (m_state <= 2) return;
-  // The main map's question: unsaved changes are named.
-  CTavoDoc* doc = GetDocument();
-  const bool modified = doc && doc->IsModified();
-  if (Services().presenter->AskYesNo(GetMessageText(modified ? 4085 : 4087, 0))) m_state = QuitState();
+  // The war's one question, asked as the field and the siege ask it.
+  if (AskConfirm()) m_state = QuitState();
 }
 
 CWarSakusenPanelSeam* CWarSakusenPlayerPhase::Panels() {

@@ -33,6 +33,9 @@ class CHeadlessWarRoadDialogs final : public CWarRoadDialogs {
       if (chosen.GetCount() < limit) chosen.AddTail(o);
     return 1;
   }
+  // The script may answer 登用 where the window's button is disabled (not
+  // recruitable) or refused (not willing); the caller asks again on such an
+  // answer, as the window waits for another, so it never recruits him.
   int AskPrisonerFate(CKunshu*, CBushou* ruler, CBushou* prisoner, int, int) override {
     CGameDocLink* doc = GetGameDoc();
     if (!doc) return CWarAftermathProcess::kRelease;
