@@ -7,10 +7,14 @@
 #include "app/VOWindow.h"
 #include "engine/DIB.h"
 #include "engine/VisualObject.h"
+#include "platform/mfc/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CGameDoc, CDocument)
 
 namespace {
+
+// 記憶體不足。
+constexpr const char* kNoMemory = "記憶體不足。";
 
 template <class V>
 V Find(const CMap<DWORD, DWORD, V, V>& map, int key) {
@@ -156,12 +160,18 @@ CVisualObjectList* CGameDoc::GetVOList(int key) { return Find(m_lists, key); }
 
 CVisualObjectList* CGameDoc::GetOrCreateVOList(int key) {
   if (CVisualObjectList* list = GetVOList(key)) return list;
-  auto* list = new (std::nothrow) CVisualObjectList;
-  if (!list) return nullptr;
-  list->SetOwner(GetVOListOwner());
-  list->SetKey(key);
-  m_lists.SetAt(static_cast<DWORD>(key), list);
-  return list;
+  // Out of memory the screen is left without its objects, and the player is
+  // told why rather than left before an empty screen.
+  try {
+    auto list = std::make_unique<CVisualObjectList>();
+    list->SetOwner(GetVOListOwner());
+    list->SetKey(key);
+    m_lists.SetAt(static_cast<DWORD>(key), list.get());
+    return list.release();
+  } catch (const std::bad_alloc&) {
+    AfxMessageBox(kNoMemory, MB_OK | MB_ICONEXCLAMATION);
+    return nullptr;
+  }
 }
 
 int CGameDoc::RemoveVOList(int key) {

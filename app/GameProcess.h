@@ -79,6 +79,9 @@ class CGameProcess : public CTask {
   }
   void ShowPicture(int pictureNumber) { DoShowPicture(pictureNumber); }
   void ShowWarStatus(CObList* units, int kind) { DoShowWarStatus(units, kind); }
+  void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) {
+    DoShowWarStatusEx(text, a, b, c, d, e, g, f);
+  }
 
   // A changed value: message 4081 (oldValue < 0), 4082 (rise) or 4083 (fall).
   void ReportChange(const char* label, int newValue, int oldValue, int sound);

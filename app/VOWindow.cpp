@@ -103,11 +103,13 @@ BOOL CVOWindow::CreateBackBuffer(CDIB* image) {
 
   HDC windowDC = m_hWnd ? ::GetDC(m_hWnd) : nullptr;
   HDC reference = windowDC ? windowDC : ::GetDC(nullptr);
+  const HPALETTE oldPalette = SelectOwnPalette(reference, TRUE);
   void* bits = nullptr;
   bool ok = info->bmiHeader.biWidth > 0 && info->bmiHeader.biHeight > 0;
   if (ok) m_hSection = ::CreateDIBSection(reference, info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (m_hSection) m_hMemDC = ::CreateCompatibleDC(reference);
   if (m_hMemDC) m_hOldBitmap = ::SelectObject(m_hMemDC, m_hSection);
+  if (oldPalette) ::SelectPalette(reference, oldPalette, TRUE);
   if (reference) ::ReleaseDC(windowDC ? m_hWnd : nullptr, reference);
   ok = ok && m_hSection && m_hMemDC && bits && m_pBackBuffer->AttachBits(info, static_cast<BYTE*>(bits), false);
   if (!ok) {
@@ -168,7 +170,9 @@ int CVOWindow::Present(CDC* dc, const RECT* rect) {
   const bool any = r.IntersectRect(r, buffer);
   if (any) {
     m_copied.push_back(r);
+    const HPALETTE oldPalette = SelectOwnPalette(h, TRUE);
     if (h) ::BitBlt(h, r.left, r.top, r.Width(), r.Height(), m_hMemDC, r.left, r.top, SRCCOPY);
+    if (oldPalette) ::SelectPalette(h, oldPalette, TRUE);
   }
   if (h && !dc) ::ReleaseDC(m_hWnd, h);
   return any ? 1 : 0;
@@ -252,6 +256,17 @@ void CVOWindow::FlushDirty() {
   }
   HDC h = m_hWnd ? ::GetDC(m_hWnd) : nullptr;
   CDC* dc = h ? CDC::FromHandle(h) : nullptr;
+  if (m_pPalette && DisplayHasPalette()) {
+    // Realizing may change the screen's colours under the whole view: then
+    // every pixel is copied again, not only the changed ones.
+    UINT changed = 0;
+    const HPALETTE oldPalette = SelectOwnPalette(h, TRUE, &changed);
+    if (changed != 0 && changed != GDI_ERROR) {
+      Present(dc, nullptr);
+      m_dirty.clear();
+    }
+    if (oldPalette) ::SelectPalette(h, oldPalette, TRUE);
+  }
   while (!m_dirty.empty()) {
     CRect c = m_dirty.front();
     m_dirty.pop_front();
@@ -469,11 +484,24 @@ void CVOWindow::OnDestroy() {
 }
 
 BOOL CVOWindow::RealizeAndRepaint(BOOL background) {
-  (void)background;
-  // Realizing a palette changes colours only on a palette display.
-  if (!m_pPalette || !DisplayHasPalette()) return FALSE;
+  HDC h = m_hWnd ? ::GetDC(m_hWnd) : nullptr;
+  if (!h) return FALSE;
+  // A direct-colour screen realizes no entry: nothing to repaint.
+  UINT changed = 0;
+  const HPALETTE oldPalette = SelectOwnPalette(h, background, &changed);
+  if (oldPalette) ::SelectPalette(h, oldPalette, background);
+  ::ReleaseDC(m_hWnd, h);
+  if (changed == 0 || changed == GDI_ERROR) return FALSE;
   Invalidate(TRUE);
   return TRUE;
+}
+
+HPALETTE CVOWindow::SelectOwnPalette(HDC dc, BOOL background, UINT* realized) {
+  if (!dc || !m_pPalette || !m_pPalette->m_hObject) return nullptr;
+  const HPALETTE old = ::SelectPalette(dc, static_cast<HPALETTE>(m_pPalette->m_hObject), background);
+  const UINT changed = old ? ::RealizePalette(dc) : 0;
+  if (realized) *realized = changed;
+  return old;
 }
 
 void CVOWindow::OnPaletteChanged(CWnd* changer) {

@@ -104,6 +104,10 @@ class CVOWindow : public CView, public CVODisplay {
   BOOL CreateBackBuffer(CDIB* image);
   void FlushDirty();
   BOOL RealizeAndRepaint(BOOL background);
+  // Selects the window's palette into dc and realizes it (`realized`: the
+  // entries that changed the device's colours); the palette it replaced
+  // (null without a palette or a DC), to be selected back.
+  HPALETTE SelectOwnPalette(HDC dc, BOOL background, UINT* realized = nullptr);
   virtual void OnDisplayChange();
   void FreeBackBuffer();
 

@@ -231,6 +231,9 @@ BOOL CEditBushouDlg::OnInitDialog() {
   GetSlider(kGunshi).SetPos(m_player && m_gunshi ? b->GetGunshiValue() : 0);
   EnableSlider(kGunshi, m_player && m_gunshi);
 
+  // A ruler and an officer out of service hold no grade: theirs reads 0,
+  // which the table would name 五品官. They show what the officer list's
+  // grade column shows (－－－, 無), not a rank they do not hold.
   SetItemText(kGrade, m_vassal ? EditGradeName(m_grade) : b->GetGradeName());
   ShowFace();
   return TRUE;

@@ -19,6 +19,9 @@ class CEditValueButton : public CStateButton {
   explicit CEditValueButton(int rows) : CStateButton(rows) {}
   void SetValue(int value, BOOL redraw = TRUE);
   int GetValue() const { return GetState(); }
+  // A press counts on by one round the rows, as the other editors' value
+  // buttons do: (v + 1) mod rows, for a value outside the rows too.
+  void Advance() { SetValue((GetValue() + 1) % GetStateCount()); }
 };
 class CGrowthTypeButton : public CEditValueButton {
  public:

@@ -163,6 +163,9 @@ void CEditedBushouTable::CaptureFrom(int id, const CBushou* b) {
   EditedBushouRecord* r = At(id);
   if (!r || !b) return;
   r->skills = b->GetSkillFlags();
+  // The record holds the fourteen kinds of equipment, the officer's word
+  // sixteen bits: bits 14 and 15 are no equipment and a record never gives
+  // them back (ApplyTo), so the file does not carry them either.
   r->soubi = static_cast<std::uint16_t>(b->GetSoubiFlags() & 0x3FFFu);
   for (int v = 0; v < kValueCount; ++v) r->values[v] = static_cast<std::uint8_t>(ValueOf(b, static_cast<Value>(v)));
 }

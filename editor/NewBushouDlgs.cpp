@@ -331,6 +331,9 @@ BOOL CNewBushouEditDlg::OnInitDialog() {
   m_male.SetImage(3031, FALSE);
   m_female.SetImage(2985, FALSE);
   for (int t = 0; t < 8; ++t) m_growthToggles[t].SetImage(kGrowthImages[t], FALSE);
+  // The skill plates are the single pictures the officer's skill window
+  // shows and greys for a skill he lacks; a skill not owned is greyed here
+  // the same way (CSkillPictureStatic) rather than taken from a second phase.
   for (int b = 0; b < 32; ++b) {
     m_skillPictures[b].SetDrawMode(1, FALSE);
     m_skillPictures[b].SetImageId(kSkillPictures[b], 1, 5);
@@ -460,7 +463,9 @@ void CNewBushouEditDlg::SetGrowthType(int type) {
 
 void CNewBushouEditDlg::SetGender(int gender) {
   if (gender == m_gender) return;
-  // Back to the starting gender gives the starting portrait back.
+  // Back to the starting gender gives the starting portrait back. One that
+  // is no picture (a damaged file's face) is not given back: a free portrait
+  // of the gender shows in place of an empty frame.
   const int face = gender == m_startGender && m_startFace >= 0 ? m_startFace : m_pool.PickFreeFace(gender, -1);
   if (face >= 0 && face != m_pool.GetCurrentFace()) {
     m_pool.SetCurrentFace(face);

@@ -61,7 +61,10 @@ CRegisteredBushouEditDlg::CRegisteredBushouEditDlg(int officer, const Registered
   m_female = v.female ? 1 : 0;
   m_birthYear = v.birthYear;
   m_sei = v.sei, m_mei = v.mei, m_azana = v.azana, m_retsuden = v.biography;
-  m_startFace = m_officer ? m_officer->GetFaceImageId() : v.faceImage;
+  // The face the dialog opens with is the one a change of sex gives back:
+  // after the chooser that is the portrait just chosen, not the one the
+  // officer had before.
+  m_startFace = v.faceImage;
   // His own portrait is his to keep.
   m_pool.SetCurrentFace(-1);
   m_pool.SetCurrentFace(v.faceImage);

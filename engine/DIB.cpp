@@ -1,16 +1,18 @@
 #include "engine/DIB.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/GameFile.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
+#include "platform/controls/Controls.h"
 #include "platform/gdi/DC.h"
+#include "platform/mfc/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CDIB, CObject)
 
@@ -295,7 +297,9 @@ bool CDIB::CreateLazyWithPalette(const CGamePalette* palette, int width, int hei
 }
 
 int CDIB::Release() {
-  if (m_refCount <= 0) return m_refCount;
+  // Only the step from 1 to 0 deletes: a stray Release of an image its owner
+  // holds directly (count 0) leaves it below 0, so that no later pair of
+  // AddRef and Release can delete it under that owner.
   const int n = --m_refCount;
   if (n == 0) delete this;
   return n;
@@ -464,6 +468,31 @@ bool CDIB::WriteBits(CGameFile* file) {
 
 bool CDIB::WriteBMP(CGameFile* file) { return WriteBMPHeader(file) && WriteBits(file); }
 
+bool CDIB::LoadResource(int id) {
+  HBITMAP bitmap = ::LoadBitmap(nullptr, MAKEINTRESOURCE(id & 0xFFFF));
+  if (!bitmap) return false;
+  BITMAP shape{};
+  bool ok = ::GetObject(bitmap, sizeof shape, &shape) == static_cast<int>(sizeof shape) && shape.bmWidth > 0 &&
+            shape.bmHeight > 0;
+  BITMAPINFO info{};
+  std::vector<BYTE> pixels;
+  if (ok) {
+    // 24 bits, blue, green, red, top-down as the bitmap's rows run.
+    info.bmiHeader.biSize = kBitmapInfoHeaderSize;
+    info.bmiHeader.biWidth = shape.bmWidth;
+    info.bmiHeader.biHeight = -shape.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    pixels.resize(static_cast<std::size_t>(StrideOf(24, shape.bmWidth)) * static_cast<std::size_t>(shape.bmHeight));
+    HDC screen = ::GetDC(nullptr);
+    ok = ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(shape.bmHeight), pixels.data(), &info, DIB_RGB_COLORS) ==
+         shape.bmHeight;
+    if (screen) ::ReleaseDC(nullptr, screen);
+  }
+  ::DeleteObject(bitmap);
+  return ok && AttachBits(&info, pixels.data(), true);
+}
+
 bool CDIB::LoadFile(const char* path) {
   // Without a path there is no one to ask: the open dialog is not offered.
   if (!path || !*path) return false;
@@ -475,19 +504,20 @@ bool CDIB::LoadFile(const char* path) {
 bool CDIB::SaveFile(const char* path) {
   if (!path || !*path) return false;
   // The file is written beside the target and renamed over it on Close, so a
-  // failed save leaves the old file whole.
+  // failed save leaves the old file whole. The player who asked for the
+  // picture is told in a box, not only whoever reads standard error.
   CGameFile file;
   if (!file.Open(path, CGameFile::modeWrite | CGameFile::modeCreate)) {
-    std::fprintf(stderr, "Failed to open file\n");
+    AfxMessageBox("Failed to open file");
     return false;
   }
   if (!WriteBMP(&file)) {
     file.Abort();
-    std::fprintf(stderr, "Failed to save file\n");
+    AfxMessageBox("Failed to save file");
     return false;
   }
   if (!file.Close()) {
-    std::fprintf(stderr, "Failed to save file\n");
+    AfxMessageBox("Failed to save file");
     return false;
   }
   return true;

@@ -31,6 +31,13 @@ class CDIB : public CObject {
   virtual void OnBitsChanged() {}
   virtual bool CopyFrom(CDIB* source);
   virtual BYTE* GetPixelAddress(int x, int y);
+  // A bitmap built into the program (the low 16 bits of id), copied: the
+  // program's bitmaps are made from their text form, not mapped from the
+  // program file, so there are no resource pixels to draw on in place.
+  virtual bool LoadResource(int id);
+  // No Serialize: no image is ever written into an archive (documents keep
+  // nothing, saves are written field by field), so there is no archive to
+  // read one back from.
   virtual bool LoadFile(const char* path);
   virtual bool ReadBMP(CGameFile* file);
   virtual bool WriteBMP(CGameFile* file);

@@ -401,7 +401,11 @@ int CMessageScript::RawStructure() {
 int CMessageScript::ReadStructure() {
   const int k = RawStructure();
   if (k == kClose && !lookingAhead_) {
-    // A close followed by an else is one else.
+    // A close followed by an else is one else, and one followed by an
+    // else-if one else-if: a close taken alone would bring the block depth
+    // back to 0 after a branch that ran, the else-if would then not skip its
+    // block, and its condition and text would be read into the text. The
+    // message compiler closes every branch of a chain this way.
     const DWORD save = pos_;
     lookingAhead_ = true;
     const int next = ReadStructure();

@@ -169,7 +169,9 @@ BOOL CSoundManager::EnableBGM(BOOL on) {
   const bool want = on != 0;
   if (m_music && want != m_musicEnabled) {
     if (want) {
-      if (m_currentBGM != -1) m_music->Play(m_currentBGM, m_currentLoops ? SOUND_LOOP : 0);
+      // With nothing remembered the device is still asked, for track 0,
+      // which no disc holds: the drive falls silent until a queued track.
+      m_music->Play(m_currentBGM, m_currentLoops ? SOUND_LOOP : 0);
       if (m_queuedBGM != -1) m_music->Play(m_queuedBGM, SOUND_QUEUE | (m_queuedLoops ? SOUND_LOOP : 0));
     } else {
       m_music->Stop(0);

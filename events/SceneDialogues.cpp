@@ -181,7 +181,9 @@ int CPromotionSceneDialogue::GetLine(int code, CString& name, int& face, CString
 // ---- the accession ----
 
 int CAccessionSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
-  CSceneDialogue::GetLine(code, name, face, text, style);
+  // Codes outside the scene's lines get the neutral answer, as from every provider.
+  const int neutral = CSceneDialogue::GetLine(code, name, face, text, style);
+  if (code < 70 || code > 76) return neutral;
   if (!IsValidBushou(m_a)) return 0;
   CKunshu* force = m_a->GetKunshu();
   CGameData* d = GetGameDataOfDoc();
@@ -211,7 +213,7 @@ int CAccessionSceneDialogue::GetLine(int code, CString& name, int& face, CString
     case 76:
       return named("兵卒", 4247, 17072, {m_a, force, m_rank}, SCENE_STYLE_RIGHT);
     default:
-      return 0;
+      return neutral;
   }
 }
 
@@ -226,9 +228,11 @@ int CAccessionSceneDialogue::SelectBranch(int code) {
 // ---- the prize ----
 
 int CPrizeSceneDialogue::GetLine(int code, CString& name, int& face, CString& text, int& style) {
-  CSceneDialogue::GetLine(code, name, face, text, style);
+  const int neutral = CSceneDialogue::GetLine(code, name, face, text, style);
   const bool gift = m_amount != 0 || IsValidItem(m_treasure);
   switch (code) {
+    case 70:
+      return 0;
     case 71:
       return SpeakSceneLine(m_b, gift ? 17088 : 17090, {m_b, m_a}, SCENE_STYLE_LEFT, name, face, text, style);
     case 72:
@@ -243,7 +247,7 @@ int CPrizeSceneDialogue::GetLine(int code, CString& name, int& face, CString& te
     case 74:
       return SpeakSceneLine(m_a, 17094, {m_a, m_b}, SCENE_STYLE_RIGHT, name, face, text, style);
     default:
-      return 0;
+      return neutral;
   }
 }
 

@@ -80,6 +80,13 @@ void Dispatch(CTavoDoc* doc, int id, bool toView) {
   doc->SendTaskParam(id);
 }
 
+// The function panel's and the look menu's own commands rebuild or close
+// the very menu whose button was pressed, so they reach the view only once
+// the click has been handled.
+void PostToView(CTavoDoc* doc, int id) {
+  if (CView* view = doc ? doc->GetMainView() : nullptr) view->PostMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
 // ---- command panel tables ----
 
 struct Bar {
@@ -576,7 +583,10 @@ CKinouBaseVOMenu* MakeKinouVOMenu(int status, CBushou* officer, CToshi* city, in
 
 BOOL CKinouBaseVOMenu::OnCommand(int id) {
   if (CVOMenu::OnCommand(id)) return TRUE;
-  Dispatch(m_pDoc, id, IsMarker(id) || id == 33410);
+  if (IsMarker(id) || id == 33410)
+    PostToView(m_pDoc, id);
+  else
+    Dispatch(m_pDoc, id, false);
   return TRUE;
 }
 
@@ -705,7 +715,7 @@ CDIB* CKinouBaseVOMenu::GetTipImage(int id) {
 BOOL CLookVOMenu::OnCommand(int id) {
   if (CVOMenu::OnCommand(id)) return TRUE;
   if (id != 1910) return FALSE;
-  Dispatch(m_pDoc, id, true);
+  PostToView(m_pDoc, id);
   return TRUE;
 }
 

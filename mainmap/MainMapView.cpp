@@ -58,7 +58,14 @@ class CPlainPanel : public CVOMenu {
     if (CVOMenu::OnCommand(id)) return TRUE;
     if (!m_pDoc) return FALSE;
     if (IsPanelCommandForView(id)) {
-      if (CView* view = m_pDoc->GetMainView()) view->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+      // As the game's panels: the look switch, the markers and the look
+      // menu's button reach the view after the click, the city steps at once.
+      if (CView* view = m_pDoc->GetMainView()) {
+        if (id == 1305 || id == 1306)
+          view->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+        else
+          view->PostMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+      }
       return TRUE;
     }
     m_pDoc->SendTaskParam(id);

@@ -325,6 +325,9 @@ void CChronologyDlg::Save() {
   m_bushou->GetPlayerNote(name);
   if (name.IsEmpty()) name = CString(std::string(m_bushou->GetName()) + ".txt");
   if (!Services().presenter->InputText("年表的檔案名稱", name, kChronologyNoteBytes, kChronologyNoteBytes - 1)) return;
+  // A failed write is told as a failed open is: the file goes to a
+  // temporary copy first, so either way no chronology was saved, and a
+  // player told nothing would believe it was.
   if (!SaveChronology(m_bushou, name)) Services().presenter->ShowMessage("開啟年表檔案失敗。", -1, -1, INT_MAX);
 }
 

@@ -513,6 +513,8 @@ PARCHMENT = ((247, 239, 222), (255, 247, 231), (239, 231, 214))  # message and p
 LOSS_INK = (231, 57, 66)  # the loss digits over a struck unit
 WAIT_DISC = (123, 181, 222)  # the palette's 待命 disc
 YES_PLATE = (206, 82, 57)  # the Yes/No box's 是 plate
+OK_PLATE = (198, 156, 99)  # the OK/Cancel box's 執行 plate
+CANCEL_PLATE = (82, 99, 165)  # and its 取消, the button in focus
 TARGET_RING = (222, 49, 57)  # the red ring under an enemy in reach
 STRIKE_DISC = (206, 214, 132)  # the attack palette's 直接 and 突擊 discs
 CAPTION_INK = (222, 189, 115)  # the duel panel's word beside each war figure
@@ -656,12 +658,14 @@ def field_attack(home):
         sess.close()
 
 
-def drawn_bout(sess, origin, palette, bracket):
+def drawn_bout(sess, origin, palette, bracket, board):
     """The player's officer guards in every round (重視保命, the palette's
     last plate): little blood is drawn, and his bout often lasts its five
     rounds and ends drawn. A drawn bout shows both duellists' closing words
     at once, then the tournament's word that the pair fights again, and the
-    rematch asks for his strategy anew. A bout won outright is only noted."""
+    rematch asks for his strategy anew. A bout won outright is only noted.
+    Only `board`, the part of the screen all of that stands in, is read
+    at each look: whole screenshots are too slow to catch the words."""
     def words(shot):
         a = len(game_pixels(shot, origin, (260, 204, 560, 250), lambda p: p == PARCHMENT[2], 1))
         b = len(game_pixels(shot, origin, (560, 524, 760, 570), lambda p: p == PARCHMENT[2], 1))
@@ -672,7 +676,7 @@ def drawn_bout(sess, origin, palette, bracket):
     guarded = 0
     give_up = time.time() + 240
     while time.time() < give_up:
-        shot = sess.shot("tournament-bout-turn")
+        shot = sess.part(board)
         if palette(shot):
             if told:
                 break  # the rematch asks again
@@ -831,11 +835,13 @@ def tournament_screens(home):
             click(sess, x, y)
             time.sleep(wait)
         # 結束 asks whether June is over (pressed until the main map has
-        # come and the box is there); 是 closes it.
+        # come and the box is there); 執行 closes it.
         for _ in range(15):
             click(sess, 613, 659)
             time.sleep(2)
-            if sess.shot("tournament-month").at(origin[0] + 445, origin[1] + 405) == YES_PLATE:
+            month = sess.shot("tournament-month")
+            if (month.at(origin[0] + 445, origin[1] + 405) == OK_PLATE
+                    and month.at(origin[0] + 551, origin[1] + 414) == CANCEL_PLATE):
                 break
         click(sess, 470, 414)
         # The question stands in light ink on the choice box's dark band.
@@ -866,7 +872,7 @@ def tournament_screens(home):
         bout = None
         give_up = time.time() + 150
         while bout is None and time.time() < give_up:
-            shot = sess.shot("tournament-turn")
+            shot = sess.part(area(196, 162, 828, 604))
             if palette(shot):
                 bout = wait_still(sess, area(404, 276, 620, 492), 10)
             elif shot.at(origin[0] + 445, origin[1] + 405) == YES_PLATE:
@@ -889,7 +895,7 @@ def tournament_screens(home):
         caption = [len(game_pixels(panel, origin, box, lambda p: p == CAPTION_INK, 1))
                    for box in ((210, 100, 248, 116), (755, 100, 792, 116))]
         check(min(caption) > 60, "each duellist's war figure is captioned 武力 (%d and %d ink pixels)" % tuple(caption))
-        drawn_bout(sess, origin, palette, bracket)
+        drawn_bout(sess, origin, palette, bracket, area(196, 162, 828, 604))
         sess.stop_game()
     finally:
         sess.close()

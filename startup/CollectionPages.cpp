@@ -25,6 +25,8 @@ CMeishou* MeishouAt(int index) {
   CTavoDoc* doc = GetActiveTavoDoc();
   return doc ? doc->GetMeishou(index) : nullptr;
 }
+int ItemValid(int index) { return IsValidItem(ItemAt(index)) ? 1 : 0; }
+int MeishouValid(int index) { return IsValidMeishou(MeishouAt(index)) ? 1 : 0; }
 int ItemCollected(int index) { return CTavoDoc::IsItemCollected(ItemAt(index)) ? 1 : 0; }
 int MeishouCollected(int index) { return CTavoDoc::IsMeishouSeen(MeishouAt(index)) ? 1 : 0; }
 int ItemImage(int index) {
@@ -72,11 +74,11 @@ CDIB* MeishouPanelBackground(int) { return CropStartupImage(2961, 0, 0, 356, 412
 const CStartupCollectionDlg::Kind kItemKind{
     277, 4716, 4717, 4708, 4718, 4719, 72, 8, 2994, 2995, 2947, 2948,
     &ItemCollected, &ItemImage, &ItemName, &ItemDescription, &ItemPanelBackground,
-    {8, 8}, {136, 8}, {132, 40}, 168, 96, "%1d/%1d", {62, 4}, 24};
+    {8, 8}, {136, 8}, {132, 40}, 168, 96, "%1d/%1d", {62, 4}, 24, &ItemValid};
 const CStartupCollectionDlg::Kind kMeishouKind{
     286, 4725, 4724, 4722, 4726, 4727, 30, 2, 3029, 3030, 2959, 2960,
     &MeishouCollected, &MeishouImage, &MeishouName, &MeishouDescription, &MeishouPanelBackground,
-    {36, 32}, {36, 264}, {44, 296}, 36, 280, "%2d/%2d", {50, 4}, 40};
+    {36, 32}, {36, 264}, {44, 296}, 36, 280, "%2d/%2d", {50, 4}, 40, &MeishouValid};
 }  // namespace
 
 int CollectionPercent(int count, int (*collected)(int index)) {
@@ -132,7 +134,9 @@ void CStartupCollectionDlg::ShowPage() {
   for (int k = 0; k < m_kind.perPage; ++k) {
     const int index = m_start + k;
     CWnd* panel = GetDlgItem(GetPanelId(k));
-    if (index >= m_kind.entries) {
+    // Past the last entry, or an entry the data leaves empty, is the none
+    // entry: its panel goes rather than show a number with nothing behind it.
+    if (index >= m_kind.entries || !m_kind.valid(index)) {
       if (panel) panel->ShowWindow(SW_HIDE);
       continue;
     }

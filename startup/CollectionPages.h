@@ -29,6 +29,7 @@ class CStartupCollectionDlg : public CStartupDlg {
     const char* pageFormat;
     POINT pageText;
     int pageTextWidth;
+    int (*valid)(int index);  // 0: the none entry, whose panel is hidden
   };
   CStartupCollectionDlg(const Kind& kind, CWnd* parent);
   ~CStartupCollectionDlg() override;

@@ -314,6 +314,9 @@ void CRulerChoiceStep::Run() {
       break;
     }
     case kShowRulers: {
+      // As every step: a page that cannot be shown ends the step (result
+      // 11, back) rather than leave the start-up waiting for an answer that
+      // cannot come.
       CStartupView* view = GetStartupView();
       m_state = view && ShowPage(*view) ? kAwaitRuler : 2;
       break;
@@ -354,6 +357,17 @@ void CRulerChoiceStep::OnNotify(int code, LPARAM a, LPARAM) {
   }
 }
 
+void ResetForceFriendship(CKunshu* force) {
+  CGameData* data = GetGameDataOfDoc();
+  if (!data || !IsValidKunshu(force)) return;
+  for (int k = 0; k < kKunshuCount; ++k) {
+    CKunshu* other = data->GetKunshu(k);
+    if (!IsValidKunshu(other) || other == force) continue;
+    force->SetFriendship(other, 50);
+    other->SetFriendship(force, 50);
+  }
+}
+
 void FoundNewForces(const NewForceSetup& forces) {
   CGameData* data = GetGameDataOfDoc();
   if (!data) return;
@@ -368,12 +382,7 @@ void FoundNewForces(const NewForceSetup& forces) {
     ruler->BecomeZaiyaIn(city);
     CKunshu* force = ruler->BecomeIndependent(city);
     if (!IsValidKunshu(force)) continue;
-    for (int k = 0; k < 54; ++k) {
-      CKunshu* other = data->GetKunshu(k);
-      if (!IsValidKunshu(other) || other == force) continue;
-      force->SetFriendship(other, 50);
-      other->SetFriendship(force, 50);
-    }
+    ResetForceFriendship(force);
     city->AddGold(2000);
     city->AddFood(40000);
     city->AddDevelopment(city->GetDevelopment());
@@ -395,6 +404,8 @@ void FoundNewForces(const NewForceSetup& forces) {
 void CChooserStep::Run() {
   if (m_state == kProcessFirstState) {
     CStartupView* view = GetStartupView();
+    // A chooser that cannot be shown answers "cancelled": the edit that
+    // asked keeps the picture it had.
     if (!view || !ShowPage(*view)) {
       m_result = 13;
       m_state = 2;
@@ -474,6 +485,8 @@ void CEditorStep::Run() {
       m_state = kReading;
       break;
     case kList: {
+      // A list that cannot be shown ends the editor, as a page ends every
+      // step, instead of waiting for an answer that cannot come.
       CStartupView* view = GetStartupView();
       m_state = view && ShowPage(*view) ? kListWait : 2;
       break;
@@ -643,7 +656,9 @@ void CEventReplayStep::Run() {
     }
     case kReplayBack: {
       if (CGameRecord* record = DocGameRecord(); IsValidGameRecord(record)) record->SetMessageSpeed(m_savedSpeed);
-      // The start-up screen comes back over the replay's own background.
+      // The start-up screen comes back over the replay's own background
+      // (the replay itself switched the event test mode off as it ended; a
+      // map that could not be shown left the start-up screen in place).
       if (!GetStartupView()) {
         SetNextStartupBackground(2927);
         if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(RUNTIME_CLASS(CStartupView));

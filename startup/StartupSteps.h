@@ -11,6 +11,7 @@
 
 class CStartupView;
 class CGameData;
+class CKunshu;
 struct ScenarioChoice;
 class NewForceSetup;
 class CNewGameOptions;
@@ -169,6 +170,8 @@ class CRulerChoiceStep : public CSimpleStartupStep {
 
 // Founds each complete entry of the new-force set-up in the world.
 void FoundNewForces(const NewForceSetup& forces);
+// A force just founded starts at 50 with every other force, both ways.
+void ResetForceFriendship(CKunshu* force);
 
 // What an unusable exchange file clears (the files themselves are read and
 // written through the start-up's services).

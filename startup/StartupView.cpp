@@ -413,6 +413,7 @@ void CStartupView::BuildBackground(int, int) {
     image = g_nextBackground;
     g_nextBackground = -1;
   }
+  m_backgroundImage = image;
   CGameDoc* doc = GetGameDocument();
   if (!doc) return;
   if (CDIB* picture = CreateImageDIB16(image, true, kOwnPalette)) doc->SetBackground(picture, CGameDoc::kMainViewKey);

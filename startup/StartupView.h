@@ -191,6 +191,8 @@ class CStartupView : public CTavoView {
   CStartupDlg* GetPage() const { return m_page; }
   CTavoDlg* GetCurrentPage() const { return m_page ? static_cast<CTavoDlg*>(m_page) : m_load; }
   virtual void BuildBackground(int width, int height);
+  // The picture the view's background was last built from.
+  int GetBackgroundImage() const { return m_backgroundImage; }
 
   void OnSwitchView(int active) override;
   int OnIdle() override;
@@ -206,6 +208,7 @@ class CStartupView : public CTavoView {
   CStartupDlg* m_page = nullptr;
   int m_pageSizeImage = -1;
   CTavoDlg* m_load = nullptr;
+  int m_backgroundImage = kBackgroundImage;
 };
 
 // The next background build uses this image once.

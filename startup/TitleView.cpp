@@ -37,10 +37,12 @@ BOOL CTitleView::StartShow(int intervalMs, int skippable) {
   return m_hWnd && SetTimer(kTimerId, static_cast<UINT>(intervalMs), nullptr) == kTimerId;
 }
 
-// The show's timer only keeps the loop turning for the scene: it comes
-// back when the next frame of the scene's animation is due (at least the
-// interval StartShow asked for), and stops once the screen has been still
-// for a second; a key or a click wakes the loop through its own message.
+// The show's timer only keeps the loop turning for the scene: the main loop
+// sleeps while nothing is due, so the idle pass alone would never step the
+// animation. It comes back when the next frame of the scene's animation is
+// due (at least the interval StartShow asked for), and stops once the screen
+// has been still for a second; a key or a click wakes the loop through its
+// own message.
 void CTitleView::OnTimer(UINT_PTR id) {
   if (id != kTimerId || !m_hWnd || m_done) return;
   const DWORD now = ::GetTickCount();
@@ -131,6 +133,9 @@ int CTitleView::BuildScene() {
       m_list.Add(PlainObject(picture, x, y, depth));
     }
   EndUpdate();
+  // The generic rebuild (ReplaceVOs) removes keyed objects and makes them
+  // again through CreateVOs; the title keys none and makes every object of
+  // its scene above, so it is not run.
   return 1;
 }
 
@@ -164,6 +169,11 @@ void CTitleView::OnDestroy() {
   ClearScene();
   CTavoView::OnDestroy();
 }
+
+// The title's plain background covers the whole view, so nothing is erased
+// under it (the other screens fill black first): only before the background
+// exists does the window's own erasing run.
+BOOL CTitleView::OnEraseBkgnd(CDC* dc) { return CVOWindow::OnEraseBkgnd(dc); }
 
 // ============================================================ CTitleProcess
 

@@ -26,6 +26,7 @@ class CTitleView : public CTavoView {
   void OnSize(UINT type, int cx, int cy) override;
   void OnTimer(UINT_PTR id) override;
   void OnDestroy() override;
+  BOOL OnEraseBkgnd(CDC* dc) override;
 
   // Where the 1024 x 768 scene starts for a client of this size.
   static POINT SceneOrigin(int clientWidth, int clientHeight);

@@ -166,13 +166,13 @@ class CDialogDocDisplay : public CDocDisplay {
   }
   // The war's cities come as indexes (attacker, defender, the attacker's
   // reinforcement, the defender's relief, the joint attacker, the
-  // defender's support); `f` is set when the attacker won.
+  // defender's support); `f` is set when the attacker won. Any of them may
+  // be missing: the report still tells the war's text and outcome.
   void ShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) override {
     RecordingDocDisplay().ShowWarStatusEx(text, a, b, c, d, e, g, f);
     CTavoDoc* doc = GetActiveTavoDoc();
     CGameData* data = doc ? doc->GetGameData() : nullptr;
     auto city = [&](int i) { return data && i >= 0 && i < 54 ? data->GetToshi(i) : NoneToshi(); };
-    if (!IsValidToshi(city(a))) return;
     CWarStatusDlg window(text, city(a), city(b), city(c), city(d), city(e), city(g), f, nullptr);
     window.DoModal();
   }

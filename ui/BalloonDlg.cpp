@@ -74,6 +74,8 @@ void CBalloonDlg::SplitText(const char* text, CString* title, CString* body) {
     *body = text;
     return;
   }
+  // The body marker is looked for after the title marker: an 'M' ahead of
+  // the 'T' is text, and taking it would cut the title from the wrong end.
   const int m = FindChar(text + t + 1, 'M');
   if (m < 0) {
     *title = text;

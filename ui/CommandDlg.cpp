@@ -31,6 +31,9 @@ CString CommandHelp(int messageId, const CString& name) {
   return GetCompletedMessageText({name, name}, static_cast<DWORD>(messageId), 0);
 }
 
+// An exception out of a redraw is let through, not swallowed: the game's
+// code throws only on a programming fault (a bad list index), and a dialog
+// that went on would show stale values with no trace of why.
 void CALLBACK_UpdateTimer(HWND hwnd, UINT, UINT_PTR, DWORD) {
   if (auto* dlg = dynamic_cast<CMainCommandDlg*>(CWnd::FromHandlePermanent(hwnd))) dlg->DeliverPendingUpdates();
 }
@@ -309,6 +312,8 @@ BOOL CMainCommandDlg::ChooseOfficers(CBushouList& result, const CBushouList& can
     dlg.GetSelection(result);
     ok = TRUE;
   }
+  // The command spends its points on what comes back: whatever a chooser
+  // hands back past the maximum is cut, never paid for.
   if (ok) result.Truncate(std::min(kChosenCapacity, std::max(maximum, 1)));
   return ok;
 }

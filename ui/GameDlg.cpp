@@ -49,6 +49,13 @@ int DrawWhole(CDC* dc, int id, int x, int y) {
   return w;
 }
 
+void SetFontOnDescendants(HWND parent, HFONT font) {
+  for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    ::SendMessage(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetFontOnDescendants(c, font);
+  }
+}
+
 }  // namespace
 
 CDialogHost& GetDialogHost() { return *UiServices().dialogHost; }
@@ -266,8 +273,8 @@ BOOL CGameDlg::OnInitDialog() {
     std::strcpy(lf.lfFaceName, "細明體");
     if (m_font.CreateFontIndirect(&lf)) {
       SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
-      for (HWND c = ::GetWindow(m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
-        ::SendMessage(c, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
+      // Controls that hold windows of their own (a list's scroll bar) take the font too.
+      SetFontOnDescendants(m_hWnd, m_font);
     }
   }
   if (m_style & kDlgTitleButtons) {

@@ -225,6 +225,9 @@ int ShowGameMessageBox(const char* text, UINT type, UINT help, const POINT* fram
   const bool onPoint = (type & 0xF00) == 0x800 && framePoint;
   CGameMessageBox box(nullptr, text, kind, help, images, texts, 0, onPoint ? framePoint : nullptr,
                       onPoint ? 4313 : 4312);
+  // A question whose careful answer is the second button (dropping edits,
+  // sending no reinforcement) names it the default, as the system box would:
+  // Enter and the first focus go there, so a hasty Enter does not commit.
   if ((type & 0xF00) == MB_DEFBUTTON2) box.SetDefaultButton(1);
   return static_cast<int>(box.DoModal());
 }

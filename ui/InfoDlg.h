@@ -36,6 +36,11 @@ class CInfoPicture : public CDIBStatic {
 };
 
 // A picture panel: a background picture with one line of light text on it.
+// The panel paints both itself rather than holding them as visual objects
+// with the line as an 80 x 16 text picture: nothing on it moves, and what
+// the officer window writes there (a court rank of at most ten bytes, a
+// general title of at most two characters and 將軍, gold in seven places, intimacy
+// in three) never reaches past those 80 pixels, so the two look the same.
 class CInfoPanel : public CWnd {
  public:
   void SetPanel(int background, const char* text, int x, int y);

@@ -134,6 +134,9 @@ void CSelectDlg::DrawBackground(CDC* dc) {
   if (!grid) return;
   CRect client;
   GetClientRect(&client);
+  // Tiled as the message box is: middle rows stop short of the bottom band,
+  // as middle columns do of the right one, since the edge pieces are laid
+  // over that band whole and a row started in it would never be seen.
   DrawGridTiles(dc, grid, client.Width(), client.Height());
   grid->Release();
 }

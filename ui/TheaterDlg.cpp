@@ -146,6 +146,12 @@ void CTheaterDlg::OnTimer(UINT_PTR id) {
     return;
   }
   if (!m_ready) return;
+  // The scene over, the next tick closes the dialog.
+  if (m_phase >= 5) {
+    KillTimer(kTimerId);
+    EndDialog(m_dialogue ? m_dialogue->GetResult() : 1);
+    return;
+  }
   m_ready = FALSE;
   if (m_pControl) m_pControl->BeginUpdate();
   bool complete = false;
@@ -175,12 +181,7 @@ void CTheaterDlg::OnTimer(UINT_PTR id) {
   if (m_pControl) m_pControl->EndUpdate();
   m_ready = TRUE;
   if (complete) ++m_phase;
-  if (m_phase >= 5) {
-    KillTimer(kTimerId);
-    EndDialog(m_dialogue ? m_dialogue->GetResult() : 1);
-    return;
-  }
-  if (phase <= 4) Default();
+  Default();
 }
 
 bool CTheaterDlg::Holding() {
@@ -295,6 +296,9 @@ bool CTheaterDlg::PlayStep() {
   } else if (IsSceneLineOp(op)) {
     if (ShowLine(op)) StartPageWait();
   } else if (IsSceneSoundOp(op)) {
+    // Only an effect of the set is asked for: the wave device stops what
+    // it plays before it opens the next file, so a provider's -1 (silence)
+    // would cut short the effect still sounding.
     const int sound = m_dialogue ? m_dialogue->GetSound(op) : -1;
     if (sound >= 0 && sound <= 86) PlaySE(sound, 0);
   }

@@ -451,6 +451,8 @@ const PictureKind& KindOf(int kind) {
       {.frames = {7707, 7708, 7709, 7710}, .delay = 100, .sound = 33, .caption = -1},
       {.frames = {7711, 7712, 7713, 7714}, .delay = 125, .sound = 24, .caption = -1},
   };
+  // A kind from outside the table (a campaign script's number) takes the
+  // nearest row rather than reading past the table.
   return kKinds[std::clamp(kind, 0, 12)];
 }
 bool IsFramedKind(int kind) { return kind >= 10 && kind <= 12; }
@@ -474,6 +476,8 @@ BOOL CPictureDlg::BuildContent(CVisualObjectList* list) {
   }
   if (k.caption >= 0) {
     const char* text = GetMessageText(static_cast<DWORD>(k.caption), 0);
+    // A caption the message file lacks is empty: a text picture of no width
+    // cannot be made, and the whole window would fail with it.
     const int w = std::max(4, 8 * LongestLineLength(text));
     CVisualObject* caption =
         MakeVO(CreateMessageDIBSized(w, 16, text, RGB(248, 248, 248), kNoShadow, CMessageDIB::kDefaultFormat, nullptr),

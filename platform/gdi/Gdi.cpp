@@ -784,10 +784,12 @@ HPALETTE SelectPalette(HDC dc, HPALETTE pal, BOOL) {
   return old;
 }
 
-// Direct-colour surfaces have nothing to realise; the count keeps callers
-// that test the result content.
+// The number of entries mapped into the device's colours: every entry on a
+// device of 8 bits or fewer, none on a direct-colour one, whose colours no
+// palette changes (callers repaint only when colours changed).
 UINT RealizePalette(HDC dc) {
   if (!IsDC(dc) || !dc->st.palette) return GDI_ERROR;
+  if (dc->target.bitsPerPixel > 8) return 0;
   return static_cast<UINT>(dc->st.palette->entries.size());
 }
 

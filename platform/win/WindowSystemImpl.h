@@ -54,6 +54,8 @@ struct Window {
   LONG_PTR ctrlId = 0;
   LONG_PTR userData = 0;
   HWND keyDefault = nullptr;  // a dialog's push button the keyboard moved to: Enter presses it
+  // A dialog's own font (WM_SETFONT), which WM_GETFONT answers.
+  HFONT dialogFont = nullptr;
   LONG_PTR msgResult = 0;
   bool updatePending = false;
   bool eraseNeeded = false;

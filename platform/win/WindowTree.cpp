@@ -464,6 +464,14 @@ LRESULT CALLBACK_Dialog(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case DM_SETDEFID:
       if (Window* w = W(hwnd)) w->userData = static_cast<LONG_PTR>(wParam);
       return TRUE;
+    // A dialog keeps its font, so that its code can read it back and derive its own.
+    case WM_SETFONT:
+      if (Window* w = W(hwnd)) w->dialogFont = reinterpret_cast<HFONT>(wParam);
+      return 0;
+    case WM_GETFONT: {
+      Window* w = W(hwnd);
+      return w ? reinterpret_cast<LRESULT>(w->dialogFont) : 0;
+    }
     case WM_ERASEBKGND: {
       // The dialog's own colour, which its code may choose (WM_CTLCOLORDLG).
       auto dc = reinterpret_cast<HDC>(wParam);

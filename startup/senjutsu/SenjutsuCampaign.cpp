@@ -68,12 +68,14 @@ std::string TextScriptName(const char* compiled) {
   return name + ".txt";
 }
 
-void SwitchToStartupView() {
+// Back to the start-up screen from the war's; `background` is the picture it
+// comes back on (-1: its own).
+void SwitchToStartupView(int background) {
   CMainFrame* frame = GetMainFrame();
   if (!frame) return;
   CTavoDoc* doc = GetActiveTavoDoc();
   if (doc && dynamic_cast<CStartupView*>(doc->GetMainView())) return;
-  SetNextStartupBackground(kBackgroundImage);
+  if (background != -1) SetNextStartupBackground(background);
   frame->SwitchView(RUNTIME_CLASS(CStartupView));
 }
 
@@ -84,17 +86,18 @@ void RecreateWar() {
   CreateWarManager();
 }
 
+// The battle's officer carries the treasure he had in history. The scenario
+// may have put it in other hands (or none): he takes it from whoever holds
+// it, so the battle is fought as written whatever the scenario dealt.
 void MoveItem(int item, int from, int to) {
   CGameData* data = Data();
   if (!data) return;
   CItem* it = data->GetItem(item);
   CBushou* holder = data->GetBushou(from);
   CBushou* taker = data->GetBushou(to);
-  if (!IsValidItem(it) || !IsValidBushou(holder) || !IsValidBushou(taker) || !holder->HoldsItem(it)) return;
-  holder->DropItem(it);
-  holder->RefreshAbilities();
-  taker->ReceiveItem(it);
-  taker->RefreshAbilities();
+  if (!IsValidItem(it) || !IsValidBushou(taker)) return;
+  if (IsValidBushou(holder) && holder->HoldsItem(it)) holder->DropItem(it);
+  taker->ReceiveItem(it);  // from any other holder too; both refresh their abilities
 }
 
 // The equipment a troop kind needs to take the field.
@@ -151,13 +154,7 @@ CKunshu* Found(CBushou* ruler, CToshi* city) {
   CKunshu* force = ruler->BecomeIndependent(city);
   if (!IsValidKunshu(force)) return NoneKunshu();
   ruler->SetStatusKunshu();
-  CGameData* data = Data();
-  for (int i = 0; data && i < kKunshuCount; ++i) {
-    CKunshu* other = data->GetKunshu(i);
-    if (other == force || !IsValidKunshu(other)) continue;
-    force->SetFriendship(other, 50);
-    other->SetFriendship(force, 50);
-  }
+  ResetForceFriendship(force);
   return force;
 }
 
@@ -599,7 +596,8 @@ void CSenjutsuCampaignProcess::Run() {
       return;
     case kChooseBattle:
       ::ChangeBGM(kMusicTitle, SOUND_LOOP);
-      SwitchToStartupView();
+      // The selection page after a battle stands on the campaign's picture.
+      SwitchToStartupView(kBackgroundImage);
       RecreateWar();
       ClearFocus();
       m_state = kBattleChosen;
@@ -641,7 +639,8 @@ void CSenjutsuCampaignProcess::Run() {
       m_state = 2;
       break;
   }
-  SwitchToStartupView();
+  // The editor menu that follows stands on the start-up's own picture.
+  SwitchToStartupView(-1);
   if (GetParent()) SetNext(GetParent(), 0);
 }
 

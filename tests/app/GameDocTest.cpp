@@ -2,6 +2,8 @@
 // commands and palette messages to the windows of a key or to all of them.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "app/Task.h"
 #include "app/VOCtrl.h"
 #include "tests/app/VOTestSupport.h"
@@ -63,6 +65,20 @@ TEST_F(GameDocTest, ListsSurviveDeleteContentsEmpty) {
   EXPECT_TRUE(list->IsEmpty());
   EXPECT_EQ(doc_->RemoveVOList(9), 1);
   EXPECT_EQ(doc_->RemoveVOList(9), 0);
+}
+
+// Memory that runs out while a list is made leaves the key without one and
+// tells the player so; the half-made list is not kept (ASan finds a leak).
+TEST_F(GameDocTest, AListThatCannotBeMadeIsReported) {
+  class CStarvedDoc : public CGameDoc {
+   public:
+    CVONotify* GetVOListOwner() override { throw std::bad_alloc(); }
+  } doc;
+  doc.m_bAutoDelete = FALSE;
+  EXPECT_EQ(doc.GetOrCreateVOList(9), nullptr);
+  EXPECT_EQ(doc.GetVOList(9), nullptr);
+  EXPECT_EQ(backend_->MessageBoxCount(), 1);
+  EXPECT_EQ(backend_->LastMessageBoxText(), "記憶體不足。");
 }
 
 TEST_F(GameDocTest, RegistersWindowsAndReleasesTheirStoresOnDestruction) {

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "app/GameProcess.h"
@@ -129,6 +132,57 @@ TEST_F(GameProcessTest, EntityReportsLabelTheirValues) {
     }
     ++n;
   }
+}
+
+// The shortcuts go through the process's own slots, so a process that shows
+// its texts otherwise (the war's, which may keep them quiet) is obeyed.
+TEST_F(GameProcessTest, ShortcutsReachTheProcesssOwnSlotsWithTheirFixedValues) {
+  class CSlotRecorder : public CIdleProcess {
+   public:
+    using CIdleProcess::CIdleProcess;
+    void DoShowMessage(const char* text, int sound) override { Note("message", text, {sound}); }
+    void DoShowMessage2(const char* text, int sound) override { Note("message2", text, {sound}); }
+    void DoShowNamedSpeech(const char* name, int face, const char* text, int sound, int flag) override {
+      Note(std::string("named ") + name, text, {face, sound, flag});
+    }
+    void DoShowBushouSpeech(CBushou*, const char* text, int sound, int flag) override {
+      Note("speech", text, {sound, flag});
+    }
+    void DoShowPictureMessage(int picture, const char* text, int sound) override {
+      Note("picture-message", text, {picture, sound});
+    }
+    void DoShowPicture(int kind) override { Note("picture", "", {kind}); }
+    void DoShowWarStatus(CObList*, int kind) override { Note("war-status", "", {kind}); }
+    void DoShowWarStatusEx(const char* text, int a, int b, int c, int d, int e, int g, int f) override {
+      Note("war-status-ex", text, {a, b, c, d, e, g, f});
+    }
+    std::vector<std::string> seen;
+
+   private:
+    void Note(const std::string& what, const char* text, std::initializer_list<int> values) {
+      std::string line = what + "|" + text;
+      for (int v : values) line += "|" + std::to_string(v);
+      seen.push_back(line);
+    }
+  } process(doc_.get());
+  process.ShowMessage("m", 3);
+  process.ShowMessage2("m2", 4);
+  process.ShowNamedSpeech("guard", 3619, "n");
+  process.ShowNamedSpeechEx("guard", 3619, "nx", 2);
+  process.ShowNamedSpeechWait("guard", 3619, "nw", 5);
+  process.ShowBushouSpeech(nullptr, "s");
+  process.ShowBushouSpeechEx(nullptr, "sx", 1);
+  process.ShowBushouSpeechWait(nullptr, "sw", 6);
+  process.ShowPictureMessage(25039, "p", 7);
+  process.ShowPicture(4);
+  process.ShowWarStatus(nullptr, 8);
+  process.ShowWarStatusEx("w", -1, 2, 3, 4, 5, 6, 1);
+  const std::vector<std::string> want = {
+      "message|m|3",          "message2|m2|4",         "named guard|n|3619|87|0", "named guard|nx|3619|87|2",
+      "named guard|nw|3619|5|0", "speech|s|87|0",      "speech|sx|87|1",          "speech|sw|6|0",
+      "picture-message|p|25039|7", "picture||4",       "war-status||8",           "war-status-ex|w|-1|2|3|4|5|6|1"};
+  EXPECT_EQ(process.seen, want);
+  EXPECT_TRUE(PresenterRecord().Entries().empty());  // nothing went past the slots
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/Palette.h"
 #include "tests/app/VOTestSupport.h"
 
 namespace {
@@ -55,6 +56,32 @@ TEST_F(VOWindowTest, CopiesOnlyTheChangedRectanglesAtTheOutermostBracket) {
   EXPECT_FALSE(w->EndUpdate());
   EXPECT_EQ(w->GetCopiedRects().size(), 1u);
   EXPECT_EQ(PixelAt(back, 65, 25), To555(kGrey));
+}
+
+// A picture of 256 colours gives the window its palette, which it selects
+// whenever it copies to the screen. The screen is of direct colour: no
+// palette changes its colours, so the palette messages repaint nothing.
+TEST_F(VOWindowTest, ThePalettesOfPicturesRepaintNothingOnADirectColourScreen) {
+  std::vector<PALETTEENTRY> entries(256, PALETTEENTRY{0, 0, 0, 0});
+  entries[7] = {200, 40, 16, 0};
+  CGamePalette palette;
+  ASSERT_TRUE(palette.CreateFromEntries(entries.data(), 256));
+  auto* picture = new CDIB;
+  ASSERT_TRUE(picture->CreateWithPalette(&palette, 60, -40, 7));
+  picture->AddRef();
+  CVOWindow* w = MakeWindow(60, 40);
+  doc_->SetBackground(picture, 0);
+  ASSERT_NE(w->GetPalette(), nullptr);
+  EXPECT_EQ(ScreenAt(30, 20), Shown(RGB(200, 40, 16)));
+  Drain();  // the window's first paint
+  w->ResetCopiedRects();
+  CWnd other;
+  ASSERT_TRUE(other.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+  EXPECT_EQ(w->SendMessage(WM_QUERYNEWPALETTE), 0);
+  w->SendMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(other.m_hWnd));
+  Drain();
+  EXPECT_TRUE(w->GetCopiedRects().empty());
+  other.DestroyWindow();
 }
 
 TEST_F(VOWindowTest, DirtyListDropsOutsideRectanglesAndCollapsesAt64) {

@@ -72,6 +72,8 @@ TEST_F(OfficerEditorTest, ARulerAndAFreeOfficerEditOnlyWhatTheirStatusAllows) {
                 for (int id : {CEditBushouDlg::kMerit, CEditBushouDlg::kSalary, CEditBushouDlg::kLoyalty,
                                CEditBushouDlg::kServiceYears})
                   EXPECT_FALSE(Enabled(&dlg, id)) << id;
+                // No rank for a ruler, though his grade reads 0.
+                EXPECT_STREQ(dlg.GetItemText(CEditBushouDlg::kGrade), Big5("－－－").c_str());
                 dlg.GetSlider(CEditBushouDlg::kSoldiers).SetPos(15000);
                 dlg.SoldiersMoved();
                 EXPECT_TRUE(Enabled(&dlg, CEditBushouDlg::kTraining));
@@ -90,6 +92,7 @@ TEST_F(OfficerEditorTest, ARulerAndAFreeOfficerEditOnlyWhatTheirStatusAllows) {
                 for (int id : {CEditBushouDlg::kMerit, CEditBushouDlg::kSoldiers, CEditBushouDlg::kTraining,
                                CEditBushouDlg::kSalary, CEditBushouDlg::kLoyalty, CEditBushouDlg::kServiceYears})
                   EXPECT_FALSE(Enabled(&dlg, id)) << id;
+                EXPECT_STREQ(dlg.GetItemText(CEditBushouDlg::kGrade), Big5("無").c_str());
                 dlg.GetSlider(CEditBushouDlg::kWar).SetPos(77);
               },
               [&] { ClickOn(Item(&dlg, IDOK)); }});
@@ -111,6 +114,35 @@ TEST_F(OfficerEditorTest, OkWithoutTheEquipmentDialogKeepsTheWholeEquipmentWord)
   WhenIdle({[&] { dlg.GetSlider(CEditBushouDlg::kWar).SetPos(50); }, [&] { ClickOn(Item(&dlg, IDOK)); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(b->GetSoubiFlags(), before);
+}
+
+TEST_F(OfficerEditorTest, EachPressOfAValueButtonCountsOnOneRoundItsRows) {
+  CBushou* b = WithStatus(STATUS_IPPAN);
+  ASSERT_NE(b, nullptr);
+  // Each at its last value: the next press goes round to 0.
+  b->SetGrowthType(7);
+  b->SetStrategyTendency(6);
+  b->SetPersonnelTendency(3);
+  CEditBushouDlg dlg(b, nullptr);
+  const int kButtons[] = {CEditBushouDlg::kGrowth, CEditBushouDlg::kStrategy, CEditBushouDlg::kPersonnel};
+  auto press = [&](int id) { return [&, id] { ClickOn(Item(&dlg, id)); }; };
+  WhenIdle({press(kButtons[0]), press(kButtons[1]), press(kButtons[2]),
+            [&] {
+              for (int id : kButtons) EXPECT_EQ(dlg.GetValueButton(id).GetValue(), 0) << id;
+              // A value outside the rows (no officer gives one) counts on
+              // round them too, not back to the first.
+              dlg.GetValueButton(CEditBushouDlg::kGrowth).SetValue(9);
+            },
+            press(kButtons[0]), press(kButtons[1]),
+            [&] {
+              EXPECT_EQ(dlg.GetValueButton(CEditBushouDlg::kGrowth).GetValue(), 2);
+              EXPECT_EQ(dlg.GetValueButton(CEditBushouDlg::kStrategy).GetValue(), 1);
+            },
+            press(IDOK)});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(b->GetGrowthType(), 2);
+  EXPECT_EQ(b->GetStrategyTendency(), 1);
+  EXPECT_EQ(b->GetPersonnelTendency(), 0);
 }
 
 TEST_F(OfficerEditorTest, MeritSetsTheGradeAndTheGradeBoundsSoldiersAndSalary) {

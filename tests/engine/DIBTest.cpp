@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "engine/DIB.h"
+#include "platform/backend/null/NullBackend.h"
+#include "platform/controls/Controls.h"
 #include "platform/gdi/DC.h"
 #include "tests/engine/ImageTestUtil.h"
 #include "tests/support/TempFolder.h"
@@ -76,6 +79,59 @@ TEST(DIBTest, ReferenceCounting) {
   EXPECT_EQ(image->AddRef(), 2);
   EXPECT_EQ(image->Release(), 1);
   EXPECT_EQ(image->Release(), 0);  // deleted: ASan reports a leak otherwise
+}
+
+// An image nobody added a reference to is its owner's to delete: a stray
+// Release takes the count below 0 and no later AddRef and Release pair
+// deletes it under the owner (ASan reports the use after free otherwise).
+TEST(DIBTest, AStrayReleaseNeverDeletesAnImageItsOwnerHolds) {
+  auto* image = new CDIB;
+  EXPECT_EQ(image->Release(), -1);
+  EXPECT_EQ(image->AddRef(), 0);
+  EXPECT_EQ(image->Release(), -1);
+  EXPECT_EQ(image->GetRefCount(), -1);
+  delete image;
+}
+
+// A picture the player saves and that cannot be written is told in a box.
+TEST(DIBTest, SavingTellsTheFailureInABox) {
+  auto& backend = tavo::backend::null::Install();
+  tavo::test::TempFolder folder;
+  FullInfo info = Header(8, 4, 4);
+  CDIB image;
+  ASSERT_TRUE(image.CreateFromHeader(info, 4, 4, 1));
+  ASSERT_TRUE(image.SaveFile(folder.Path("shot.bmp").c_str()));
+  EXPECT_EQ(backend.MessageBoxCount(), 0);
+  std::filesystem::create_directory(folder.Dir() / "taken");  // a folder in the file's place
+  EXPECT_FALSE(image.SaveFile(folder.Path("taken").c_str()));
+  EXPECT_EQ(backend.MessageBoxCount(), 1);
+  EXPECT_EQ(backend.LastMessageBoxText(), "Failed to open file");
+}
+
+// A bitmap built into the program is found by the low 16 bits of its id and
+// read into an image of its own, rows the right way up.
+TEST(DIBTest, LoadsTheProgramsOwnBitmaps) {
+  static const char* const kRows[] = {"0120", "2100"};
+  static const COLORREF kColours[] = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 0, 255)};
+  static const BitmapResource kBitmap[] = {{77, 4, 2, kRows, kColours, 3}};
+  RegisterBitmapResources(kBitmap, 1);
+  CDIB image;
+  EXPECT_FALSE(image.LoadResource(78));
+  EXPECT_EQ(image.GetInfo(), nullptr);  // left as it was
+  ASSERT_TRUE(image.LoadResource(0x1004D));
+  ClearBitmapResources();
+  EXPECT_EQ(image.GetWidth(), 4);
+  EXPECT_EQ(image.GetHeight(), 2);
+  EXPECT_EQ(image.GetBitCount(), 24);
+  EXPECT_TRUE(image.OwnsBits());
+  auto bgr = [&](int x, int y) {
+    const BYTE* p = image.GetPixelAddress(x, y);
+    return RGB(p[2], p[1], p[0]);
+  };
+  EXPECT_EQ(bgr(1, 0), RGB(255, 0, 0));
+  EXPECT_EQ(bgr(2, 0), RGB(0, 0, 255));
+  EXPECT_EQ(bgr(0, 1), RGB(0, 0, 255));
+  EXPECT_EQ(bgr(3, 1), RGB(0, 0, 0));
 }
 
 TEST(DIBTest, RecreatingFreesOwnedButNotBorrowedBits) {

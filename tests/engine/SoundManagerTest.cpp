@@ -186,6 +186,14 @@ TEST_F(SoundManagerTest, MusicOffRemembersAndSwitchingOnPlays) {
   EXPECT_TRUE(IsBGMPlaying());
   EXPECT_TRUE(EnableBGM(TRUE));  // no change, nothing replayed
   EXPECT_TRUE(Take().empty());
+
+  // Nothing remembered: the drive is asked for track 0, then the queue.
+  StopBGM(0);
+  EXPECT_TRUE(EnableBGM(FALSE));
+  EXPECT_TRUE(PlayBGM(2, SOUND_QUEUE | SOUND_LOOP));
+  Take();
+  EXPECT_FALSE(EnableBGM(TRUE));
+  EXPECT_EQ(Take(), (Calls{"CDAudioStop 7 0", "CDAudioPlayTrack 7 0 0", "CDAudioNextPlayTrack 7 4 1"}));
 }
 
 TEST_F(SoundManagerTest, QueuedMusicFollowsTheCurrentTrack) {

@@ -66,6 +66,43 @@ TEST_F(SceneDialogueTest, BaseAnswersAreNeutral) {
   EXPECT_EQ(base.GetResult(), 1);
 }
 
+// A code a provider has no row for gets the neutral line (an empty centred
+// balloon); only the codes its scene leaves silent answer 0.
+TEST_F(SceneDialogueTest, UnansweredCodesAreNeutralAndSilentCodesAnswerNothing) {
+  CBushou* officer = Officer(30, 3);
+  CBushou* strategist = Officer(31, 2);
+  CPrizeSceneDialogue prize(officer, ruler_, 0, nullptr);
+  CAccessionSceneDialogue accession(ruler_, nullptr, 2, 0);
+  CEnterServiceSceneDialogue enter(officer, ruler_, strategist);
+  CJoinSceneDialogue join(officer, ruler_, strategist);
+  CPromotionSceneDialogue promotion(officer, ruler_, strategist);
+  struct Case {
+    const char* name;
+    CSceneDialogue* dialogue;
+    std::vector<int> silent;
+  } cases[] = {{"prize", &prize, {70, 73}},
+               {"accession", &accession, {}},
+               {"entering service", &enter, {70, 71}},
+               {"join", &join, {70}},
+               {"promotion", &promotion, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int code : {77, 100, 139}) {
+      CString name = "x", text = "y";
+      int face = 5, style = 0;
+      EXPECT_EQ(c.dialogue->GetLine(code, name, face, text, style), 1) << code;
+      EXPECT_TRUE(name.IsEmpty() && text.IsEmpty()) << code;
+      EXPECT_EQ(face, -1);
+      EXPECT_EQ(style, SCENE_STYLE_CENTRE);
+    }
+    for (int code : c.silent) {
+      CString name, text;
+      int face = -1, style = 0;
+      EXPECT_EQ(c.dialogue->GetLine(code, name, face, text, style), 0) << code;
+    }
+  }
+}
+
 TEST_F(SceneDialogueTest, ResignAsksAfterTheLastOfHisOwnAndGoesOn) {
   CBushou* a = Officer(20, 3);
   CBushou* b = Officer(21, 3, 2, 100);

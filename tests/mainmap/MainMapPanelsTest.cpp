@@ -309,6 +309,53 @@ TEST_F(MainMapPanelsTest, FunctionPanelMarkersMarksAndLookSwitch) {
   EXPECT_TRUE(none->GetItemState(1400 + unknown->GetId(), 0));
 }
 
+// The function panel's look switch and markers and the look menu's button
+// rebuild or close the menu that was pressed: the view acts on them once the
+// click has been handled, never inside it.
+TEST_F(MainMapPanelsTest, PanelButtonsReachTheViewAfterTheClick) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = PlayerOfStatus(3);
+  ASSERT_NE(officer, nullptr);
+  CToshi* home = officer->GetToshi();
+  CToshi* other = nullptr;
+  for (int i = 0; i < 54 && !other; ++i)
+    if (CToshi* c = data_->GetToshi(i); IsValidToshi(c) && c != home) other = c;
+  ASSERT_NE(other, nullptr);
+  officer->SetToshiKnowledge(other, 1);
+  doc_->SetFocusToshi(home);
+  view->StartPlayerTurn(officer);
+  view->ShowFunctionPanel(0, officer);
+  auto press = [&](int id) {
+    CMenuVO* item = Item(view, id);
+    ASSERT_NE(item, nullptr) << id;
+    const CPoint at = item->Rect().CenterPoint() - view->GetViewOrigin();
+    view->OnLButtonDown(MK_LBUTTON, at);
+    view->OnLButtonUp(0, at);
+  };
+  // Until the view has handled what the click left for it.
+  auto settle = [&](const std::function<bool()>& done) { return RunUntil(done, 500); };
+
+  CVOMenu* pressed = view->GetFunctionPanel();
+  ASSERT_NE(pressed, nullptr);
+  press(33410);
+  EXPECT_EQ(view->GetFunctionPanel(), pressed) << "rebuilt inside its own click";
+  EXPECT_TRUE(settle([&] { return view->GetFunctionPanel() != pressed; }));
+  auto* looked = dynamic_cast<CKinouBaseVOMenu*>(view->GetFunctionPanel());
+  ASSERT_NE(looked, nullptr);
+  EXPECT_EQ(looked->GetLook(), 1);
+
+  press(1400 + other->GetId());
+  EXPECT_EQ(doc_->GetFocusToshi(), home);
+  EXPECT_TRUE(settle([&] { return doc_->GetFocusToshi() == other; }));
+
+  ASSERT_NE(view->GetLookMenu(), nullptr);
+  press(1910);
+  EXPECT_EQ(view->ArePanelsHidden(), 0);
+  EXPECT_TRUE(settle([&] { return view->ArePanelsHidden() == 1; }));
+  EXPECT_EQ(view->GetFunctionPanel(), nullptr);
+}
+
 TEST_F(MainMapPanelsTest, TownLayersFollowTheCityAndSeason) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);

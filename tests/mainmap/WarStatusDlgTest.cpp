@@ -231,3 +231,28 @@ TEST_F(WarStatusDlgTest, UnwatchedWarReportShowsBothSidesThroughTheGamesCall) {
   EXPECT_EQ(seen[9].phase, 1);
   EXPECT_EQ(seen[9].attackerMark, -1);
 }
+
+// A war whose attacking city is not known (an army from no city of its own)
+// is still reported: the window opens with the war's text.
+TEST_F(WarStatusDlgTest, AWarWithoutAnAttackingCityIsStillReported) {
+  Open();
+  Speed(15);
+  int defended = -1;
+  for (int i = 0; i < 54 && defended < 0; ++i)
+    if (IsValidKunshu(data_->GetToshi(i)->GetKunshu())) defended = i;
+  ASSERT_GE(defended, 0);
+  CString shownText;
+  CReportWatcher watcher;
+  watcher.steps.push_back([&] {
+    auto* dlg = dynamic_cast<CWarStatusDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+    if (!dlg) return;
+    shownText = dlg->GetText();
+    dlg->OnCancel();
+  });
+  ASSERT_TRUE(watcher.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
+  watcher.SetTimer(1, 100);
+  CWarReportingProcess process(doc_);
+  process.ShowWarStatusEx("X", -1, defended, -1, -1, -1, -1, 0);
+  watcher.DestroyWindow();
+  EXPECT_STREQ(shownText, "\n\n現在正在交戰中。\n\nX\n\n");
+}

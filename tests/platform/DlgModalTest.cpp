@@ -291,6 +291,9 @@ TEST_F(DlgModal, ModelessDialogLivesBesideTheFrameUntilDestroyed) {
     dlg.ShowWindow(SW_SHOW);
     EXPECT_TRUE(app.m_pMainWnd->IsWindowEnabled());
     EXPECT_EQ(::GetParent(dlg.m_hWnd), app.m_pMainWnd->m_hWnd);  // owned by the frame
+    // The dialog answers with the font its template gave it and its controls.
+    ASSERT_NE(dlg.GetFont(), nullptr);
+    EXPECT_EQ(dlg.GetDlgItem(IDOK)->GetFont(), dlg.GetFont());
     // Escape goes through the application's pre-translation to the dialog.
     backend_->PressKey(VK_ESCAPE);
     MSG m;

@@ -463,10 +463,26 @@ TEST(GdiPalette, EntriesNearestAndAnimation) {
   EXPECT_EQ(GetPaletteEntries(p, 0, 0, nullptr), 4u);
   Canvas c(1, 1, 16);
   EXPECT_EQ(SelectPalette(c.dc, p, TRUE), GetStockObject(DEFAULT_PALETTE));
-  EXPECT_EQ(RealizePalette(c.dc), 4u);
+  EXPECT_EQ(RealizePalette(c.dc), 0u);  // a direct-colour device changes no colour
   SetPixel(c.dc, 0, 0, PALETTEINDEX(3));
   EXPECT_EQ(c.Word(0, 0), 0x1F);
   SelectPalette(c.dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), TRUE);
+  // A device of 256 colours maps every entry.
+  std::vector<BYTE> pixels(4);
+  std::vector<RGBQUAD> colours(256);
+  SurfaceTarget eight;
+  eight.pixels = pixels.data();
+  eight.bitsPerPixel = 8;
+  eight.width = eight.height = 2;
+  eight.pitch = 2;
+  eight.colors = colours.data();
+  eight.colorCount = 256;
+  HDC paletted = CreateSurfaceDC(eight);
+  ASSERT_NE(paletted, nullptr);
+  SelectPalette(paletted, p, FALSE);
+  EXPECT_EQ(RealizePalette(paletted), 4u);
+  SelectPalette(paletted, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+  DeleteDC(paletted);
   DeleteObject(p);
   lp->palVersion = 0x200;
   EXPECT_EQ(CreatePalette(lp), nullptr);

@@ -36,6 +36,7 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
+#include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"
 #include "world/SaveFile.h"
@@ -700,6 +701,30 @@ TEST_F(NewGamePagesTest, TheTreasureAlbumShowsNothingUncollectedAndPagesRoundBot
   EXPECT_EQ(Turn(page, page->GetNext(), 2), (std::vector<int>{0, 8}));
   ClickShaped(&page->GetClose(), [&] { return !page->IsWindowEnabled(); });
   EXPECT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 3000));
+}
+
+// A treasure the data leaves without a name is no treasure: its panel is
+// hidden like those past the last one, the others of its page show.
+TEST_F(NewGamePagesTest, TheTreasureAlbumHidesATreasureTheDataLeavesEmpty) {
+  WriteBuiltIns();
+  ASSERT_TRUE(Start({"/MW", "/M1024", "/NM"}));
+  ASSERT_TRUE(RunUntil([&] {
+    auto* title = Doc() ? dynamic_cast<CTitleView*>(Doc()->GetMainView()) : nullptr;
+    return title && !title->IsDone();
+  }, 5000));
+  backend_->PressKey(VK_SPACE);
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000));
+  ASSERT_TRUE(IsValidItem(Doc()->GetItem(10)));
+  Doc()->GetItem(10)->SetName("");
+  auto* menu = Page<CStartupTitleMenuDlg>();
+  ClickShaped(menu->GetButton(4007), [&] { return !menu->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupItemCollectionDlg>() != nullptr; }, 3000));
+  auto* page = Page<CStartupItemCollectionDlg>();
+  Turn(page, page->GetNext(), 1);
+  ASSERT_EQ(page->GetPageStart(), 8);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(page->IsPanelShown(k), k != 2) << k;
+  Turn(page, page->GetNext(), 1);
+  for (int k = 0; k < 8; ++k) EXPECT_TRUE(page->IsPanelShown(k)) << k;
 }
 
 TEST_F(NewGamePagesTest, OneCollectedTreasureOrLandmarkShowsItsPictureAndShare) {

@@ -225,6 +225,9 @@ TEST_F(StartupWorld, ANewForceNeedsAFreeCityAndItsGrowthIsCapped) {
   EXPECT_EQ(city->GetGold(), 2000);
   EXPECT_EQ(d().GetToshi(5)->GetKunshu(), d().GetKunshu(1));
   EXPECT_EQ(late->GetStatus(), STATUS_ZAIYA);
+  // The new force starts at 50 with the force already there, both ways.
+  EXPECT_EQ(ruler->GetKunshu()->GetFriendship(d().GetKunshu(1)), 50);
+  EXPECT_EQ(d().GetKunshu(1)->GetFriendship(ruler->GetKunshu()), 50);
 }
 
 TEST(StartupController, WithoutAWorldOrAScreenTheProgramCloses) {

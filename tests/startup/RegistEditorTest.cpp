@@ -704,6 +704,42 @@ TEST_F(RegistEditorTest, TheRegisteredEditorLocksBirthYearsAndStoresAWaitingOffi
   }
 }
 
+// A change of sex and back gives the portrait the chooser gave him, not the
+// one he had before it.
+TEST_F(RegistEditorTest, TheRegisteredEditorsSexButtonsGiveBackThePortraitChosen) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenHistList());
+  CBushou* b = Named("張雄");
+  ASSERT_NE(b, nullptr);
+  b->ClearFemale();
+  b->SetFace(4150 - kFaceImageBase);
+  ASSERT_TRUE(OpenRegisteredEdit(b->GetId()));
+  ASSERT_EQ(RegEdit()->GetFace(), 4150);
+  ASSERT_TRUE(ClickUntilDisabled(RegEdit(), CRegisteredBushouEditDlg::kChooseFace));
+  ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
+  CNewBushouKaoDlg* kao = Kao();
+  int slot = 0;
+  while (slot < CNewBushouKaoDlg::kPerPage &&
+         (kao->SlotImage(slot) < 0 || kao->SlotImage(slot) == 4150 || kao->IsTaken(kao->SlotImage(slot))))
+    ++slot;
+  ASSERT_LT(slot, CNewBushouKaoDlg::kPerPage);
+  const int chosen = kao->SlotImage(slot);
+  kao->PressAt(8 + (slot % 7) * 112 + 10, 8 + (slot / 7) * 148 + 10, CVOCtrl::kLButtonDblClk);
+  ASSERT_TRUE(RunUntil([&] { return RegEdit() != nullptr; }, 5000));
+  EXPECT_EQ(RegEdit()->GetFace(), chosen);
+  ASSERT_TRUE(Click(RegEdit(), CRegisteredBushouEditDlg::kFemale));
+  EXPECT_EQ(RegEdit()->GetFemale(), 1);
+  EXPECT_TRUE(NewBushouFacePool::GenderOf(RegEdit()->GetFace()) == 1) << RegEdit()->GetFace();
+  ASSERT_TRUE(Click(RegEdit(), CRegisteredBushouEditDlg::kMale));
+  EXPECT_EQ(RegEdit()->GetFemale(), 0);
+  EXPECT_EQ(RegEdit()->GetFace(), chosen);
+  // Stored, he keeps it.
+  ASSERT_TRUE(ClickUntilDisabled(RegEdit(), CRegisteredBushouEditDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
+  EXPECT_EQ(b->GetFaceImageId(), chosen);
+  EXPECT_EQ(ExitGame(), 0);
+}
+
 // The large layout shows the whole of each page.
 TEST_F(RegistEditorTest, TheRegisteredEditorAtTheLargeLayout) {
   ASSERT_TRUE(ToTitleMenu("/M1024"));

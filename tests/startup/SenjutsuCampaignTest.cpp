@@ -51,7 +51,7 @@ const std::filesystem::path& CampaignFiles() {
   static const std::filesystem::path dir = [] {
     const auto d = tavo::tool::BesideThisProgram("-campaign-data");
     std::filesystem::create_directories(d);
-    for (int n : {0, SenjutsuBattleTable[0].scenario})
+    for (int n : {0, SenjutsuBattleTable[0].scenario, SenjutsuBattleTable[4].scenario})
       EXPECT_TRUE(tavo::sys::WriteFileAtomic((d / FormatScenarioFileName(n).GetString()).string(),
                                              tavo::tool::BuildScenarioFile(n, kCampaignSeed)));
     EXPECT_EQ(tavo::tool::WriteArchive((d / "D_YMap.gd").string(), tavo::tool::BuildFieldMapArchive(kCampaignSeed)),
@@ -302,6 +302,35 @@ TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
   EXPECT_EQ(page->GetBattleButton(1).GetCheck(), 1);
   const std::vector<bool> two = {true, true, false, false, false};
   EXPECT_EQ(ShownButtons(page), two);
+}
+
+// The last battle of a chain won: its ending plays instead of the selection
+// page, and the editor menu comes back on the start-up's own picture, not
+// the campaign page's.
+TEST_F(SenjutsuCampaignTest, AChainsLastBattleWonPlaysItsEndingAndLeavesOnTheStartupsOwnPicture) {
+  CSenjutsuCampaignDlg* page = ToCampaignPage();
+  ASSERT_NE(page, nullptr);
+  for (int b : {0, 1, 2, 3}) CTavoDoc::MarkSenjutsuCleared(b);
+  ASSERT_TRUE(ClickShaped(page->GetDlgItem(CSenjutsuCampaignDlg::kBack), [&] { return !page->IsWindowEnabled(); }));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
+  auto* editor = Page<CStartupEditMenuDlg>();
+  ClickShaped(editor->GetButton(kCampaignButton), [&] { return !editor->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
+  page = Page<CSenjutsuCampaignDlg>();
+  ASSERT_TRUE(ClickShaped(&page->GetBattleButton(4), [&] { return page->GetChosenBattle() == 4; }));
+  ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    CWarManager* war = GetWarManager();
+    return war && war->GetCampaignBattle() == 4 && war->TestFlag(kWarFieldShown);
+  }, 60000));
+  CWarManager* war = GetWarManager();
+  const bool defending = war->IsDefenderPlayerArmy();
+  for (int i = 0; i < kWarButaiSlots; ++i)
+    if (CWarButai* u = war->GetButai(i); u->HasBushou() && u->IsDefender() != defending)
+      u->GetBushou()->SetSoldiersRaw(0);
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 600000));
+  EXPECT_TRUE(CTavoDoc::IsSenjutsuCleared(4));
+  EXPECT_EQ(View()->GetBackgroundImage(), CStartupView::kBackgroundImage);
 }
 
 // With the first chain and the last battles of the next two cleared, the

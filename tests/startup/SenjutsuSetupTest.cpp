@@ -30,6 +30,8 @@
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/Item.h"
+#include "world/Kunshu.h"
 #include "world/Player.h"
 #include "world/SaveFile.h"
 #include "world/Spot.h"
@@ -139,8 +141,47 @@ TEST_F(SenjutsuSetupTest, EachBattleIsSetUpReadyToFightItsFirstDay) {
         EXPECT_EQ(o->GetGrade(), 4) << o->GetId();
       }
     }
+    // Each force founded for the battle starts at 50 with every other, both ways.
+    for (int s = 0; s < 4; ++s) {
+      CBushou* ruler = r->GetKunshuBushou(s);
+      CKunshu* founded = IsValidBushou(ruler) ? ruler->GetKunshu() : nullptr;
+      if (!IsValidKunshu(founded)) continue;
+      for (int c = 0; c < kKunshuCount; ++c)
+        if (CKunshu* other = data.GetKunshu(c); IsValidKunshu(other) && other != founded) {
+          EXPECT_EQ(founded->GetFriendship(other), 50) << s << " " << c;
+          EXPECT_EQ(other->GetFriendship(founded), 50) << s << " " << c;
+        }
+    }
     EXPECT_EQ(w.DecideResult(), 0) << "a result before the first day";
     EXPECT_EQ(w.GetResult(), kWarUndecided);
+  }
+}
+
+// The battles that hand a treasure to its historical bearer: he holds it
+// when the battle starts, wherever the scenario had put it, and nobody else
+// still counts it among his treasures.
+TEST_F(SenjutsuSetupTest, TheBattlesBearerTakesHisTreasureFromWhoeverHeldIt) {
+  const struct {
+    int battle, item, bearer;
+  } rows[] = {{0, 0, 80}, {5, 54, 15}, {6, 7, 311}, {12, 7, 311}, {9, 9, 412}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE("battle " + std::to_string(row.battle));
+    CGameData& data = World(row.battle);
+    CItem* item = data.GetItem(row.item);
+    CBushou* bearer = data.GetBushou(row.bearer);
+    ASSERT_TRUE(IsValidItem(item));
+    ASSERT_TRUE(IsValidBushou(bearer));
+    ApplySenjutsuBattleAdjustments(row.battle);
+    EXPECT_EQ(item->GetHolder(), bearer);
+    for (int id = 0; id < kBushouCount; ++id) {
+      CBushou* b = data.GetBushou(id);
+      if (!IsValidBushou(b)) continue;
+      CItemList held(10);
+      b->CollectItems(held);
+      bool has = false;
+      for (CGameObject* e : held) has |= e == item;
+      EXPECT_EQ(has, b == bearer) << id;
+    }
   }
 }
 

@@ -504,6 +504,28 @@ TEST_F(StartupFlowTest, TheTitlePictureFollowsTheScreenMode) {
   EXPECT_EQ(Exit(), 0);
 }
 
+// The title's own background covers it: erasing paints nothing under it,
+// where the other screens fill black.
+TEST_F(StartupFlowTest, TheTitleLeavesItsBackgroundUnerased) {
+  ASSERT_TRUE(Start({"/MW", "/M800", "/NM"}));
+  ASSERT_TRUE(RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000));
+  ASSERT_NE(Title()->GetBackground(), nullptr);
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(dc, 8, 8);
+  HGDIOBJ old = ::SelectObject(dc, bitmap);
+  RECT all{0, 0, 8, 8};
+  ::FillSolidRect(dc, &all, RGB(255, 255, 255));
+  EXPECT_EQ(Title()->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+  EXPECT_EQ(::GetPixel(dc, 4, 4), RGB(255, 255, 255));
+  ::SelectObject(dc, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(dc);
+  backend_->PressKey(VK_SPACE);
+  EXPECT_TRUE(RunUntil([&] { return Menu() != nullptr; }, 5000));
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
 // The title's show timer comes back when the scene's animation (a frame every
 // 250 ms) moves on, not at the 10 ms StartShow asked for; a key still ends
 // the title at once.

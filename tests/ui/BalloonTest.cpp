@@ -32,6 +32,8 @@ TEST_F(BalloonTest, SplitsTitleAndBody) {
       {"xTtitle only", "xTtitle only", ""},
       {"TabcMdef", "abc", "def"},
       {"preTabcMdefMore", "abc", "defMore"},
+      // An 'M' before the title marker is text, not the body marker.
+      {"MapTabcMdef", "abc", "def"},
       // 'T' (0x54) and 'M' (0x4D) as second bytes of Big5 characters do not count.
       {"三仗", "", "三仗"},
   };

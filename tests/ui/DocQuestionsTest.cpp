@@ -63,8 +63,8 @@ TEST_F(DocQuestionsTest, TextInputAnswersOkWithTheTextOrCancel) {
 }
 
 // The game's display opens its windows and keeps the same record of each
-// call as the recording twin does (a war status without cities or with an
-// unknown city opens nothing, but is recorded all the same).
+// call as the recording twin does (a war status without cities opens
+// nothing, but is recorded all the same).
 TEST_F(DocQuestionsTest, TheGamesDisplayKeepsTheRecordingTwinsRecord) {
   CDocDisplay& shown = *AppServices().display;
   ASSERT_TRUE(shown.ShowsWindows());

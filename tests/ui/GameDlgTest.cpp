@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/mfc/WinApp.h"
+#include "resources/DialogTemplates.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GameDlg.h"
 
@@ -99,6 +100,26 @@ TEST_F(GameDlgTest, TitleButtonsBySkinClass) {
     EXPECT_EQ(!!dlg.GetExplainButton().IsWindowEnabled(), c.explanation) << c.frame;
     dlg.DestroyWindow();
   }
+}
+
+TEST_F(GameDlgTest, DialogFontReachesTheWindowsInsideControls) {
+  // The list dialogs' template: its list holds scroll bars of its own.
+  RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
+  class CListTemplateDlg : public CTavoDlg {
+   public:
+    CListTemplateDlg() : CTavoDlg(-1, -1, 0, 131, nullptr) {}
+  } dlg;
+  ASSERT_TRUE(dlg.CDialog::Create(131, nullptr));
+  const HFONT font = dlg.GetFont();
+  ASSERT_NE(font, nullptr);
+  int inner = 0;
+  for (HWND c = ::GetWindow(dlg.m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessage(c, WM_GETFONT, 0, 0)), font) << ::GetDlgCtrlID(c);
+    for (HWND g = ::GetWindow(c, GW_CHILD); g; g = ::GetWindow(g, GW_HWNDNEXT), ++inner)
+      EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessage(g, WM_GETFONT, 0, 0)), font) << "inside " << ::GetDlgCtrlID(c);
+  }
+  EXPECT_GT(inner, 0);
+  dlg.DestroyWindow();
 }
 
 TEST_F(GameDlgTest, CloseButtonAndKeysEndAModalDialog) {

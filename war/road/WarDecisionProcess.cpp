@@ -954,12 +954,12 @@ void CWarSakusenAIProcess::ReportAutoBattles(int flag) {
     text += entry;
   }
   if (text.IsEmpty()) return;
-  DoShowWarStatusEx(text, IsValidToshi(war->GetArmyToshi(0)) ? war->GetArmyToshi(0)->GetId() : -1,
-                    IsValidToshi(war->GetArmyToshi(3)) ? war->GetArmyToshi(3)->GetId() : -1,
-                    IsValidToshi(war->GetArmyToshi(1)) ? war->GetArmyToshi(1)->GetId() : -1,
-                    IsValidToshi(war->GetArmyToshi(4)) ? war->GetArmyToshi(4)->GetId() : -1,
-                    IsValidToshi(war->GetArmyToshi(2)) ? war->GetArmyToshi(2)->GetId() : -1,
-                    IsValidToshi(war->GetArmyToshi(5)) ? war->GetArmyToshi(5)->GetId() : -1, flag);
+  ShowWarStatusEx(text, IsValidToshi(war->GetArmyToshi(0)) ? war->GetArmyToshi(0)->GetId() : -1,
+                  IsValidToshi(war->GetArmyToshi(3)) ? war->GetArmyToshi(3)->GetId() : -1,
+                  IsValidToshi(war->GetArmyToshi(1)) ? war->GetArmyToshi(1)->GetId() : -1,
+                  IsValidToshi(war->GetArmyToshi(4)) ? war->GetArmyToshi(4)->GetId() : -1,
+                  IsValidToshi(war->GetArmyToshi(2)) ? war->GetArmyToshi(2)->GetId() : -1,
+                  IsValidToshi(war->GetArmyToshi(5)) ? war->GetArmyToshi(5)->GetId() : -1, flag);
 }
 
 CString CWarSakusenAIProcess::SoldierEstimate(std::int64_t soldiers) {

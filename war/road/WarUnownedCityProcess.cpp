@@ -122,8 +122,8 @@ int CWarUnownedCityProcess::Resolve() {
   war->SetFlag(kWarAutoDecided);
 
   auto id = [](CToshi* t) { return IsValidToshi(t) ? t->GetId() : -1; };
-  DoShowWarStatusEx("", id(war->GetArmyToshi(0)), id(war->GetArmyToshi(3)), id(war->GetArmyToshi(1)),
-                    id(war->GetArmyToshi(4)), id(war->GetArmyToshi(2)), id(war->GetArmyToshi(5)), success);
+  ShowWarStatusEx("", id(war->GetArmyToshi(0)), id(war->GetArmyToshi(3)), id(war->GetArmyToshi(1)),
+                  id(war->GetArmyToshi(4)), id(war->GetArmyToshi(2)), id(war->GetArmyToshi(5)), success);
   SetShowMessages(true);
   CKunshu* owner = IsValidToshi(city) ? city->GetKunshu() : NoneKunshu();
   if (IsValidKunshu(owner))
