@@ -420,7 +420,9 @@ TEST_F(CommandDialogsTest, TrainingTakesTheAbilityOfTheButtonClicked) {
     EXPECT_EQ(before, -1) << "no ability before the click";
     EXPECT_EQ(after, c.ability);
     EXPECT_TRUE(execute);
-    if (c.teacher) EXPECT_TRUE(teacher);
+    if (c.teacher) {
+      EXPECT_TRUE(teacher);
+    }
   }
 }
 
