@@ -186,6 +186,9 @@ BOOL CVOMenu::GetItemState(int commandId, int group) {
       return TRUE;
     }
   }
+  // A group that gives no reason of its own (a general's military group)
+  // borrows its last command's, so its tip never stands empty over a greyed
+  // entry.
   m_pDoc->StoreCommandState(commandId, enabled, text.IsEmpty() ? lastText : text);
   return enabled != 0;
 }

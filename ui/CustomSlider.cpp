@@ -142,7 +142,10 @@ void CCustomSlider::OnSize(UINT type, int cx, int cy) {
 void CCustomSlider::ChangePos(int value) {
   const int old = m_pos;
   m_pos = std::min(std::max(value, m_selMin), m_selMax);
-  if (m_pos == old || !(m_flags & kNotify) || !m_hWnd) return;
+  if (m_pos == old || !m_hWnd) return;
+  // A step shows at once, whoever takes it (an arrow, its repeat, the track).
+  Repaint();
+  if (!(m_flags & kNotify)) return;
   SliderNotify n{};
   n.hdr.hwndFrom = m_hWnd;
   n.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());

@@ -525,8 +525,6 @@ void CTavoDlg::DrawTitleBar(CDC* dc) {
     DrawPiece(dc, m_titlePieces[3], row, client.Width() - right);
     return;
   }
-  // The frame image carries the inactive band; only the active look is painted.
-  if (!IsActiveDialog()) return;
   static const int kTiles[7][2] = {{147, 170}, {142, 143}, {122, 133}, {105, 115}, {94, 99}, {94, 98}, {94, 98}};
   const int cls = GetSkinClass();
   const int tile = kTiles[cls][0], end = kTiles[cls][1];
@@ -534,6 +532,13 @@ void CTavoDlg::DrawTitleBar(CDC* dc) {
   GetClientRect(&client);
   const SIZE a = ImageSizeOf(m_titleImage), t = ImageSizeOf(tile), e = ImageSizeOf(end);
   const int w = client.Width();
+  // The frame image carries the resting band, whose bright tiles are painted
+  // only while the dialog is active. Its title stays: a dialog under a
+  // chooser or a question still says which command it is.
+  if (!IsActiveDialog()) {
+    DrawWhole(dc, m_titleImage, 0, 0);
+    return;
+  }
   const int saved = dc->SaveDC();
   dc->IntersectClipRect(0, 0, w, std::max({a.cy, t.cy, e.cy}));
   DrawWhole(dc, m_titleImage, 0, 0);
@@ -561,7 +566,27 @@ BOOL CTavoDlg::OnInitDialog() {
     m_explainButton.EnableWindow(FALSE);
     m_explainButton.ShowWindow(SW_HIDE);
   }
+  if (m_modalFlag) KeepOwnersHelpLineWhole();
   return TRUE;
+}
+
+void CTavoDlg::KeepOwnersHelpLineWhole() {
+  auto* owner = dynamic_cast<CTavoDlg*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+  if (!owner || !owner->m_helpLine.m_hWnd) return;
+  CRect me, line;
+  GetWindowRect(&me);
+  owner->m_helpLine.GetWindowRect(&line);
+  // A few pixels clear of the line's words, above or below.
+  constexpr int kGap = 4;
+  if (me.right <= line.left || me.left >= line.right) return;
+  if (me.bottom <= line.top - kGap || me.bottom >= line.bottom + kGap || me.top >= line.top) return;
+  // Centred over a dialog a little taller than itself, a chooser's lower edge
+  // would run through the owner's help line and leave half its words: it
+  // covers the line whole instead, or, with no room below, ends above it.
+  int dy = line.bottom + kGap - me.bottom;
+  if (me.bottom + dy > ::GetSystemMetrics(SM_CYSCREEN)) dy = line.top - kGap - me.bottom;
+  if (me.top + dy < 0) return;
+  ::SetWindowPos(m_hWnd, nullptr, me.left, me.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CTavoDlg::SetCurrentDialog(BOOL enter) {

@@ -200,6 +200,9 @@ class CTavoDlg : public CGameDlg {
 
  protected:
   static void PumpWaiting();
+  // Moves a modal dialog opened over another so that it covers the other's
+  // help line whole or leaves it whole, never cutting its words across.
+  void KeepOwnersHelpLineWhole();
 
   CColorStatic m_helpLine;
   CGameDoc* m_pDocument;

@@ -87,6 +87,9 @@ class CPlayer : public CGameObject {
 
   // Title.
   const char* GetTitle() const { return m_title.Get(); }
+  // At most 17 bytes, cut back to a whole character: a title chosen or
+  // typed to the full width never ends in half a character on the
+  // officer's name plate, nor in the saved record.
   void SetTitle(const char* text) { m_title.Set(text); }
   void SetTitleFrom(const char* text, int index) {
     SetTitle(text);

@@ -55,6 +55,8 @@ void CollectPlayerOfficersOf(CBushouList& out, CKunshu* force) {
 // of his kin, a player's, and no friend of his.
 CBushou* DislikedPlayerVassal(const CBushou* ruler, int maxLoyalty) {
   CBushou* t = GetDislikedFor(const_cast<CBushou*>(ruler), 12);
+  // A grudge outlasts the service: one who has left the force, or is no
+  // longer a vassal in it, is not the ruler's to rob or to send away.
   if (!IsValidBushou(t) || t->GetKunshu() != ruler->GetKunshu() || !t->IsVassal()) return nullptr;
   if (t->IsRelativeOf(ruler) || !t->IsPlayer() || t->GetLoyalty() > maxLoyalty) return nullptr;
   if (ruler->GetIntimacy(t) > 50) return nullptr;
@@ -290,8 +292,10 @@ CTask* CGovernorPlan::MakeAction() {
     CBushou* p = m_candidates.GetHead();
     CToshi* city = m_cities.GetHead();
     CBushou* g = city->GetTaishu();
+    // Weighed as the mission's start weighs them: he listed first, so a
+    // governor of equal weight ranks below him.
     if (p->IsPlayer() && p->IsIppan() && p->GetMissionCode() == kGovernorMission && IsValidBushou(g) && g != ruler &&
-        GovernorKey(g) < GovernorKey(p))
+        GovernorKey(g) <= GovernorKey(p))
       return new CTaishuAction(this, ruler, p, city);
   }
   m_cities.Sort0(ShareKey, 0);

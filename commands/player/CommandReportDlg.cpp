@@ -43,6 +43,8 @@ CBushou* CCommandReportDlg::PickOfficer(CWnd* button, CWnd* nameStatic, const CB
   CBushou* picked = ShowOfficerName(button, nameStatic, list, FALSE);
   if (IsValidBushou(picked)) return picked;
   if (IsValidBushou(defaultOfficer) && defaultOfficer->IsStatusIn(0x1F) && list.Contains(defaultOfficer)) {
+    // The name plate shows whom the dialog took, so the player never
+    // executes for an officer he cannot see chosen.
     if (nameStatic && nameStatic->m_hWnd) nameStatic->SetWindowText(defaultOfficer->GetName());
     return defaultOfficer;
   }

@@ -60,6 +60,9 @@ CString CCommandRowStatic::MakeGridText(const CBushouList& list) {
   for (int r = 0; r < m_rows && i < count; ++r)
     for (int c = 0; c < m_columns && i < count; ++c, ++i) {
       const CString cell = GetCellText(list.GetAt(i));
+      // Padded to the cell's width and, unlike a plain printf width, cut
+      // there too: an overlong cell would push every later cell of the row
+      // out of its column. Names of eight bytes and three-digit figures fit.
       text += PadBig5(cell, GetCellWidth());
       text += c + 1 == m_columns ? "\n" : "  ";
     }

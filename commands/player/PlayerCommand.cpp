@@ -50,6 +50,8 @@ bool IsValidCommandCity(CBushou* officer, CToshi* city, int& reason) {
       reason = 4063;
       return false;
     default:
+      // An officer not yet in the world, waiting or dead commands no city
+      // at all, his own included: no reason to name a better one.
       return false;
   }
 }

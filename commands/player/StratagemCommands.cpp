@@ -183,6 +183,8 @@ BOOL CStratagemDlg::OnInitDialog() {
   CreateStatic(m_participantName, "", LayoutRect(kParticipantNameId), kParticipantNameId);
   CreateStatic(m_participantValue, "", LayoutRect(GetParticipantValueId()), GetParticipantValueId());
   InitChoice();
+  // The approver of a proposal sees the proposer's pair: the approval reads
+  // nothing back from the dialog, so he may not seem to change it.
   if (GetMode() == 2) {
     m_participantButton.EnableWindow(FALSE);
     m_targetButton.EnableWindow(FALSE);

@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "commands/actions/TanrenAction.h"
 #include "commands/player/AppointCommandDlg.h"
 #include "commands/player/CommandReportDlg.h"
 #include "commands/player/CourtCommand.h"
@@ -375,6 +376,54 @@ TEST_F(CommandDialogsTest, TheConfiscationShowsTheTreasureWhole) {
   WhenIdle({Capture(picture, dlg), [&] { dlg.OnCancel(); }});
   dlg.DoModal();
   EXPECT_EQ(tavo::test::CompareGolden("commands_confiscate_dialog", picture), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The player clicks each ability's button of the training dialog: the dialog
+// takes that ability and the execute button wakes; a war teacher stands in
+// the city, so war's teacher button wakes too.
+TEST_F(CommandDialogsTest, TrainingTakesTheAbilityOfTheButtonClicked) {
+  RegisterDialogTemplates(resources::kPersonalDialogTemplates, resources::kPersonalDialogTemplateCount);
+  for (CBushou* b : {gov_, others_.GetAt(0), others_.GetAt(1), others_.GetAt(2)}) {
+    b->SetBaseWar(40);
+    b->SetBaseIntelligence(40);
+    b->SetBasePolitics(40);
+    b->SetBaseCharisma(40);
+  }
+  others_.GetAt(0)->SetBaseWar(90);
+  struct Case {
+    int button, ability;
+    bool teacher;
+  } cases[] = {{CTanrenDlg::kWarId, kTanrenWar, true},
+               {CTanrenDlg::kIntelligenceId, kTanrenIntelligence, false},
+               {CTanrenDlg::kPoliticsId, kTanrenPolitics, false},
+               {CTanrenDlg::kCharismaId, kTanrenCharisma, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    CTanrenDlg dlg(gov_, nullptr);
+    int before = 0, after = -1;
+    BOOL execute = FALSE, teacher = FALSE;
+    WhenIdle({[&] {
+                before = dlg.GetAbility();
+                ClickOn(dlg.GetDlgItem(c.button)->m_hWnd);
+              },
+              [&] {
+                after = dlg.GetAbility();
+                execute = dlg.GetExecuteButton().IsWindowEnabled();
+                teacher = dlg.GetDlgItem(CTanrenDlg::kTeacherId)->IsWindowEnabled();
+                dlg.EndDialog(IDCANCEL);
+              }});
+    dlg.DoModal();
+    EXPECT_EQ(before, -1) << "no ability before the click";
+    EXPECT_EQ(after, c.ability);
+    EXPECT_TRUE(execute);
+    if (c.teacher) {
+      EXPECT_TRUE(teacher);
+    }
+  }
 }
 
 }  // namespace

@@ -57,27 +57,6 @@ TEST(DiplomacyDialog, WhatIsPreselected) {
   EXPECT_EQ(several.GetTarget(), w.third) << "only the offered forces";
 }
 
-TEST(DiplomacyDialog, TheSlidersFollowTheCityAndTheTreaty) {
-  Desk w;
-  w.home->SetGold(1500);
-  const CBushouList one = w.List({w.homeGen});
-  CShishaDlg gift(w.ruler, w.home, one, w.Forces({w.target}), nullptr);
-  gift.InitChoice();
-  EXPECT_EQ(gift.GetGoldLimit(), 1500);
-  gift.SetGold(9000);
-  EXPECT_EQ(gift.GetGold(), 1500);
-  gift.SetGold(10);
-  EXPECT_EQ(gift.GetGold(), 1000);
-
-  w.force->SetAlliancePeriod(w.target, 50);
-  CDoumeiDlg alliance(w.ruler, w.home, one, w.Forces({w.target}), nullptr);
-  alliance.InitChoice();
-  EXPECT_EQ(alliance.GetPeriodLimit(), 10);
-  alliance.SetPeriod(30);
-  EXPECT_EQ(alliance.GetPeriod(), 10);
-  EXPECT_TRUE(alliance.CanExecute());
-}
-
 TEST(DiplomacyDialog, TheStrategistSpeaksOnNewChoicesOnly) {
   Desk w;
   const CBushouList three = w.List({w.ruler, w.gunshi, w.homeGen});
@@ -86,9 +65,6 @@ TEST(DiplomacyDialog, TheStrategistSpeaksOnNewChoicesOnly) {
   EXPECT_EQ(alliance.GetForecastCount(), 0) << "no force yet";
   alliance.ChooseForce(w.target);
   EXPECT_EQ(alliance.GetForecastCount(), 1);
-  alliance.SetGold(3000);
-  alliance.SetPeriod(20);
-  EXPECT_EQ(alliance.GetForecastCount(), 1) << "the sliders do not ask again";
   alliance.ChooseEnvoy(alliance.GetParticipants().GetAt(2));
   EXPECT_EQ(alliance.GetForecastCount(), 2);
   const auto& log = w.scope.display.Lines();
@@ -192,6 +168,49 @@ TEST_F(DoumeiDialogTest, APartnerOfFiftyMonthsLeavesTenMore) {
   EXPECT_EQ(period, 1);
   EXPECT_TRUE(executeEnabled);
   EXPECT_EQ(tavo::test::CompareGolden("commands_alliance_dialog", picture), "");
+}
+
+// The player drags the sliders by their arrows as far as they go: the gift
+// stops at the city's gold (and never below its least), the alliance at the
+// months the treaty has left, and neither slider asks the strategist again.
+TEST_F(DoumeiDialogTest, TheSliderArrowsStopAtTheCitysGoldAndTheTreatysMonths) {
+  city_->SetGold(1500);
+  CKunshuList forces(50);
+  forces.AddTail(partner_);
+  CBushou* ruler = own_->GetRulerBushou();
+  auto slider = [](CDialog& dlg, int id) -> CCustomSlider& {
+    return dynamic_cast<CCustomSlider&>(*dlg.GetDlgItem(id));
+  };
+  CShishaDlg gift(ruler, city_, officers_, forces, nullptr);
+  int most = 0, least = 0;
+  WhenIdle({[&] {
+    slider(gift, 5545).StepUp(20000);
+    most = gift.GetGold();
+    slider(gift, 5545).StepDown(20000);
+    least = gift.GetGold();
+    gift.EndDialog(IDCANCEL);
+  }});
+  gift.DoModal();
+  EXPECT_EQ(most, 1500);
+  EXPECT_EQ(least, CDiplomacyDlg::kMinGold);
+
+  CDoumeiDlg alliance(ruler, city_, officers_, forces, nullptr);
+  int months = 0, gold = 0, forecasts = -1, forecastsAfter = -1;
+  WhenIdle({[&] {
+    forecasts = alliance.GetForecastCount();
+    slider(alliance, 5566).StepUp(100);
+    slider(alliance, 5565).StepUp(1000);
+  },
+            [&] {
+              months = alliance.GetPeriod();
+              gold = alliance.GetGold();
+              forecastsAfter = alliance.GetForecastCount();
+              alliance.EndDialog(IDCANCEL);
+            }});
+  alliance.DoModal();
+  EXPECT_EQ(months, 10);
+  EXPECT_EQ(gold, 1500);
+  EXPECT_EQ(forecastsAfter, forecasts) << "the sliders do not ask again";
 }
 
 }  // namespace

@@ -74,6 +74,38 @@ TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_buy_item_dialog", picture), "");
 }
 
+// The player clicks the second treasure in the picker: the dialog takes it
+// as the choice, names its price against his gold and lets him buy, and a
+// click on the first moves the choice back.
+TEST_F(ItemTradeDialogTest, AClickOnATreasureChoosesIt) {
+  CBuyItemDlg dlg(buyer_, offer_, nullptr);
+  auto clickSlot = [&](int slot) {
+    CRect picker = WindowRectOf(dlg.GetPicker().m_hWnd);
+    const CRect r = CItemPickerVOCtrl::SlotRect(slot);
+    backend_->Click(picker.left + r.CenterPoint().x, picker.top + r.CenterPoint().y);
+  };
+  CItem *first = nullptr, *second = nullptr, *back = nullptr;
+  bool canBuy = false;
+  WhenIdle({[&] {
+              first = dlg.GetChosen();
+              clickSlot(1);
+            },
+            [&] {
+              second = dlg.GetChosen();
+              canBuy = dlg.GetExecuteButton().IsWindowEnabled();
+              clickSlot(0);
+            },
+            [&] {
+              back = dlg.GetChosen();
+              dlg.EndDialog(IDCANCEL);
+            }});
+  dlg.DoModal();
+  EXPECT_EQ(first, offer_.GetAt(0)) << "the first treasure on offer to begin with";
+  EXPECT_EQ(second, offer_.GetAt(1));
+  EXPECT_TRUE(canBuy) << "his gold pays for the second";
+  EXPECT_EQ(back, offer_.GetAt(0));
+}
+
 // The selling dialog with two of the seller's treasures: the choose button
 // shows its picture's one word, nothing written over it.
 TEST_F(ItemTradeDialogTest, TheSellingDialogsChooseButtonShowsOneWord) {

@@ -52,12 +52,17 @@ TEST_F(PersonnelDialogTest, MoveWithFourOfficersAndACargo) {
   BOOL goldEnabled = FALSE, foodEnabled = FALSE, executeEnabled = FALSE;
   std::string grid, foodLeft;
   tavo::test::RgbImage picture;
+  // The officers and the destination come from their choosers; the cargo
+  // from the sliders' arrows, which the dialog hears.
+  auto slider = [&dlg](int id) -> CCustomSlider& { return dynamic_cast<CCustomSlider&>(*dlg.GetDlgItem(id)); };
   WhenIdle({[&] {
               dlg.SetChosen(officers_);
               dlg.Cargo().SetDestination(destination_);
-              dlg.Cargo().SetCargo(1, 15000);
-              dlg.Cargo().SetCargo(2, 2000);
               dlg.RequestUpdate(CMainCommandDlg::kUpdateAll, TRUE);
+            },
+            [&] {
+              slider(CCargoParts::kFoodSliderId).StepUp(15000);
+              slider(CCargoParts::kTroopsSliderId).StepUp(2000);
             },
             [&] {
               goldEnabled = dlg.GetDlgItem(CCargoParts::kGoldSliderId)->IsWindowEnabled();

@@ -306,20 +306,23 @@ TEST(RulerAppointPlans, AGovernorIsAPoliticianWhoCanReachTheCity) {
 
 TEST(RulerAppointPlans, APlayersGeneralOnTheGovernorMissionTakesHisCityWhenHeOutranksItsGovernor) {
   // Every city is governed; N0, a player's general on the mission, stands
-  // in C under G.
-  for (auto [politics, appointed] : {std::pair{80, true}, {20, false}}) {
+  // in C under G. Both are warriors, whom the interior city C would not
+  // take through the ordinary choice: only the mission's own path appoints
+  // him, also when he and G weigh the same (he is listed first).
+  for (auto [politics, appointed] : {std::pair{80, true}, {30, true}, {20, false}}) {
     Appoint w;
     w.farGen->SetStatusRaw(STATUS_TAISHU);
     w.far->SetTaishu(w.farGen);
     w.MakePlayer(w.gen[0]);
     w.gen[0]->SetMissionCode(4);
     SetAbility(w.gen[0], ABILITY_POLITICS, politics);
+    for (CBushou* b : {w.gov, w.gen[0]}) SetAbility(b, ABILITY_WAR, 80);
     auto plan = w.Started<CGovernorPlan>();
     ASSERT_EQ(plan != nullptr, appointed) << politics;
     if (!plan) continue;
     std::unique_ptr<CTask> a(plan->MakeAction());
     auto* appoint = dynamic_cast<CTaishuAction*>(a.get());
-    ASSERT_NE(appoint, nullptr);
+    ASSERT_NE(appoint, nullptr) << politics;
     EXPECT_EQ(appoint->Targets().GetHead(), w.gen[0]);
     EXPECT_EQ(appoint->GetToshi(), w.city);
   }

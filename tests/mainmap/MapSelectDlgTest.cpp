@@ -2,6 +2,7 @@
 // mouse, only candidates can be chosen, cancelling can be forbidden, and the
 // document's map choosers open these dialogs.
 #include "tests/mainmap/MiddleMapTestSupport.h"
+#include "ui/ButaiCommandDlg.h"
 #include "ui/MapSelectDlg.h"
 #include "world/Bushou.h"
 
@@ -194,3 +195,94 @@ TEST_F(MapSelectDlgTest, ChooserTypesSixAndSevenTurnOnTheCityDialogsOptions) {
   }
   clicker.DestroyWindow();
 }
+
+namespace {
+
+// What the player sees of the expedition dialog once its destination button
+// has opened the city chooser over it.
+struct UnderTheChooser {
+  CRect chooser, helpLine;
+  tavo::test::RgbImage titleActive, titleUnder;
+  bool reached = false;
+};
+
+// The title plate's corner of a dialog, on the screen.
+CRect TitleCorner(CWnd& dlg) {
+  CPoint origin(0, 0);
+  dlg.ClientToScreen(&origin);
+  return CRect(origin.x + 4, origin.y + 2, origin.x + 100, origin.y + 22);
+}
+
+}  // namespace
+
+// The expedition's destination button opens the city chooser centred over
+// the expedition dialog, which is a little taller: the chooser covers the
+// dialog's help line whole instead of running through its words, and the
+// dialog keeps its title while the chooser is over it.
+class ExpeditionChooserTest : public MapSelectDlgTest {
+ protected:
+  UnderTheChooser Look(const char* size) {
+    Open(size);
+    UnderTheChooser seen;
+    CBushou* leader = nullptr;
+    for (int i = 0; i < 620 && !leader; ++i)
+      if (CBushou* b = data_->GetBushou(i); IsValidBushou(b) && b->IsServing() && IsValidToshi(b->GetToshi()))
+        leader = b;
+    if (!leader) return seen;
+    CBushouList army(10);
+    army.AddTail(leader);
+    CToshiList targets(10);
+    for (int i = 0; i < 54 && targets.GetCount() < 2; ++i)
+      if (data_->GetToshi(i) != leader->GetToshi()) targets.AddTail(data_->GetToshi(i));
+    CMainArmyDlg dlg(leader, leader->GetToshi(), army, targets, 0, FALSE, app_->GetMainFrame());
+    // Each tick does the player's next step once the window it needs is up.
+    class CPlayer : public CWnd {
+     public:
+      CMainArmyDlg* dlg = nullptr;
+      UnderTheChooser* seen = nullptr;
+      int step = 0;
+      void OnTimer(UINT_PTR) override {
+        CWnd* active = CWnd::GetActiveWindow();
+        auto* chooser = dynamic_cast<CToshiSelectDlg*>(active);
+        if (step == 0 && active == dlg) {
+          seen->titleActive = ScreenPicture(TitleCorner(*dlg));
+          CWnd* button = dlg->GetDlgItem(CMainArmyDlg::kDestinationButtonId);
+          ::PostMessage(dlg->m_hWnd, WM_COMMAND, MAKEWPARAM(CMainArmyDlg::kDestinationButtonId, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(button->m_hWnd));
+          step = 1;
+        } else if (step == 1 && chooser) {
+          step = 2;  // one more tick for the dialogs to repaint
+        } else if (step == 2 && chooser) {
+          chooser->GetWindowRect(&seen->chooser);
+          dlg->GetHelpLine().GetWindowRect(&seen->helpLine);
+          seen->titleUnder = ScreenPicture(TitleCorner(*dlg));
+          seen->reached = true;
+          ::PostMessage(chooser->m_hWnd, WM_COMMAND, IDCANCEL, 0);
+          step = 3;
+        } else if (step == 3 && active == dlg) {
+          ::PostMessage(dlg->m_hWnd, WM_COMMAND, IDCANCEL, 0);
+          KillTimer(1);
+        }
+      }
+    } player;
+    player.dlg = &dlg;
+    player.seen = &seen;
+    if (!player.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr)) return seen;
+    player.SetTimer(1, 100);
+    dlg.DoModal();
+    player.DestroyWindow();
+    return seen;
+  }
+  static void Check(const UnderTheChooser& seen) {
+    ASSERT_TRUE(seen.reached);
+    ASSERT_FALSE(seen.helpLine.IsRectEmpty());
+    EXPECT_TRUE(seen.chooser.bottom >= seen.helpLine.bottom || seen.chooser.bottom <= seen.helpLine.top)
+        << "the chooser's edge at " << seen.chooser.bottom << " runs through the help line at " << seen.helpLine.top
+        << ".." << seen.helpLine.bottom;
+    ASSERT_GT(seen.titleActive.width, 0);
+    EXPECT_TRUE(seen.titleActive.pixels == seen.titleUnder.pixels) << "the title under the chooser";
+  }
+};
+
+TEST_F(ExpeditionChooserTest, At800x600) { Check(Look("/M800")); }
+TEST_F(ExpeditionChooserTest, At1024x768) { Check(Look("/M1024")); }

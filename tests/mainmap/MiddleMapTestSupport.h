@@ -41,8 +41,8 @@ class MiddleMapCtrlTest : public ShellTest {
     ShellTest::SetUp();
     phases_->Add(SequencePhase::Title, &mainmaptest::MakeParkedTitle);
   }
-  void Open() {
-    ASSERT_TRUE(Start({"/MW", "/M1024"}));
+  void Open(const char* size = "/M1024") {
+    ASSERT_TRUE(Start({"/MW", size}));
     doc_ = app_->GetTavoDoc();
     ASSERT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
     ASSERT_TRUE(mainmaptest::LoadSampleScenario());

@@ -109,15 +109,21 @@ TEST_F(BushouAgeTest, TheAgesFollowTheSliderArrow) {
   EXPECT_NE(before, after) << "the ages follow the year";
 }
 
+// The player moves the year with the slider's arrow, which the dialog hears
+// at once, and then cancels: the year given stands.
 TEST_F(BushouAgeTest, CancelKeepsTheYearGiven) {
   WriteScenarios(1);
-  CStartupBushouAgeDlg dlg("張三", 190, nullptr);
+  CStartupBushouAgeDlg dlg("張三", 170, nullptr);
+  std::string before, moved;
   WhenIdle({[&] {
-    dlg.GetSlider().SetPos(200);
+    before = Text(dlg.GetAge(0));
+    dynamic_cast<CCustomSlider&>(*dlg.GetDlgItem(CStartupBushouAgeDlg::kSlider)).StepUp(10);
+    moved = Text(dlg.GetAge(0));
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   }});
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_EQ(dlg.GetBirthYear(), 190);
+  EXPECT_NE(before, moved) << "the arrow moved the year";
+  EXPECT_EQ(dlg.GetBirthYear(), 170);
 }
 
 }  // namespace

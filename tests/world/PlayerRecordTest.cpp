@@ -99,6 +99,31 @@ TEST_F(Players, SetsRefuseOutOfRange) {
   EXPECT_FALSE(px->HasVisitedMeishou(NoneMeishou()));
 }
 
+// A title fills at most 17 bytes and never ends in half a character,
+// whether it is set or read from a record.
+TEST_F(Players, TitleKeepsWholeCharactersWithinSeventeenBytes) {
+  px->SetBushou(x);
+  struct Case {
+    const char* given;
+    const char* kept;
+  } cases[] = {{"天下無雙大將軍名X", "天下無雙大將軍名X"}, {"天下無雙大將軍名號", "天下無雙大將軍名"}};
+  for (const Case& c : cases) {
+    px->SetTitle(c.given);
+    EXPECT_STREQ(px->GetTitle(), c.kept);
+    BYTE rec[kPlayerRecordSize];
+    ASSERT_TRUE(px->WriteSaveRecord(rec));
+    EXPECT_EQ(rec[1407], 0);
+    ASSERT_TRUE(py->ReadSaveRecord(rec));
+    EXPECT_STREQ(py->GetTitle(), c.kept);
+  }
+  // A record whose field ends in a lead byte reads without it.
+  BYTE rec[kPlayerRecordSize];
+  ASSERT_TRUE(px->WriteSaveRecord(rec));
+  rec[1406] = 0xA4;
+  ASSERT_TRUE(py->ReadSaveRecord(rec));
+  EXPECT_STREQ(py->GetTitle(), "天下無雙大將軍名");
+}
+
 TEST_F(Players, RecordsKeepMissionsOnlyInTheExtendedLayout) {
   px->SetBushou(x);
   px->SetGold(1234);
