@@ -532,13 +532,11 @@ void CTavoDlg::DrawTitleBar(CDC* dc) {
   GetClientRect(&client);
   const SIZE a = ImageSizeOf(m_titleImage), t = ImageSizeOf(tile), e = ImageSizeOf(end);
   const int w = client.Width();
-  // The frame image carries the resting band, whose bright tiles are painted
-  // only while the dialog is active. Its title stays: a dialog under a
-  // chooser or a question still says which command it is.
-  if (!IsActiveDialog()) {
-    DrawWhole(dc, m_titleImage, 0, 0);
-    return;
-  }
+  // The frame image carries the inactive band; only the active look is
+  // painted, the title with it. A dialog under a chooser or a question thus
+  // shows a plain band, as the frame pictures are drawn to look: the title
+  // picture has the active band's ground and would sit as a patch on it.
+  if (!IsActiveDialog()) return;
   const int saved = dc->SaveDC();
   dc->IntersectClipRect(0, 0, w, std::max({a.cy, t.cy, e.cy}));
   DrawWhole(dc, m_titleImage, 0, 0);

@@ -202,23 +202,14 @@ namespace {
 // has opened the city chooser over it.
 struct UnderTheChooser {
   CRect chooser, helpLine;
-  tavo::test::RgbImage titleActive, titleUnder;
   bool reached = false;
 };
-
-// The title plate's corner of a dialog, on the screen.
-CRect TitleCorner(CWnd& dlg) {
-  CPoint origin(0, 0);
-  dlg.ClientToScreen(&origin);
-  return CRect(origin.x + 4, origin.y + 2, origin.x + 100, origin.y + 22);
-}
 
 }  // namespace
 
 // The expedition's destination button opens the city chooser centred over
 // the expedition dialog, which is a little taller: the chooser covers the
-// dialog's help line whole instead of running through its words, and the
-// dialog keeps its title while the chooser is over it.
+// dialog's help line whole instead of running through its words.
 class ExpeditionChooserTest : public MapSelectDlgTest {
  protected:
   UnderTheChooser Look(const char* size) {
@@ -245,7 +236,6 @@ class ExpeditionChooserTest : public MapSelectDlgTest {
         CWnd* active = CWnd::GetActiveWindow();
         auto* chooser = dynamic_cast<CToshiSelectDlg*>(active);
         if (step == 0 && active == dlg) {
-          seen->titleActive = ScreenPicture(TitleCorner(*dlg));
           CWnd* button = dlg->GetDlgItem(CMainArmyDlg::kDestinationButtonId);
           ::PostMessage(dlg->m_hWnd, WM_COMMAND, MAKEWPARAM(CMainArmyDlg::kDestinationButtonId, BN_CLICKED),
                         reinterpret_cast<LPARAM>(button->m_hWnd));
@@ -255,7 +245,6 @@ class ExpeditionChooserTest : public MapSelectDlgTest {
         } else if (step == 2 && chooser) {
           chooser->GetWindowRect(&seen->chooser);
           dlg->GetHelpLine().GetWindowRect(&seen->helpLine);
-          seen->titleUnder = ScreenPicture(TitleCorner(*dlg));
           seen->reached = true;
           ::PostMessage(chooser->m_hWnd, WM_COMMAND, IDCANCEL, 0);
           step = 3;
@@ -279,8 +268,6 @@ class ExpeditionChooserTest : public MapSelectDlgTest {
     EXPECT_TRUE(seen.chooser.bottom >= seen.helpLine.bottom || seen.chooser.bottom <= seen.helpLine.top)
         << "the chooser's edge at " << seen.chooser.bottom << " runs through the help line at " << seen.helpLine.top
         << ".." << seen.helpLine.bottom;
-    ASSERT_GT(seen.titleActive.width, 0);
-    EXPECT_TRUE(seen.titleActive.pixels == seen.titleUnder.pixels) << "the title under the chooser";
   }
 };
 
