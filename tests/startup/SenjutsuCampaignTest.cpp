@@ -128,6 +128,18 @@ class SenjutsuCampaignTest : public ShellTest {
     EXPECT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
     return Page<CSenjutsuCampaignDlg>();
   }
+  // Marks `battles` cleared and goes back and in again: the cleared battles
+  // count from the page's next showing.
+  CSenjutsuCampaignDlg* ReopenWithCleared(CSenjutsuCampaignDlg* page, std::initializer_list<int> battles) {
+    for (int b : battles) CTavoDoc::MarkSenjutsuCleared(b);
+    EXPECT_TRUE(ClickShaped(page->GetDlgItem(CSenjutsuCampaignDlg::kBack), [&] { return !page->IsWindowEnabled(); }));
+    EXPECT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
+    auto* editor = Page<CStartupEditMenuDlg>();
+    if (!editor) return nullptr;
+    ClickShaped(editor->GetButton(kCampaignButton), [&] { return !editor->IsWindowEnabled(); });
+    EXPECT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
+    return Page<CSenjutsuCampaignDlg>();
+  }
   static std::vector<bool> ShownButtons(CSenjutsuCampaignDlg* page) {
     std::vector<bool> out;
     for (int s = 0; s < CSenjutsuCampaignDlg::kSlots; ++s) out.push_back(page->GetBattleButton(s).IsWindowVisible());
@@ -310,13 +322,8 @@ TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
 TEST_F(SenjutsuCampaignTest, AChainsLastBattleWonPlaysItsEndingAndLeavesOnTheStartupsOwnPicture) {
   CSenjutsuCampaignDlg* page = ToCampaignPage();
   ASSERT_NE(page, nullptr);
-  for (int b : {0, 1, 2, 3}) CTavoDoc::MarkSenjutsuCleared(b);
-  ASSERT_TRUE(ClickShaped(page->GetDlgItem(CSenjutsuCampaignDlg::kBack), [&] { return !page->IsWindowEnabled(); }));
-  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
-  auto* editor = Page<CStartupEditMenuDlg>();
-  ClickShaped(editor->GetButton(kCampaignButton), [&] { return !editor->IsWindowEnabled(); });
-  ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
-  page = Page<CSenjutsuCampaignDlg>();
+  page = ReopenWithCleared(page, {0, 1, 2, 3});
+  ASSERT_NE(page, nullptr);
   ASSERT_TRUE(ClickShaped(&page->GetBattleButton(4), [&] { return page->GetChosenBattle() == 4; }));
   ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
   ASSERT_TRUE(RunUntil([&] {
@@ -351,14 +358,8 @@ TEST_F(SenjutsuCampaignTest, AfterAChainIsClearedThePlayerMayLeadAnotherOfficer)
   CSenjutsuCampaignDlg* page = ToCampaignPage();
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->GetTab(3).IsWindowVisible());
-  // The cleared battles count from the page's next showing.
-  for (int b : {0, 1, 2, 3, 4, 9, 14}) CTavoDoc::MarkSenjutsuCleared(b);
-  ASSERT_TRUE(ClickShaped(page->GetDlgItem(CSenjutsuCampaignDlg::kBack), [&] { return !page->IsWindowEnabled(); }));
-  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 5000));
-  auto* editor = Page<CStartupEditMenuDlg>();
-  ClickShaped(editor->GetButton(kCampaignButton), [&] { return !editor->IsWindowEnabled(); });
-  ASSERT_TRUE(RunUntil([&] { return Page<CSenjutsuCampaignDlg>() != nullptr; }, 5000));
-  page = Page<CSenjutsuCampaignDlg>();
+  page = ReopenWithCleared(page, {0, 1, 2, 3, 4, 9, 14});
+  ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->GetTab(3).IsWindowVisible());
   EXPECT_EQ(ShownButtons(page), std::vector<bool>(5, true));
   ASSERT_TRUE(page->GetChooseOfficerButton().IsWindowVisible());

@@ -43,6 +43,13 @@ class WarAftermathTest : public WarRulesTest {
     block_.armies[0].lists[0].AddTail(Attacker(0));
     defenceCity_->GetServingBushou(block_.armies[3].lists[4]);
   }
+  // A force with cities that is neither side of the war.
+  CKunshu* ThirdForce() {
+    for (int k = 0; k < kKunshuCount; ++k)
+      if (CKunshu* f = Data().GetKunshu(k); IsValidKunshu(f) && f != attacker_ && f != defender_ && f->GetToshiCount() > 0)
+        return f;
+    return nullptr;
+  }
   void RunAftermath() {
     CAftermathHost host(doc_.get());
     host.child = MakeWarAftermath(&host, block_);
@@ -164,11 +171,7 @@ TEST_F(WarAftermathTest, PlayerCaptorDecidesByScriptedAnswersAndOnlyTheLastCaptu
   CBushou* captorRuler = attacker_->GetRuler();
   captorRuler->SetPlayerIndex(0);
   // A third force's ruler taken in the same war, by the second army.
-  CKunshu* third = nullptr;
-  for (int k = 0; k < kKunshuCount && !third; ++k) {
-    CKunshu* f = Data().GetKunshu(k);
-    if (IsValidKunshu(f) && f != attacker_ && f != defender_ && f->GetToshiCount() > 0) third = f;
-  }
+  CKunshu* third = ThirdForce();
   ASSERT_NE(third, nullptr);
   CBushou* firstRuler = defender_->GetRuler();
   CBushou* secondRuler = third->GetRuler();
@@ -198,11 +201,7 @@ TEST_F(WarAftermathTest, PlayerCaptorDecidesByScriptedAnswersAndOnlyTheLastCaptu
 TEST_F(WarAftermathTest, AScriptedEmployTheWindowWouldNotOfferRecruitsNobody) {
   CBushou* captorRuler = attacker_->GetRuler();
   captorRuler->SetPlayerIndex(0);
-  CKunshu* third = nullptr;
-  for (int k = 0; k < kKunshuCount && !third; ++k) {
-    CKunshu* f = Data().GetKunshu(k);
-    if (IsValidKunshu(f) && f != attacker_ && f != defender_ && f->GetToshiCount() > 0) third = f;
-  }
+  CKunshu* third = ThirdForce();
   ASSERT_NE(third, nullptr);
   CBushou* ruler = third->GetRuler();
   Block(6);
@@ -221,11 +220,7 @@ TEST_F(WarAftermathTest, AScriptedEmployTheWindowWouldNotOfferRecruitsNobody) {
 // The ruler passed over in a city that changed hands leaves it for a city of
 // his own force, and the world stays whole.
 TEST_F(WarAftermathTest, ARulerPassedOverInTheTakenCityGoesToHisOwnForce) {
-  CKunshu* third = nullptr;
-  for (int k = 0; k < kKunshuCount && !third; ++k) {
-    CKunshu* f = Data().GetKunshu(k);
-    if (IsValidKunshu(f) && f != attacker_ && f != defender_ && f->GetToshiCount() > 0) third = f;
-  }
+  CKunshu* third = ThirdForce();
   ASSERT_NE(third, nullptr);
   ASSERT_GT(defender_->GetToshiCount(), 1);
   CBushou* beaten = defender_->GetRuler();
