@@ -45,9 +45,10 @@ class WarAftermathTest : public WarRulesTest {
   }
   // A force with cities that is neither side of the war.
   CKunshu* ThirdForce() {
-    for (int k = 0; k < kKunshuCount; ++k)
-      if (CKunshu* f = Data().GetKunshu(k); IsValidKunshu(f) && f != attacker_ && f != defender_ && f->GetToshiCount() > 0)
-        return f;
+    for (int k = 0; k < kKunshuCount; ++k) {
+      CKunshu* f = Data().GetKunshu(k);
+      if (IsValidKunshu(f) && f != attacker_ && f != defender_ && f->GetToshiCount() > 0) return f;
+    }
     return nullptr;
   }
   void RunAftermath() {
