@@ -53,6 +53,37 @@ const Officer kOfficers[12] = {
     {"趙", "鴻", "", 528, 198, 66, 68, 64, 62, 600, 30, -1, "融之子，好遊歷四方。"},
 };
 
+// What the editors and the game read of each of them beyond his abilities:
+// his sex and portrait, drawn from the registered officers' men's or women's
+// range (the founders' grey-haired ones), and his character. A family keeps
+// close compatibilities, as kin get along; growth types follow the abilities
+// above.
+struct Character {
+  bool female;
+  int face;                         // portrait id
+  int compatibility;                // 0-150
+  int duty, ambition;               // 0-15
+  int calm, bravery, lifespan;      // 0-7
+  int growth, strategy, personnel;  // 0-7, 0-6, 0-3
+  int renown;                       // 0-3
+};
+const Character kCharacters[12] = {
+    {false, 4142, 25, 12, 6, 5, 6, 5, 4, 1, 0, 2},   // 張遠
+    {false, 4144, 27, 10, 5, 3, 6, 4, 0, 4, 1, 1},   // 張翼
+    {false, 4139, 23, 11, 4, 6, 3, 5, 3, 2, 0, 1},   // 張嶷
+    {false, 4140, 28, 9, 7, 2, 7, 2, 0, 3, 1, 0},    // 張苞
+    {false, 4141, 24, 8, 5, 5, 2, 4, 2, 1, 2, 0},    // 張紹
+    {false, 4143, 30, 7, 9, 2, 6, 3, 0, 4, 3, 0},    // 張雄
+    {false, 4145, 100, 13, 5, 6, 3, 6, 3, 1, 1, 2},  // 趙廣
+    {false, 4146, 98, 12, 4, 6, 4, 4, 4, 2, 0, 1},   // 趙統
+    {false, 4147, 103, 9, 8, 5, 2, 5, 5, 5, 2, 1},   // 趙融
+    {false, 4148, 97, 15, 3, 6, 7, 5, 6, 2, 0, 1},   // 趙雲
+    {true, 4209, 101, 11, 4, 5, 2, 6, 3, 1, 1, 0},   // 趙霞
+    {false, 4149, 105, 8, 10, 3, 4, 4, 7, 6, 3, 0},  // 趙鴻
+};
+// A record keeps its face as a number counted from the first portrait.
+constexpr int kFirstFaceImage = 3619;
+
 struct Treasure {
   const char* name;
   int kind, picture, loyalty, effect;
@@ -81,9 +112,10 @@ Bytes EncodeNBData() {
   }
   for (int i = 0; i < 12; ++i) {
     const Officer& o = kOfficers[i];
+    const Character& c = kCharacters[i];
     const std::size_t r = static_cast<std::size_t>(i) * 120;
     Put32(b, r + 0, i % 3 == 0 ? 0x11u : 0u);
-    Put16(b, r + 4, 0xFFFF);
+    Put16(b, r + 4, static_cast<unsigned>(c.face - kFirstFaceImage));
     Put16(b, r + 6, static_cast<unsigned>(o.birth + 14));
     Put16(b, r + 8, static_cast<unsigned>(o.birth));
     Put16(b, r + 10, 0);
@@ -92,6 +124,10 @@ Bytes EncodeNBData() {
     Put16(b, r + 16, static_cast<unsigned>(o.soldiers));
     Put16(b, r + 18, i < 6 ? 520 : 526);
     Put16(b, r + 20, o.parent < 0 ? 0xFFFF : static_cast<unsigned>(o.parent));
+    Put16(b, r + 22,
+          static_cast<unsigned>(c.duty | c.ambition << 4 | c.calm << 8 | c.bravery << 11 | (c.female ? 0x8000 : 0)));
+    Put16(b, r + 24, static_cast<unsigned>(c.growth << 4 | c.lifespan << 8 | c.renown << 12));  // in good health
+    Put16(b, r + 26, static_cast<unsigned>(c.strategy | c.personnel << 4));
     Put16(b, r + 40, static_cast<unsigned>(620 + i));
     Put16(b, r + 42, 50 + 10 * i);
     PutText(b, r + 46, o.sei);
@@ -105,6 +141,7 @@ Bytes EncodeNBData() {
     b[r + 87] = 50;
     b[r + 89] = 1;
     b[r + 91] = static_cast<std::uint8_t>(o.training);
+    b[r + 93] = static_cast<std::uint8_t>(c.compatibility);
     b[r + 94] = 0;
     b[r + 96] = 0;
     b[r + 98] = o.firstItem < 0 ? 0xFF : static_cast<std::uint8_t>(o.firstItem);

@@ -4,6 +4,7 @@
 // next start reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,7 @@
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
+#include "tools/KitPortraits.h"
 #include "tools/ScenarioKit.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
@@ -740,6 +742,45 @@ TEST_F(RegistEditorTest, TheRegisteredEditorsSexButtonsGiveBackThePortraitChosen
   EXPECT_EQ(ExitGame(), 0);
 }
 
+// The sample's registered officers open with a portrait of their sex that
+// the kit draws, and with a character: no value of theirs reads 0.
+TEST_F(RegistEditorTest, TheSampleOfficersOpenWithAFaceAndACharacter) {
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenHistList());
+  std::vector<int> faces;
+  for (int id = 520; id < 532; ++id) {
+    const CBushou* b = Data()->GetBushou(id);
+    SCOPED_TRACE(b->GetName());
+    const int face = b->GetFaceImageId();
+    EXPECT_TRUE(b->IsFemale() ? face >= 4209 && face <= 4238 : face >= 4139 && face <= 4208) << face;
+    EXPECT_EQ(tavo::tool::art::GetPortraitFeatures(face).female, b->IsFemale() != FALSE);
+    faces.push_back(face);
+  }
+  std::sort(faces.begin(), faces.end());
+  EXPECT_EQ(std::adjacent_find(faces.begin(), faces.end()), faces.end()) << "two share a portrait";
+  struct Value {
+    int slider, low, high;
+  };
+  // Compatibility, duty, ambition, calm, bravery, lifespan.
+  const Value kValues[] = {{7234, 1, 150}, {7235, 1, 15}, {7236, 1, 15}, {7244, 1, 7}, {7237, 1, 7}, {7238, 1, 7}};
+  for (const char* name : {"趙霞", "張遠"}) {
+    SCOPED_TRACE(name);
+    CBushou* b = Named(name);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(OpenRegisteredEdit(b->GetId()));
+    CRegisteredBushouEditDlg* edit = RegEdit();
+    EXPECT_EQ(edit->GetFace(), b->GetFaceImageId());
+    EXPECT_EQ(edit->GetFemale(), std::string(name) == "趙霞" ? 1 : 0);
+    for (const Value& v : kValues) {
+      const int pos = edit->GetSlider(v.slider).GetPos();
+      EXPECT_TRUE(pos >= v.low && pos <= v.high) << v.slider << ": " << pos;
+    }
+    ASSERT_TRUE(ClickUntilDisabled(edit, CRegisteredBushouEditDlg::kCancel));
+    ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
+  }
+  EXPECT_EQ(ExitGame(), 0);
+}
+
 // The large layout shows the whole of each page.
 TEST_F(RegistEditorTest, TheRegisteredEditorAtTheLargeLayout) {
   ASSERT_TRUE(ToTitleMenu("/M1024"));
@@ -777,10 +818,19 @@ TEST_F(RegistEditorTest, ThreeRegisteredOfficersReachTheFilesAndANewGame) {
     edit->GetSlider(CNewBushouEditDlg::kBirthYear).SetPos(n.birth);
     edit->BirthYearMoved();
     if (ids.empty()) {
+      const int given = edit->GetFace();
       ASSERT_TRUE(ClickUntilDisabled(edit, CNewBushouEditDlg::kChoosePortrait));
       ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
-      chosenFace = Kao()->SlotImage(5);
-      Kao()->PressAt(8 + 5 * 112 + 10, 8 + 10, CVOCtrl::kLButtonDblClk);
+      // A free portrait other than the one he was given: the sample's
+      // officers hold some on this page.
+      CNewBushouKaoDlg* kao = Kao();
+      int slot = 0;
+      while (slot < CNewBushouKaoDlg::kPerPage &&
+             (kao->SlotImage(slot) < 0 || kao->IsTaken(kao->SlotImage(slot)) || kao->SlotImage(slot) == given))
+        ++slot;
+      ASSERT_LT(slot, CNewBushouKaoDlg::kPerPage);
+      chosenFace = kao->SlotImage(slot);
+      kao->PressAt(8 + (slot % 7) * 112 + 10, 8 + (slot / 7) * 148 + 10, CVOCtrl::kLButtonDblClk);
       ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
       edit = Edit();
       EXPECT_EQ(edit->GetFace(), chosenFace);
