@@ -74,17 +74,10 @@ CDIB* Label(const char* text) {
 void Dispatch(CTavoDoc* doc, int id, bool toView) {
   if (!doc) return;
   if (toView) {
-    if (CView* view = doc->GetMainView()) view->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+    DeliverPanelCommandToView(doc->GetMainView(), id);
     return;
   }
   doc->SendTaskParam(id);
-}
-
-// The function panel's and the look menu's own commands rebuild or close
-// the very menu whose button was pressed, so they reach the view only once
-// the click has been handled.
-void PostToView(CTavoDoc* doc, int id) {
-  if (CView* view = doc ? doc->GetMainView() : nullptr) view->PostMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
 }
 
 // ---- command panel tables ----
@@ -583,10 +576,7 @@ CKinouBaseVOMenu* MakeKinouVOMenu(int status, CBushou* officer, CToshi* city, in
 
 BOOL CKinouBaseVOMenu::OnCommand(int id) {
   if (CVOMenu::OnCommand(id)) return TRUE;
-  if (IsMarker(id) || id == 33410)
-    PostToView(m_pDoc, id);
-  else
-    Dispatch(m_pDoc, id, false);
+  Dispatch(m_pDoc, id, IsMarker(id) || id == 33410);
   return TRUE;
 }
 
@@ -715,7 +705,7 @@ CDIB* CKinouBaseVOMenu::GetTipImage(int id) {
 BOOL CLookVOMenu::OnCommand(int id) {
   if (CVOMenu::OnCommand(id)) return TRUE;
   if (id != 1910) return FALSE;
-  PostToView(m_pDoc, id);
+  Dispatch(m_pDoc, id, true);
   return TRUE;
 }
 

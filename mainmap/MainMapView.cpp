@@ -58,14 +58,7 @@ class CPlainPanel : public CVOMenu {
     if (CVOMenu::OnCommand(id)) return TRUE;
     if (!m_pDoc) return FALSE;
     if (IsPanelCommandForView(id)) {
-      // As the game's panels: the look switch, the markers and the look
-      // menu's button reach the view after the click, the city steps at once.
-      if (CView* view = m_pDoc->GetMainView()) {
-        if (id == 1305 || id == 1306)
-          view->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
-        else
-          view->PostMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
-      }
+      DeliverPanelCommandToView(m_pDoc->GetMainView(), id);
       return TRUE;
     }
     m_pDoc->SendTaskParam(id);
@@ -135,6 +128,14 @@ CMainMapParts& PlainMainMapParts() {
 
 bool IsPanelCommandForView(int id) {
   return id == 1305 || id == 1306 || id == 1910 || id == 33410 || (id >= 1400 && id <= 1453);
+}
+
+void DeliverPanelCommandToView(CView* view, int id) {
+  if (!view) return;
+  if (id == 1305 || id == 1306)
+    view->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+  else
+    view->PostMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
 }
 
 CMainMapView::CMainMapView() = default;

@@ -165,6 +165,10 @@ class CMainMapView : public CTavoVOMenuView {
 
 // The player command ids a panel item sends to the running task.
 bool IsPanelCommandForView(int id);
+// Hands a panel's command to the view: the city steps at once; the look
+// switch, the markers and the look button only once the click has been
+// handled, since they rebuild or close the very panel whose button it was.
+void DeliverPanelCommandToView(CView* view, int id);
 
 // The command phase's display over the main map (the game's document, its
 // music and its message window).
