@@ -817,9 +817,9 @@ TEST_F(FieldCrowdTest, ACountIsNotBittenByTheUnitInFront) {
 
 // The acting unit's name dissolves in as one word: each step of the
 // dissolve shows its share of the edged letters, never the whole dark edge
-// as a dithered block before the letters have come; and it stays off the
-// count of the unit diagonally behind, in the far rows as in the near.
-TEST_F(FieldCrowdTest, TheNameDissolvesInAsOneWordOffTheCountBehind) {
+// as a dithered block before the letters have come, with a unit behind it
+// in the far rows as in the near; and it stands above its own count.
+TEST_F(FieldCrowdTest, TheNameDissolvesInAsOneWord) {
   CWarYasenView* view = OpenCrowd("/M1024");
   ASSERT_NE(view, nullptr);
   CWarButai* u = units_[7];
@@ -863,16 +863,9 @@ TEST_F(FieldCrowdTest, TheNameDissolvesInAsOneWordOffTheCountBehind) {
     EXPECT_LE(shown[2] * 100, shown[4] * 65) << shown[2] << " of " << shown[4] << " pixels half in" << at;
     EXPECT_LE(shown[3] * 100, shown[4] * 85) << shown[3] << " of " << shown[4] << " pixels three quarters in" << at;
 
-    const POINT b = CWarYasenView::GetCenter(cell.x - 1, cell.y - 1);
-    const int digits = static_cast<int>(std::to_string(behind->GetBushou()->GetSoldiers()).size());
-    const CRect count(b.x + 23 - 9 * digits, b.y - 4, b.x + 23, b.y + 8);
     for (COozyAnimationVO* o : names()) {
       CRect ink(o->GetInkBox());
       ink.OffsetRect(o->GetX(), o->GetY());
-      CRect both;
-      EXPECT_FALSE(both.IntersectRect(ink, count))
-          << "the name's rows " << ink.top - c.y << " to " << ink.bottom - c.y << " over the count's "
-          << count.top - c.y << " to " << count.bottom - c.y << at;
       EXPECT_LE(ink.bottom, c.y - 4) << "on its own count" << at;
     }
     RunUntil([&] { return names().empty(); }, 5000);

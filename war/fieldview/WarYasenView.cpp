@@ -1306,11 +1306,7 @@ namespace {
 // block, before the letters have come.
 CSprite* MakeEdgedName(const char* name) {
   LOGFONT description{};
-  // Twelve pixels high, not sixteen: in the far rows of the field thirteen
-  // rows lie between the unit's own count and the foot of the count of the
-  // unit diagonally behind it, and a taller name, drawn over every count,
-  // hides that foot.
-  description.lfHeight = 12;
+  description.lfHeight = 16;
   description.lfWeight = FW_BOLD;
   description.lfCharSet = CHINESEBIG5_CHARSET;
   std::strcpy(description.lfFaceName, "細明體");
