@@ -421,16 +421,26 @@ namespace {
 // The pictures leave their corners and the pixel between two figures
 // clear, and through them the heads of the unit one row nearer, which
 // stand just under the count, read as bites out of it.
+// Bit 15 never occurs in an RGB555 picture, so it keys a made picture's ground.
+constexpr WORD kMadeKey = 0xF800;
+
+void FillWithKey(CSprite* sprite) {
+  for (int y = 0; y < sprite->GetHeight(); ++y)
+    for (int x = 0; x < sprite->GetWidth(); ++x) {
+      BYTE* p = sprite->GetPixelAddress(x, y);
+      p[0] = kMadeKey & 0xFF, p[1] = kMadeKey >> 8;
+    }
+}
+
 CSprite* CountFigure(int digit, bool last) {
   CSprite* picture = Still(2768 + digit);
   if (!picture) return nullptr;
   const int w = picture->GetWidth(), h = picture->GetHeight();
   CSprite* out = CreateColorSprite16(last ? w : std::max(w, 9), h, 0);
   if (!out) return picture;
-  constexpr WORD kKey = 0xF800;  // bit 15 never occurs in an RGB555 picture
+  constexpr WORD kKey = kMadeKey;
   const auto at = [&](int x, int y) { return out->GetPixelAddress(x, y); };
-  for (int y = 0; y < out->GetHeight(); ++y)
-    for (int x = 0; x < out->GetWidth(); ++x) at(x, y)[0] = kKey & 0xFF, at(x, y)[1] = kKey >> 8;
+  FillWithKey(out);
   picture->LockBits();
   picture->Blit(out, 0, 0, w, h, 0, 0, -1);
   picture->UnlockBits();
@@ -1316,14 +1326,8 @@ CSprite* MakeEdgedName(const char* name) {
   CDIB* edge = CreateMessageDIB(name, 0, 0x081020, 0xD0E8F0, &font);
   CSprite* out = letters && edge ? CreateColorSprite16(letters->GetWidth() + 2, letters->GetHeight() + 2, 0) : nullptr;
   if (out) {
-    // Bit 15 never occurs in an RGB555 picture, so it keys the ground.
-    constexpr WORD kKey = 0xF800;
-    for (int y = 0; y < out->GetHeight(); ++y)
-      for (int x = 0; x < out->GetWidth(); ++x) {
-        BYTE* p = out->GetPixelAddress(x, y);
-        p[0] = kKey & 0xFF, p[1] = kKey >> 8;
-      }
-    out->m_colorKey = kKey;
+    FillWithKey(out);
+    out->m_colorKey = kMadeKey;
     const int w = letters->GetWidth(), h = letters->GetHeight();
     static constexpr POINT kEdge[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}};
     edge->LockBits();
