@@ -173,11 +173,4 @@ std::string EnsureMessageData(const std::filesystem::path& dir, const std::files
       [&](const std::filesystem::path& fresh) { return CompileMessageFiles(messages, fresh); }, builtBy);
 }
 
-std::filesystem::path BesideThisProgram(const std::string& suffix) {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::temp_directory_path() / ("tavo" + suffix + "-" + std::to_string(::getpid()));
-  return self.parent_path() / (self.filename().string() + suffix);
-}
-
 }  // namespace tavo::tool

@@ -23,8 +23,4 @@ std::string EnsurePictureData(const std::filesystem::path& dir, int seed, const 
 // The same for the messages compiled from `messages` alone.
 std::string EnsureMessageData(const std::filesystem::path& dir, const std::filesystem::path& messages,
                               const std::string& builtBy = {});
-// A folder beside this program named after it plus `suffix`: each program
-// keeps its own set, so one program's rebuild never replaces the set another
-// is reading.
-std::filesystem::path BesideThisProgram(const std::string& suffix);
 }  // namespace tavo::tool

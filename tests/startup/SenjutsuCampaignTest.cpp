@@ -23,6 +23,7 @@
 #include "startup/senjutsu/SenjutsuCampaignDlg.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestServices.h"
 #include "tools/CampaignKit.h"
 #include "tools/KitFieldMap.h"
@@ -46,11 +47,13 @@ constexpr std::uint32_t kCampaignSeed = 1;
 constexpr int kCampaignButton = 7391;
 
 // The scenarios the controller and battle 0 load, the field maps and the
-// campaign scripts of one seed, made once for the program.
+// campaign scripts of one seed, made once for the program in a folder of its
+// own: the test's shards run side by side, and a folder they shared would
+// show one shard the others' temporary files while they rewrite it.
 const std::filesystem::path& CampaignFiles() {
+  static const tavo::test::TempFolder folder("tavo_campaign");
   static const std::filesystem::path dir = [] {
-    const auto d = tavo::tool::BesideThisProgram("-campaign-data");
-    std::filesystem::create_directories(d);
+    const auto d = folder.Dir();
     for (int n : {0, SenjutsuBattleTable[0].scenario, SenjutsuBattleTable[4].scenario})
       EXPECT_TRUE(tavo::sys::WriteFileAtomic((d / FormatScenarioFileName(n).GetString()).string(),
                                              tavo::tool::BuildScenarioFile(n, kCampaignSeed)));
