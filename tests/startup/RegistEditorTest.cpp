@@ -429,6 +429,44 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   EXPECT_EQ(ExitGame(), 0);
 }
 
+// A player with a new home: the exchange files lie only in the data set.
+// The title's list shows the shipped officers, and confirming a change
+// writes the home's own copies, which the next list reads.
+TEST_F(RegistEditorTest, AFreshHomeShowsTheShippedOfficersAndKeepsItsChangesAtHome) {
+  const std::filesystem::path data = shelltest::SampleDataWithout(root_ + "/shipped", {});
+  const auto sample = tavo::tool::BuildExchangeSample();
+  for (const auto& [name, bytes] : sample) {
+    std::filesystem::remove(tavo::sys::UserFolder() + name);
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic((data / name).string(), bytes));
+  }
+  UseData(data);
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  const int shipped = InUse();
+  EXPECT_GT(shipped, 0);
+  EXPECT_EQ(List()->GetList().GetItemCount(), shipped);
+  EXPECT_TRUE(IsValidItem(Data()->GetItem(72)));
+  int lone = -1;
+  for (int id = 520; id < 620 && lone < 0; ++id)
+    if (IsNewBushouInUse(Data()->GetBushou(id)) && Children(id).empty()) lone = id;
+  ASSERT_GE(lone, 0);
+  ASSERT_TRUE(Choose(lone));
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+  for (const auto& [name, bytes] : sample) {
+    EXPECT_TRUE(std::filesystem::exists(tavo::sys::UserFolder() + name)) << name;
+    std::vector<BYTE> kept;
+    ASSERT_TRUE(tavo::sys::ReadWholeFile((data / name).string(), kept));
+    EXPECT_TRUE(kept == bytes) << name << " stays as shipped";
+  }
+  ResetRegisteredBushou();
+  ASSERT_TRUE(OpenList());
+  EXPECT_EQ(InUse(), shipped - 1);
+  EXPECT_LT(List()->GetList().FindObject(Data()->GetBushou(lone)), 0);
+  EXPECT_EQ(ExitGame(), 0);
+}
+
 TEST_F(RegistEditorTest, AHundredOfficersCloseNewAndAFullListStoresNothing) {
   ASSERT_TRUE(ToTitleMenu());
   ASSERT_TRUE(OpenList());
