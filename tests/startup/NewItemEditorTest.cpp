@@ -449,6 +449,41 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   EXPECT_EQ(ExitGame(), 0);
 }
 
+// Back from a treasure's editor, by OK or by 取消, the list stands where the
+// player left it: scrolled as far as he scrolled it, his treasure chosen.
+TEST_F(NewItemEditorTest, TheListComesBackWhereThePlayerLeftIt) {
+  ASSERT_TRUE(ToEditorMenu());
+  ASSERT_TRUE(OpenList());
+  // Enough treasures to scroll: every free slot named a name of its own, the
+  // list brought back by a new treasure given up.
+  const std::string stems = B5("甲乙丙丁戊己庚辛壬癸");
+  for (int id = 72; id < 122; ++id)
+    if (!IsValidItem(Item(id)))
+      Item(id)->SetName((stems.substr(static_cast<std::size_t>(id / 10 % 10) * 2, 2) +
+                         stems.substr(static_cast<std::size_t>(id % 10) * 2, 2))
+                            .c_str());
+  ASSERT_TRUE(EditNew());
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewItemEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  for (int close : {CNewItemEditDlg::kCancel, CNewItemEditDlg::kOk}) {
+    SCOPED_TRACE(close);
+    CItemListCtrl& ctrl = List()->GetList();
+    const int top = PageListDown(ctrl, 1);
+    ASSERT_GT(top, 0);
+    ClickListRow(ctrl, top + 2);
+    CItem* picked = static_cast<CItem*>(ctrl.GetRowObject(top + 2));
+    ASSERT_EQ(List()->GetChosen(), picked);
+    ASSERT_TRUE(ClickUntilDisabled(List(), CNewItemListDlg::kEdit));
+    ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+    ASSERT_TRUE(ClickUntilDisabled(Edit(), close));
+    ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+    EXPECT_EQ(List()->GetList().GetTopIndex(), top);
+    EXPECT_EQ(List()->GetChosen(), picked);
+    EXPECT_TRUE(List()->GetButton(CNewItemListDlg::kEdit).IsWindowEnabled());
+  }
+  EXPECT_EQ(ExitGame(), 0);
+}
+
 TEST_F(NewItemEditorTest, TheChooserPagesThroughTheKindsPictures) {
   ASSERT_TRUE(ToEditorMenu());
   ASSERT_TRUE(OpenList());

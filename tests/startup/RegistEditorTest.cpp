@@ -467,6 +467,77 @@ TEST_F(RegistEditorTest, AFreshHomeShowsTheShippedOfficersAndKeepsItsChangesAtHo
   EXPECT_EQ(ExitGame(), 0);
 }
 
+// Back from an officer's editor, by OK or by 取消, a list stands where the
+// player left it: scrolled as far as he scrolled it, his officer chosen.
+TEST_F(RegistEditorTest, AnEditorsListComesBackWhereThePlayerLeftIt) {
+  // A few pages down the list, then a click on the row three below the
+  // top, or on the last row wholly shown.
+  const auto scrollAndPick = [&](CBushouListCtrl& ctrl, int pages, bool last) -> CBushou* {
+    const int top = PageListDown(ctrl, pages);
+    const int row = top + (last ? ctrl.GetCountPerPage() - 1 : 3);
+    if (top == 0 || row >= ctrl.GetItemCount()) return nullptr;
+    ClickListRow(ctrl, row);
+    return static_cast<CBushou*>(ctrl.GetRowObject(row));
+  };
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  // Enough registered officers to scroll the title's list: every free slot
+  // filled under a name of its own, the list brought back by a new officer
+  // given up.
+  const std::string stems = B5("甲乙丙丁戊己庚辛壬癸");
+  for (int id = 520; id < 620; ++id)
+    if (CBushou* b = Data()->GetBushou(id); !IsNewBushouInUse(b)) {
+      b->SetStatusWaiting();
+      b->SetSei(stems.substr(static_cast<std::size_t>(id / 10 % 10) * 2, 2).c_str());
+      b->SetMei(stems.substr(static_cast<std::size_t>(id % 10) * 2, 2).c_str());
+    }
+  ASSERT_TRUE(NewOfficer());
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewBushouEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  for (int close : {CNewBushouEditDlg::kCancel, CNewBushouEditDlg::kOk}) {
+    SCOPED_TRACE(close);
+    CBushou* picked = scrollAndPick(List()->GetList(), 2, false);
+    ASSERT_NE(picked, nullptr);
+    ASSERT_EQ(List()->GetChosen(), picked);
+    const int top = List()->GetList().GetTopIndex();
+    ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kEdit));
+    ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+    ASSERT_TRUE(ClickUntilDisabled(Edit(), close));
+    ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+    EXPECT_EQ(List()->GetList().GetTopIndex(), top);
+    EXPECT_EQ(List()->GetChosen(), picked);
+    EXPECT_TRUE(List()->GetButton(CNewBushouRegistDlg::kEdit).IsWindowEnabled());
+  }
+  questions_.answer = true;
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+
+  // The editor menu's officer list, through a historical officer's editor
+  // a few pages down and a registered officer's at the list's end.
+  ASSERT_TRUE(OpenHistList());
+  for (bool registered : {false, true}) {
+    SCOPED_TRACE(registered);
+    CBushou* picked = scrollAndPick(HistList()->GetList(), registered ? 100 : 2, registered);
+    ASSERT_NE(picked, nullptr);
+    ASSERT_EQ(picked->IsHistorical(), !registered);
+    ASSERT_EQ(HistList()->GetChosen(), picked);
+    const int top = HistList()->GetList().GetTopIndex();
+    ASSERT_TRUE(ClickUntilDisabled(HistList(), CHistoricalBushouListDlg::kEdit));
+    if (registered) {
+      ASSERT_TRUE(RunUntil([&] { return RegEdit() != nullptr; }, 5000));
+      ASSERT_TRUE(ClickUntilDisabled(RegEdit(), CRegisteredBushouEditDlg::kCancel));
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return Page<CHistoricalBushouEditDlg>() != nullptr; }, 5000));
+      ASSERT_TRUE(ClickUntilDisabled(Page<CHistoricalBushouEditDlg>(), CHistoricalBushouEditDlg::kCancel));
+    }
+    ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
+    EXPECT_EQ(HistList()->GetList().GetTopIndex(), top);
+    EXPECT_EQ(HistList()->GetChosen(), picked);
+    EXPECT_TRUE(HistList()->GetButton(CHistoricalBushouListDlg::kEdit).IsWindowEnabled());
+  }
+  EXPECT_EQ(ExitGame(), 0);
+}
+
 TEST_F(RegistEditorTest, AHundredOfficersCloseNewAndAFullListStoresNothing) {
   ASSERT_TRUE(ToTitleMenu());
   ASSERT_TRUE(OpenList());
