@@ -25,6 +25,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/SliderInput.h"
 #include "tools/ScenarioKit.h"
 #include "ui/GameMessageBox.h"
 #include "world/Bushou.h"
@@ -207,9 +208,7 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   personnel.push_back(edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).GetValue());
   EXPECT_EQ(strategy, (std::vector<int>{6, 0}));
   EXPECT_EQ(personnel, (std::vector<int>{0}));
-  edit->GetSlider(7256).SetPos(war == 99 ? 98 : 99);
-  edit->Invalidate(TRUE);
-  edit->UpdateWindow();
+  SlideTo(edit->GetSlider(7256), war == 99 ? 98 : 99);
   const tavo::test::RgbImage picture = ScreenPicture(CRect(0, 0, 800, 600));
   ASSERT_TRUE(ClickUntilDisabled(edit, CHistoricalBushouEditDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));

@@ -28,6 +28,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/SliderInput.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
 #include "ui/GameMessageBox.h"
@@ -339,7 +340,7 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   ASSERT_TRUE(Click(edit, CNewItemEditDlg::kFirstKind + 1));
   EXPECT_EQ(edit->GetKind(), 1);
   EXPECT_EQ(edit->GetPictureNumber(), 5);
-  edit->GetSlider(CNewItemEditDlg::kEffect).SetPos(6);
+  SlideTo(edit->GetSlider(CNewItemEditDlg::kEffect), 6);
   ASSERT_TRUE(Click(edit, CNewItemEditDlg::kFirstKind + 3));
   EXPECT_EQ(edit->GetPictureNumber(), 26);
   EXPECT_EQ(edit->GetSlider(CNewItemEditDlg::kEffect).GetPos(), 0);
@@ -358,7 +359,7 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   ASSERT_TRUE(Click(edit, CNewItemEditDlg::kFirstKind + 1));
   EXPECT_TRUE(edit->GetSlider(CNewItemEditDlg::kEffect).IsWindowEnabled());
   EXPECT_EQ(edit->GetSlider(CNewItemEditDlg::kEffect).GetPos(), 0);
-  edit->GetSlider(CNewItemEditDlg::kEffect).SetPos(7);
+  SlideTo(edit->GetSlider(CNewItemEditDlg::kEffect), 7);
 
   // A fifth line is refused; twenty characters are stored as 9, 9 and 2.
   edit->GetDescriptionEdit().SetWindowText(Chars(37).c_str());

@@ -36,6 +36,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/SliderInput.h"
 #include "tools/ExchangeKit.h"
 #include "tools/KitPortraits.h"
 #include "tools/ScenarioKit.h"
@@ -327,11 +328,9 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   const int pool = edit->GetAbilities().pool;
   CCustomSlider& war = edit->GetSlider(CNewBushouEditDlg::kFirstAbility);
   CCustomSlider& wit = edit->GetSlider(CNewBushouEditDlg::kFirstAbility + 1);
-  war.SetPos(99);
-  edit->AbilityMoved(0);
+  SlideTo(war, 99);
   const int spent = war.GetPos() - 60;
-  wit.SetPos(99);
-  edit->AbilityMoved(1);
+  SlideTo(wit, 99);
   EXPECT_EQ(edit->GetAbilities().freePoints, std::max(0, pool - spent - (wit.GetPos() - 60)));
   if (pool <= 25) {
     EXPECT_EQ(wit.GetPos(), 60);  // nothing left: stays where it started
@@ -802,7 +801,7 @@ TEST_F(RegistEditorTest, TheRegisteredEditorLocksBirthYearsAndStoresAWaitingOffi
     lone->SetReading("abc");
     ASSERT_TRUE(OpenRegisteredEdit(lone->GetId()));
     CRegisteredBushouEditDlg* edit = RegEdit();
-    edit->GetSlider(7182).SetPos(lone->GetBaseWar() == 77 ? 78 : 77);
+    SlideTo(edit->GetSlider(7182), lone->GetBaseWar() == 77 ? 78 : 77);
     const int war = edit->GetSlider(7182).GetPos();
     ASSERT_TRUE(ClickUntilDisabled(edit, CRegisteredBushouEditDlg::kOk));
     ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
@@ -924,8 +923,7 @@ TEST_F(RegistEditorTest, ThreeRegisteredOfficersReachTheFilesAndANewGame) {
     ASSERT_TRUE(NewOfficer());
     CNewBushouEditDlg* edit = Edit();
     SetNames(edit, "甲", n.mei);
-    edit->GetSlider(CNewBushouEditDlg::kBirthYear).SetPos(n.birth);
-    edit->BirthYearMoved();
+    SlideTo(edit->GetSlider(CNewBushouEditDlg::kBirthYear), n.birth);
     if (ids.empty()) {
       const int given = edit->GetFace();
       ASSERT_TRUE(ClickUntilDisabled(edit, CNewBushouEditDlg::kChoosePortrait));
