@@ -139,7 +139,11 @@ void CStartupDlg::Answer(int code, LPARAM a, LPARAM b) {
 
 void CStartupDlg::TakeListPlace(CGameListCtrl& list) {
   m_placeList = &list;
-  if (m_listPlace) list.RestorePlace(*m_listPlace);
+  if (!m_listPlace) return;
+  list.RestorePlace(*m_listPlace);
+  // The list shows its choice while it has the focus, as it had when the
+  // player chose.
+  if (list.GetCheckedCount() > 0) list.SetFocus();
 }
 
 CVisualObjectList* CStartupDlg::GetControlList(int controlId) {

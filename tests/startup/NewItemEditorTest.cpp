@@ -480,6 +480,7 @@ TEST_F(NewItemEditorTest, TheListComesBackWhereThePlayerLeftIt) {
     ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
     EXPECT_EQ(List()->GetList().GetTopIndex(), top);
     EXPECT_EQ(List()->GetChosen(), picked);
+    EXPECT_EQ(::GetFocus(), List()->GetList().m_hWnd);
     EXPECT_TRUE(List()->GetButton(CNewItemListDlg::kEdit).IsWindowEnabled());
   }
   EXPECT_EQ(ExitGame(), 0);

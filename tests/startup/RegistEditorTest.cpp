@@ -493,6 +493,23 @@ TEST_F(RegistEditorTest, AnEditorsListComesBackWhereThePlayerLeftIt) {
   ASSERT_TRUE(NewOfficer());
   ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewBushouEditDlg::kCancel));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  // Sorted by the player: a click on the 武力 header.
+  {
+    CBushouListCtrl& ctrl = List()->GetList();
+    int x = 0;
+    for (int c = 0; c < 4; ++c) x += ctrl.GetColumnWidth(c);
+    POINT p{x + ctrl.GetColumnWidth(4) / 2, 4};
+    ::ClientToScreen(ctrl.m_hWnd, &p);
+    backend_->Click(p.x, p.y);
+    RunUntil([] { return false; }, 800);
+  }
+  const auto rows = [&] {
+    std::vector<CGameObject*> objects;
+    for (int row = 0; row < List()->GetList().GetItemCount(); ++row) objects.push_back(List()->GetList().GetRowObject(row));
+    return objects;
+  };
+  const std::vector<CGameObject*> sorted = rows();
+  ASSERT_NE(sorted.front(), Data()->GetBushou(520)) << "the header sorted the list";
   for (int close : {CNewBushouEditDlg::kCancel, CNewBushouEditDlg::kOk}) {
     SCOPED_TRACE(close);
     CBushou* picked = scrollAndPick(List()->GetList(), 2, false);
@@ -505,6 +522,14 @@ TEST_F(RegistEditorTest, AnEditorsListComesBackWhereThePlayerLeftIt) {
     ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
     EXPECT_EQ(List()->GetList().GetTopIndex(), top);
     EXPECT_EQ(List()->GetChosen(), picked);
+    // Still in the player's order (OK may have stored changed abilities,
+    // so only the rows' order by the column is the same).
+    EXPECT_EQ(List()->GetList().GetSortColumn(), 4);
+    if (close == CNewBushouEditDlg::kCancel) {
+      EXPECT_TRUE(rows() == sorted);
+    }
+    // The choice shows: the list has the focus it had when he chose.
+    EXPECT_EQ(::GetFocus(), List()->GetList().m_hWnd);
     EXPECT_TRUE(List()->GetButton(CNewBushouRegistDlg::kEdit).IsWindowEnabled());
   }
   questions_.answer = true;
@@ -532,6 +557,7 @@ TEST_F(RegistEditorTest, AnEditorsListComesBackWhereThePlayerLeftIt) {
     ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
     EXPECT_EQ(HistList()->GetList().GetTopIndex(), top);
     EXPECT_EQ(HistList()->GetChosen(), picked);
+    EXPECT_EQ(::GetFocus(), HistList()->GetList().m_hWnd);
     EXPECT_TRUE(HistList()->GetButton(CHistoricalBushouListDlg::kEdit).IsWindowEnabled());
   }
   EXPECT_EQ(ExitGame(), 0);
