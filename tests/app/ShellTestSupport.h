@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/TavoApp.h"
+#include "platform/mfc/Controls.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/TestServices.h"
 
