@@ -138,8 +138,7 @@ TEST_F(ExchangeFilesTest, WhatCannotBeOpenedAnswersMissingAndNothingChanges) {
 // goes to the home.
 TEST_F(ExchangeFilesTest, TheHomesCopyWinsOverTheShippedOneAndWritesGoHome) {
   const Bytes empty = Tables();
-  for (const auto& [name, bytes] : sample_)
-    ASSERT_TRUE(tavo::sys::WriteFileAtomic((data_ / name).string(), bytes));
+  for (const auto& [name, bytes] : sample_) ASSERT_TRUE(tavo::sys::WriteFileAtomic((data_ / name).string(), bytes));
   const auto shortOf = [](Bytes b) {
     b.pop_back();
     return b;

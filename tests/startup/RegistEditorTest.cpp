@@ -35,8 +35,8 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
-#include "tests/support/TestServices.h"
 #include "tests/support/SliderInput.h"
+#include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/KitPortraits.h"
 #include "tools/ScenarioKit.h"
@@ -505,7 +505,8 @@ TEST_F(RegistEditorTest, AnEditorsListComesBackWhereThePlayerLeftIt) {
   }
   const auto rows = [&] {
     std::vector<CGameObject*> objects;
-    for (int row = 0; row < List()->GetList().GetItemCount(); ++row) objects.push_back(List()->GetList().GetRowObject(row));
+    for (int row = 0; row < List()->GetList().GetItemCount(); ++row)
+      objects.push_back(List()->GetList().GetRowObject(row));
     return objects;
   };
   const std::vector<CGameObject*> sorted = rows();
@@ -522,8 +523,9 @@ TEST_F(RegistEditorTest, AnEditorsListComesBackWhereThePlayerLeftIt) {
     ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
     EXPECT_EQ(List()->GetList().GetTopIndex(), top);
     EXPECT_EQ(List()->GetChosen(), picked);
-    // Still in the player's order (OK may have stored changed abilities,
-    // so only the rows' order by the column is the same).
+    // Still in the player's order: sorted by his column, and after 取消
+    // row for row as before (OK stores the officer anew, which may move
+    // his row).
     EXPECT_EQ(List()->GetList().GetSortColumn(), 4);
     if (close == CNewBushouEditDlg::kCancel) {
       EXPECT_TRUE(rows() == sorted);
