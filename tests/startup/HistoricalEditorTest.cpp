@@ -197,8 +197,13 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   // An edit: the tendency buttons step round, a value changes, OK asks.
   ASSERT_TRUE(EditOfficer(5));
   CHistoricalBushouEditDlg* edit = Edit();
-  edit->GetValueButton(CHistoricalBushouEditDlg::kStrategy).SetValue(5);
-  edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).SetValue(3);
+  // Clicked round to the last values but one before the wrap.
+  for (int k = 0; k < 7 && edit->GetValueButton(CHistoricalBushouEditDlg::kStrategy).GetValue() != 5; ++k)
+    Click(edit, CHistoricalBushouEditDlg::kStrategy);
+  for (int k = 0; k < 4 && edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).GetValue() != 3; ++k)
+    Click(edit, CHistoricalBushouEditDlg::kPersonnel);
+  ASSERT_EQ(edit->GetValueButton(CHistoricalBushouEditDlg::kStrategy).GetValue(), 5);
+  ASSERT_EQ(edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).GetValue(), 3);
   std::vector<int> strategy, personnel;
   for (int k = 0; k < 2; ++k) {
     Click(edit, CHistoricalBushouEditDlg::kStrategy);
