@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,7 +193,16 @@ void UnpackText(int count, int size, const std::vector<BYTE>& bytes, Get get) {
     if (auto* rec = get(i)) rec->ReadSaveRecord(bytes.data() + static_cast<std::size_t>(i) * size);
 }
 
-std::string PathOf(const char* name) { return tavo::sys::UserFolder() + name; }
+// The copy a reader takes: the player's own in the user folder when there
+// is one, else the one the data set ships, so that a new home starts with
+// the shipped officers and treasures. `own` tells which was found. What
+// cannot be opened as a file counts as no copy.
+std::optional<std::string> ReadPathOf(const char* name, bool& own) {
+  own = true;
+  if (auto path = tavo::sys::FindFileNoCase(tavo::sys::UserFolder(), name)) return path;
+  own = false;
+  return tavo::sys::FindFileNoCase(tavo::sys::DataFolder(), name);
+}
 
 }  // namespace
 
@@ -318,9 +328,12 @@ int ReadFile(const char* name) {
   const Kind k = KindOf(name);
   CGameData* d = GetGameDataOfDoc();
   if (k == Kind::Unknown || !d) return kFailed;
-  const std::string path = PathOf(name);
-  // A file that cannot be opened (none, not a plain file, not readable) is
-  // as good as missing: nothing changes.
+  bool own = false;
+  const std::optional<std::string> found = ReadPathOf(name, own);
+  if (!found) return kMissing;
+  const std::string& path = *found;
+  // A file that cannot be opened (not readable) is as good as missing:
+  // nothing changes.
   std::FILE* file = tavo::sys::OpenRegularStream(path);
   if (!file) return kMissing;
   std::fclose(file);
@@ -329,8 +342,10 @@ int ReadFile(const char* name) {
   // length is.
   if (!tavo::sys::ReadWholeFile(path, bytes, nullptr, 1u << 20)) return kRefused;
   if (!CheckFile(name, bytes)) {
-    // Kept so that the next write does not lose what the player dropped.
-    tavo::sys::WriteFileAtomic(path + ".bad", bytes);
+    // The player's own copy is kept so that the next write does not lose
+    // what he dropped; a damaged shipped copy is the data set's, never
+    // written to.
+    if (own) tavo::sys::WriteFileAtomic(path + ".bad", bytes);
     return kRefused;
   }
   switch (k) {
@@ -368,7 +383,7 @@ std::vector<BYTE> PackFile(const char* name) {
 
 int WriteFile(const char* name) {
   if (KindOf(name) == Kind::Unknown || !GetGameDataOfDoc()) return kFailed;
-  return tavo::sys::WriteFileAtomic(PathOf(name), PackFile(name)) ? kDone : kFailed;
+  return tavo::sys::WriteFileAtomic(tavo::sys::UserFilePath(name), PackFile(name)) ? kDone : kFailed;
 }
 
 }  // namespace exchange

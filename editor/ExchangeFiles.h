@@ -1,8 +1,10 @@
 #pragma once
 // The four exchange files of registered officers (520-619) and new
-// treasures (72-121) in the user folder. Players trade these files, so a
-// reader checks the whole file before it touches any table, and a file it
-// refuses is kept beside it as "<name>.bad".
+// treasures (72-121). Each is read from the user folder when the player has
+// his own copy there, else from the copy the data set ships; it is always
+// written to the user folder. Players trade these files, so a reader checks
+// the whole file before it touches any table, and a copy of the player's
+// that it refuses is kept beside it as "<name>.bad".
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,8 +39,10 @@ std::size_t FileSize(const char* name);
 // in use sound). Touches nothing.
 bool CheckFile(const char* name, const std::vector<BYTE>& bytes);
 
-// Reads one file from the user folder into the document's tables; 11, 12
-// (no file, nothing changed), 13 or 14 (refused, nothing changed).
+// Reads one file (the user folder's copy, else the data set's) into the
+// document's tables; 11, 12 (no copy, nothing changed), 13 or 14 (refused,
+// nothing changed). A damaged copy of the player's is refused, not passed
+// over for the shipped one.
 int ReadFile(const char* name);
 // Writes one table to its file in the user folder; 11, or 13 with the old
 // file kept.

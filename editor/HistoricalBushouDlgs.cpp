@@ -63,6 +63,8 @@ BOOL CHistoricalBushouListDlg::OnInitDialog() {
     GetButton(b.id).SetRegionMode(1, FALSE);
   }
   Refill();
+  TakeListPlace(m_list);
+  UpdateButtons();
   return TRUE;
 }
 
@@ -339,7 +341,9 @@ namespace {
 CStartupDlg* MakeListPage(const StartupPageArgs& args) {
   // The editor's own templates.
   RegisterEditorTemplates();
-  return new CHistoricalBushouListDlg(args.modified, args.editedBushou, nullptr);
+  auto* dialog = new CHistoricalBushouListDlg(args.modified, args.editedBushou, nullptr);
+  dialog->SetListPlace(args.listPlace);
+  return dialog;
 }
 CStartupDlg* MakeEditPage(const StartupPageArgs& args) {
   RegisterEditorTemplates();

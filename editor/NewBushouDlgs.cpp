@@ -63,6 +63,8 @@ BOOL CNewBushouRegistDlg::OnInitDialog() {
   }
   SetupPanel(kCount, 0, CropStartupImage(2969, 0, 0, 208, 24));
   Refill();
+  TakeListPlace(m_list);
+  UpdateButtons();
   return TRUE;
 }
 
@@ -645,7 +647,9 @@ BOOL CNewBushouEditDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
 namespace {
 CStartupDlg* MakeRegistPage(const StartupPageArgs& args) {
   RegisterRegistTemplates();
-  return new CNewBushouRegistDlg(args.modified, nullptr);
+  auto* dialog = new CNewBushouRegistDlg(args.modified, nullptr);
+  dialog->SetListPlace(args.listPlace);
+  return dialog;
 }
 CStartupDlg* MakeEditPage(const StartupPageArgs& args) {
   RegisterRegistTemplates();

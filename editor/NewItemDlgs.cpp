@@ -171,6 +171,8 @@ BOOL CNewItemListDlg::OnInitDialog() {
   }
   SetupPanel(kCounter, 0, CreateImageDIB16(2970, true, kOwnPalette));
   Refill();
+  TakeListPlace(m_list);
+  UpdateButtons();
   return TRUE;
 }
 
@@ -755,7 +757,9 @@ void RegisterNewItemTemplates() {
 }
 CStartupDlg* MakeNewItemListPage(const StartupPageArgs& args) {
   RegisterNewItemTemplates();
-  return new CNewItemListDlg(args.modified, nullptr);
+  auto* dialog = new CNewItemListDlg(args.modified, nullptr);
+  dialog->SetListPlace(args.listPlace);
+  return dialog;
 }
 CStartupDlg* MakeNewItemEditPage(const StartupPageArgs& args) {
   RegisterNewItemTemplates();

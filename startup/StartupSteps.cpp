@@ -468,6 +468,7 @@ void CEditorStep::Run() {
   switch (m_state) {
     case kProcessFirstState:
       m_index = 0;
+      m_listPlace = {};
       m_state = kReading;
       break;
     case kReading:
@@ -551,6 +552,7 @@ void CEditorStep::OnNotify(int code, LPARAM a, LPARAM) {
 bool CNewBushouRegistStep::ShowPage(CStartupView& view) {
   StartupPageArgs args;
   args.modified = &m_modified;
+  args.listPlace = GetListPlace();
   return view.ShowPage(StartupPage::NewBushouRegist, args);
 }
 
@@ -573,6 +575,7 @@ CTask* CNewBushouRegistStep::MakeEdit(int code, LPARAM value) {
 bool CNewItemEditorStep::ShowPage(CStartupView& view) {
   StartupPageArgs args;
   args.modified = &m_modified;
+  args.listPlace = GetListPlace();
   return view.ShowPage(StartupPage::NewItemList, args);
 }
 
@@ -592,6 +595,7 @@ bool CEditedBushouStep::ShowPage(CStartupView& view) {
   StartupPageArgs args;
   args.modified = &m_modified;
   args.editedBushou = m_table.get();
+  args.listPlace = GetListPlace();
   return view.ShowPage(StartupPage::HistoricalBushouList, args);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/GameProcess.h"
 #include "platform/mfc/String.h"
+#include "ui/ListPlace.h"
 
 class CStartupView;
 class CGameData;
@@ -313,11 +314,14 @@ class CEditorStep : public CSimpleStartupStep {
   virtual void EditEnded(int /*result*/) {}
   virtual void Written() {}
   int m_modified = 0;
+  // Where the player left the list, for the list shown after an edit.
+  ListPlace* GetListPlace() { return &m_listPlace; }
 
  private:
   int m_index = 0;
   int m_code = 0;
   LPARAM m_value = 0;
+  ListPlace m_listPlace;
 };
 
 // New-officer registration, from the title menu.

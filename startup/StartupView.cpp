@@ -14,6 +14,7 @@
 #include "startup/StartupServices.h"
 #include "startup/TitleAnimation.h"
 #include "startup/TitleMenuDlg.h"
+#include "ui/GameListCtrl.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 
@@ -131,8 +132,18 @@ void ShowStartupText(const char* text) {
 }
 
 void CStartupDlg::Answer(int code, LPARAM a, LPARAM b) {
+  if (m_listPlace && m_placeList) *m_listPlace = m_placeList->GetPlace();
   EnableWindow(FALSE);
   if (CTavoDoc* doc = GetActiveTavoDoc()) doc->NotifyTask(code, a, b);
+}
+
+void CStartupDlg::TakeListPlace(CGameListCtrl& list) {
+  m_placeList = &list;
+  if (!m_listPlace) return;
+  list.RestorePlace(*m_listPlace);
+  // The list shows its choice while it has the focus, as it had when the
+  // player chose.
+  if (list.GetCheckedCount() > 0) list.SetFocus();
 }
 
 CVisualObjectList* CStartupDlg::GetControlList(int controlId) {

@@ -20,6 +20,8 @@ class CEditedBushouFile;
 struct NewBushouEditRecord;
 struct NewItemEditRecord;
 struct RegisteredBushouEditRecord;
+struct ListPlace;
+class CGameListCtrl;
 
 class CStartupDlg : public CTavoDlg {
   DECLARE_DYNAMIC(CStartupDlg)
@@ -50,8 +52,13 @@ class CStartupDlg : public CTavoDlg {
   void ResetBird(int controlId);
   BOOL IsBirdFlying(int controlId);
   BOOL StepAnimations(int controlId);
-  // Answers the running step, after disabling the page.
+  // Answers the running step, after disabling the page; a page that keeps
+  // its list's place (below) notes the place first.
   void Answer(int code, LPARAM a = 0, LPARAM b = 0);
+  // An editor's list is built anew after each edit: the step hands it the
+  // place the player left the last one at, which the list takes back once
+  // filled (TakeListPlace) and notes again when it answers.
+  void SetListPlace(ListPlace* place) { m_listPlace = place; }
 
   // Picture panels: a visual-object control of the page with its own
   // background (handed over; null leaves none) and texts and pictures laid
@@ -77,6 +84,11 @@ class CStartupDlg : public CTavoDlg {
   std::array<CVOWindowNotify, kPictureSlots> m_pictureNotify;
   // The attached controls: the picture slots, then the title picture.
   std::array<int, kPictureSlots + 1> m_attached{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  void TakeListPlace(CGameListCtrl& list);
+
+ private:
+  ListPlace* m_listPlace = nullptr;
+  CGameListCtrl* m_placeList = nullptr;
 };
 
 // The part of an image as a 16-bit picture, the rectangle clipped to the
@@ -107,6 +119,8 @@ struct StartupPageArgs {
   // edited-officer table of the historical list.
   int* modified = nullptr;
   CEditedBushouFile* editedBushou = nullptr;
+  // Where the player left the editor's list, kept by its step.
+  ListPlace* listPlace = nullptr;
   // The edit dialogs: the officer or treasure edited (-1 a new one) and the
   // edit kept across a chooser (null the first time). A dialog copies the
   // record while it is made; the record does not outlive the call.

@@ -411,6 +411,42 @@ int CGameListCtrl::GetCheckedObjects(CGameObjectList& list) const {
   return list.GetCount();
 }
 
+ListPlace CGameListCtrl::GetPlace() const {
+  ListPlace place;
+  if (!m_hWnd) return place;
+  place.kept = true;
+  place.sortColumn = m_sortColumn;
+  place.descending = m_descending;
+  place.top = GetTopIndex();
+  CGameObjectList chosen(0, 10);
+  GetCheckedObjects(chosen);
+  for (CGameObject* o : chosen) place.chosen.push_back(o);
+  return place;
+}
+
+void CGameListCtrl::RestorePlace(const ListPlace& place) {
+  if (!m_hWnd || !place.kept) return;
+  if (place.sortColumn >= 0) {
+    m_sortColumn = place.sortColumn;
+    m_descending = place.descending;
+    SortByColumn(m_sortColumn, m_descending);
+  }
+  if (IsMultiChoice()) {
+    CGameObjectList chosen(0, 10);
+    for (CGameObject* o : place.chosen) chosen.AddTail(o);
+    CheckObjects(chosen);
+  } else if (place.chosen.size() == 1) {
+    // One the edit took off the list (a deleted slot) is not chosen again.
+    if (const int row = FindObject(place.chosen.front()); row >= 0 && GetRowState(row) != kRowUnavailable) {
+      SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      SetSelectionMark(row);
+    }
+  }
+  CRect row;
+  if (GetItemCount() > 0 && GetItemRect(0, &row, LVIR_BOUNDS) && row.Height() > 0)
+    Scroll(CSize(0, (place.top - GetTopIndex()) * row.Height()));
+}
+
 // ------------------------------------------------------------------ sorting
 
 int CGameListCtrl::CompareRows(LPARAM a, LPARAM b, LPARAM columnAndDirection) {

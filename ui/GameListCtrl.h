@@ -6,6 +6,7 @@
 // multi-choice mode every row carries a check box and at most a given
 // number of rows may be checked.
 #include "platform/mfc/Controls.h"
+#include "ui/ListPlace.h"
 #include "world/GameObjectList.h"
 
 // A tab: its column ids in display order and its name.
@@ -112,6 +113,11 @@ class CGameListCtrl : public CListCtrl {
   void CheckAll();
   void UncheckAll();
   int GetCheckedObjects(CGameObjectList& list) const;
+
+  // The player's place, and taking it back after a refill: the sort, then
+  // the chosen objects still listed, then the first row shown.
+  ListPlace GetPlace() const;
+  void RestorePlace(const ListPlace& place);
 
   // Header-click sorting.
   int GetSortColumn() const { return m_sortColumn; }

@@ -88,3 +88,24 @@ int ShellTest::Exit() {
   RunUntil([&] { return app_->m_pMainWnd == nullptr || app_->m_pMainWnd->m_hWnd == nullptr; }, 10000);
   return app_->ExitInstance();
 }
+
+int ShellTest::PageListDown(CListCtrl& list, int pages) {
+  CRect r;
+  list.GetWindowRect(&r);
+  for (int i = 0; i < pages; ++i) {
+    const int before = list.GetTopIndex();
+    backend_->Click(r.right - 8, r.bottom - 24);
+    RunUntil([] { return false; }, 50);
+    if (list.GetTopIndex() == before) break;
+  }
+  return list.GetTopIndex();
+}
+
+void ShellTest::ClickListRow(CListCtrl& list, int row) {
+  CRect cell;
+  if (!list.GetItemRect(row, &cell, LVIR_LABEL)) return;
+  POINT p{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+  ::ClientToScreen(list.m_hWnd, &p);
+  backend_->Click(p.x, p.y);
+  RunUntil([] { return false; }, 800);
+}

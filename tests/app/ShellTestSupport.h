@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/TavoApp.h"
+#include "platform/mfc/Controls.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/TestServices.h"
 
@@ -35,6 +36,12 @@ class ShellTest : public PlatformTest {
   bool RunUntil(const std::function<bool()>& done, std::uint32_t limitMs);
   // Closes the main window (answering the confirmation) and exits.
   int Exit();
+  // Pages a list down as the player does, clicking its scroll bar under the
+  // thumb, `pages` times or until it stops moving; the top row after.
+  int PageListDown(CListCtrl& list, int pages);
+  // Clicks a shown row's label as the player does, then waits out the
+  // double-click time so that the next click is a click of its own.
+  void ClickListRow(CListCtrl& list, int row);
 
   // The main sequence's phases for the test's length: those wired before
   // it, and any the test adds.

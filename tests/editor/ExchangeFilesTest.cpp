@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -35,18 +36,29 @@ class ExchangeFilesTest : public ::testing::Test {
   void SetUp() override {
     const char* home = std::getenv("TAVO_HOME");
     oldHome_ = home ? home : "";
-    home_ = std::filesystem::temp_directory_path() / ("tavo-exchange-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(home_);
+    const char* data = std::getenv("TAVO_DATA");
+    oldData_ = data ? data : "";
+    root_ = std::filesystem::temp_directory_path() / ("tavo-exchange-" + std::to_string(::getpid()));
+    home_ = root_ / "home";
+    data_ = root_ / "data";
+    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(home_);
+    std::filesystem::create_directories(data_);
     ::setenv("TAVO_HOME", home_.c_str(), 1);
+    // A data set of its own, holding no exchange file unless a case ships one.
+    ::setenv("TAVO_DATA", data_.c_str(), 1);
     sample_ = tavo::tool::BuildExchangeSample();
   }
   void TearDown() override {
-    std::filesystem::remove_all(home_);
+    std::filesystem::remove_all(root_);
     if (oldHome_.empty())
       ::unsetenv("TAVO_HOME");
     else
       ::setenv("TAVO_HOME", oldHome_.c_str(), 1);
+    if (oldData_.empty())
+      ::unsetenv("TAVO_DATA");
+    else
+      ::setenv("TAVO_DATA", oldData_.c_str(), 1);
   }
   void Put(const char* name, const Bytes& bytes) {
     ASSERT_TRUE(tavo::sys::WriteFileAtomic((home_ / name).string(), bytes));
@@ -87,8 +99,8 @@ class ExchangeFilesTest : public ::testing::Test {
   CItem* I(int id) { return doc_.Data().GetItem(id); }
 
   CWorldFixtureDoc doc_;
-  std::filesystem::path home_;
-  std::string oldHome_;
+  std::filesystem::path root_, home_, data_;
+  std::string oldHome_, oldData_;
   std::map<std::string, Bytes> sample_;
 };
 
@@ -119,6 +131,62 @@ TEST_F(ExchangeFilesTest, WhatCannotBeOpenedAnswersMissingAndNothingChanges) {
     }
   }
   EXPECT_EQ(Tables(), before);
+}
+
+// The data set ships the sample files; the player's own copy in his home
+// wins over them, a damaged copy of either is refused, and writing always
+// goes to the home.
+TEST_F(ExchangeFilesTest, TheHomesCopyWinsOverTheShippedOneAndWritesGoHome) {
+  const Bytes empty = Tables();
+  for (const auto& [name, bytes] : sample_) ASSERT_TRUE(tavo::sys::WriteFileAtomic((data_ / name).string(), bytes));
+  const auto shortOf = [](Bytes b) {
+    b.pop_back();
+    return b;
+  };
+  const struct {
+    const char* what;
+    std::optional<Bytes> home;  // none: the home has no copy
+    Bytes shipped;
+    int result;
+    bool badAtHome;
+  } cases[] = {
+      {"a fresh home reads the shipped copy", std::nullopt, sample_[kOrder[0]], exchange::kDone, false},
+      {"a damaged shipped copy is refused", std::nullopt, shortOf(sample_[kOrder[0]]), exchange::kRefused, false},
+      {"a damaged home copy is refused over a sound shipped one", shortOf(sample_[kOrder[0]]), sample_[kOrder[0]],
+       exchange::kRefused, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(home_ / kOrder[0]);
+    std::filesystem::remove(home_ / (std::string(kOrder[0]) + ".bad"));
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic((data_ / kOrder[0]).string(), c.shipped));
+    if (c.home) Put(kOrder[0], *c.home);
+    EXPECT_EQ(exchange::ReadFile(kOrder[0]), c.result);
+    EXPECT_EQ(std::filesystem::exists(home_ / (std::string(kOrder[0]) + ".bad")), c.badAtHome);
+    EXPECT_FALSE(std::filesystem::exists(data_ / (std::string(kOrder[0]) + ".bad")));
+  }
+  // From a fresh home every file reads the shipped copy.
+  for (const auto& [name, bytes] : sample_) {
+    std::filesystem::remove(home_ / name);
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic((data_ / name).string(), bytes));
+  }
+  ReadAll();
+  EXPECT_NE(Tables(), empty);
+  // An officer dropped and the files written: the home gets its own copy,
+  // the shipped one stays as shipped, and the home's wins from then on.
+  int dropped = -1;
+  for (int id = 520; id < 620 && dropped < 0; ++id)
+    if (IsValidBushou(B(id)) && !B(id)->IsDead()) dropped = id;
+  ASSERT_GE(dropped, 0);
+  B(dropped)->SetStatusDead();
+  for (const char* name : kOrder) EXPECT_EQ(exchange::WriteFile(name), exchange::kDone) << name;
+  Bytes shipped;
+  ASSERT_TRUE(tavo::sys::ReadWholeFile((data_ / kOrder[0]).string(), shipped));
+  EXPECT_TRUE(shipped == sample_[kOrder[0]]);
+  EXPECT_TRUE(Get(kOrder[0]) == exchange::PackFile(kOrder[0]));
+  B(dropped)->SetStatusWaiting();
+  ReadAll();
+  EXPECT_TRUE(B(dropped)->IsDead());
 }
 
 TEST_F(ExchangeFilesTest, TheSampleSetReadsAndWritesBackByteIdentical) {

@@ -10,6 +10,7 @@
 #include "editor/EditSubDlgs.h"
 #include "editor/EditorQuestions.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SliderInput.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/InfoWindowManager.h"
@@ -74,10 +75,9 @@ TEST_F(OfficerEditorTest, ARulerAndAFreeOfficerEditOnlyWhatTheirStatusAllows) {
                   EXPECT_FALSE(Enabled(&dlg, id)) << id;
                 // No rank for a ruler, though his grade reads 0.
                 EXPECT_STREQ(dlg.GetItemText(CEditBushouDlg::kGrade), Big5("－－－").c_str());
-                dlg.GetSlider(CEditBushouDlg::kSoldiers).SetPos(15000);
-                dlg.SoldiersMoved();
+                SlideTo(dlg.GetSlider(CEditBushouDlg::kSoldiers), 15000);
                 EXPECT_TRUE(Enabled(&dlg, CEditBushouDlg::kTraining));
-                dlg.GetSlider(CEditBushouDlg::kTraining).SetPos(90);
+                SlideTo(dlg.GetSlider(CEditBushouDlg::kTraining), 90);
               },
               [&] { ClickOn(Item(&dlg, IDOK)); }});
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -93,7 +93,7 @@ TEST_F(OfficerEditorTest, ARulerAndAFreeOfficerEditOnlyWhatTheirStatusAllows) {
                                CEditBushouDlg::kSalary, CEditBushouDlg::kLoyalty, CEditBushouDlg::kServiceYears})
                   EXPECT_FALSE(Enabled(&dlg, id)) << id;
                 EXPECT_STREQ(dlg.GetItemText(CEditBushouDlg::kGrade), Big5("無").c_str());
-                dlg.GetSlider(CEditBushouDlg::kWar).SetPos(77);
+                SlideTo(dlg.GetSlider(CEditBushouDlg::kWar), 77);
               },
               [&] { ClickOn(Item(&dlg, IDOK)); }});
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -111,7 +111,7 @@ TEST_F(OfficerEditorTest, OkWithoutTheEquipmentDialogKeepsTheWholeEquipmentWord)
   b->AddSoubi(0xC005u);
   const unsigned before = b->GetSoubiFlags();
   CEditBushouDlg dlg(b, nullptr);
-  WhenIdle({[&] { dlg.GetSlider(CEditBushouDlg::kWar).SetPos(50); }, [&] { ClickOn(Item(&dlg, IDOK)); }});
+  WhenIdle({[&] { SlideTo(dlg.GetSlider(CEditBushouDlg::kWar), 50); }, [&] { ClickOn(Item(&dlg, IDOK)); }});
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(b->GetSoubiFlags(), before);
 }
@@ -151,8 +151,7 @@ TEST_F(OfficerEditorTest, MeritSetsTheGradeAndTheGradeBoundsSoldiersAndSalary) {
   CEditBushouDlg dlg(b, nullptr);
   tavo::test::RgbImage picture;
   WhenIdle({[&] {
-              dlg.GetSlider(CEditBushouDlg::kMerit).SetPos(12000);
-              dlg.MeritMoved();
+              SlideTo(dlg.GetSlider(CEditBushouDlg::kMerit), 12000);
               EXPECT_EQ(dlg.GetGradeValue(), 4);
               EXPECT_STREQ(dlg.GetItemText(CEditBushouDlg::kGrade), Big5("一品官").c_str());
               int lo = 0, hi = 0;
@@ -161,10 +160,8 @@ TEST_F(OfficerEditorTest, MeritSetsTheGradeAndTheGradeBoundsSoldiersAndSalary) {
               Range(dlg.GetSlider(CEditBushouDlg::kSalary), &lo, &hi);
               EXPECT_EQ(lo, 150);
               EXPECT_GE(dlg.GetSlider(CEditBushouDlg::kSalary).GetPos(), 150);
-              dlg.GetSlider(CEditBushouDlg::kSoldiers).SetPos(17000);
-              dlg.SoldiersMoved();
-              dlg.GetSlider(CEditBushouDlg::kMerit).SetPos(3000);
-              dlg.MeritMoved();
+              SlideTo(dlg.GetSlider(CEditBushouDlg::kSoldiers), 17000);
+              SlideTo(dlg.GetSlider(CEditBushouDlg::kMerit), 3000);
               EXPECT_EQ(dlg.GetGradeValue(), 2);
               EXPECT_LE(dlg.GetSlider(CEditBushouDlg::kSoldiers).GetPos(), 14000);
               Range(dlg.GetSlider(CEditBushouDlg::kSoldiers), &lo, &hi);

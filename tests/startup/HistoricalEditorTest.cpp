@@ -24,6 +24,7 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SliderInput.h"
 #include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
 #include "ui/GameMessageBox.h"
@@ -196,8 +197,13 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   // An edit: the tendency buttons step round, a value changes, OK asks.
   ASSERT_TRUE(EditOfficer(5));
   CHistoricalBushouEditDlg* edit = Edit();
-  edit->GetValueButton(CHistoricalBushouEditDlg::kStrategy).SetValue(5);
-  edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).SetValue(3);
+  // Clicked round to the last values but one before the wrap.
+  for (int k = 0; k < 7 && edit->GetValueButton(CHistoricalBushouEditDlg::kStrategy).GetValue() != 5; ++k)
+    Click(edit, CHistoricalBushouEditDlg::kStrategy);
+  for (int k = 0; k < 4 && edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).GetValue() != 3; ++k)
+    Click(edit, CHistoricalBushouEditDlg::kPersonnel);
+  ASSERT_EQ(edit->GetValueButton(CHistoricalBushouEditDlg::kStrategy).GetValue(), 5);
+  ASSERT_EQ(edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).GetValue(), 3);
   std::vector<int> strategy, personnel;
   for (int k = 0; k < 2; ++k) {
     Click(edit, CHistoricalBushouEditDlg::kStrategy);
@@ -207,9 +213,7 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   personnel.push_back(edit->GetValueButton(CHistoricalBushouEditDlg::kPersonnel).GetValue());
   EXPECT_EQ(strategy, (std::vector<int>{6, 0}));
   EXPECT_EQ(personnel, (std::vector<int>{0}));
-  edit->GetSlider(7256).SetPos(war == 99 ? 98 : 99);
-  edit->Invalidate(TRUE);
-  edit->UpdateWindow();
+  SlideTo(edit->GetSlider(7256), war == 99 ? 98 : 99);
   const tavo::test::RgbImage picture = ScreenPicture(CRect(0, 0, 800, 600));
   ASSERT_TRUE(ClickUntilDisabled(edit, CHistoricalBushouEditDlg::kOk));
   ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));

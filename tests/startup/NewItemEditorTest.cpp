@@ -27,6 +27,7 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SliderInput.h"
 #include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/ScenarioKit.h"
@@ -339,7 +340,7 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   ASSERT_TRUE(Click(edit, CNewItemEditDlg::kFirstKind + 1));
   EXPECT_EQ(edit->GetKind(), 1);
   EXPECT_EQ(edit->GetPictureNumber(), 5);
-  edit->GetSlider(CNewItemEditDlg::kEffect).SetPos(6);
+  SlideTo(edit->GetSlider(CNewItemEditDlg::kEffect), 6);
   ASSERT_TRUE(Click(edit, CNewItemEditDlg::kFirstKind + 3));
   EXPECT_EQ(edit->GetPictureNumber(), 26);
   EXPECT_EQ(edit->GetSlider(CNewItemEditDlg::kEffect).GetPos(), 0);
@@ -358,7 +359,7 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   ASSERT_TRUE(Click(edit, CNewItemEditDlg::kFirstKind + 1));
   EXPECT_TRUE(edit->GetSlider(CNewItemEditDlg::kEffect).IsWindowEnabled());
   EXPECT_EQ(edit->GetSlider(CNewItemEditDlg::kEffect).GetPos(), 0);
-  edit->GetSlider(CNewItemEditDlg::kEffect).SetPos(7);
+  SlideTo(edit->GetSlider(CNewItemEditDlg::kEffect), 7);
 
   // A fifth line is refused; twenty characters are stored as 9, 9 and 2.
   edit->GetDescriptionEdit().SetWindowText(Chars(37).c_str());
@@ -446,6 +447,42 @@ TEST_F(NewItemEditorTest, TreasuresAreMadeCheckedMovedBetweenHoldersAndDeleted) 
   Item(slot)->GetDescription(description);
   EXPECT_EQ(std::string(description.GetString()),
             Chars(9) + "\n" + Chars(9) + "\n" + Chars(9) + "\n" + Chars(9));
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// Back from a treasure's editor, by OK or by 取消, the list stands where the
+// player left it: scrolled as far as he scrolled it, his treasure chosen.
+TEST_F(NewItemEditorTest, TheListComesBackWhereThePlayerLeftIt) {
+  ASSERT_TRUE(ToEditorMenu());
+  ASSERT_TRUE(OpenList());
+  // Enough treasures to scroll: every free slot named a name of its own, the
+  // list brought back by a new treasure given up.
+  const std::string stems = B5("甲乙丙丁戊己庚辛壬癸");
+  for (int id = 72; id < 122; ++id)
+    if (!IsValidItem(Item(id)))
+      Item(id)->SetName((stems.substr(static_cast<std::size_t>(id / 10 % 10) * 2, 2) +
+                         stems.substr(static_cast<std::size_t>(id % 10) * 2, 2))
+                            .c_str());
+  ASSERT_TRUE(EditNew());
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewItemEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  for (int close : {CNewItemEditDlg::kCancel, CNewItemEditDlg::kOk}) {
+    SCOPED_TRACE(close);
+    CItemListCtrl& ctrl = List()->GetList();
+    const int top = PageListDown(ctrl, 1);
+    ASSERT_GT(top, 0);
+    ClickListRow(ctrl, top + 2);
+    CItem* picked = static_cast<CItem*>(ctrl.GetRowObject(top + 2));
+    ASSERT_EQ(List()->GetChosen(), picked);
+    ASSERT_TRUE(ClickUntilDisabled(List(), CNewItemListDlg::kEdit));
+    ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+    ASSERT_TRUE(ClickUntilDisabled(Edit(), close));
+    ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+    EXPECT_EQ(List()->GetList().GetTopIndex(), top);
+    EXPECT_EQ(List()->GetChosen(), picked);
+    EXPECT_EQ(::GetFocus(), List()->GetList().m_hWnd);
+    EXPECT_TRUE(List()->GetButton(CNewItemListDlg::kEdit).IsWindowEnabled());
+  }
   EXPECT_EQ(ExitGame(), 0);
 }
 

@@ -35,6 +35,7 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SliderInput.h"
 #include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
 #include "tools/KitPortraits.h"
@@ -327,11 +328,9 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   const int pool = edit->GetAbilities().pool;
   CCustomSlider& war = edit->GetSlider(CNewBushouEditDlg::kFirstAbility);
   CCustomSlider& wit = edit->GetSlider(CNewBushouEditDlg::kFirstAbility + 1);
-  war.SetPos(99);
-  edit->AbilityMoved(0);
+  SlideTo(war, 99);
   const int spent = war.GetPos() - 60;
-  wit.SetPos(99);
-  edit->AbilityMoved(1);
+  SlideTo(wit, 99);
   EXPECT_EQ(edit->GetAbilities().freePoints, std::max(0, pool - spent - (wit.GetPos() - 60)));
   if (pool <= 25) {
     EXPECT_EQ(wit.GetPos(), 60);  // nothing left: stays where it started
@@ -426,6 +425,143 @@ TEST_F(RegistEditorTest, TheListRegistersEditsAndDeletes) {
   ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
   EXPECT_EQ(tavo::test::CompareGolden("regist_list", listPicture), "");
   EXPECT_EQ(tavo::test::CompareGolden("regist_edit", editPicture), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// A player with a new home: the exchange files lie only in the data set.
+// The title's list shows the shipped officers, and confirming a change
+// writes the home's own copies, which the next list reads.
+TEST_F(RegistEditorTest, AFreshHomeShowsTheShippedOfficersAndKeepsItsChangesAtHome) {
+  const std::filesystem::path data = shelltest::SampleDataWithout(root_ + "/shipped", {});
+  const auto sample = tavo::tool::BuildExchangeSample();
+  for (const auto& [name, bytes] : sample) {
+    std::filesystem::remove(tavo::sys::UserFolder() + name);
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic((data / name).string(), bytes));
+  }
+  UseData(data);
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  const int shipped = InUse();
+  EXPECT_GT(shipped, 0);
+  EXPECT_EQ(List()->GetList().GetItemCount(), shipped);
+  EXPECT_TRUE(IsValidItem(Data()->GetItem(72)));
+  int lone = -1;
+  for (int id = 520; id < 620 && lone < 0; ++id)
+    if (IsNewBushouInUse(Data()->GetBushou(id)) && Children(id).empty()) lone = id;
+  ASSERT_GE(lone, 0);
+  ASSERT_TRUE(Choose(lone));
+  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+  for (const auto& [name, bytes] : sample) {
+    EXPECT_TRUE(std::filesystem::exists(tavo::sys::UserFolder() + name)) << name;
+    std::vector<BYTE> kept;
+    ASSERT_TRUE(tavo::sys::ReadWholeFile((data / name).string(), kept));
+    EXPECT_TRUE(kept == bytes) << name << " stays as shipped";
+  }
+  ResetRegisteredBushou();
+  ASSERT_TRUE(OpenList());
+  EXPECT_EQ(InUse(), shipped - 1);
+  EXPECT_LT(List()->GetList().FindObject(Data()->GetBushou(lone)), 0);
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// Back from an officer's editor, by OK or by 取消, a list stands where the
+// player left it: scrolled as far as he scrolled it, his officer chosen.
+TEST_F(RegistEditorTest, AnEditorsListComesBackWhereThePlayerLeftIt) {
+  // A few pages down the list, then a click on the row three below the
+  // top, or on the last row wholly shown.
+  const auto scrollAndPick = [&](CBushouListCtrl& ctrl, int pages, bool last) -> CBushou* {
+    const int top = PageListDown(ctrl, pages);
+    const int row = top + (last ? ctrl.GetCountPerPage() - 1 : 3);
+    if (top == 0 || row >= ctrl.GetItemCount()) return nullptr;
+    ClickListRow(ctrl, row);
+    return static_cast<CBushou*>(ctrl.GetRowObject(row));
+  };
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  // Enough registered officers to scroll the title's list: every free slot
+  // filled under a name of its own, the list brought back by a new officer
+  // given up.
+  const std::string stems = B5("甲乙丙丁戊己庚辛壬癸");
+  for (int id = 520; id < 620; ++id)
+    if (CBushou* b = Data()->GetBushou(id); !IsNewBushouInUse(b)) {
+      b->SetStatusWaiting();
+      b->SetSei(stems.substr(static_cast<std::size_t>(id / 10 % 10) * 2, 2).c_str());
+      b->SetMei(stems.substr(static_cast<std::size_t>(id % 10) * 2, 2).c_str());
+    }
+  ASSERT_TRUE(NewOfficer());
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewBushouEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  // Sorted by the player: a click on the 武力 header.
+  {
+    CBushouListCtrl& ctrl = List()->GetList();
+    int x = 0;
+    for (int c = 0; c < 4; ++c) x += ctrl.GetColumnWidth(c);
+    POINT p{x + ctrl.GetColumnWidth(4) / 2, 4};
+    ::ClientToScreen(ctrl.m_hWnd, &p);
+    backend_->Click(p.x, p.y);
+    RunUntil([] { return false; }, 800);
+  }
+  const auto rows = [&] {
+    std::vector<CGameObject*> objects;
+    for (int row = 0; row < List()->GetList().GetItemCount(); ++row)
+      objects.push_back(List()->GetList().GetRowObject(row));
+    return objects;
+  };
+  const std::vector<CGameObject*> sorted = rows();
+  ASSERT_NE(sorted.front(), Data()->GetBushou(520)) << "the header sorted the list";
+  for (int close : {CNewBushouEditDlg::kCancel, CNewBushouEditDlg::kOk}) {
+    SCOPED_TRACE(close);
+    CBushou* picked = scrollAndPick(List()->GetList(), 2, false);
+    ASSERT_NE(picked, nullptr);
+    ASSERT_EQ(List()->GetChosen(), picked);
+    const int top = List()->GetList().GetTopIndex();
+    ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kEdit));
+    ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+    ASSERT_TRUE(ClickUntilDisabled(Edit(), close));
+    ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+    EXPECT_EQ(List()->GetList().GetTopIndex(), top);
+    EXPECT_EQ(List()->GetChosen(), picked);
+    // Still in the player's order: sorted by his column, and after 取消
+    // row for row as before (OK stores the officer anew, which may move
+    // his row).
+    EXPECT_EQ(List()->GetList().GetSortColumn(), 4);
+    if (close == CNewBushouEditDlg::kCancel) {
+      EXPECT_TRUE(rows() == sorted);
+    }
+    // The choice shows: the list has the focus it had when he chose.
+    EXPECT_EQ(::GetFocus(), List()->GetList().m_hWnd);
+    EXPECT_TRUE(List()->GetButton(CNewBushouRegistDlg::kEdit).IsWindowEnabled());
+  }
+  questions_.answer = true;
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+
+  // The editor menu's officer list, through a historical officer's editor
+  // a few pages down and a registered officer's at the list's end.
+  ASSERT_TRUE(OpenHistList());
+  for (bool registered : {false, true}) {
+    SCOPED_TRACE(registered);
+    CBushou* picked = scrollAndPick(HistList()->GetList(), registered ? 100 : 2, registered);
+    ASSERT_NE(picked, nullptr);
+    ASSERT_EQ(picked->IsHistorical(), !registered);
+    ASSERT_EQ(HistList()->GetChosen(), picked);
+    const int top = HistList()->GetList().GetTopIndex();
+    ASSERT_TRUE(ClickUntilDisabled(HistList(), CHistoricalBushouListDlg::kEdit));
+    if (registered) {
+      ASSERT_TRUE(RunUntil([&] { return RegEdit() != nullptr; }, 5000));
+      ASSERT_TRUE(ClickUntilDisabled(RegEdit(), CRegisteredBushouEditDlg::kCancel));
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return Page<CHistoricalBushouEditDlg>() != nullptr; }, 5000));
+      ASSERT_TRUE(ClickUntilDisabled(Page<CHistoricalBushouEditDlg>(), CHistoricalBushouEditDlg::kCancel));
+    }
+    ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
+    EXPECT_EQ(HistList()->GetList().GetTopIndex(), top);
+    EXPECT_EQ(HistList()->GetChosen(), picked);
+    EXPECT_EQ(::GetFocus(), HistList()->GetList().m_hWnd);
+    EXPECT_TRUE(HistList()->GetButton(CHistoricalBushouListDlg::kEdit).IsWindowEnabled());
+  }
   EXPECT_EQ(ExitGame(), 0);
 }
 
@@ -693,7 +829,7 @@ TEST_F(RegistEditorTest, TheRegisteredEditorLocksBirthYearsAndStoresAWaitingOffi
     lone->SetReading("abc");
     ASSERT_TRUE(OpenRegisteredEdit(lone->GetId()));
     CRegisteredBushouEditDlg* edit = RegEdit();
-    edit->GetSlider(7182).SetPos(lone->GetBaseWar() == 77 ? 78 : 77);
+    SlideTo(edit->GetSlider(7182), lone->GetBaseWar() == 77 ? 78 : 77);
     const int war = edit->GetSlider(7182).GetPos();
     ASSERT_TRUE(ClickUntilDisabled(edit, CRegisteredBushouEditDlg::kOk));
     ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
@@ -815,8 +951,7 @@ TEST_F(RegistEditorTest, ThreeRegisteredOfficersReachTheFilesAndANewGame) {
     ASSERT_TRUE(NewOfficer());
     CNewBushouEditDlg* edit = Edit();
     SetNames(edit, "甲", n.mei);
-    edit->GetSlider(CNewBushouEditDlg::kBirthYear).SetPos(n.birth);
-    edit->BirthYearMoved();
+    SlideTo(edit->GetSlider(CNewBushouEditDlg::kBirthYear), n.birth);
     if (ids.empty()) {
       const int given = edit->GetFace();
       ASSERT_TRUE(ClickUntilDisabled(edit, CNewBushouEditDlg::kChoosePortrait));

@@ -10,6 +10,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SliderInput.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouDetailDlg.h"
@@ -520,7 +521,7 @@ TEST_F(ToshiEditDlgTest, TheCityEditorEditsTheChosenCityUntilTheListCloses) {
               auto* edit = Active<CToshiEditDlg>();
               ASSERT_NE(edit, nullptr);
               EXPECT_EQ(edit->GetCity(), chosen);
-              edit->GetSlider(CToshiEditDlg::kGold).SetPos(1234);
+              SlideTo(edit->GetSlider(CToshiEditDlg::kGold), 1234);
               gold = 1234;
               ClickOn(Item(edit, IDOK));
             },
