@@ -7,8 +7,8 @@
 # Once the game and the tool are built, two lines of work run side by side:
 # the window check, which mostly waits for the game's screens, and, niced so
 # that the games it watches are never kept waiting, everything else (the
-# rest of the build, ctest, the g++ warnings, then the fuzz seeds, the
-# centuries and the install together). The window check's waits are thus
+# rest of the build, ctest, then the fuzz seeds, the centuries, the install
+# and, when asked for, the g++ warnings together). The window check's waits are thus
 # filled with the other stages' work instead of idling the cores. Each
 # stage's output is kept in build/dev/test-stages/NAME.log and printed whole
 # when the stage ends, with its wall and CPU time.
@@ -61,8 +61,10 @@ stage_ctest() {
 
 # The tests parsed by g++ as the release build would compile them, every
 # warning an error (the dev build holds them to clang's): nothing compiled
-# or linked (GCC_TEST_WARNINGS_FULL=1 compiles them at -O3 instead;
-# TAVO_GCC_WARNINGS=0 skips it).
+# or linked (GCC_TEST_WARNINGS_FULL=1 compiles them at -O3 instead). Run
+# only when TAVO_GCC_WARNINGS=1: on two cores it cost a seventh of the
+# whole command's CPU, for warnings the engineer who changes a test checks
+# before landing it (docs/DEVELOPMENT.md).
 stage_gcc_warnings() {
   GCC_TEST_WARNINGS_JOBS="$jobs" scripts/gcc_test_warnings.py
 }
@@ -126,16 +128,16 @@ stage_install() {
 }
 
 # What the window check does not run beside: the rest of the build, ctest,
-# then the last four together (none of the g++ warnings, the fuzz seeds, the
-# centuries and the install keeps every core busy on its own: the fuzz seeds
-# and the install are one program at a time).
+# then the last stages together (none of the g++ warnings, the fuzz seeds,
+# the centuries and the install keeps every core busy on its own: the fuzz
+# seeds and the install are one program at a time).
 rest() {
   local rc=0 pids=() p
   run_stage build stage_build || return 1
   run_stage ctest stage_ctest || rc=1
   # The data set is drawn beside the build; wait till it is.
   flock "$kit.lock" true
-  if [ "${TAVO_GCC_WARNINGS:-1}" != 0 ]; then
+  if [ "${TAVO_GCC_WARNINGS:-0}" = 1 ]; then
     run_stage gcc-warnings stage_gcc_warnings &
     pids+=($!)
   fi
