@@ -127,6 +127,28 @@ function(tavo_unity_skip target)
   endforeach()
 endfunction()
 
+# One precompiled header for every library: the standard headers and the
+# platform's, which nearly every source reads; parsing them was about a
+# third of a batch's compile at -O0. Made by a target of its own, so that
+# its flags are the plain ones every library starts from.
+option(TAVO_LIBRARY_PCH "Precompile the standard and platform headers for the libraries" ON)
+if(TAVO_LIBRARY_PCH)
+  file(WRITE ${CMAKE_BINARY_DIR}/tavo_pch.cpp "")
+  add_library(tavo_pch OBJECT ${CMAKE_BINARY_DIR}/tavo_pch.cpp)
+  target_include_directories(tavo_pch PRIVATE ${PROJECT_SOURCE_DIR})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(tavo_pch PUBLIC "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  target_precompile_headers(tavo_pch PRIVATE
+    <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <optional>
+    <set> <string> <utility> <vector>
+    "${PROJECT_SOURCE_DIR}/platform/win/Types.h" "${PROJECT_SOURCE_DIR}/platform/mfc/String.h"
+    "${PROJECT_SOURCE_DIR}/platform/mfc/Object.h" "${PROJECT_SOURCE_DIR}/platform/mfc/Collections.h"
+    "${PROJECT_SOURCE_DIR}/platform/mfc/Geometry.h"
+    "${PROJECT_SOURCE_DIR}/platform/gdi/Gdi.h" "${PROJECT_SOURCE_DIR}/platform/win/Window.h"
+    "${PROJECT_SOURCE_DIR}/platform/mfc/Wnd.h")
+endif()
+
 function(tavo_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;BIG5" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
@@ -140,6 +162,14 @@ function(tavo_library name)
   if(srcs)
     add_library(tavo_${name} STATIC ${srcs})
     tavo_unity_skip(tavo_${name})
+    # The platform's own sources read the system's window headers, whose
+    # types clash with the platform's: they parse theirs as they come.
+    if(TAVO_LIBRARY_PCH AND NOT name STREQUAL "platform")
+      target_precompile_headers(tavo_${name} REUSE_FROM tavo_pch)
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(tavo_${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+      endif()
+    endif()
     target_include_directories(tavo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(tavo_${name} PUBLIC ${ARG_DEPS})
   else()
