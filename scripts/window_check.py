@@ -902,15 +902,16 @@ def tournament_screens(home):
 
 
 def hunt_question(home):
-    """A visit's tiger hunt in a 1024 x 768 window. TAVO_SEED=7 makes the
-    same clicks play the same game: 卓霖 of 高陰 in the first scenario
-    visits 甄璞 (the visit list's last row in view) until the hunt meets the
-    beast and asks 要和老虎搏鬥嗎？ in a Yes/No box. Return gives the box's
+    """A visit's tiger hunt in a 1024 x 768 window. TAVO_SEED=6 makes the
+    same clicks play the same game (the sample set's registered officers
+    among its people): 卓霖 of 高陰 in the first scenario visits the visit
+    list's last row in view until the hunt meets the beast and asks
+    要和老虎搏鬥嗎？ in a Yes/No box (on the first visit). Return gives the box's
     default answer, 是, and only 否 keeps him out of the fight: the duel
     with the tiger follows, down to its strategy palette."""
     sess = Session(1280, 1024)
     try:
-        sess.env["TAVO_SEED"] = "7"
+        sess.env["TAVO_SEED"] = "6"
         open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
         origin = sess.window_pos()
         def wait_pixel(x, y, colour, limit=20):

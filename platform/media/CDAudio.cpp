@@ -123,7 +123,7 @@ bool Start(CDState& s, std::unique_ptr<TrackBuffer> b) {
 
 // Frees the tracks that have played out and starts a queued track of another
 // format once the device has run dry.
-void Service(CDState& s) {
+void ServiceDevice(CDState& s) {
   if (!s.device) return;
   MediaPollDevices();
   while (!s.buffers.empty() && (s.buffers.front()->header.dwFlags & WHDR_DONE)) {
@@ -184,7 +184,7 @@ BOOL CDAudioPlayTrack(int handle, int track, BOOL repeat) {
 BOOL CDAudioNextPlayTrack(int handle, int track, BOOL repeat) {
   CDState& s = State();
   if (!IsOpenHandle(s, handle)) return FALSE;
-  Service(s);
+  ServiceDevice(s);
   if (!s.device) return CDAudioPlayTrack(handle, track, repeat);
   auto b = LoadTrack(track, repeat);
   if (!b) return FALSE;
@@ -209,7 +209,7 @@ BOOL CDAudioStop(int handle, int) {
 BOOL CDAudioIsPlaying(int handle) {
   CDState& s = State();
   if (!IsOpenHandle(s, handle)) return FALSE;
-  Service(s);
+  ServiceDevice(s);
   return s.device && !s.buffers.empty() ? TRUE : FALSE;
 }
 
