@@ -171,6 +171,18 @@ if [ "$window" != 0 ]; then
 fi
 awk -v w="$(now)" -v w0="$t0" 'BEGIN { printf "test.sh: deps: %.0f s wall\n", w - w0 }' >&2
 
+# A compiler cache that holds nothing yet only costs: on each miss ccache
+# first preprocesses the source to look it up, then compiles it, and on a
+# fresh machine every source misses (a sixth more CPU for the build). The
+# build then goes without it; a cache with results in it is used as ever.
+if [ -z "${CCACHE_DISABLE:-}" ] && command -v ccache >/dev/null; then
+  cache_dir=$(ccache --get-config cache_dir 2>/dev/null || true)
+  if [ -z "$cache_dir" ] || [ "$(find "$cache_dir" -type f -name '*R' 2>/dev/null | head -n 50 | wc -l)" -lt 50 ]; then
+    echo "test.sh: the compiler cache is empty: building without it" >&2
+    export CCACHE_DISABLE=1
+  fi
+fi
+
 # First what the window check runs: the game and the tool, on every core.
 t0=$(now)
 cmake --preset dev
