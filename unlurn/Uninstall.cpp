@@ -97,18 +97,25 @@ bool InsideRoot(const UninstallPlaces& places, const std::string& path, bool roo
   return true;
 }
 
-// Whether the install's own files hold a file named `name`: a font or an
-// icon the install placed outside its root is one it brought. Only [Files]
-// lines the run would remove count (inside the root, not in a user folder):
-// a line naming another program's file elsewhere makes nothing of that name
-// the install's.
-bool InstallHolds(const UninstallInfo& info, const UninstallPlaces& places, const std::string& name) {
+// The names of the files the install root holds among those the list names
+// (inside the root, not in a user folder), taken before anything is removed.
+// A font or an icon outside the root is the install's only when the root
+// holds a copy of it or the program it is named after: a list line alone,
+// naming a file the root does not hold, makes nothing of that name the
+// install's.
+using HeldNames = std::set<std::string>;
+HeldNames NamesHeldByTheRoot(const UninstallInfo& info, const UninstallPlaces& places) {
+  HeldNames held;
+  const SafeFolder root(places.installRoot);
   std::vector<std::string> parts;
-  for (const std::string& file : info.files)
-    if (PathBelow(places.installRoot, file, parts) && !parts.empty() && parts.back() == name &&
-        !UnderProtected(places, file))
-      return true;
-  return false;
+  for (const std::string& file : info.files) {
+    if (!PathBelow(places.installRoot, file, parts) || parts.empty() || UnderProtected(places, file)) continue;
+    if (const int fd = root.OpenFile(parts); fd >= 0) {
+      ::close(fd);
+      held.insert(parts.back());
+    }
+  }
+  return held;
 }
 
 // Whether the menu entry at `parts` is one the install wrote: it runs a
@@ -290,7 +297,9 @@ int RemoveFont(const UninstallPlaces& places, const std::string& file, UnlurnUi&
   return 1;
 }
 
-void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
+namespace {
+void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, const HeldNames& held,
+                               UnlurnUi& ui) {
   const SafeFolder root(places.installRoot);
   std::vector<std::string> parts;
   // A linked folder (Music/, Help/) refuses every file below it: it is named
@@ -335,11 +344,45 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
   }
   for (const std::string& file : info.fontFiles) {
     // Only a font the install brought: another program's of the same name stays.
-    if (IsSingleName(file) && !InstallHolds(info, places, file))
+    if (IsSingleName(file) && !held.count(file))
       TellOutside(ui, file);
     else
       RemoveFont(places, file, ui);
   }
+}
+
+
+void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, const HeldNames& held, UnlurnUi& ui) {
+  if (places.iconsFolder.empty()) return;
+  const SafeFolder icons(places.iconsFolder);
+  std::vector<std::string> parts;
+  for (const std::string& icon : info.icons) {
+    // A path below the icon folder, given relative to it.
+    const std::string path = places.iconsFolder + "/" + icon;
+    // An application icon named after a program of the install.
+    const std::string base = icon.substr(icon.rfind('/') + 1);
+    const std::size_t dot = base.rfind('.');
+    const std::string stem = dot == std::string::npos ? std::string() : base.substr(0, dot);
+    if (icon.empty() || icon[0] == '/' || !PathBelow(places.iconsFolder, path, parts) || parts.empty() ||
+        stem.empty() || !held.count(stem)) {
+      TellOutside(ui, icon);
+      continue;
+    }
+    const SafeFolder::Outcome outcome = icons.RemoveFile(parts);
+    if (outcome == SafeFolder::Outcome::Refused)
+      TellOutside(ui, icon);
+    else if (outcome == SafeFolder::Outcome::Failed && icons.OpensForReading(parts))
+      Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
+  }
+}
+}  // namespace
+
+void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
+  DeleteFilesAndDirectories(info, places, NamesHeldByTheRoot(info, places), ui);
+}
+
+void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
+  RemoveIcons(info, places, NamesHeldByTheRoot(info, places), ui);
 }
 
 void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
@@ -375,35 +418,14 @@ void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, U
   if (grouped) menu.RemoveFolder({*info.menuGroup});
 }
 
-void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
-  if (places.iconsFolder.empty()) return;
-  const SafeFolder icons(places.iconsFolder);
-  std::vector<std::string> parts;
-  for (const std::string& icon : info.icons) {
-    // A path below the icon folder, given relative to it.
-    const std::string path = places.iconsFolder + "/" + icon;
-    // An application icon named after a program of the install.
-    const std::string base = icon.substr(icon.rfind('/') + 1);
-    const std::size_t dot = base.rfind('.');
-    const std::string stem = dot == std::string::npos ? std::string() : base.substr(0, dot);
-    if (icon.empty() || icon[0] == '/' || !PathBelow(places.iconsFolder, path, parts) || parts.empty() ||
-        stem.empty() || !InstallHolds(info, places, stem)) {
-      TellOutside(ui, icon);
-      continue;
-    }
-    const SafeFolder::Outcome outcome = icons.RemoveFile(parts);
-    if (outcome == SafeFolder::Outcome::Refused)
-      TellOutside(ui, icon);
-    else if (outcome == SafeFolder::Outcome::Failed && icons.OpensForReading(parts))
-      Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
-  }
-}
-
 void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
+  // Which fonts and icons are the install's is known only while its files
+  // are still there.
+  const HeldNames held = NamesHeldByTheRoot(info, places);
   DeleteRegistryEntries(info, ui);
-  DeleteFilesAndDirectories(info, places, ui);
+  DeleteFilesAndDirectories(info, places, held, ui);
   RemoveMenuItems(info, places, ui);
-  RemoveIcons(info, places, ui);
+  RemoveIcons(info, places, held, ui);
 }
 
 }  // namespace unlurn

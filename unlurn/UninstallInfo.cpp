@@ -53,6 +53,17 @@ class Reader {
     return true;
   }
 
+  // Named by its beginning, cut at a whole character.
+  void TooLong(const std::string& line) {
+    std::size_t cut = 0;
+    while (cut < line.size()) {
+      const std::size_t next = cut + text::CharLength(line.data() + cut, line.size() - cut);
+      if (next > kShownLineLength) break;
+      cut = next;
+    }
+    Unrecognised(line.substr(0, cut) + "...");
+  }
+
  private:
   bool FileLine(const std::string& line) {
     std::string fields[2];
@@ -171,15 +182,20 @@ ReadResult ParseUninstallInfo(const std::string& bytes, UninstallInfo& info, Unl
   try {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-      // A line ends after its line feed or at the longest line read at once.
-      std::size_t end = pos;
-      while (end < bytes.size() && end - pos < kMaxLineLength) {
-        if (bytes[end++] == '\n') break;
-      }
+      std::size_t end = bytes.find('\n', pos);
+      end = end == std::string::npos ? bytes.size() : end + 1;
       std::string line = bytes.substr(pos, end - pos);
       pos = end;
       // A text line ends at a zero byte, as the system's line reader sees it.
       if (auto nul = line.find('\0'); nul != std::string::npos) line.resize(nul);
+      // No line the install writes is longer than a path can be. Read in
+      // pieces, such a line would become as many entries (pieces of one
+      // path naming others), each refused in a box of its own: it is refused
+      // once, as a whole.
+      if (StripNewline(line).size() > kMaxLineLength) {
+        reader.TooLong(line);
+        continue;
+      }
       if (!reader.Line(line)) break;
     }
   } catch (const std::bad_alloc&) {

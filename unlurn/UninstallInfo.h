@@ -18,8 +18,10 @@ constexpr std::size_t kMaxFiles = 1023;
 constexpr std::size_t kMaxDlls = 64;
 constexpr std::size_t kMaxFonts = 64;
 constexpr std::size_t kMaxIcons = 64;
-// Longest line read at once; a longer line is read as several.
+// Longest line taken; a longer one is refused whole, named by its first
+// kShownLineLength bytes.
 constexpr std::size_t kMaxLineLength = 259;
+constexpr std::size_t kShownLineLength = 64;
 
 struct UninstallInfo {
   std::optional<std::string> title, menuGroup, unRegistry, appRegistry, appVersion, addDir, addGaiji;

@@ -142,8 +142,17 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   // The game's window in this home, or a game of this session started with
   // a home of its own (TAVO_HOME), whose lock lies where this run does not
   // look.
-  if (::FindWindow(kGameWindowClass, nullptr) || tavo::sys::InstanceRunsInSession(kGameWindowClass)) {
+  std::string unseen;
+  const tavo::sys::SessionLookout lookout = tavo::sys::LookForInstanceInSession(kGameWindowClass, unseen);
+  if (::FindWindow(kGameWindowClass, nullptr) || lookout == tavo::sys::SessionLookout::Runs) {
     ui.Box(Big5(texts::kGameRunning), caption, MB_OK | MB_ICONERROR | kTaskModal);
+    return 0;
+  }
+  // Something else where the game's marker should be: a game may run that
+  // this run cannot see, so nothing is removed, as when the uninstaller's
+  // own lock cannot be used; the box names the place, so it can be cleared.
+  if (lookout == tavo::sys::SessionLookout::CannotTell) {
+    ShowApiError(ui, ("FindWindow: " + unseen).c_str());
     return 0;
   }
   if (run.ownPath.empty()) {

@@ -13,8 +13,11 @@ int ProbeInstanceLock(const std::string& className);
 // Whether an instance of the class runs in this login session, whatever
 // folder holds its instance lock (a game started with its own TAVO_HOME):
 // each instance also holds a shared lock on a marker in the session's
-// runtime folder.
-bool InstanceRunsInSession(const std::string& className);
+// runtime folder. CannotTell when something else stands where the marker or
+// its folder should be (a link, a FIFO, a folder, another user's folder):
+// a game may then run unseen, and `why` names the place and the reason.
+enum class SessionLookout { NoneRuns, Runs, CannotTell };
+SessionLookout LookForInstanceInSession(const std::string& className, std::string& why);
 // Asks the holder to restore and raise its window.
 bool RequestRaise(int pid);
 // True once after another instance asked this one to come forward.

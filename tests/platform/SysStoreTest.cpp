@@ -758,8 +758,10 @@ TEST_F(SysInstance, ALinkOrFifoInPlaceOfTheLockIsRefusedAndWhatItNamesIsUntouche
   const std::string told = testing::internal::GetCapturedStderr();
   EXPECT_EQ(ReadText(players), "a letter");
   EXPECT_FALSE(fs::exists(root_ + "/never-made.txt"));
-  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
-  EXPECT_NE(told.find("symbolic link"), std::string::npos) << told;
+  // Each reason once: the dangling link is told as the first link was.
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 3) << told;
+  for (const char* why : {"it is a symbolic link", "it is not a regular file", "it is a folder"})
+    EXPECT_NE(told.find(why), std::string::npos) << told;
   // A plain file (or none) is the lock as before.
   EXPECT_TRUE(tavo::sys::AcquireInstanceLock("TavoLinkTest"));
   tavo::sys::ReleaseInstanceLock("TavoLinkTest");

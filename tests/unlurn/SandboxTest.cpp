@@ -254,6 +254,8 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
   SetValue(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavo", "Name", "Tavo");
   SetValue(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Else", "Name", "Else");
   SetValue(HKEY_CURRENT_USER, "EUDC\\932", "SystemDefaultEUDCFont", (R + "/GDGAIJI.TTE").c_str());
+  // The install's own copy of the font it placed in the user's font folder.
+  Put(R + "/GDGAIJI.TTE", "extra characters");
 
   const std::string info = R + "/unlurn.inf";
   Put(info, "; what the install put in place\n[Uninstall]\nTITLE=Tavo\nAPPREGISTRY=Tavo\nUNREGISTRY=Tavo\n"
@@ -279,7 +281,7 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
        {"home/games/tavo/tavo", "home/games/tavo/data/a.dat", "home/games/tavo/data/b.dat",
         "home/games/tavo/data/?.dat", "home/games/tavo/link-file", "home/games/tavo/empty/deeper",
         "home/games/tavo/empty", "home/games/tavo/unlurn", "home/games/tavo/rmLurn.bin",
-        "home/games/tavo/unlurn.inf", "home/.local/share/fonts/GDGAIJI.TTE",
+        "home/games/tavo/unlurn.inf", "home/games/tavo/GDGAIJI.TTE", "home/.local/share/fonts/GDGAIJI.TTE",
         "home/.local/share/applications/Lurn/Tavo.desktop", "home/.local/share/applications/Lurn/Unlurn.desktop"})
     EXPECT_EQ(expected.erase(gone), 1u) << gone;
   EXPECT_EQ(Manifest(top_, skip), expected) << said;
@@ -386,7 +388,10 @@ TEST_F(Sandbox, WithoutADisplayTheQuestionIsAnsweredNo) {
 // after it is refused outright rather than cut short.
 TEST_F(Sandbox, AFileSizeLimitFailsTheCopyWithAWord) {
   InstallPrograms();
-  ASSERT_GT(fs::file_size(root_ + "/rmLurn.bin"), 65536u);
+  // Two blocks at least whatever the build makes of the second stage (a
+  // release build's is far smaller than the limit); the copy fails before
+  // it could ever run.
+  fs::resize_file(root_ + "/rmLurn.bin", std::max<std::uintmax_t>(fs::file_size(root_ + "/rmLurn.bin"), 3 * 65536));
   Put(root_ + "/data/a.dat", "a");
   Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
   int status = -1;
@@ -471,6 +476,127 @@ TEST_F(Sandbox, ALinkToTheSecondStageIsNotCopied) {
   const std::string said = RunProgram({root_ + "/unlurn.inf"});
   EXPECT_NE(said.find("檔案複製失敗。"), std::string::npos) << said;
   EXPECT_TRUE(fs::is_symlink(root_ + "/rmLurn.bin"));
+}
+
+// A font or an icon outside the root goes only when the root holds a copy of
+// the font or the program the icon is named after: list lines that name
+// files the root does not hold make nothing of the user's the install's.
+TEST_F(Sandbox, AListLineAloneMakesNoFontOrIconOfTheUsersTheInstalls) {
+  InstallPrograms();
+  const std::string R = root_;
+  const std::string icons = share_ + "/icons/hicolor/48x48/apps";
+  Put(share_ + "/fonts/user-font.ttf", "the player's font");
+  Put(icons + "/notes.png", "the player's notes icon");
+  Put(R + "/tavo", "game program");
+  Put(icons + "/tavo.png", "the game's icon");
+  Put(R + "/unlurn.inf",
+      "TITLE=Tavo\nFONT=user-font.ttf,User Font\nICON=hicolor/48x48/apps/notes.png\n"
+      "ICON=hicolor/48x48/apps/tavo.png\n[Files]\n" +
+          R + "/user-font.ttf\n" + R + "/notes\n" + R + "/tavo\n");
+  const std::string said = RunProgram({R + "/unlurn.inf"});
+  EXPECT_EQ(ReadAll(share_ + "/fonts/user-font.ttf"), "the player's font") << said;
+  EXPECT_EQ(ReadAll(icons + "/notes.png"), "the player's notes icon") << said;
+  EXPECT_FALSE(fs::exists(icons + "/tavo.png")) << said;
+  for (const char* refused : {"user-font.ttf", "hicolor/48x48/apps/notes.png"})
+    EXPECT_EQ(Count(said, std::string("「") + refused + "」不在安裝目錄內，未刪除。"), 1) << said;
+  EXPECT_EQ(Count(said, "可以刪除嗎"), 0) << said;
+}
+
+// A line far longer than any path is one refusal, not a box for each piece
+// of it; and no piece of it is taken for a file to remove.
+TEST_F(Sandbox, AnOverlongListLineIsRefusedOnce) {
+  InstallPrograms();
+  Put(root_ + "/data/keep.dat", "kept");
+  Put(root_ + "/data/a.dat", "a");
+  Put(root_ + "/unlurn.inf",
+      "TITLE=Tavo\n" + std::string(200000, 'x') + "=" + root_ + "/data/keep.dat\n" + root_ + "/data/a.dat\n");
+  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  EXPECT_EQ(Count(said, "解除安裝程式的情報檔案不正確。"), 2)
+      << said.substr(0, 2000);  // the box and the caption of the next
+  EXPECT_EQ(Count(said, "不在安裝目錄內"), 0) << said.substr(0, 2000);
+  EXPECT_LT(said.size(), 2000u);
+  EXPECT_EQ(ReadAll(root_ + "/data/keep.dat"), "kept");
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
+}
+
+// Where something else stands in place of the game's session marker or of
+// its folder, a game may run unseen: the game says so when it starts, and
+// the uninstaller names the place and removes nothing, as for its own lock.
+TEST_F(Sandbox, AnUntrustworthyLookOutForTheGameStopsTheRun) {
+  InstallPrograms();
+  Put(root_ + "/data/a.dat", "a");
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = kGameWindowClass;
+  ASSERT_TRUE(RegisterClass(&wc));
+  const std::string runtime = top_ + "/run";
+  // Without a runtime folder the session's folder is a private one in the
+  // temporary folder.
+  const std::string own = top_ + "/tmp/lurn-" + std::to_string(::getuid());
+  const std::string marker = std::string("/") + kGameWindowClass + ".running";
+  const std::string players = home_ + "/letter.txt";
+  Put(players, "a letter");
+  struct Case {
+    const char* what;
+    bool runtimeFolder;
+    std::function<void()> make;
+    std::string place, why;
+  };
+  std::vector<Case> cases = {
+      {"the private folder is a link", false, [&] { fs::create_symlink(runtime, own); }, own, "it is a symbolic link"},
+      {"the private folder is a file", false, [&] { Put(own, "x"); }, own, "it is not a folder"},
+      {"the marker is a link", true, [&] { fs::create_symlink(players, runtime + marker); }, runtime + marker,
+       "it is a symbolic link"},
+      {"the marker is a FIFO", true, [&] { ASSERT_EQ(::mkfifo((runtime + marker).c_str(), 0600), 0); },
+       runtime + marker, "it is not a regular file"},
+      {"the marker is a folder", true, [&] { fs::create_directories(runtime + marker + "/in"); }, runtime + marker,
+       "it is a folder"},
+  };
+  // Another user's folder can be made only by the superuser.
+  if (::geteuid() == 0)
+    cases.push_back({"the private folder is another user's", false,
+                     [&] {
+                       fs::create_directories(own);
+                       ASSERT_EQ(::chown(own.c_str(), 4242, 4242), 0);
+                     },
+                     own, "it is another user's folder"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.runtimeFolder) {
+      env_["XDG_RUNTIME_DIR"] = runtime;
+      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    } else {
+      env_.erase("XDG_RUNTIME_DIR");
+      ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    c.make();
+    // The game starts with a home of its own, where its lock lies, and says
+    // it runs unseen.
+    ::setenv("TAVO_HOME", (top_ + "/own home").c_str(), 1);
+    testing::internal::CaptureStderr();
+    HWND frame = CreateWindowEx(0, kGameWindowClass, "Tavo", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                                nullptr, nullptr, nullptr);
+    const std::string told = testing::internal::GetCapturedStderr();
+    ::unsetenv("TAVO_HOME");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(told.find("the session marker is not kept (" + c.place + ": " + c.why + ")"), std::string::npos) << told;
+    // The uninstaller, started meanwhile, names the place and removes nothing.
+    int status = -1;
+    const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(said.find("[API 錯誤] FindWindow: " + c.place + ": " + c.why), std::string::npos) << said;
+    EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+    EXPECT_EQ(said.find("tavo:"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+    EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+    DestroyWindow(frame);
+    std::error_code ec;
+    fs::remove_all(c.runtimeFolder ? runtime + marker : own, ec);
+  }
+  EXPECT_EQ(ReadAll(players), "a letter");
+  env_["XDG_RUNTIME_DIR"] = runtime;
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
 
 // ---------------------------------------------------------------- in-process runs
@@ -576,7 +702,10 @@ TEST_F(Flow, FontAnswersDecideItsRemoval) {
   fs::create_directories(share_ + "/fonts/folder.ttf");
   UninstallInfo info;
   info.fontFiles = {"a.ttf", "b.ttf", "missing.ttf", "folder.ttf"};
-  for (const std::string& font : info.fontFiles) info.files.push_back(root_ + "/fonts/" + font);
+  for (const std::string& font : info.fontFiles) {
+    info.files.push_back(root_ + "/fonts/" + font);
+    Put(root_ + "/fonts/" + font, "the install's copy");
+  }
   info.fontValues = {"A", "B", "M", "F"};
   ScriptedUi ui;
   ui.answers = {IDNO, IDYES};

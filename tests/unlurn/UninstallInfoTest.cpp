@@ -84,12 +84,18 @@ TEST(UninstallInfo, EdgeCases) {
        [](const UninstallInfo& i) { EXPECT_EQ(i.dirDepth, -3); }, {}},
       {"DIRDEPTH without a number is 0 and never overflows", "DIRDEPTH=deep\nDIRDEPTH=99999999999\n",
        [](const UninstallInfo& i) { EXPECT_EQ(i.dirDepth, 0x7FFFFFFF); }, {}},
-      {"a line longer than 259 characters is read as two lines",
-       std::string(259, 'x') + "/tail\n",
-       [](const UninstallInfo& i) {
-         EXPECT_EQ(i.files, (std::vector<std::string>{std::string(259, 'x'), "/tail"}));
-       },
+      {"a line of 259 characters is taken whole",
+       std::string(258, 'x') + "y\r\n",
+       [](const UninstallInfo& i) { EXPECT_EQ(i.files, (std::vector<std::string>{std::string(258, 'x') + "y"})); },
        {}},
+      // Read in pieces, a long line's tail would name another file.
+      {"a longer line is refused whole, once, named by its beginning",
+       std::string(200000, '/') + "/opt/tavo/data/keep.dat\nTITLE=after\n",
+       [](const UninstallInfo& i) {
+         EXPECT_TRUE(i.files.empty());
+         EXPECT_EQ(i.title.value_or("?"), "after");
+       },
+       {kBad, std::string(64, '/') + "..."}},
       {"a line ends at a zero byte", std::string("/opt/a\0/b\n", 10),
        [](const UninstallInfo& i) { EXPECT_EQ(i.files, std::vector<std::string>{"/opt/a"}); }, {}},
       {"a 1024th file line stops reading; what was read stands", Lines("/f", 1024) + "TITLE=late\n",
@@ -116,11 +122,9 @@ TEST(UninstallInfo, EdgeCases) {
     EXPECT_EQ(ParseUninstallInfo(c.text, info, ui), ReadResult::Read);
     c.check(info);
     EXPECT_EQ(ui.Texts(), c.boxes);
-    for (const auto& box : ui.boxes) {
-      if (box.text != "GDGAIJI.TTE" && box.text != "COLOUR") {
-        EXPECT_EQ(box.caption, kCaption);
-      }
-    }
+    // Every box but the one naming a bad line has the uninstaller's caption.
+    for (std::size_t b = 0; b < ui.boxes.size(); ++b)
+      if (b == 0 || ui.boxes[b - 1].text != kBad) EXPECT_EQ(ui.boxes[b].caption, kCaption);
   }
 }
 
