@@ -180,6 +180,20 @@ class Sandbox : public ::testing::Test {
     return said;
   }
 
+  // An install whose list names one file, data/a.dat.
+  void InstallWithOneFile() {
+    InstallPrograms();
+    Put(root_ + "/data/a.dat", "a");
+    Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
+  }
+  // So that this process can play the game: its main window's class.
+  static bool RegisterGamesClass() {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = kGameWindowClass;
+    return RegisterClass(&wc) != 0;
+  }
+
   static int Count(const std::string& said, const std::string& what) {
     int n = 0;
     for (std::size_t at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++n;
@@ -327,13 +341,8 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
 // (TAVO_HOME, where its lock lies): either way the uninstaller, started from
 // the menu without TAVO_HOME, refuses.
 TEST_F(Sandbox, RunningGameBlocksTheRun) {
-  InstallPrograms();
-  Put(root_ + "/data/a.dat", "a");
-  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
-  WNDCLASS wc{};
-  wc.lpfnWndProc = DefWindowProc;
-  wc.lpszClassName = kGameWindowClass;
-  ASSERT_TRUE(RegisterClass(&wc));
+  InstallWithOneFile();
+  ASSERT_TRUE(RegisterGamesClass());
   for (const std::string& gameHome : {std::string(), top_ + "/own home"}) {
     SCOPED_TRACE(gameHome);
     // This process plays the game: its main window is up.
@@ -523,13 +532,8 @@ TEST_F(Sandbox, AnOverlongListLineIsRefusedOnce) {
 // its folder, a game may run unseen: the game says so when it starts, and
 // the uninstaller names the place and removes nothing, as for its own lock.
 TEST_F(Sandbox, AnUntrustworthyLookOutForTheGameStopsTheRun) {
-  InstallPrograms();
-  Put(root_ + "/data/a.dat", "a");
-  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
-  WNDCLASS wc{};
-  wc.lpfnWndProc = DefWindowProc;
-  wc.lpszClassName = kGameWindowClass;
-  ASSERT_TRUE(RegisterClass(&wc));
+  InstallWithOneFile();
+  ASSERT_TRUE(RegisterGamesClass());
   const std::string runtime = top_ + "/run";
   // Without a runtime folder the session's folder is a private one in the
   // temporary folder.
