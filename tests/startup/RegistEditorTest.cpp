@@ -693,7 +693,9 @@ TEST_F(RegistEditorTest, ASpareChosenPortraitIsStoredAndKeptAcrossASexChange) {
     const auto& c = kCases[i];
     SCOPED_TRACE(c.face);
     ASSERT_TRUE(NewOfficer());
-    if (c.female) ASSERT_TRUE(Click(Edit(), CNewBushouEditDlg::kFemale));
+    if (c.female) {
+      ASSERT_TRUE(Click(Edit(), CNewBushouEditDlg::kFemale));
+    }
     ASSERT_EQ(Edit()->GetGender(), c.female);
     ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewBushouEditDlg::kChoosePortrait));
     ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
