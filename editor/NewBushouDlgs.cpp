@@ -502,10 +502,6 @@ void CNewBushouEditDlg::FillRecord(NewBushouEditRecord& r) {
   r.skills = static_cast<std::int32_t>(m_skills);
 }
 
-bool CNewBushouEditDlg::CanStore() const {
-  return m_officer || (FindFreeNewBushouId() >= 0 && NewBushouFacePool::InPool(m_pool.GetCurrentFace()));
-}
-
 bool CNewBushouEditDlg::IsChanged(const CBushou* b) {
   return std::strcmp(b->GetSei(), m_sei) != 0 || std::strcmp(b->GetMei(), m_mei) != 0 ||
          std::strcmp(b->GetAzana(), m_azana) != 0 || std::strcmp(b->GetReading(), m_reading) != 0 ||
@@ -519,7 +515,7 @@ bool CNewBushouEditDlg::IsChanged(const CBushou* b) {
 CBushou* NewBushouStoreTarget(CStartupDlg& dlg, CBushou* officer, int face) {
   if (officer) return officer;
   const int slot = FindFreeNewBushouId();
-  if (slot < 0 || !NewBushouFacePool::InPool(face)) {
+  if (slot < 0 || NewBushouFacePool::GenderOf(face) < 0) {
     dlg.ShowText(slot < 0 ? "登錄武將已滿，無法再登錄新武將。" : "沒有可用的肖像，無法登錄新武將。");
     return nullptr;
   }

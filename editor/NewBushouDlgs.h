@@ -18,8 +18,9 @@ class CBushou;
 
 // What both officer editors do when they store: the officer written into
 // is the edited one, else the first free slot; none (its reason told) when
-// no slot or no portrait `face` is free, so nothing is ever written into the
-// none officer nor a portrait of -1 kept.
+// no slot is free or `face` is no portrait the chooser offers (-1 when the
+// pool had none free), so nothing is ever written into the none officer
+// nor a portrait of -1 kept.
 CBushou* NewBushouStoreTarget(CStartupDlg& dlg, CBushou* officer, int face);
 // The name check of a store: on a refusal the message is told and the name
 // field at fault (controls sei, mei, azana) takes the focus, its text
@@ -90,9 +91,6 @@ class CNewBushouEditDlg : public CStartupDlg {
   BOOL GetToolTipText(int controlId, CString& text) override;
 
   BOOL IsAbilitiesAdjusted() const override { return m_adjusted; }
-  // Whether OK could store anything (an officer or a free slot and a free
-  // portrait).
-  bool CanStore() const;
   const NewBushouAbilities& GetAbilities() const { return m_abilities; }
   std::uint32_t GetSkills() const { return m_skills; }
   int GetGender() const { return m_gender; }

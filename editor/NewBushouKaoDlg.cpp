@@ -22,14 +22,6 @@ constexpr int kVeilPicture = 4240;
 // A dark shade under the names: a white one blurs white names into a smear.
 constexpr COLORREF kOwnName = RGB(248, 0, 0), kHolderName = RGB(248, 248, 248), kNameShade = RGB(0, 0, 0);
 
-struct Span {
-  int first, last;
-};
-// Men's and women's portraits: the registered officers' own, then the
-// spare ones after the tiger.
-constexpr Span kMen[] = {{4139, 4208}, {4267, 4287}};
-constexpr Span kWomen[] = {{4209, 4238}, {4288, 4296}};
-
 int CellX(int slot) { return 8 + (slot % 7) * 112; }
 int CellY(int slot) { return 8 + (slot / 7) * 148; }
 }  // namespace
@@ -58,7 +50,7 @@ const ControlLayout* CNewBushouKaoDlg::GetControlLayout() {
 
 void CNewBushouKaoDlg::BuildEntries() {
   m_entries.clear();
-  for (const Span& s : m_kind == 2 ? kWomen : kMen)
+  for (const NewBushouPortraitSpan& s : m_kind == 2 ? kNewBushouWomenPortraits : kNewBushouMenPortraits)
     for (int image = s.first; image <= s.last; ++image) m_entries.push_back({image, CString()});
   if (CGameData* data = GetGameDataOfDoc())
     for (int id = kFirstNewBushou; id < kNewBushouEnd; ++id) {

@@ -69,6 +69,14 @@ BOOL HasParentRelation(const CBushou* b) {
 
 // ---------------------------------------------------------------- portraits
 
+int NewBushouFacePool::GenderOf(int image) {
+  for (const NewBushouPortraitSpan& s : kNewBushouMenPortraits)
+    if (image >= s.first && image <= s.last) return 0;
+  for (const NewBushouPortraitSpan& s : kNewBushouWomenPortraits)
+    if (image >= s.first && image <= s.last) return 1;
+  return -1;
+}
+
 void NewBushouFacePool::MarkUsedFaces() {
   std::fill(std::begin(m_used), std::end(m_used), false);
   CGameData* data = GetGameDataOfDoc();

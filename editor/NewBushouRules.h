@@ -31,13 +31,24 @@ BOOL HasParentRelation(const CBushou* b);
 // The parent he has (a valid one), or the first officer who has him as parent.
 CBushou* FindValidParent(const CBushou* b);
 
+// The portraits the chooser offers registered officers, men's and women's:
+// the pool's own, then the spare ones after the tiger's.
+struct NewBushouPortraitSpan {
+  int first, last;
+};
+inline constexpr NewBushouPortraitSpan kNewBushouMenPortraits[] = {{4139, 4208}, {4267, 4287}};
+inline constexpr NewBushouPortraitSpan kNewBushouWomenPortraits[] = {{4209, 4238}, {4288, 4296}};
+
 // The portraits kept for registered officers: image ids 4139-4208 men's,
-// 4209-4238 women's.
+// 4209-4238 women's. A new officer is given one of these; the chooser
+// also offers the spare ones, which a stored officer keeps.
 class NewBushouFacePool {
  public:
   static constexpr int kFirst = 4139, kFemaleFirst = 4209, kEnd = 4239;
   static bool InPool(int image) { return image >= kFirst && image < kEnd; }
-  static int GenderOf(int image) { return image >= kFemaleFirst ? 1 : 0; }
+  // 0 for a portrait the chooser offers men, 1 for women, -1 for any other
+  // image (no portrait a registered officer may be stored with).
+  static int GenderOf(int image);
   // Marks the portraits of the registered officers in use.
   void MarkUsedFaces();
   // The first free portrait of the gender from `start` on (from the

@@ -212,9 +212,8 @@ void CRegisteredBushouEditDlg::UpdateSexButtons() {
 
 void CRegisteredBushouEditDlg::SetSex(int female) {
   if (female == m_female) return;
-  const int face = NewBushouFacePool::InPool(m_startFace) && NewBushouFacePool::GenderOf(m_startFace) == female
-                       ? m_startFace
-                       : m_pool.PickFreeFace(female, -1);
+  const int face =
+      NewBushouFacePool::GenderOf(m_startFace) == female ? m_startFace : m_pool.PickFreeFace(female, -1);
   if (face >= 0 && face != m_pool.GetCurrentFace()) {
     m_pool.SetCurrentFace(face);
     ShowFace();

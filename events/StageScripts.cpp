@@ -184,7 +184,10 @@ std::vector<SceneStep> BuildResign() {
 }
 
 // Five heirs in a row; the council hears each, may hear them again, and
-// then acclaims one of them.
+// then acclaims one of them. Every step the scene is told in is here, in
+// // its order, with a clear after each speech as in the other scenes. The
+// full table is 19 rows longer, but those rows show and say nothing (clears
+// or pauses) and where they go is not known, so none are guessed at.
 std::vector<SceneStep> BuildSuccession() {
   constexpr int kX[5] = {219, 295, 371, 447, 523};
   constexpr int kY[5] = {190, 175, 175, 175, 190};

@@ -36,14 +36,19 @@ void CCommandNode::Run() {
   if (started) {
     SetNext(a, 1);
     m_state = 0;
+    m_refusedInARow = 0;
   } else {
     if (auto* c = dynamic_cast<CCommand*>(a)) c->OnDiscard();
     delete a;
     m_state = 1;
+    ++m_refusedInARow;
   }
-  // Another action only after the running one has ended; a refused action
-  // ends the node, so a node never makes the same refused action forever.
-  if (AfterAction() && m_state == 0) m_state = kMakeAction;
+  // Another action after the running one has ended, or in place of a refused
+  // one: one refused transfer or piece of work must not end the month's
+  // rebalancing or the city's work. The plans that ask for more use up a
+  // city or workers with each action, so their walk ends; a node that would
+  // make refused actions without end is stopped all the same.
+  if (AfterAction() && (m_state == 0 || m_refusedInARow < kMaxRefusedInARow)) m_state = kMakeAction;
 }
 
 // ---- CCommandPlan ----

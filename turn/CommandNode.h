@@ -10,6 +10,9 @@
 class CCommandNode : public CCommand {
  public:
   static constexpr int kMakeAction = 1000;
+  // Refused actions in a row after which a node ends though it asks for
+  // more: above the cities and the officers of a city a plan walks through.
+  static constexpr int kMaxRefusedInARow = 64;
 
   CCommandNode(CTask* parent, int index, CBushou* officer) : CCommand(parent, index, officer) {}
   explicit CCommandNode(CCommand* source) : CCommand(source) {}
@@ -17,11 +20,14 @@ class CCommandNode : public CCommand {
   void Run() override;
   int OnEnd() override { return m_state == 0 ? 1 : 0; }
   virtual CTask* MakeAction() { return nullptr; }
+  // Asked after each action made, run or refused: nonzero makes another.
+  // A node that asks for more uses up something with each action it makes.
   virtual int AfterAction() { return 0; }
   int GetState() const { return m_state; }
 
  private:
   int m_state = kMakeAction;
+  int m_refusedInARow = 0;
 };
 
 // Receives a plan's choice: its actors, then its target.

@@ -620,6 +620,8 @@ const ControlLayout* CAlliedArmyDlg::GetControlLayout() {
   static const ControlLayout* table = [] {
     static LayoutBuilder b;
     b.Add(kKindPictureId, 170, 20, 144, 16);
+    // Under the city's picture (16, 40, 64 x 64) as in the main army's
+    // dialog: at y 80 the button would cover the picture's lower part.
     b.Add(kChooseUnitsId, 8, 112, 72, 24);
     b.Add(kHomeNameId, 120, 160, 32, 16);
     b.Add(kFoodId, 16, 184, 136, 32);

@@ -252,7 +252,11 @@ BOOL CWarSakuryakuPrepareDlg::InitControls() {
 
 void CWarSakuryakuPrepareDlg::OnOfferClick() {
   const CWarSakuryaku* r = SelectedRecord(m_offer);
-  m_add.EnableWindow(r && m_points >= r->GetCost() ? TRUE : FALSE);
+  // Add is offered only when it can add: with all the prepared entries in
+  // use a click would neither add nor spend, so the button stays off.
+  bool room = false;
+  for (const CWarSakuryaku& p : m_preparedRecords) room = room || !p.IsValid();
+  m_add.EnableWindow(r && room && m_points >= r->GetCost() ? TRUE : FALSE);
   m_remove.EnableWindow(FALSE);
   m_offerClicked = true;
 }

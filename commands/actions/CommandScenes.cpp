@@ -46,6 +46,10 @@ class CStagedCommandScenes final : public CCommandScenes {
   }
 
   int PlayDefection(CHanpenAction& action) override {
+    // The envoy's stage with the alliance's cast: the command's own account
+    // names it a negotiation script of three officers, but the scene's
+    // stage, rows and casts are those of the envoy script, which takes only
+    // the strategist (the others are the dialogue's); that one is followed.
     CEnvoySceneScript1 script(action.GetAdvisingStrategist());
     CDefectionDialogue dialogue(action.GetBushou(), action.GetConsentingOfficer(), action.GetAdvisingStrategist());
     int word = -1;

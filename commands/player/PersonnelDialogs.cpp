@@ -454,7 +454,9 @@ BOOL CRurouDlg::OnInitDialog() {
 
 BOOL CRurouDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == kDestinationId && CanChoose()) {
-    CToshi* city = SelectToshi(m_destinations, FormatWorldMessage(29169), kToshiChooserType);
+    // The plain city chooser: a wanderer goes to any city alike, so the map
+    // needs no mark for ungoverned ones as the move and transport do.
+    CToshi* city = SelectToshi(m_destinations, 29169);
     if (IsValidToshi(city) && city != m_destination) {
       SetDestination(city);
       RequestUpdate(kUpdateAll, FALSE);

@@ -234,6 +234,23 @@ class RegistEditorTest : public ShellTest {
     CNewBushouEditDlg* edit = Edit();
     return edit && ClickUntilDisabled(edit, CNewBushouEditDlg::kOk) && RunUntil([&] { return List() != nullptr; }, 5000);
   }
+  // In the portrait chooser shown: pages on to the portrait, clicks it
+  // on the grid and presses OK.
+  bool ChooseInKao(int image) {
+    for (int pages = 0; Kao() && pages < 8; ++pages) {
+      CNewBushouKaoDlg* kao = Kao();
+      for (int slot = 0; slot < CNewBushouKaoDlg::kPerPage; ++slot) {
+        if (kao->SlotImage(slot) != image) continue;
+        RECT grid;
+        ::GetWindowRect(::GetDlgItem(kao->m_hWnd, CNewBushouKaoDlg::kGrid), &grid);
+        backend_->Click(grid.left + 8 + (slot % 7) * 112 + 20, grid.top + 8 + (slot / 7) * 148 + 20);
+        if (!RunUntil([&] { return kao->GetChosen() == image && kao->IsOkEnabled(); }, 2000)) return false;
+        return ClickUntilDisabled(kao, CNewBushouKaoDlg::kOk);
+      }
+      if (!Click(kao, CNewBushouKaoDlg::kNext)) return false;
+    }
+    return false;
+  }
   int InUse() { return CountNewBushouInUse(Data()); }
   std::vector<int> Children(int parent) {
     std::vector<int> out;
@@ -658,6 +675,63 @@ TEST_F(RegistEditorTest, TheChooserVeilsHeldPortraitsAndOpensOnTheOfficersPage) 
   ASSERT_TRUE(Click(Edit(), CNewBushouEditDlg::kMale));
   EXPECT_EQ(Edit()->GetFace(), male);
   EXPECT_EQ(tavo::test::CompareGolden("regist_kao", picture), "");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// The chooser's spare portraits after the pool's, for either sex, are
+// stored with the officer made, and his sex changed and changed back in
+// the registered editor gives his spare portrait back.
+TEST_F(RegistEditorTest, ASpareChosenPortraitIsStoredAndKeptAcrossASexChange) {
+  const struct {
+    int female, face;
+  } kCases[] = {{0, 4267}, {0, 4287}, {1, 4288}, {1, 4296}};
+  ASSERT_TRUE(ToTitleMenu());
+  ASSERT_TRUE(OpenList());
+  const char* kGiven[] = {"壹", "貳", "參", "肆"};
+  std::vector<int> made;
+  for (int i = 0; i < 4; ++i) {
+    const auto& c = kCases[i];
+    SCOPED_TRACE(c.face);
+    ASSERT_TRUE(NewOfficer());
+    if (c.female) {
+      ASSERT_TRUE(Click(Edit(), CNewBushouEditDlg::kFemale));
+    }
+    ASSERT_EQ(Edit()->GetGender(), c.female);
+    ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewBushouEditDlg::kChoosePortrait));
+    ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
+    ASSERT_TRUE(ChooseInKao(c.face));
+    ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+    ASSERT_EQ(Edit()->GetFace(), c.face);
+    SetNames(Edit(), "甲", kGiven[i]);
+    const int slot = FindFreeNewBushouId();
+    ASSERT_TRUE(PressOk());
+    CBushou* b = Data()->GetBushou(slot);
+    ASSERT_TRUE(IsNewBushouInUse(b));
+    EXPECT_EQ(b->GetFaceImageId(), c.face);
+    EXPECT_EQ(b->IsFemale() != FALSE, c.female != 0);
+    made.push_back(slot);
+  }
+  // Confirmed, then each one's sex changed and changed back in the
+  // registered editor.
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+  ASSERT_TRUE(OpenHistList());
+  for (int i = 0; i < 4; ++i) {
+    const auto& c = kCases[i];
+    SCOPED_TRACE(c.face);
+    ASSERT_TRUE(OpenRegisteredEdit(made[i]));
+    ASSERT_EQ(RegEdit()->GetFace(), c.face);
+    const int there = c.female ? CRegisteredBushouEditDlg::kMale : CRegisteredBushouEditDlg::kFemale;
+    const int back = c.female ? CRegisteredBushouEditDlg::kFemale : CRegisteredBushouEditDlg::kMale;
+    ASSERT_TRUE(Click(RegEdit(), there));
+    EXPECT_EQ(RegEdit()->GetFemale(), 1 - c.female);
+    EXPECT_EQ(NewBushouFacePool::GenderOf(RegEdit()->GetFace()), 1 - c.female) << RegEdit()->GetFace();
+    ASSERT_TRUE(Click(RegEdit(), back));
+    EXPECT_EQ(RegEdit()->GetFemale(), c.female);
+    EXPECT_EQ(RegEdit()->GetFace(), c.face);
+    ASSERT_TRUE(ClickUntilDisabled(RegEdit(), CRegisteredBushouEditDlg::kCancel));
+    ASSERT_TRUE(RunUntil([&] { return HistList() != nullptr; }, 5000));
+  }
   EXPECT_EQ(ExitGame(), 0);
 }
 

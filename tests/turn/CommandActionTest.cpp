@@ -2,6 +2,9 @@
 // costs, and the command node that never loops on an action it cannot make.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "turn/CommandAction.h"
@@ -203,13 +206,56 @@ TEST(CommandNode, AnActionThatCannotBeMadeEndsTheNode) {
   CStubbornNode::discarded = 0;
   c.root.SetNext(new CStubbornNode(&c.root, CMD_CULTIVATE, c.gov), 1);
   bool ended = false;
-  for (int i = 0; i < 20 && !ended; ++i) {
+  for (int i = 0; i < 4 * CCommandNode::kMaxRefusedInARow && !ended; ++i) {
     c.root.Step();
     ended = c.root.GetChild() == nullptr;
   }
   EXPECT_TRUE(ended);
-  EXPECT_EQ(CStubbornNode::discarded, 1);
+  EXPECT_EQ(CStubbornNode::discarded, CCommandNode::kMaxRefusedInARow);
   EXPECT_EQ(c.root.GetChildResult(), 0);
+}
+
+namespace {
+// Makes its actions in turn, refused or not, while it has any left.
+class CQueueNode : public CCommandNode {
+ public:
+  using CCommandNode::CCommandNode;
+  CTask* MakeAction() override {
+    if (next >= makers.size()) return nullptr;
+    return makers[next++](this);
+  }
+  int AfterAction() override { return next < makers.size() ? 1 : 0; }
+  std::vector<std::function<CTask*(CTask*)>> makers;
+  std::size_t next = 0;
+};
+}  // namespace
+
+// Work that tells a list outside it who worked, as it is freed when it ends.
+class CToldWork : public CGroupCommandAction {
+ public:
+  CToldWork(CTask* parent, CBushou* leader, CBushou* worker, std::vector<int>* told)
+      : CGroupCommandAction(parent, CMD_CULTIVATE, leader, worker), m_told(told) {}
+  void ExecuteParticipant(CBushou* b) override { m_told->push_back(b->GetId()); }
+  std::vector<int>* m_told;
+};
+
+// A refused action does not end the node's walk: the next one it makes runs.
+TEST(CommandNode, ARefusedActionGivesWayToTheNext) {
+  City c;
+  int discarded = 0;
+  std::vector<int> worked;
+  auto* node = new CQueueNode(&c.root, CMD_CULTIVATE, c.gov);
+  node->makers = {[&](CTask* p) -> CTask* { return new CRefusedAction(p, &discarded); },
+                  [&](CTask* p) -> CTask* { return new CToldWork(p, c.gov, c.gen[0], &worked); },
+                  [&](CTask* p) -> CTask* { return new CRefusedAction(p, &discarded); }};
+  c.root.SetNext(node, 1);
+  for (int i = 0; i < 40; ++i) {
+    c.root.Step();
+    if (!c.root.GetChild()) break;
+  }
+  EXPECT_EQ(c.root.GetChild(), nullptr);
+  EXPECT_EQ(discarded, 2);
+  EXPECT_EQ(worked, std::vector<int>{c.gen[0]->GetId()});
 }
 
 TEST(CommandNode, PlanGate) {

@@ -375,6 +375,32 @@ TEST_F(WarPrepareDlgTest, AddIsRefusedBelowTheCostEvenOnADoubleClick) {
   EXPECT_EQ(prepared, 1);
 }
 
+// With every prepared entry in use the add button is not offered, though
+// the points would pay: a click on it could add nothing.
+TEST_F(WarPrepareDlgTest, AddIsNotOfferedWhileEveryPreparedEntryIsInUse) {
+  CWarManager& war = war_->War();
+  const int cost = CWarSakuryaku::GetSakuryakuCost(18);
+  war.SetAttackerBudget(3 * cost);
+  for (int i = 0; i < CWarSakuryakuPrepareDlg::kPreparedSlots; ++i) war.AddSakuryaku(23, 0, -1, -1);
+  CWarSakuryakuPrepareDlg dlg(0, nullptr);
+  BOOL addWhenFull = TRUE, addAfterRemove = FALSE;
+  int pointsAfterClick = -1;
+  Run(dlg, {[&] {
+        Offer(dlg, 18);
+        addWhenFull = dlg.GetAddButton().IsWindowEnabled();
+        Click(dlg, CWarSakuryakuPrepareDlg::kAddId);
+        pointsAfterClick = dlg.GetPoints();
+        Prepared(dlg, 23);
+        Click(dlg, CWarSakuryakuPrepareDlg::kRemoveId);
+        Offer(dlg, 18);
+        addAfterRemove = dlg.GetAddButton().IsWindowEnabled();
+        Click(dlg, IDCANCEL);
+      }});
+  EXPECT_FALSE(addWhenFull);
+  EXPECT_EQ(pointsAfterClick, 3 * cost);
+  EXPECT_TRUE(addAfterRemove);
+}
+
 TEST_F(WarPrepareDlgTest, OkReplacesUnlaidRecordsKeepsTrapsAndRefundsWhatDoesNotFit) {
   CWarManager& war = war_->War();
   const int cost = CWarSakuryaku::GetSakuryakuCost(28);
