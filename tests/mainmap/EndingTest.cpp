@@ -161,7 +161,8 @@ TEST_F(EndingMessageTest, TheUnificationNamesTheCourtRankOnlyWhenTheForceHoldsOn
     int rank;
     std::string named;  // how the force is named before it rules
   };
-  for (const Case& c : {Case{3, "身為" + rank3 + "的" + forceName + "，"}, Case{kNoRankId, "天下。" + forceName + "從此"}}) {
+  for (const Case& c :
+       {Case{3, "身為" + rank3 + "的" + forceName + "，"}, Case{kNoRankId, "天下。" + forceName + "從此"}}) {
     SCOPED_TRACE(c.rank);
     force->SetRank(data.GetRank(c.rank));
     PresenterRecord().ClearRecord();

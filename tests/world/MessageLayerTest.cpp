@@ -20,7 +20,7 @@ namespace {
 
 // The message language's names of the nine parameter kinds.
 constexpr std::array<const char*, 9> kKinds = {"officer", "province", "emperor", "treasure", "force",
-                                                "title",   "city",     "rank",    "place"};
+                                               "title",   "city",     "rank",    "place"};
 
 struct MessageLayer : ::testing::Test {
   void SetUp() override {
@@ -86,15 +86,15 @@ TEST_F(MessageLayer, OfficerFormatsAsAParameter) {
 TEST_F(MessageLayer, NoneObjectsOfEveryKindLeaveTheirSlotUnset) {
   CToshi* t = doc.MakeToshi(3, "ye");
   CKunshu* k = doc.MakeKunshu(0, doc.MakeBushou(0, "cao", STATUS_KUNSHU), t);
-  const CGameObject* const nones[] = {NoneBushou(),   NoneShuu(),  NoneKoutei(), NoneItem(), NoneKunshu(),
+  const CGameObject* const nones[] = {NoneBushou(),  NoneShuu(),  NoneKoutei(), NoneItem(), NoneKunshu(),
                                       NoneShougun(), NoneToshi(), NoneRank(),   NoneSpot()};
   for (std::size_t i = 0; i < kKinds.size(); ++i) {
     SCOPED_TRACE(kKinds[i]);
     EXPECT_STREQ(GetMessageText(100, 1, nones[i]), ".");
     const DWORD read = static_cast<DWORD>(110 + i);
-    // The error text, its dots in Big5.
+    const std::string dot = "\xA1\x45";  // the error text's dot in Big5
     EXPECT_EQ(std::string(GetMessageText(read, 1, nones[i])),
-              "\xA1\x45" "ErrorCode[" + std::to_string(read) + "]\xA1\x45\xA1\x45");
+              dot + "ErrorCode[" + std::to_string(read) + "]" + dot + dot);
   }
   // Set ones answer 1: the officer, the force and the city the game passes.
   EXPECT_STREQ(GetMessageText(100, 3, k->GetRuler(), k, t), "ofc.");
