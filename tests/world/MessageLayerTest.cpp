@@ -10,6 +10,7 @@
 #include "engine/EngineServices.h"
 #include "engine/MessageManager.h"
 #include "tests/support/WorldFixture.h"
+#include "tools/Big5.h"
 #include "tools/MessageCompiler.h"
 #include "world/MessageWorld.h"
 #include "world/WorldServices.h"
@@ -92,9 +93,9 @@ TEST_F(MessageLayer, NoneObjectsOfEveryKindLeaveTheirSlotUnset) {
     SCOPED_TRACE(kKinds[i]);
     EXPECT_STREQ(GetMessageText(100, 1, nones[i]), ".");
     const DWORD read = static_cast<DWORD>(110 + i);
-    const std::string dot = "\xA1\x45";  // the error text's dot in Big5
-    EXPECT_EQ(std::string(GetMessageText(read, 1, nones[i])),
-              dot + "ErrorCode[" + std::to_string(read) + "]" + dot + dot);
+    std::string error;  // the error text as the game writes it, in Big5
+    tavo::tool::Utf8ToBig5("‧ErrorCode[" + std::to_string(read) + "]‧‧", error);
+    EXPECT_EQ(std::string(GetMessageText(read, 1, nones[i])), error);
   }
   // Set ones answer 1: the officer, the force and the city the game passes.
   EXPECT_STREQ(GetMessageText(100, 3, k->GetRuler(), k, t), "ofc.");
