@@ -367,7 +367,7 @@ CBushou* CTavoDoc::ChooseBushou(const char* caption, const CBushouList& list, co
     if (columns[i] >= 0 && columns[i] < 256) ids.push_back(static_cast<BYTE>(columns[i]));
   CBushouList chosen(10);
   const int ok = AppServices().listChooser->ChooseFromList(chosen, list, 1, caption, ids.empty() ? nullptr : ids.data(),
-                                                           static_cast<int>(ids.size()), "候選", nullptr);
+                                                           static_cast<int>(ids.size()), "情報", nullptr);
   return ok == 1 && !chosen.IsEmpty() ? chosen.GetHead() : NoneBushou();
 }
 

@@ -50,7 +50,12 @@ const CMessageWorld g_defaultWorld;
 CMessageManager* g_general = nullptr;
 CMessageManager* g_officerLines = nullptr;
 
-bool IsValidObject(const CMessageObject* o) { return o && o->IsValid(); }
+// As the world's tests do: a kind's none object is never set, whatever its
+// own test answers (provinces and general titles keep the bare test, and the
+// none court rank keeps id 0, which a rank's test accepts).
+bool IsValidObject(const CMessageObject* o) {
+  return o && o != CMessageManager::GetNoneObject(o->GetTypeCode()) && o->IsValid();
+}
 
 }  // namespace
 

@@ -199,8 +199,12 @@ void CEndingProcess::ClassifyPlayerOfficer(CBushou* o, int index) {
 }
 
 bool CEndingProcess::IsRulerUnloved(CBushou* o) {
+  // The force's own list (city by city), so that equal merit keeps its order.
   std::vector<CBushou*> others;
-  Officers(others, false);
+  CBushouList members(50);
+  if (IsValidKunshu(m_force)) m_force->GetBushouList(members);
+  for (CGameObject* m : members)
+    if (m != m_ruler) others.push_back(static_cast<CBushou*>(m));
   if (others.size() <= 4) return false;
   std::vector<long long> keys;
   for (CBushou* b : others) keys.push_back(MeritKey(b, m_ruler));

@@ -261,6 +261,7 @@ BOOL CGameListCtrl::InsertObjectRow(int row, CGameObject* object) {
   if (!object) return FALSE;
   const int def = GetDefaultColumn();
   CString text = CutText(def >= 0 ? object->GetColumnTextPtr(def) : "");
+  // A row the test names starts unavailable, never checked (see SetPreselectPredicate).
   const UINT state = object->IsPreselected() ? kRowUnavailable : (IsMultiChoice() ? kRowUnchecked : kRowNoBox);
   LVITEM it;
   it.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;

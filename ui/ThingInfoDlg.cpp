@@ -35,7 +35,13 @@ class CPicturePlace : public CSkillIconPlace {
   BOOL SetImageId(int image, int sprite, int mode) override {
     CSkillIconPlace::SetImageId(image, sprite, mode);
     CInfoPicture* picture = m_dialog->GetPicture(controlId);
+    // The window's own picture (one column): see CIconPlace in
+    // SkillIconStatics.cpp for why the row's second phase is not cut.
     return picture && image >= 0 && picture->UseImage(image);
+  }
+  void Enable(BOOL on) override {
+    CSkillIconPlace::Enable(on);
+    if (CInfoPicture* picture = m_dialog->GetPicture(controlId)) picture->EnableWindow(on);
   }
   void ClearImage(int mode) override {
     CSkillIconPlace::ClearImage(mode);

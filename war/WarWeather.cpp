@@ -1,6 +1,8 @@
 #include "war/WarWeather.h"
 
 #include "engine/Random.h"
+#include "world/Shuu.h"
+#include "world/Toshi.h"
 
 namespace {
 const char* const kWeatherNames[5] = {"晴", "陰", "雨", "豪雨", "雪"};
@@ -27,4 +29,13 @@ int CWarWeather::DrawMonthlyWind(int month) {
   for (int i = 0; i < 8; ++i)
     if (r < bounds[i]) return kWindOfColumn[i];
   return kWindNone;
+}
+
+bool CWarWeather::HasSnowyWinter(const CToshi* city, int month) {
+  static constexpr int kNorthern[] = {0, 1, 2, 3, 4, 6, 8, 9, 10};
+  if (month < 10 || month > 12 || !IsValidToshi(city) || !IsValidShuu(city->GetShuu())) return false;
+  const int id = city->GetShuu()->GetId();
+  for (int p : kNorthern)
+    if (p == id) return true;
+  return false;
 }

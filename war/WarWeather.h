@@ -5,6 +5,8 @@
 enum WarWeatherKind { kWeatherUnset = -1, kWeatherFair, kWeatherCloudy, kWeatherRain, kWeatherHeavyRain, kWeatherSnow };
 constexpr int kWindNone = 8;
 
+class CToshi;
+
 class CWarWeather : public CObject {
  public:
   void SetWeather(int w) { m_weather = w; }
@@ -24,6 +26,9 @@ class CWarWeather : public CObject {
   // The wind of a month 1-12 from the season's table (one main-stream draw);
   // 無風 without a draw for any other month.
   static int DrawMonthlyWind(int month);
+  // Months 10-12 in a northern province; a city without a province (the
+  // none province) has none.
+  static bool HasSnowyWinter(const CToshi* city, int month);
 
  private:
   int m_weather = kWeatherUnset;

@@ -157,7 +157,10 @@ extern bool recordLoading;
 }
 inline bool IsRecordLoading() { return world_state::recordLoading; }
 
-// A list control's hook that decides which rows start checked.
+// A list control's hook that names the rows that cannot be chosen: such a
+// row starts marked unavailable (no box, greyed), not checked. A checked
+// start would hand the caller rows the player never picked; a caller passes
+// this test for the rows he may not take.
 using PreselectPredicate = int (*)(const CGameObject*);
 PreselectPredicate SetPreselectPredicate(PreselectPredicate predicate);
 

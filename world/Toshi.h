@@ -258,6 +258,10 @@ class CToshi final : public CGameObject {
   BOOL HasTravellingMerchant() const { return TestEventFlags(0x1000); }
   void SetTravellingMerchant() { SetEventFlags(0x1000); }
   void ClearTravellingMerchant() { ClearEventFlags(0x1000); }
+  // A city has one resident-merchant bit: 0x8000 of the more-flags word,
+  // where the city record stores it and the city editor sets it. The monthly
+  // merchant step reads this bit too, never 0x8000 of the event word, which
+  // nothing sets: one merchant, the one stored and edited.
   BOOL HasResidentMerchant() const { return TestMoreFlags(0x8000); }
   BOOL TestMoreMark() const { return TestMoreFlags(0x4000); }
   BOOL HasMerchant() const;

@@ -9,9 +9,16 @@ namespace {
 class CIconPlace : public CSkillIconPlace {
  public:
   CIconPlace(CDIBStatic* icon, int id) : m_icon(icon) { controlId = id; }
+  // One column, whatever the row asks: our skill icons are single 40 x 24
+  // pictures, and a treasure's row shows only skills it grants, so there is
+  // no second (not held) phase to cut the picture into.
   BOOL SetImageId(int image, int sprite, int mode) override {
     CSkillIconPlace::SetImageId(image, sprite, mode);
     return m_icon->m_hWnd && image >= 0 && m_icon->SetImageId(image, 1, mode);
+  }
+  void Enable(BOOL on) override {
+    CSkillIconPlace::Enable(on);
+    if (m_icon->m_hWnd) m_icon->EnableWindow(on);
   }
   void ClearImage(int mode) override {
     CSkillIconPlace::ClearImage(mode);

@@ -57,7 +57,7 @@ TEST_F(AppointDialogTest, TheTreasureShowsItsEffectAndItsSkills) {
     else
       dlg = std::make_unique<CBosshuuCommandDlg>(ruler_, items, nullptr);
     CString effect, help;
-    BOOL iconShown = FALSE, oneLine = TRUE;
+    BOOL iconShown = FALSE, oneLine = TRUE, iconEnabled = FALSE, emptyEnabled = TRUE;
     int icons = 0;
     WhenIdle({[&] {
                 // The description and the note wrap over their boxes' lines.
@@ -65,6 +65,8 @@ TEST_F(AppointDialogTest, TheTreasureShowsItsEffectAndItsSkills) {
                           (dlg->GetDlgItem(r.effectId + 7)->GetStyle() & SS_CENTERIMAGE);
                 dlg->GetDlgItem(r.effectId)->GetWindowText(effect);
                 iconShown = dlg->GetDlgItem(r.firstIconId)->IsWindowVisible();
+                iconEnabled = dlg->GetDlgItem(r.firstIconId)->IsWindowEnabled();
+                emptyEnabled = dlg->GetDlgItem(r.firstIconId + 2)->IsWindowEnabled();
                 icons = dlg->GetSkillRow().GetCount();
                 dlg->GetControlHelpText(r.firstIconId + 1, help);
               },
@@ -72,6 +74,8 @@ TEST_F(AppointDialogTest, TheTreasureShowsItsEffectAndItsSkills) {
     dlg->DoModal();
     EXPECT_EQ(std::string(effect.GetString()), Big5("智力 +5")) << "the ability, not the kind";
     EXPECT_TRUE(iconShown);
+    EXPECT_TRUE(iconEnabled) << "a shown skill is enabled";
+    EXPECT_FALSE(emptyEnabled) << "an empty place is disabled";
     EXPECT_FALSE(oneLine);
     EXPECT_EQ(icons, 2);
     EXPECT_EQ(std::string(help.GetString()), "M" + std::to_string(GetSkillIconMessage(3))) << "the second skill's help";

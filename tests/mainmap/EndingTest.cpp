@@ -2,11 +2,22 @@
 // order of the messages and scenes it plays.
 #include <gtest/gtest.h>
 
+#include "app/TavoDoc.h"
+#include "engine/EngineServices.h"
+#include "engine/MessageManager.h"
 #include "mainmap/Ending.h"
+#include "tests/platform/WinTestSupport.h"
+#include "tests/support/SharedKits.h"
 #include "tests/support/WorldFixture.h"
+#include "tools/Big5.h"
+#include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/Kunshu.h"
+#include "world/MessageWorld.h"
+#include "world/PresentationRecorder.h"
+#include "world/Rank.h"
+#include "world/SaveFile.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -110,6 +121,81 @@ TEST_F(EndingTest, PickerTiesGoToTheLowerNumberAndEmptyListsToFigures) {
   Vassal(8, STATUS_IPPAN, 1);
   Vassal(9, STATUS_IPPAN, 1);
   EXPECT_FALSE(p.IsRulerUnloved(ruler_));
+}
+
+// The document's root task: the ending runs under it, as under the game's.
+class CEndingRoot : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {}
+};
+
+class EndingMessageTest : public PlatformTest {};
+
+// The unification as the player reads it, from the game's messages on the
+// sample world: a force with a court rank is named by it, one without
+// (rank 20, "無") is not.
+TEST_F(EndingMessageTest, TheUnificationNamesTheCourtRankOnlyWhenTheForceHoldsOne) {
+  std::filesystem::path folder;
+  ASSERT_EQ(tavo::test::SharedMessageKit(&folder), "");
+  CMessageManager messages((folder / "M_Msg.gd").string().c_str());
+  ASSERT_TRUE(messages.Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
+  SetMessageManagers(&messages, nullptr);
+  EngineServices().messageWorld = WorldMessageWorld();
+  const std::vector<std::uint8_t> body = tavo::tool::BuildScenarioBody(0, 1);
+  auto doc = std::make_unique<CTavoDoc>();
+  SetGameDoc(doc.get());
+  CGameData& data = *doc->GetGameData();
+  data.InitRecordIds();
+  ReadWholeBody(data, BodyLayout::Scenario, body.data());
+  // The first force holds every city.
+  CKunshu* force = nullptr;
+  for (int i = 0; i < kToshiCount && !force; ++i)
+    if (CToshi* t = data.GetToshi(i); IsValidToshi(t) && IsValidKunshu(t->GetKunshu())) force = t->GetKunshu();
+  ASSERT_NE(force, nullptr);
+  for (int i = 0; i < kToshiCount; ++i)
+    if (CToshi* t = data.GetToshi(i); IsValidToshi(t)) t->SetKunshu(force);
+  const std::string forceName = tavo::tool::Big5ToUtf8(force->GetName());
+  const std::string rank3 = tavo::tool::Big5ToUtf8(data.GetRank(3)->GetName());
+  struct Case {
+    int rank;
+    std::string named;  // how the force is named before it rules
+  };
+  for (const Case& c :
+       {Case{3, "身為" + rank3 + "的" + forceName + "，"}, Case{kNoRankId, "天下。" + forceName + "從此"}}) {
+    SCOPED_TRACE(c.rank);
+    force->SetRank(data.GetRank(c.rank));
+    PresenterRecord().ClearRecord();
+    CEndingRoot root(doc.get());
+    CEndingProcess p(&root);
+    while (p.GetState() != CEndingProcess::kSwitchToEnding) p.Run();
+    std::vector<std::string> shown;
+    for (const PresentedEntry& e : PresenterRecord().Entries())
+      if (e.kind == "message") shown.push_back(tavo::tool::Big5ToUtf8(e.text.value_or("")));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(c.named), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[0].find("無的"), std::string::npos) << shown[0];
+  }
+  SetGameDoc(nullptr);
+  doc.reset();
+  EngineServices().messageWorld = HeadlessMessageWorld();
+  SetMessageManagers(nullptr, nullptr);
+}
+
+// The ruler's five leading officers are taken in the force's own list
+// (city by city), equal merit keeping that order: here the one officer he
+// loves stays in the second city and falls out of the five.
+TEST_F(EndingTest, TheRulersLeadingFiveKeepTheForcesListOrderOnEqualMerit) {
+  CBushou* friendFar = doc_.MakeBushou(1, "V", STATUS_IPPAN, force_, other_);
+  Abilities(friendFar, 70, 70, 70, 70);
+  friendFar->SetMeritRaw(100);
+  ruler_->SetPlayerIndex(0);
+  ruler_->TakePlayerSlot(0);  // a player's officer keeps his intimacies
+  ruler_->SetIntimacy(friendFar, 300);
+  for (int id = 2; id <= 6; ++id) ruler_->SetIntimacy(Vassal(id, STATUS_IPPAN, 100), 0);
+  CEndingProcess p(nullptr);
+  RunToVerdict(p);
+  EXPECT_EQ(p.m_secondKinds[0], 14);
 }
 
 TEST_F(EndingTest, FreeOfficerPlayerEndsWithoutMovie) {

@@ -421,6 +421,10 @@ TEST_F(InfoWindowTest, TreasureAndEquipmentKindWindows) {
   EXPECT_TRUE(treasure->IsItemVisible(4806));
   EXPECT_TRUE(treasure->IsItemVisible(4807));
   EXPECT_FALSE(treasure->IsItemVisible(4808));
+  // A place shows its skill enabled; the empty ones are disabled too.
+  EXPECT_TRUE(treasure->IsItemEnabled(4806));
+  EXPECT_TRUE(treasure->IsItemEnabled(4807));
+  EXPECT_FALSE(treasure->IsItemEnabled(4808));
   CString tip;
   EXPECT_TRUE(treasure->GetControlHelpText(4806, tip));
   EXPECT_FALSE(tip.IsEmpty());
@@ -429,6 +433,7 @@ TEST_F(InfoWindowTest, TreasureAndEquipmentKindWindows) {
   EXPECT_STREQ(treasure->GetItemText(4800), "");
   EXPECT_FALSE(treasure->IsItemVisible(4802));
   EXPECT_FALSE(treasure->IsItemVisible(4806));
+  EXPECT_FALSE(treasure->IsItemEnabled(4806));
 
   // Equipment kinds: the first four specialties of five; a two-skill mask
   // names no skill; the harbour place.

@@ -490,7 +490,7 @@ TEST_F(ListDlgTest, TheDocumentChoosesOfficersOnTheListAndKeepsInformationReques
   useDisplay.reset();
   EXPECT_EQ(chosen, officers.GetAt(2));
   EXPECT_EQ(tab, CGameListCtrl::kCustomTab);
-  EXPECT_EQ(tabName, Big5("候選"));
+  EXPECT_EQ(tabName, Big5("情報"));
 
   doc.ShowBushouInfo(officers.GetAt(3), "CBushouInfoDlg");
   doc.ShowToshiInfo(world_->Data().GetToshi(5), nullptr);

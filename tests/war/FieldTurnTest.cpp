@@ -162,6 +162,21 @@ TEST_F(FieldDayEndTest, NextWeatherDrawsOncePerDayEndWinterOrNot) {
   }
 }
 
+// A defended city without a province (the none province) has no northern
+// winter: the weather follows the ordinary table in month 11 too.
+TEST_F(FieldDayEndTest, ACityWithoutAProvinceHasNoSnowyWinter) {
+  CShuu* own = defenceCity_->GetShuu();
+  defenceCity_->SetShuu(nullptr);
+  for (int seed = 1; seed <= 100; ++seed) {
+    SetRandomSeed(seed);
+    const int w = CWarYasenTurnProcess::ChooseNextWeather(kWeatherFair, 11);
+    SetRandomSeed(seed);
+    const int r = RandomInt(100);
+    EXPECT_EQ(w, r < 60 ? 0 : r < 85 ? 1 : r < 95 ? 2 : 3) << seed;
+  }
+  defenceCity_->SetShuu(own);
+}
+
 TEST_F(FieldDayEndTest, ABurningUnitOnABurningCellBurnsTwice) {
   War().GetWeather()->SetWind(kWindNone);
   CBushou* b = chief_->GetBushou();

@@ -257,6 +257,47 @@ TEST_F(WarAftermathTest, AFallenRulersDeathIsToldOnce) {
   slot->ReleaseSlot();
 }
 
+// A player's ruler taken by a computer defender and executed reads of it
+// once in his chronology, opened at his death; another player reads of it
+// once, naming the city the ruler held, not as the place he fell.
+TEST_F(WarAftermathTest, AnExecutedPlayerRulerReadsOfHisDeathOnce) {
+  CKunshu* third = ThirdForce();
+  ASSERT_NE(third, nullptr);
+  CBushou* prisoner = attacker_->GetRuler();
+  CBushou* watcher = third->GetRuler();
+  CBushou* captorRuler = defender_->GetRuler();
+  Data().GetPlayer(0)->SetBushou(prisoner);
+  Data().GetPlayer(1)->SetBushou(watcher);
+  captorRuler->Dislike(prisoner, 255);  // he is executed once he refuses to serve
+  const std::string held = Utf8(prisoner->GetToshi()->GetName());
+  const auto executions = [](CBushou* b) {
+    std::vector<std::string> lines;
+    CHistoryList list(50);
+    b->CollectHistory(list);
+    for (CGameObject* o : list) {
+      const std::string text = Utf8(static_cast<CHistory*>(o)->GetTextPtr());
+      if (text.find("處斬") != std::string::npos) lines.push_back(text);
+    }
+    return lines;
+  };
+  Block(8);
+  block_.armies[3].lists[1].AddTail(prisoner);
+  PresenterRecord().answers = {0};  // asked to serve, he refuses
+  RunAftermath();
+  ASSERT_TRUE(prisoner->IsDead());
+  bool opened = false;
+  for (const PresentedEntry& e : PresenterRecord().Entries())
+    opened |= e.kind == "chronology" && e.numbers == std::vector<long>{prisoner->GetId()};
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(executions(prisoner), std::vector<std::string>{"被" + Utf8(captorRuler->GetName()) + "處斬。"});
+  const std::vector<std::string> told = executions(watcher);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find(Utf8(prisoner->GetName())), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("坐鎮" + held), std::string::npos) << told[0];
+  Data().GetPlayer(0)->ReleaseSlot();
+  Data().GetPlayer(1)->ReleaseSlot();
+}
+
 TEST_F(WarAftermathTest, AskedPlayerPrisonerWhoRefusesIsAskedAgainUntilTheAnswerStands) {
   CBushou* captorRuler = attacker_->GetRuler();
   captorRuler->SetPlayerIndex(0);

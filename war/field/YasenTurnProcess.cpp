@@ -37,8 +37,6 @@ constexpr int kNormalWeather[5][5] = {{60, 85, 95, 100, 100},
                                       {20, 35, 75, 95, 100}};
 constexpr int kWinterWeather[5][5] = {
     {60, 85, 95, 95, 100}, {5, 65, 85, 85, 100}, {20, 35, 75, 75, 100}, {15, 25, 50, 90, 100}, {20, 30, 55, 55, 100}};
-// The northern provinces, where months 10-12 bring snow.
-constexpr int kWinterProvinces[] = {0, 1, 2, 3, 4, 6, 8, 9, 10};
 
 int CurrentMonth() {
   CGameData* data = GetGameDataOfDoc();
@@ -244,15 +242,8 @@ bool CWarYasenTurnProcess::Supplies() {
 int CWarYasenTurnProcess::ChooseNextWeather(int weather, int month) {
   const int r = RandomInt(100);
   const int today = (weather >= 0 && weather <= 4) ? weather : 0;
-  bool winter = false;
-  if (month >= 10 && month <= 12) {
-    const CWarManager* war = GetWarManager();
-    const CToshi* city = war ? war->GetDefenceCity() : nullptr;
-    const CShuu* shuu = IsValidToshi(city) ? city->GetShuu() : nullptr;
-    if (shuu && shuu->IsValid())
-      winter = std::find(std::begin(kWinterProvinces), std::end(kWinterProvinces), shuu->GetId()) !=
-               std::end(kWinterProvinces);
-  }
+  const CWarManager* war = GetWarManager();
+  const bool winter = CWarWeather::HasSnowyWinter(war ? war->GetDefenceCity() : nullptr, month);
   const int(&row)[5] = winter ? kWinterWeather[today] : kNormalWeather[today];
   for (int w = 0; w < 5; ++w)
     if (r < row[w]) return w;

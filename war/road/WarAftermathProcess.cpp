@@ -533,10 +533,13 @@ void CWarAftermathProcess::Execute(CBushou* prisoner, CKunshu* captor, int kind)
   for (int i = 0; data && i < kPlayerCount; ++i) {
     CBushou* p = data->GetPlayerBushou(i);
     if (!IsValidBushou(p)) continue;
-    if (p == prisoner) p->AddHistory(FormatWorldMessage(46189, {p, ruler}), 0, 15, -1, -1);
-    if (prisoner->IsKunshu())
+    // One line each: the prisoner reads of his own death only once, even
+    // when he was a ruler.
+    if (p == prisoner)
+      p->AddHistory(FormatWorldMessage(46189, {p, ruler}), 0, 15, -1, -1);
+    else if (prisoner->IsKunshu())
       p->AddHistory(FormatWorldMessage(47042, {p, prisoner, ruler, prisoner->GetToshi()}), 0, 31, -1, -1);
-    if (p != prisoner && prisoner->IsRelativeOf(p))
+    else if (prisoner->IsRelativeOf(p))
       p->AddHistory(FormatWorldMessage(47040, {p, prisoner, ruler}), 0, 31, -1, -1);
   }
   if (bothValid) captor->SubFriendship(own, prisoner->IsKunshu() ? 10 : 5);

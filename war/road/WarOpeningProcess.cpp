@@ -460,11 +460,7 @@ int CWarOpeningProcess::ChooseWeather() {
   if (m_target->HasFlood()) return 2;
   const int r = RandomInt(100);
   const int month = RoadMonth();
-  const CShuu* shuu = m_target->GetShuu();
-  const int province = shuu && shuu->IsValid() ? shuu->GetId() : -1;
-  static constexpr int kSnowy[] = {0, 1, 2, 3, 4, 6, 8, 9, 10};
-  const bool snowy =
-      month >= 10 && month <= 12 && std::find(std::begin(kSnowy), std::end(kSnowy), province) != std::end(kSnowy);
+  const bool snowy = CWarWeather::HasSnowyWinter(m_target, month);
   if (r < 60) return 0;
   if (r < 85) return 1;
   if (snowy) return r < 90 ? 2 : 4;
