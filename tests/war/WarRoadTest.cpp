@@ -15,6 +15,7 @@
 #include "war/road/WarSequenceProcess.h"
 #include "war/road/WarUnownedCityProcess.h"
 #include "war/road/WarYasenSetupProcess.h"
+#include "world/Koutei.h"
 #include "world/Kunshu.h"
 #include "world/RecordingDocLink.h"
 
@@ -682,6 +683,31 @@ TEST_F(AutoFieldTest, StratagemPurchaseEndsWhenNothingUsableIsAffordable) {
   War().SetAttackerBudget(15);
   task.BuyStratagems(0);
   EXPECT_GE(War().GetAttackerBudget(), 0);
+}
+
+// The defender's edict is bought only in the name of an emperor who
+// lives: holding his city after he is gone gives none.
+TEST_F(AutoFieldTest, TheDefenderBuysAnEdictOnlyUnderALivingEmperor) {
+  War().SetArmyToshi(0, attackCity_);
+  War().SetArmyToshi(3, defenceCity_);
+  Lined(Defender(0), 3, 0, 0, kRoleSoudaishou);
+  CKoutei* emperor = Data().GetKoutei(0);
+  ASSERT_TRUE(IsValidKoutei(emperor));
+  const std::string name = emperor->GetName();
+  CToshi* keptCity = emperor->GetToshi();
+  emperor->SetToshi(defenceCity_);
+  ASSERT_TRUE(defenceCity_->GetKunshu()->HoldsKoutei());
+  for (const bool reigns : {true, false}) {
+    SCOPED_TRACE(reigns);
+    emperor->SetName(reigns ? name.c_str() : "");
+    War().ClearAllSakuryaku();
+    War().SetDefenderBudget(5000);
+    CWarYasenSetupProcess task(root_.get(), 0);
+    task.BuyStratagems(3);
+    EXPECT_EQ(War().HasSakuryaku(19, 3), reigns);
+  }
+  emperor->SetName(name.c_str());
+  emperor->SetToshi(keptCity);
 }
 
 // ---- a whole war ----
