@@ -300,6 +300,41 @@ TEST_F(WarRoadTest, UnitsAreAddedCommanderFirstThenBySoldiersAdvisorKeepingHisPl
   }
 }
 
+// Without a strategist among them the defenders' advisor is the wisest who
+// does not command, and the army is left in order of wits: of officers
+// with equal soldiers the wiser takes the earlier slot.
+TEST_F(WarRoadTest, TheDefendersAdvisorIsTheWisestAndTheArmyStaysInOrderOfWits) {
+  CBushou* bold = Defender(0);  // the highest score: commander
+  CBushou* keen = Defender(1);  // the second score
+  CBushou* wise = Defender(2);  // the lowest score, the wisest
+  const struct {
+    CBushou* b;
+    int war, wit;
+  } rows[] = {{bold, 95, 50}, {keen, 70, 60}, {wise, 10, 90}};
+  CBushouList army(50);
+  for (const auto& r : rows) {
+    r.b->SetSoldiersRaw(3000);
+    for (int i : {0, 1}) {
+      r.b->SetBaseAbilityRaw(i, i == 0 ? r.war : r.wit);
+      r.b->SetAbilityRaw(i, i == 0 ? r.war : r.wit);
+    }
+    r.b->ClearWarCommander(), r.b->ClearWarAdvisor();
+    army.AddTail(r.b);
+  }
+  CKunshu* owner = defenceCity_->GetKunshu();
+  CBushou* strategist = owner->GetGunshi();
+  owner->SetGunshi(NoneBushou());
+  CWarOpeningProcess opening(root_.get(), Army(1), Attacker(0), CBushouList(50), NoneBushou(), defenceCity_);
+  opening.ChooseCommanders(army, bold);
+  opening.AddArmyButai(army, 3);
+  owner->SetGunshi(strategist);
+  ASSERT_EQ(keen->GetIntelligence(), 60);
+  EXPECT_TRUE(bold->IsWarCommander());
+  EXPECT_TRUE(wise->IsWarAdvisor());
+  const CBushou* order[] = {bold, wise, keen};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(War().GetButai(i)->GetBushou(), order[i]) << i;
+}
+
 TEST_F(WarRoadTest, LeaderlessReinforcementIsSkippedAndEntryPointsFollowTheNeighbourSlot) {
   CBushouList army = Army(1);
   CBushouList reinforcement(50);
