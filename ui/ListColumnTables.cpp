@@ -387,6 +387,9 @@ const ListTabDef kSoubiTabs[2] = {
 };
 const ListTabSet kSoubiTabSet = {2, kSoubiTabs, 1};
 
+// The war list's text columns are C (centred) like every other list's:
+// alignment 2 means centred to the list control, and reading it as
+// left-aligned for this one table would set the war list apart.
 const ListColumnDef kWarButaiColumns[92] = {
     {"姓名", 9, C},  // 0
     {"軍種", 13, C},  // 1

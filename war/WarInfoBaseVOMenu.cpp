@@ -177,12 +177,16 @@ CString CWarInfoBaseVOMenu::GetItemText(int id) const {
     case 3229:
     case 3233:
       return Number(war->SumArmyHeishi(main + (id - 3225) / 4, false));
+    // An army the side does not have is named by dashes, as a missing
+    // commander is: the none force's empty name would leave a bare 軍.
     case 3227:
-      return ArmyName(IsValidBushou(war->GetArmyBushou(main + 1))
-                          ? (attacker ? war->GetAttackerKunshu() : war->GetDefenderKunshu())
-                          : NoneKunshu());
-    case 3231:
-      return ArmyName(OwnerOf(war->GetArmyToshi(main + 2)));
+      return IsValidBushou(war->GetArmyBushou(main + 1))
+                 ? ArmyName(attacker ? war->GetAttackerKunshu() : war->GetDefenderKunshu())
+                 : CString(kTextDash4);
+    case 3231: {
+      CKunshu* ally = OwnerOf(war->GetArmyToshi(main + 2));
+      return IsValidKunshu(ally) ? ArmyName(ally) : CString(kTextDash4);
+    }
     default:
       break;
   }

@@ -218,6 +218,13 @@ int CWarManager::FrontClass(int side) const {
   return has[0] ? 0 : (has[1] ? 1 : 2);
 }
 
+// The siege reach tests take the target first and the acting unit second,
+// as the siege commands and the siege turn call them: below `a` is the
+// target and `t` the actor, and the troop kind each rule reads (kt) is the
+// actor's. Loyal against loyal, the target must stand in the rank of the
+// acting side's front class. Read with the actor first, the same rules
+// would hold the target's class against its own side's front instead; the
+// war manager's rules as written, and its callers' order, are kept.
 bool CWarManager::CanSiegeMelee(const CWarButai* a, const CWarButai* t) const {
   if (!a || !t || !a->IsActive() || !t->IsActive()) return false;
   const int kt = t->GetHeika();
@@ -294,7 +301,8 @@ void CWarManager::SplitSiegeTargets(const CWarButai* s, const CWarButaiList& fro
   unreachable.RemoveAll();
   for (CGameObject* e : from) {
     auto* u = static_cast<CWarButai*>(e);
-    (CanSiegeMelee(s, u) || CanSiegeShoot(s, u) ? reachable : unreachable).AddTail(u);
+    // The unit sorted is the target, the striker acts: target first.
+    (CanSiegeMelee(u, s) || CanSiegeShoot(u, s) ? reachable : unreachable).AddTail(u);
   }
 }
 void CWarManager::SplitSiegeShotTargets(const CWarButai* s, const CWarButaiList& from, CWarButaiList& others,
@@ -303,7 +311,7 @@ void CWarManager::SplitSiegeShotTargets(const CWarButai* s, const CWarButaiList&
   shootable.RemoveAll();
   for (CGameObject* e : from) {
     auto* u = static_cast<CWarButai*>(e);
-    (CanSiegeShoot(s, u) ? shootable : others).AddTail(u);
+    (CanSiegeShoot(u, s) ? shootable : others).AddTail(u);
   }
 }
 

@@ -435,7 +435,13 @@ bool SetupSenjutsuWar(int b, CBushou* o) {
   war->SetCampaignBattle(b);
   war->ClearCampaignEvents();
   war->SetCampaignPair(0, 0);
-  for (int k = 0; k < 6; ++k) war->SetArmyToshi(k, r.GetArmyToshi(k));
+  // The defended city first: a later army's entry cells are counted among
+  // its neighbours when that army's city is set, and with the defended city
+  // still unset the reinforcements and the attackers' ally would have none
+  // and never enter the field.
+  war->SetArmyToshi(3, r.GetArmyToshi(3));
+  for (int k = 0; k < 6; ++k)
+    if (k != 3) war->SetArmyToshi(k, r.GetArmyToshi(k));
   war->SetArmyBushou(0, r.GetKunshuBushou(0));
   war->SetArmyBushou(1, IsValidToshi(r.GetArmyToshi(1)) ? r.GetKunshuBushou(0) : NoneBushou());
   war->SetArmyBushou(2, r.GetKunshuBushou(1));

@@ -4,6 +4,7 @@
 // and battle 0, won by script, shows its closing words and offers battle 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,12 +35,17 @@
 #include "war/InstallWar.h"
 #include "war/SenjutsuMapData.h"
 #include "war/WarButaiList.h"
+#include "war/WarInfoBaseVOMenu.h"
 #include "war/WarManager.h"
+#include "war/operations/view/SakusenPanels.h"
+#include "war/operations/view/WarSakusenView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/Kunshu.h"
 #include "world/Player.h"
 #include "world/SaveFile.h"
 #include "world/Spot.h"
+#include "world/Toshi.h"
 
 namespace {
 
@@ -291,10 +297,12 @@ TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
   // The field battle begins: the script takes the defenders' troops.
-  ASSERT_TRUE(RunUntil([&] {
-    CWarManager* war = GetWarManager();
-    return war && war->GetCampaignBattle() == 0 && war->TestFlag(kWarFieldShown);
-  }, 60000));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        CWarManager* war = GetWarManager();
+        return war && war->GetCampaignBattle() == 0 && war->TestFlag(kWarFieldShown);
+      },
+      60000));
   CWarManager* war = GetWarManager();
   EXPECT_TRUE(war->IsAttackerPlayerArmy());
   EXPECT_TRUE(Shown(41245)) << "the opening dialogue";
@@ -319,6 +327,121 @@ TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
   EXPECT_EQ(ShownButtons(page), two);
 }
 
+// 牛渚攻防戰, chosen from the page and played: the operations screen shows
+// the attackers' reinforcement where it will enter; in the field it waits
+// for its day, then enters and is announced, as does every later army.
+TEST_F(SenjutsuCampaignTest, TheLaterArmiesEnterTheFieldOnTheirDay) {
+  constexpr int kBattle = 5;
+  CSenjutsuCampaignDlg* page = ToCampaignPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(ClickShaped(&page->GetTab(1), [&] { return page->GetChain() == 1; }));
+  ASSERT_TRUE(ClickShaped(&page->GetBattleButton(0), [&] { return page->GetChosenBattle() == kBattle; }));
+  ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
+  const auto battle = [](std::uint32_t flag) {
+    CWarManager* war = GetWarManager();
+    return war && war->GetCampaignBattle() == kBattle && war->TestFlag(flag) && war->GetResult() == -1 ? war : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return battle(kWarOperations) != nullptr; }, 60000));
+  // The later armies' officers.
+  std::vector<CBushou*> later;
+  for (int i = 0; i < kWarButaiSlots; ++i)
+    if (CWarButai* u = GetWarManager()->GetButai(i); u->HasBushou() && u->GetArmyKind() != 0 && u->GetArmyKind() != 3)
+      later.push_back(u->GetBushou());
+  ASSERT_FALSE(later.empty());
+  EXPECT_TRUE(std::any_of(later.begin(), later.end(), [&](CBushou* b) {
+    return GetWarManager()->FindButaiOfBushou(b)->GetArmyKind() == 1;
+  })) << "the reinforcement the operations screen lists";
+  const auto allIn = [&](CWarManager* war) {
+    return war && std::all_of(later.begin(), later.end(),
+                              [&](CBushou* b) { return war->FindButaiOfBushou(b)->GetState() != kButaiWaiting; });
+  };
+  EXPECT_TRUE(RunUntil([&] { return allIn(battle(kWarOperations)); }, 5000)) << "on the operations map";
+
+  // The field: they wait again for their day. The defenders are kept in
+  // heart so that the battle lasts until then.
+  ASSERT_TRUE(RunUntil([&] { return battle(kWarFieldShown) != nullptr; }, 60000));
+  CWarManager* war = battle(kWarFieldShown);
+  int due = 0;
+  for (CBushou* b : later) {
+    const CWarButai* u = war->FindButaiOfBushou(b);
+    EXPECT_EQ(u->GetState(), kButaiWaiting) << b->GetId();
+    due = std::max(due, u->GetArrivalDay());
+  }
+  // Told by the field's words, or by the battle's own scene.
+  const std::string told = FormatWorldMessage(19056, {war->GetAttackerKunshu(), war->GetArmyKunshu(1)}).GetString();
+  const auto tellings = [&] {
+    const std::vector<std::string> lines = PresenterRecord().Lines();
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(told) != std::string::npos || l.rfind("scene-line|", 0) == 0;
+    });
+  };
+  std::ptrdiff_t before = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        CWarManager* w = battle(kWarFieldShown);
+        if (w) w->SetDefenderMorale(100);
+        if (w && !allIn(w)) before = tellings();
+        return !w || allIn(w);
+      },
+      1200000));
+  war = battle(kWarFieldShown);
+  ASSERT_NE(war, nullptr) << "the battle ended before every later army came";
+  EXPECT_GE(war->GetDaysLeft(), due - 1) << "they came on their day, or the next when their cells were taken";
+  EXPECT_TRUE(RunUntil([&] { return tellings() > before; }, 60000)) << "the arrival is told";
+}
+
+// The operations screen of the campaign's first battle, at both sizes: the
+// right column names each of the player's side's later armies by its force,
+// and an army the side does not have by the dashes of a missing name, never
+// a bare 軍.
+class SenjutsuOperationsColumnTest : public SenjutsuCampaignTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SenjutsuOperationsColumnTest, AnAbsentArmyIsNamedByDashes) {
+  const bool small = GetParam();
+  // The operations screen the game shows, its panels' templates as it
+  // registers them (an earlier case may have put others in their place).
+  CUseTwin<COperationsScreen> useOperations(WarServices().operationsScreen, GameOperationsScreen());
+  RegisterSakusenPanelTemplates();
+  CSenjutsuCampaignDlg* page = ToCampaignPage(small ? "/M800" : "/M1024");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
+  const auto view = [&] { return Doc() ? dynamic_cast<CWarSakusenView*>(Doc()->GetMainView()) : nullptr; };
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        CWarManager* war = GetWarManager();
+        return war && war->TestFlag(kWarOperations) && view() &&
+               (small ? view()->GetPagePanel() != nullptr : view()->GetInfoMenu() != nullptr);
+      },
+      60000));
+  CVOMenu* shown = view()->GetInfoMenu();
+  if (small) {
+    // The own army's page, chosen with its tab.
+    CWnd* tab = view()->GetPagePanel()->GetDlgItem(3116);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(ClickShaped(tab, [&] { return view()->GetInfoPage(1) != nullptr; }));
+    shown = view()->GetInfoPage(1);
+  }
+  auto* info = dynamic_cast<CWarInfoBaseVOMenu*>(shown);
+  ASSERT_NE(info, nullptr);
+  CWarManager* war = GetWarManager();
+  CWarButai* selected = war->GetSelectedButai();
+  ASSERT_NE(selected, nullptr);
+  const int main = selected->IsAttacker() ? 0 : 3;
+  const bool present[2] = {IsValidBushou(war->GetArmyBushou(main + 1)) != 0,
+                           IsValidKunshu(war->GetArmyToshi(main + 2)->GetKunshu()) != 0};
+  ASSERT_FALSE(present[0] && present[1]) << "the battle has every army, and shows no absent one";
+  for (int k = 0; k < 2; ++k) {
+    const int id = k == 0 ? 3227 : 3231;
+    const CString text = info->GetItemText(id);
+    SCOPED_TRACE(id);
+    if (present[k])
+      EXPECT_GT(text.GetLength(), 2) << text.GetString();
+    else
+      EXPECT_STREQ(text, kTextDash4);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(BothScreens, SenjutsuOperationsColumnTest, ::testing::Bool());
+
 // The last battle of a chain won: its ending plays instead of the selection
 // page, and the editor menu comes back on the start-up's own picture, not
 // the campaign page's.
@@ -329,10 +452,12 @@ TEST_F(SenjutsuCampaignTest, AChainsLastBattleWonPlaysItsEndingAndLeavesOnTheSta
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(ClickShaped(&page->GetBattleButton(4), [&] { return page->GetChosenBattle() == 4; }));
   ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
-  ASSERT_TRUE(RunUntil([&] {
-    CWarManager* war = GetWarManager();
-    return war && war->GetCampaignBattle() == 4 && war->TestFlag(kWarFieldShown);
-  }, 60000));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        CWarManager* war = GetWarManager();
+        return war && war->GetCampaignBattle() == 4 && war->TestFlag(kWarFieldShown);
+      },
+      60000));
   CWarManager* war = GetWarManager();
   const bool defending = war->IsDefenderPlayerArmy();
   for (int i = 0; i < kWarButaiSlots; ++i)
@@ -374,10 +499,12 @@ TEST_F(SenjutsuCampaignTest, AfterAChainIsClearedThePlayerMayLeadAnotherOfficer)
   EXPECT_TRUE(page->GetStart().IsWindowEnabled());
   const int officer = other->GetId();
   ASSERT_TRUE(ClickShaped(&page->GetStart(), [&] { return !page->IsWindowEnabled(); }));
-  ASSERT_TRUE(RunUntil([&] {
-    CWarManager* war = GetWarManager();
-    return war && war->GetCampaignBattle() == 0 && war->TestFlag(kWarOperations);
-  }, 60000));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        CWarManager* war = GetWarManager();
+        return war && war->GetCampaignBattle() == 0 && war->TestFlag(kWarOperations);
+      },
+      60000));
   CWarButai* selected = GetWarManager()->GetSelectedButai();
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(selected->GetBushou()->GetId(), officer);

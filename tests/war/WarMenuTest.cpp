@@ -351,7 +351,7 @@ TEST_F(WarMenuTest, ItemsShowTheWarAsATable) {
       {3228, "0"},
       {3229, "0"},
       {3232, "0"},
-      {3227, ForceArmy(NoneKunshu())},
+      {3227, dash4},  // no reinforcement
       {3239, officer->GetName()},
       {3241, CString(CWarManager::GetArmyKindName(0)) + role},
       {3249, "3000"},

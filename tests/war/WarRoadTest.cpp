@@ -15,6 +15,7 @@
 #include "war/road/WarSequenceProcess.h"
 #include "war/road/WarUnownedCityProcess.h"
 #include "war/road/WarYasenSetupProcess.h"
+#include "world/Koutei.h"
 #include "world/Kunshu.h"
 #include "world/RecordingDocLink.h"
 
@@ -297,6 +298,41 @@ TEST_F(WarRoadTest, UnitsAreAddedCommanderFirstThenBySoldiersAdvisorKeepingHisPl
     EXPECT_EQ(War().GetButai(i)->GetBushou(), order[i]) << i;
     EXPECT_EQ(War().GetButai(i)->GetRole(), roles[i]) << i;
   }
+}
+
+// Without a strategist among them the defenders' advisor is the wisest who
+// does not command, and the army is left in order of wits: of officers
+// with equal soldiers the wiser takes the earlier slot.
+TEST_F(WarRoadTest, TheDefendersAdvisorIsTheWisestAndTheArmyStaysInOrderOfWits) {
+  CBushou* bold = Defender(0);  // the highest score: commander
+  CBushou* keen = Defender(1);  // the second score
+  CBushou* wise = Defender(2);  // the lowest score, the wisest
+  const struct {
+    CBushou* b;
+    int war, wit;
+  } rows[] = {{bold, 95, 50}, {keen, 70, 60}, {wise, 10, 90}};
+  CBushouList army(50);
+  for (const auto& r : rows) {
+    r.b->SetSoldiersRaw(3000);
+    for (int i : {0, 1}) {
+      r.b->SetBaseAbilityRaw(i, i == 0 ? r.war : r.wit);
+      r.b->SetAbilityRaw(i, i == 0 ? r.war : r.wit);
+    }
+    r.b->ClearWarCommander(), r.b->ClearWarAdvisor();
+    army.AddTail(r.b);
+  }
+  CKunshu* owner = defenceCity_->GetKunshu();
+  CBushou* strategist = owner->GetGunshi();
+  owner->SetGunshi(NoneBushou());
+  CWarOpeningProcess opening(root_.get(), Army(1), Attacker(0), CBushouList(50), NoneBushou(), defenceCity_);
+  opening.ChooseCommanders(army, bold);
+  opening.AddArmyButai(army, 3);
+  owner->SetGunshi(strategist);
+  ASSERT_EQ(keen->GetIntelligence(), 60);
+  EXPECT_TRUE(bold->IsWarCommander());
+  EXPECT_TRUE(wise->IsWarAdvisor());
+  const CBushou* order[] = {bold, wise, keen};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(War().GetButai(i)->GetBushou(), order[i]) << i;
 }
 
 TEST_F(WarRoadTest, LeaderlessReinforcementIsSkippedAndEntryPointsFollowTheNeighbourSlot) {
@@ -682,6 +718,31 @@ TEST_F(AutoFieldTest, StratagemPurchaseEndsWhenNothingUsableIsAffordable) {
   War().SetAttackerBudget(15);
   task.BuyStratagems(0);
   EXPECT_GE(War().GetAttackerBudget(), 0);
+}
+
+// The defender's edict is bought only in the name of an emperor who
+// lives: holding his city after he is gone gives none.
+TEST_F(AutoFieldTest, TheDefenderBuysAnEdictOnlyUnderALivingEmperor) {
+  War().SetArmyToshi(0, attackCity_);
+  War().SetArmyToshi(3, defenceCity_);
+  Lined(Defender(0), 3, 0, 0, kRoleSoudaishou);
+  CKoutei* emperor = Data().GetKoutei(0);
+  ASSERT_TRUE(IsValidKoutei(emperor));
+  const std::string name = emperor->GetName();
+  CToshi* keptCity = emperor->GetToshi();
+  emperor->SetToshi(defenceCity_);
+  ASSERT_TRUE(defenceCity_->GetKunshu()->HoldsKoutei());
+  for (const bool reigns : {true, false}) {
+    SCOPED_TRACE(reigns);
+    emperor->SetName(reigns ? name.c_str() : "");
+    War().ClearAllSakuryaku();
+    War().SetDefenderBudget(5000);
+    CWarYasenSetupProcess task(root_.get(), 0);
+    task.BuyStratagems(3);
+    EXPECT_EQ(War().HasSakuryaku(19, 3), reigns);
+  }
+  emperor->SetName(name.c_str());
+  emperor->SetToshi(keptCity);
 }
 
 // ---- a whole war ----

@@ -698,6 +698,11 @@ void CWarYasenView::RefreshWeather() {
     m_list.Add(o);
 }
 
+// The player's own ground: every cell whose floor value belongs to a city
+// of his force. Besides his main army's cells that is the ground of each
+// neighbour of the defended city his force holds, where that city's road
+// enters the field and its later army arrives: it may lie along the
+// enemy's edge, far from any unit of his, and is still his.
 void CWarYasenView::AddTerritoryTints() {
   RemoveByFlags(kFlagTerritory);
   CWarYasenMap* map = GetWarYasenMap();

@@ -420,10 +420,10 @@ void CWarOpeningProcess::ChooseCommanders(CBushouList& list, CBushou* commander)
     strategist->SetWarAdvisor();
     return;
   }
-  CBushouList byWit(50);
-  byWit.Assign(list);
-  SortOfficers(byWit, [](CBushou* b) { return b->GetIntelligence(); });
-  for (CGameObject* o : byWit)
+  // The list itself is sorted by wits, and the steps after take it in that
+  // order: of two officers with equal soldiers the wiser is placed first.
+  SortOfficers(list, [](CBushou* b) { return b->GetIntelligence(); });
+  for (CGameObject* o : list)
     if (o != chief) {
       static_cast<CBushou*>(o)->SetWarAdvisor();
       return;

@@ -34,7 +34,9 @@ CString& AutoLog() {
   return log;
 }
 
-bool ProtectsEmperor(const CKunshu* k) { return IsValidKunshu(k) && k->HoldsKoutei(); }
+// An edict needs an emperor to issue it: holding his city is not enough
+// once he is gone.
+bool ProtectsEmperor(const CKunshu* k) { return IsValidKunshu(k) && IsValidKoutei(k->GetProtectedKoutei()); }
 }  // namespace
 
 const CString& GetAutoFieldBattleLog() { return AutoLog(); }
