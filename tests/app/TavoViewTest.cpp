@@ -105,19 +105,25 @@ TEST_F(TavoViewEdges, TheEdgeCursorStaysWhileThePointerMovesInTheZone) {
   ASSERT_NE(edge(233), nullptr);
   const struct {
     POINT client;
+    bool held;  // the left button
     HCURSOR shown;
   } moves[] = {
-      {{500, 400}, arrow},     {{1010, 400}, edge(233)}, {{1012, 420}, edge(233)}, {{1014, 440}, edge(233)},
-      {{1012, 760}, edge(198)}, {{1014, 758}, edge(198)}, {{500, 400}, arrow},       {{600, 300}, arrow},
+      {{500, 400}, false, arrow},      {{1010, 400}, false, edge(233)}, {{1012, 420}, false, edge(233)},
+      {{1014, 440}, false, edge(233)}, {{1014, 440}, true, edge(235)},  {{1012, 430}, true, edge(235)},
+      {{1010, 420}, true, edge(235)},  {{1010, 420}, false, edge(233)}, {{1012, 760}, false, edge(198)},
+      {{1014, 758}, false, edge(198)}, {{500, 400}, false, arrow},      {{600, 300}, false, arrow},
   };
+  bool held = false;
   for (const auto& m : moves) {
     POINT screen = m.client;
     view->ClientToScreen(&screen);
+    if (m.held != held) backend_->MouseButton(1, m.held, screen.x, screen.y);
+    held = m.held;
     backend_->MouseMove(screen.x, screen.y);
     Drain();
     const POINT last = frame->GetLastMousePos();
     ASSERT_TRUE(last.x == screen.x && last.y == screen.y);
-    EXPECT_EQ(::GetCursor(), m.shown) << m.client.x << "," << m.client.y;
+    EXPECT_EQ(::GetCursor(), m.shown) << m.client.x << "," << m.client.y << (m.held ? " held" : "");
     EXPECT_EQ(backend_->CursorImage() != nullptr, m.shown != arrow) << m.client.x << "," << m.client.y;
   }
 }
