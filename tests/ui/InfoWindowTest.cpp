@@ -286,7 +286,9 @@ TEST_F(InfoWindowTest, CtrlRightDoubleClickOnTheFaceEditsThePlayersTitle) {
     if (g.ctrl) backend_->Key(VK_CONTROL, false);
     Drain();
     EXPECT_EQ(officer->HasPlayerTitle() != 0, g.edits) << g.on << (g.ctrl ? " with Ctrl" : "");
-    if (g.edits) EXPECT_EQ(std::string(officer->GetTitleOrName()), title);
+    if (g.edits) {
+      EXPECT_EQ(std::string(officer->GetTitleOrName()), title);
+    }
     backend_->Advance(1000);  // the next gesture's first click is a click of its own
   }
 }
