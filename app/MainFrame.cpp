@@ -170,6 +170,16 @@ BOOL CMainFrame::OnNcActivate(BOOL active) {
   return CGameFrame::OnNcActivate(active);
 }
 
+// The wipes of a switch let the pointer's moves through, and each asks for
+// a cursor: the wait cursor stays until the switch is over.
+BOOL CMainFrame::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+  if (m_switching && hitTest == HTCLIENT) {
+    ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+    return TRUE;
+  }
+  return CGameFrame::OnSetCursor(wnd, hitTest, message);
+}
+
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
   CGameFrame::OnSize(type, cx, cy);
   // Back from the minimised state: the information windows asked for meanwhile open now.
@@ -264,8 +274,16 @@ bool CMainFrame::SwitchView(CRuntimeClass* viewClass) {
   if (newTavo) newTavo->OnSwitchView(1);
   next->ShowWindow(SW_SHOW);
   if (newTavo) {
+    // The new picture is composed but not copied to the screen: the wipe
+    // uncovers it band by band from the black the old view was wiped to.
+    // Copying it first, or letting the paint that showing the view asked for
+    // copy it during the wipe's waits, would put it all on the screen at
+    // once and leave the wipe nothing to uncover.
     newTavo->ResetUpdate();
-    newTavo->Redraw();
+    if (CDIB* back = newTavo->GetBackBuffer()) {
+      const CRect wiped(0, 0, back->GetWidth(), back->GetHeight());
+      newTavo->ValidateRect(&wiped);
+    }
     newTavo->TransitionIn();
     newTavo->OnAfterEnter();
   }

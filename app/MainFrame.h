@@ -30,12 +30,15 @@ class CMainFrame : public CGameFrame {
   BOOL OnNcActivate(BOOL active) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
+  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
 
   // Makes the view of the class the active view, creating it on first use.
   bool SwitchView(CRuntimeClass* viewClass);
   CView* FindView(CRuntimeClass* viewClass) const;
   void SetLastMousePos(int x, int y) { m_lastMouse = POINT{x, y}; }
   POINT GetLastMousePos() const { return m_lastMouse; }
+  // While a switch runs (the wipes) the wait cursor shows.
+  bool IsSwitching() const { return m_switching; }
   // The game screen: 1024×768 or 800×600 by the application's screen size.
   static SIZE GetGameScreenSize();
 

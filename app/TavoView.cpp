@@ -145,6 +145,20 @@ void CTavoView::OnMouseMove(UINT flags, CPoint pt) {
   CGameView::OnMouseMove(flags, pt);
 }
 
+// Every pointer move first asks the window under it for its cursor, and the
+// window's own answer is the class's plain arrow: while the pointer is in a
+// zone the view scrolls towards, the zone's arrow is the answer instead, or
+// it would show only until the next move.
+BOOL CTavoView::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+  CMainFrame* frame = GetMainFrame();
+  if (hitTest == HTCLIENT && m_edgeScroll && m_cursorId && !(frame && frame->IsSwitching()))
+    if (HCURSOR cursor = ::LoadCursor(AfxGetInstanceHandle(), MAKEINTRESOURCE(m_cursorId))) {
+      ::SetCursor(cursor);
+      return TRUE;
+    }
+  return CGameView::OnSetCursor(wnd, hitTest, message);
+}
+
 void CTavoView::OnDisplayChange() {
   BeginUpdate();
   const CRect before = m_viewRect;

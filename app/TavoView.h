@@ -61,6 +61,7 @@ class CTavoView : public CGameView {
   void OnLButtonDblClk(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
   void OnMouseMove(UINT flags, CPoint pt) override;
+  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
   void OnDisplayChange() override;
 
   // ---- services ----

@@ -169,7 +169,7 @@ int CVOWindow::Present(CDC* dc, const RECT* rect) {
   const CRect buffer(0, 0, m_pBackBuffer->GetWidth(), m_pBackBuffer->GetHeight());
   const bool any = r.IntersectRect(r, buffer);
   if (any) {
-    m_copied.push_back(r);
+    if (m_recordCopies) m_copied.push_back(r);
     const HPALETTE oldPalette = SelectOwnPalette(h, TRUE);
     if (h) ::BitBlt(h, r.left, r.top, r.Width(), r.Height(), m_hMemDC, r.left, r.top, SRCCOPY);
     if (oldPalette) ::SelectPalette(h, oldPalette, TRUE);

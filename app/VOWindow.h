@@ -95,10 +95,16 @@ class CVOWindow : public CView, public CVODisplay {
   CGamePalette* GetPalette() const { return m_pPalette; }
   const std::deque<CRect>& GetDirtyRects() const { return m_dirty; }
 
-  // Every rectangle copied to the screen since the last reset, in client
-  // coordinates (tests and the benchmark count them).
+  // Every rectangle copied to the screen, in client coordinates, since
+  // RecordCopies (tests and the benchmark count them). Nothing is kept
+  // until one asks: a view lives for the session and copies at every
+  // animation step, so a record kept by default would grow while the game
+  // runs.
   const std::vector<CRect>& GetCopiedRects() const { return m_copied; }
-  void ResetCopiedRects() { m_copied.clear(); }
+  void RecordCopies() {
+    m_recordCopies = true;
+    m_copied.clear();
+  }
 
  protected:
   BOOL CreateBackBuffer(CDIB* image);
@@ -123,5 +129,6 @@ class CVOWindow : public CView, public CVODisplay {
   int m_viewKey = 0;
   int m_paletteSource = kPaletteFromImage;
   int m_scrolling = 0;
+  bool m_recordCopies = false;
   std::vector<CRect> m_copied;
 };

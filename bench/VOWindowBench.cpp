@@ -57,7 +57,7 @@ void BM_VOWindowMove50(benchmark::State& state) {
   std::size_t copies = 0;
   for (auto _ : state) {
     const int d = (step++ & 1) ? -6 : 6;
-    window->ResetCopiedRects();
+    window->RecordCopies();
     window->BeginUpdate();
     for (CVisualObject* o : objects) o->SetPosition(o->GetX() + d, o->GetY() + d / 2);
     window->EndUpdate();

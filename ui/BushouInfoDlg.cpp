@@ -244,6 +244,10 @@ BOOL CBushouInfoDlg::OnCmdMsg(UINT id, int code) {
   return CInfoDlg::OnCmdMsg(id, code);
 }
 
+// The troop kinds and the action state have help texts; the face lets the
+// clicks through to the window (the title's gesture below).
+bool CBushouInfoDlg::PictureNotifies(int id) const { return id == kActionState || (id >= 4620 && id <= 4627); }
+
 // Ctrl + right double-click on the face: the player names his officer's
 // title.
 void CBushouInfoDlg::OnRButtonDblClk(UINT flags, CPoint pt) {

@@ -26,6 +26,7 @@ class CBushouInfoDlg : public CInfoDlg {
  protected:
   const Control* GetControls() const override;
   const Caption* GetCaptions() const override;
+  bool PictureNotifies(int id) const override;
 
  private:
   void CloseSubWindows();
@@ -45,6 +46,7 @@ class CBushouHeikaItemInfoDlg : public CInfoDlg {
 
  protected:
   const Control* GetControls() const override;
+  bool PictureNotifies(int) const override { return true; }
 };
 
 class CBushouSkillInfoDlg : public CInfoDlg {
@@ -59,6 +61,7 @@ class CBushouSkillInfoDlg : public CInfoDlg {
 
  protected:
   const Control* GetControls() const override;
+  bool PictureNotifies(int) const override { return true; }
 };
 
 class CBushouRetsudenInfoDlg : public CInfoDlg {

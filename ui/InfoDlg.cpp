@@ -236,7 +236,8 @@ BOOL CInfoDlg::InitControls() {
       }
       case kPicture: {
         auto picture = std::make_unique<CInfoPicture>();
-        if (!picture->Create("Static", "", WS_VISIBLE | SS_NOTIFY, r, this, id)) return FALSE;
+        if (!picture->Create("Static", "", WS_VISIBLE | (PictureNotifies(c->id) ? SS_NOTIFY : 0u), r, this, id))
+          return FALSE;
         picture->SetDrawMode(1, FALSE);
         if (c->image >= 0) picture->UseImage(c->image);
         item = std::move(picture);

@@ -114,6 +114,13 @@ class CInfoDlg : public CTavoDlg {
  protected:
   virtual const Control* GetControls() const = 0;
   virtual const Caption* GetCaptions() const { return nullptr; }
+  // Whether a picture reports the pointer (a notifying static, which has a
+  // help text and takes the clicks on it); the others let the clicks through
+  // to the window, which some windows answer (the officer's face).
+  virtual bool PictureNotifies(int id) const {
+    (void)id;
+    return false;
+  }
 
   // A single-line text is cut on a character boundary to its width; a
   // taller one is wrapped to it.

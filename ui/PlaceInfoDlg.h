@@ -22,6 +22,7 @@ class CToshiInfoDlg : public CInfoDlg {
  protected:
   const Control* GetControls() const override;
   const Caption* GetCaptions() const override;
+  bool PictureNotifies(int) const override { return true; }  // each has its help text
 
  private:
   CToshi* m_toshi;
@@ -43,6 +44,7 @@ class CKunshuInfoDlg : public CInfoDlg {
  protected:
   const Control* GetControls() const override;
   const Caption* GetCaptions() const override;
+  bool PictureNotifies(int) const override { return true; }  // the emperor's mark, with its help text
 
  private:
   CKunshu* m_kunshu;

@@ -167,6 +167,10 @@ void CWarButaiInfoDlg::SetTargetObject(CGameObject* target) {
   for (int id : {kBiography, kSkills, kEquipment}) EnableItem(id, true);
 }
 
+// Only the acted mark has a help text; the face and the status pictures let
+// the clicks through to the window.
+bool CWarButaiInfoDlg::PictureNotifies(int id) const { return id == kActed; }
+
 int CWarButaiInfoDlg::GetHelpMessage(int id) {
   switch (id) {
     case IDOK:

@@ -27,6 +27,7 @@ class CWarButaiInfoDlg : public CInfoDlg {
  protected:
   const Control* GetControls() const override;
   const Caption* GetCaptions() const override;
+  bool PictureNotifies(int id) const override;
 
  private:
   void CloseSubWindows();

@@ -18,8 +18,12 @@ void NullAudioAdvance(DWORD ms);
 DWORD NullAudioTime();
 // false: behave like a machine without sound output (nothing opens).
 void NullAudioSetPresent(bool present);
-// Every stream opened since the last reset, in opening order.
+// Every stream opened since the last reset that asked for a log, in
+// opening order.
 const std::vector<NullAudioStream>& NullAudioLog();
 int NullAudioOpenStreams();
-// Clears the log and the clock and makes the output present again.
-void NullAudioReset();
+// Clears the log and the clock and makes the output present again; keeps a
+// log from now on when `log` is set. Nothing is kept until a reset asks for
+// it: a program playing for hours on the null output would otherwise hold
+// every byte it played.
+void NullAudioReset(bool log = true);

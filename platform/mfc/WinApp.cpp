@@ -60,6 +60,9 @@ void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL) {
 CWinApp::CWinApp(LPCSTR appName) {
   appName_ = appName ? appName : "";
   m_pszAppName = appName_.GetString();
+  // The program's resources are found through its instance handle: without
+  // it every cursor of its own would load as the system's.
+  m_hInstance = ::GetModuleHandle(nullptr);
   g_app = this;
 }
 

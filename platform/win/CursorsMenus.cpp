@@ -61,6 +61,11 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
   return reinterpret_cast<HCURSOR>(kStandardCursor + id);
 }
 
+HMODULE GetModuleHandle(LPCSTR name) {
+  static const auto self = reinterpret_cast<HMODULE>(std::uintptr_t{0x400000});
+  return name ? nullptr : self;
+}
+
 HCURSOR SetCursor(HCURSOR cursor) {
   auto& s = S();
   HCURSOR old = s.currentCursor;

@@ -458,6 +458,9 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
 
 // ---- cursors, menus, sounds ----
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
+// The program's own module (name null): the instance whose resources, the
+// cursors registered at start-up, LoadCursor finds. Null for any other name.
+HMODULE GetModuleHandle(LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 BOOL GetCursorPos(POINT* pt);

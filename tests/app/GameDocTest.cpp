@@ -34,7 +34,7 @@ TEST_F(GameDocTest, SetBackgroundStoresReleasesAndRebuilds) {
   EXPECT_EQ(doc_->GetBackground(42), a);
 
   CVOWindow* w = MakeWindow(40, 30, 0, 42);
-  w->ResetCopiedRects();
+  w->RecordCopies();
   EXPECT_EQ(doc_->SetBackground(a, 42), TRUE);  // the same image: kept, window rebuilt
   EXPECT_EQ(a->GetRefCount(), 2);
   EXPECT_EQ(w->GetCopiedRects().size(), 1u);

@@ -88,6 +88,135 @@ TEST_F(TavoViewEdges, CursorsStepsAndThePauseAfterTheFirstStep) {
   EXPECT_EQ(app_->GetTavoDoc()->GetMainView(), view);
 }
 
+// The pointer moving through the edge zones shows the zone's arrow at every
+// move, not only at the first: each move is first offered the window's own
+// cursor (the plain arrow), which must not win while the pointer is at an
+// edge the map can scroll towards.
+TEST_F(TavoViewEdges, TheEdgeCursorStaysWhileThePointerMovesInTheZone) {
+  ASSERT_TRUE(Start({"/MW"}));
+  CMainFrame* frame = app_->GetMainFrame();
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWideView)));
+  auto* view = dynamic_cast<CWideView*>(app_->GetTavoDoc()->GetMainView());
+  ASSERT_NE(view, nullptr);
+  view->SetEdgeScroll(1);
+  app_->GetTavoDoc()->SetBackground(CreateBlankDIB16(1536, 960, RGB(0, 64, 0)), 0xE900);
+  const HCURSOR arrow = ::LoadCursor(nullptr, IDC_ARROW);
+  auto edge = [](int id) { return ::LoadCursor(AfxGetInstanceHandle(), MAKEINTRESOURCE(id)); };
+  ASSERT_NE(edge(233), nullptr);
+  const struct {
+    POINT client;
+    bool held;  // the left button
+    HCURSOR shown;
+  } moves[] = {
+      {{500, 400}, false, arrow},      {{1010, 400}, false, edge(233)}, {{1012, 420}, false, edge(233)},
+      {{1014, 440}, false, edge(233)}, {{1014, 440}, true, edge(235)},  {{1012, 430}, true, edge(235)},
+      {{1010, 420}, true, edge(235)},  {{1010, 420}, false, edge(233)}, {{1012, 760}, false, edge(198)},
+      {{1014, 758}, false, edge(198)}, {{500, 400}, false, arrow},      {{600, 300}, false, arrow},
+  };
+  bool held = false;
+  for (const auto& m : moves) {
+    POINT screen = m.client;
+    view->ClientToScreen(&screen);
+    if (m.held != held) backend_->MouseButton(1, m.held, screen.x, screen.y);
+    held = m.held;
+    backend_->MouseMove(screen.x, screen.y);
+    Drain();
+    const POINT last = frame->GetLastMousePos();
+    ASSERT_TRUE(last.x == screen.x && last.y == screen.y);
+    EXPECT_EQ(::GetCursor(), m.shown) << m.client.x << "," << m.client.y << (m.held ? " held" : "");
+    EXPECT_EQ(backend_->CursorImage() != nullptr, m.shown != arrow) << m.client.x << "," << m.client.y;
+  }
+}
+
+// The screen's colours as the tests read them, for a view to look at.
+struct ScreenReader : PlatformTest {
+  using PlatformTest::ScreenAt;
+};
+
+// The colours of a band's top line and of its middle line on the screen.
+struct Look {
+  COLORREF top = 0, middle = 0;
+};
+
+// A view that shows a picture of its own once it becomes the active view,
+// and looks at the screen while it transitions in: at the first wipe step
+// and when the wipe is over.
+class CWipedView : public CTavoView {
+  DECLARE_DYNCREATE(CWipedView)
+ public:
+  static constexpr COLORREF kPicture = RGB(0, 160, 0);
+  static constexpr UINT_PTR kLook = 77;
+  void OnSwitchView(int active) override {
+    CTavoView::OnSwitchView(active);
+    if (active) GetTavoDoc()->SetBackground(CreateBlankDIB16(1024, 768, kPicture), 0xE900);
+  }
+  void TransitionIn() override {
+    SetTimer(kLook, 1, nullptr);  // due within the wipe's first step
+    CTavoView::TransitionIn();
+    after = Looks();
+  }
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if (msg == WM_TIMER && wParam == kLook) {
+      KillTimer(kLook);
+      during = Looks();
+      cursorDuring = ::GetCursor();
+      return 0;
+    }
+    return CTavoView::WindowProc(msg, wParam, lParam);
+  }
+  Look Looks() {
+    POINT top{10, 0}, middle{10, 19};  // 768 lines in 20 bands of 39
+    ClientToScreen(&top);
+    ClientToScreen(&middle);
+    return Look{ScreenReader::ScreenAt(top.x, top.y), ScreenReader::ScreenAt(middle.x, middle.y)};
+  }
+  static inline Look during, after;
+  static inline HCURSOR cursorDuring = nullptr;
+};
+IMPLEMENT_DYNCREATE(CWipedView, CTavoView)
+
+// The new screen is uncovered band by band from the black the old one was
+// wiped to: none of it is on the screen before the wipe shows it. The
+// pointer moved meanwhile keeps the wait cursor.
+TEST_F(TavoViewEdges, TheNewScreenIsUncoveredByTheWipe) {
+  ASSERT_TRUE(Start({"/MW"}));
+  CMainFrame* frame = app_->GetMainFrame();
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWideView)));
+  app_->GetTavoDoc()->SetBackground(CreateBlankDIB16(1024, 768, RGB(0, 0, 160)), 0xE900);
+  Drain();
+  CWipedView::during = CWipedView::after = {};
+  CWipedView::cursorDuring = nullptr;
+  POINT over{400, 300};
+  app_->GetTavoDoc()->GetMainView()->ClientToScreen(&over);
+  backend_->MouseMove(over.x, over.y);  // met by the first wipe's waits
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWipedView)));
+  const COLORREF shown = RGB(0, 165, 0);  // the picture's green as the screen's 5 bits keep it
+  EXPECT_EQ(CWipedView::during.top, RGB(0, 0, 0)) << "the band's edge is uncovered last";
+  EXPECT_EQ(CWipedView::during.middle, shown) << "the band's middle is uncovered first";
+  EXPECT_EQ(CWipedView::after.top, shown);
+  EXPECT_EQ(CWipedView::after.middle, shown);
+  EXPECT_EQ(CWipedView::cursorDuring, ::LoadCursor(nullptr, IDC_WAIT));
+}
+
+// A view copies to the screen at every animation step for the whole
+// session: it keeps no record of the copies unless a test asks for one.
+TEST_F(TavoViewEdges, AViewKeepsNoRecordOfItsScreenCopies) {
+  ASSERT_TRUE(Start({"/MW"}));
+  CMainFrame* frame = app_->GetMainFrame();
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWideView)));
+  auto* view = dynamic_cast<CWideView*>(app_->GetTavoDoc()->GetMainView());
+  ASSERT_NE(view, nullptr);
+  app_->GetTavoDoc()->SetBackground(CreateBlankDIB16(1024, 768, RGB(0, 0, 160)), 0xE900);
+  for (int i = 0; i < 20; ++i) {
+    view->Invalidate(FALSE);
+    Drain();
+  }
+  POINT p{10, 10};
+  view->ClientToScreen(&p);
+  EXPECT_EQ(ScreenAt(p.x, p.y), RGB(0, 0, 165));
+  EXPECT_TRUE(view->GetCopiedRects().empty());
+}
+
 }  // namespace
 
 namespace {

@@ -32,6 +32,7 @@ class VOWindowFixture : public PlatformTest {
     windows_.push_back(w);
     EXPECT_TRUE(w->CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE | style, CRect(0, 0, width, height), nullptr, 0));
     w->SetViewKey(key);
+    w->RecordCopies();
     doc_->RegisterWindow(w, key);
     notify_.SetView(w);
     doc_->GetOrCreateVOList(key)->SetOwner(&notify_);

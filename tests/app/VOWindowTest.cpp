@@ -24,7 +24,7 @@ TEST_F(VOWindowTest, CopiesOnlyTheChangedRectanglesAtTheOutermostBracket) {
   EXPECT_EQ(w->GetCopiedRects(), (std::vector<CRect>{CRect(0, 0, 200, 100)}));
   EXPECT_EQ(PixelAt(w->GetBackBuffer(), 25, 25), To555(kRed));
   EXPECT_EQ(ScreenAt(25, 25), Shown(kRed));
-  w->ResetCopiedRects();
+  w->RecordCopies();
   // Something drawn over an unchanged part stays: only changed parts are copied.
   HDC dc = ::GetDC(w->m_hWnd);
   const RECT junk{100, 80, 110, 90};
@@ -51,7 +51,7 @@ TEST_F(VOWindowTest, CopiesOnlyTheChangedRectanglesAtTheOutermostBracket) {
   EXPECT_TRUE(w->GetDirtyRects().empty());
 
   // An EndUpdate without a bracket flushes at once.
-  w->ResetCopiedRects();
+  w->RecordCopies();
   a->SetZ(-1);  // hidden: repainted without it
   EXPECT_FALSE(w->EndUpdate());
   EXPECT_EQ(w->GetCopiedRects().size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(VOWindowTest, ThePalettesOfPicturesRepaintNothingOnADirectColourScreen) {
   ASSERT_NE(w->GetPalette(), nullptr);
   EXPECT_EQ(ScreenAt(30, 20), Shown(RGB(200, 40, 16)));
   Drain();  // the window's first paint
-  w->ResetCopiedRects();
+  w->RecordCopies();
   CWnd other;
   ASSERT_TRUE(other.CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
   EXPECT_EQ(w->SendMessage(WM_QUERYNEWPALETTE), 0);
@@ -95,7 +95,7 @@ TEST_F(VOWindowTest, DirtyListDropsOutsideRectanglesAndCollapsesAt64) {
   EXPECT_EQ(w->GetDirtyRects().size(), 64u);
   w->AddDirtyRect(CRect(195, 90, 199, 99));  // the 65th
   EXPECT_EQ(w->GetDirtyRects(), (std::deque<CRect>{CRect(0, 0, 200, 100)}));
-  w->ResetCopiedRects();
+  w->RecordCopies();
   w->EndUpdate();
   EXPECT_EQ(w->GetCopiedRects(), (std::vector<CRect>{CRect(0, 0, 200, 100)}));
 }
@@ -103,7 +103,7 @@ TEST_F(VOWindowTest, DirtyListDropsOutsideRectanglesAndCollapsesAt64) {
 TEST_F(VOWindowTest, PaintWhileDeferredPaintsNothing) {
   CVOWindow* w = MakeWindow(120, 80);
   doc_->SetBackground(votest::Solid(120, 80, kGrey), 0);
-  w->ResetCopiedRects();
+  w->RecordCopies();
   w->BeginUpdate();
   w->InvalidateRect(nullptr, FALSE);
   w->UpdateWindow();
@@ -268,7 +268,7 @@ TEST_F(VOWindowFixture, ChildViewRepaintsThroughInvalidation) {
   doc_->SetBackground(votest::Solid(200, 100, RGB(0, 0, 128)), 0xE900);
   Drain();
   EXPECT_EQ(ScreenAt(50 + 12, 40 + 12), Shown(RGB(255, 255, 0)));
-  view->ResetCopiedRects();
+  view->RecordCopies();
   view->BeginUpdate();
   o->SetPosition(100, 60);
   view->EndUpdate();

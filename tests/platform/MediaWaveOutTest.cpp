@@ -134,6 +134,24 @@ TEST_F(WaveOutTest, BuffersPlayInOrderAndComeBackDone) {
   EXPECT_EQ(waveOutReset(h), MMSYSERR_INVALHANDLE);
 }
 
+// A program that never asks for the log (the game on the null backend)
+// plays on without keeping what was heard, however long it plays.
+TEST_F(WaveOutTest, NothingHeardIsKeptUnlessALogIsAsked) {
+  NullAudioReset(false);
+  HWAVEOUT h = Open();
+  Bytes a = Samples(80, 1);
+  WAVEHDR ha = Header(a, 0x7FFFFFFF);
+  Queue(h, ha);
+  NullAudioAdvance(1000);
+  EXPECT_TRUE(NullAudioLog().empty());
+  ASSERT_EQ(waveOutBreakLoop(h), MMSYSERR_NOERROR);
+  NullAudioAdvance(20);
+  EXPECT_TRUE(ha.dwFlags & WHDR_DONE);  // it played all the same
+  EXPECT_EQ(waveOutUnprepareHeader(h, &ha, sizeof ha), MMSYSERR_NOERROR);
+  EXPECT_EQ(waveOutClose(h), MMSYSERR_NOERROR);
+  EXPECT_TRUE(NullAudioLog().empty());
+}
+
 TEST_F(WaveOutTest, PauseBreakLoopAndReset) {
   HWAVEOUT h = Open();
   Bytes a = Samples(80, 1), b = Samples(40, 2);

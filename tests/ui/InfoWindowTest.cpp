@@ -254,6 +254,45 @@ TEST_F(InfoWindowTest, OfficerWindowShowsHimAndItsButtonsOpenHisWindows) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_officer_none", Picture(dlg)), "");
 }
 
+// A player names his officer's title with Ctrl and a right double-click on
+// the face; the same gesture elsewhere, or without Ctrl, edits nothing.
+TEST_F(InfoWindowTest, CtrlRightDoubleClickOnTheFaceEditsThePlayersTitle) {
+  CBushou* officer = Officer(3, false);
+  ASSERT_NE(officer, nullptr);
+  officer->SetPlayerIndex(0);
+  officer->TakePlayerSlot(0);
+  auto* dlg = Open<CBushouInfoDlg>(RUNTIME_CLASS(CBushouInfoDlg), officer, 1);
+  ASSERT_NE(dlg, nullptr);
+  auto middleOf = [&](int id) {
+    CRect r;
+    dlg->GetDlgItem(id)->GetWindowRect(&r);
+    return r.CenterPoint();
+  };
+  const std::string title = Big5("天下無雙");
+  const struct {
+    int on;
+    bool ctrl;
+    bool edits;
+  } gestures[] = {{4602, false, false}, {4620, true, false}, {4602, true, true}};
+  for (const auto& g : gestures) {
+    world_->presented.Restart();
+    world_->presented.answers = {1};
+    world_->presented.texts = {title};
+    officer->SetPlayerTitle("");
+    const CPoint at = middleOf(g.on);
+    if (g.ctrl) backend_->Key(VK_CONTROL, true);
+    backend_->Click(at.x, at.y, 2);
+    backend_->Click(at.x, at.y, 2);
+    if (g.ctrl) backend_->Key(VK_CONTROL, false);
+    Drain();
+    EXPECT_EQ(officer->HasPlayerTitle() != 0, g.edits) << g.on << (g.ctrl ? " with Ctrl" : "");
+    if (g.edits) {
+      EXPECT_EQ(std::string(officer->GetTitleOrName()), title);
+    }
+    backend_->Advance(1000);  // the next gesture's first click is a click of its own
+  }
+}
+
 TEST(InfoTextTest, BalancesAndCutsKeepTheirForms) {
   EXPECT_STREQ(FormatBalance(120, 20), "+    100");
   EXPECT_STREQ(FormatBalance(20, 120), "-    100");

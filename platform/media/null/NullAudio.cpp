@@ -8,7 +8,9 @@
 namespace {
 
 struct NullStreamState {
-  std::size_t logIndex = 0;
+  WAVEFORMATEX format{};
+  DWORD openedAt = 0;
+  std::size_t logIndex = SIZE_MAX;  // none while nothing is logged
   AudioRenderFn render = nullptr;
   void* context = nullptr;
   std::uint64_t framesPlayed = 0;
@@ -16,6 +18,7 @@ struct NullStreamState {
 
 struct NullState {
   bool present = true;
+  bool logging = false;  // only once a reset asks for it
   DWORD now = 0;
   std::vector<NullAudioStream> log;
   std::vector<std::unique_ptr<NullStreamState>> open;
@@ -33,12 +36,16 @@ class CNullAudioBackend final : public CAudioBackend {
   void* OpenStream(const WAVEFORMATEX& format, AudioRenderFn render, void* context) override {
     NullState& s = NullAudioState();
     if (!s.present) return nullptr;
-    NullAudioStream entry;
-    entry.format = format;
-    entry.openedAt = s.now;
-    s.log.push_back(std::move(entry));
     auto stream = std::make_unique<NullStreamState>();
-    stream->logIndex = s.log.size() - 1;
+    stream->format = format;
+    stream->openedAt = s.now;
+    if (s.logging) {
+      NullAudioStream entry;
+      entry.format = format;
+      entry.openedAt = s.now;
+      s.log.push_back(std::move(entry));
+      stream->logIndex = s.log.size() - 1;
+    }
     stream->render = render;
     stream->context = context;
     s.open.push_back(std::move(stream));
@@ -72,15 +79,16 @@ void NullAudioAdvance(DWORD ms) {
   s.now += ms;
   std::vector<BYTE> buffer;
   for (auto& stream : s.open) {
-    if (stream->logIndex >= s.log.size()) continue;
-    NullAudioStream& entry = s.log[stream->logIndex];
-    const WAVEFORMATEX& f = entry.format;
-    const std::uint64_t target = std::uint64_t{s.now - entry.openedAt} * f.nSamplesPerSec / 1000;
+    const WAVEFORMATEX& f = stream->format;
+    const std::uint64_t target = std::uint64_t{s.now - stream->openedAt} * f.nSamplesPerSec / 1000;
     if (target <= stream->framesPlayed) continue;
     buffer.resize(static_cast<std::size_t>((target - stream->framesPlayed) * f.nBlockAlign));
     stream->framesPlayed = target;
     const std::size_t real = stream->render(stream->context, buffer.data(), buffer.size());
-    entry.heard.insert(entry.heard.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(real));
+    if (stream->logIndex < s.log.size()) {
+      std::vector<BYTE>& heard = s.log[stream->logIndex].heard;
+      heard.insert(heard.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(real));
+    }
   }
   MediaPollDevices();
 }
@@ -93,11 +101,17 @@ const std::vector<NullAudioStream>& NullAudioLog() { return NullAudioState().log
 
 int NullAudioOpenStreams() { return static_cast<int>(NullAudioState().open.size()); }
 
-void NullAudioReset() {
+void NullAudioReset(bool log) {
   NullState& s = NullAudioState();
   s.present = true;
+  s.logging = log;
   s.now = 0;
   s.log.clear();
-  // Streams still open keep playing but are no longer logged.
-  for (auto& stream : s.open) stream->logIndex = SIZE_MAX;
+  // Streams still open keep playing, from the new clock's start, but are no
+  // longer logged.
+  for (auto& stream : s.open) {
+    stream->logIndex = SIZE_MAX;
+    stream->openedAt = 0;
+    stream->framesPlayed = 0;
+  }
 }
