@@ -261,6 +261,42 @@ TEST(WrapPageTextTest, BreaksBetweenCharactersOnly) {
 
 TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
   WriteBuiltIns();
+// Each built-in scenario's description as the player reads it after a
+// click on its row: no year broken over two lines, no line beginning with a
+// closing bracket or mark, none ending with an opening bracket.
+TEST_F(NewGamePagesTest, DescriptionsBreakAsChineseTextIsSet) {
+  WriteBuiltIns();
+  CStartupScenarioDlg* page = ToScenarioPage();
+  ASSERT_NE(page, nullptr);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto startsWith = [](const std::string& s, const char* mark) { return s.rfind(mark, 0) == 0; };
+  const auto endsWith = [](const std::string& s, const std::string& mark) {
+    return s.size() >= mark.size() && s.compare(s.size() - mark.size(), mark.size(), mark) == 0;
+  };
+  int lines = 0;
+  for (int k = 0; k < 7; ++k) {
+    ASSERT_TRUE(ClickShaped(&page->GetRow(k), [&] { return page->GetSelectedIndex() == k; }));
+    CString shown;
+    page->GetDescription().GetWindowText(shown);
+    std::vector<std::string> rows(1);
+    for (char c : std::string(shown.GetString())) {
+      if (c == '\n')
+        rows.emplace_back();
+      else
+        rows.back().push_back(c);
+    }
+    lines += static_cast<int>(rows.size());
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      const std::string &before = rows[r - 1], &line = rows[r];
+      SCOPED_TRACE(testing::Message() << "scenario " << k << " line " << r);
+      EXPECT_FALSE(!before.empty() && !line.empty() && digit(before.back()) && digit(line.front()));
+      for (const char* mark : {")", "）", "。", "，", "、", "」"}) EXPECT_FALSE(startsWith(line, mark)) << mark;
+      for (const char* mark : {"(", "（", "「"}) EXPECT_FALSE(endsWith(before, mark)) << mark;
+    }
+  }
+  EXPECT_GT(lines, 14) << "the descriptions run over several lines";
+}
+
   CStartupScenarioDlg* page = ToScenarioPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Numbers(page), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
