@@ -7,6 +7,7 @@
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
+#include "commands/player/PlayerCommand.h"
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
 #include "engine/MenuVO.h"
@@ -16,6 +17,8 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/TestServices.h"
+#include "tools/KitPanelArt.h"
+#include "turn/CommandTable.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
@@ -132,6 +135,34 @@ TEST_F(MainMapPanelsTest, EachStatusHasItsBarAndSubMenus) {
   CBushou* free = PlayerOfStatus(4);
   ASSERT_NE(free, nullptr);
   view->StartPlayerTurn(free);
+// Every command button of every status, its bar's groups and each group's
+// sub-menu, reads the name of the command it opens.
+TEST_F(MainMapPanelsTest, EveryCommandButtonNamesItsCommand) {
+  ASSERT_NE(Open(), nullptr);
+  std::vector<std::string> wrong;
+  int checked = 0;
+  const auto hold = [&](int image, int command) {
+    const int index = PlayerCommandIndex(command);
+    if (index < 0) return;  // 結束 and the city steps are no commands
+    const char* drawn = tavo::tool::GetCommandButtonWords(image);
+    const std::string want = GetCommandName(index);
+    ++checked;
+    if (!drawn || want != drawn)
+      wrong.push_back(std::to_string(image) + " " + (drawn ? drawn : "(none)") + " for " + want);
+  };
+  for (int status = 0; status <= 4; ++status) {
+    std::unique_ptr<CCommandBaseVOMenu> panel(MakeCommandVOMenu(status, nullptr, data_->GetToshi(0)));
+    const VOMenuFrameInfo* bar = panel->GetFrameInfo();
+    for (int b = 0; b < bar->buttonCount; ++b) {
+      hold(bar->buttons[b].imageId, bar->buttons[b].commandId);
+      if (const VOMenuPopup* sub = panel->GetPopup(bar->buttons[b].commandId))
+        for (int i = 0; i < sub->itemCount; ++i) hold(sub->items[i].imageId, sub->items[i].commandId);
+    }
+  }
+  EXPECT_GT(checked, 150);
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
   EXPECT_NE(dynamic_cast<CCommandZaiyaVOMenu*>(view->GetCommandPanel()), nullptr);
 }
 
