@@ -114,8 +114,8 @@ std::vector<WrapChar> SplitParagraph(const char* p, std::size_t length) {
 // (text::CanBreakBetween); a line with no such place is cut at the edge.
 // `speech` also prefers a break after a mark in the line's back half and
 // keeps the paragraph's last line from holding a character or two;
-// `hang` lets one closing mark stand past the edge (the box has room for
-// one more character, not for a whole "……").
+// `hang` lets one full-width closing mark stand past the edge (the box has
+// room for its ink, not for a whole "……").
 void WrapParagraph(const char* p, std::size_t length, int bytes, bool speech, bool hang, std::string& out) {
   const std::vector<WrapChar> chars = SplitParagraph(p, length);
   const int n = static_cast<int>(chars.size());
@@ -134,7 +134,8 @@ void WrapParagraph(const char* p, std::size_t length, int bytes, bool speech, bo
   int i = 0;
   while (i < n) {
     int j = i;
-    while (j < n && (width(i, j + 1) <= bytes || (hang && j > i && at(j).closing && width(i, j) <= bytes))) ++j;
+    const auto hangs = [&](int k) { return hang && k > i && at(k).closing && at(k).size == 2 && width(i, k) <= bytes; };
+    while (j < n && (width(i, j + 1) <= bytes || hangs(j))) ++j;
     if (j == i) j = i + 1;
     if (j >= n) {
       out.append(p + at(i).offset, static_cast<std::size_t>(width(i, n)));

@@ -214,7 +214,10 @@ bool IsOpeningMark(const char* s, std::size_t n) {
 
 bool CanBreakBetween(const char* a, std::size_t an, const char* b, std::size_t bn) {
   if (IsClosingMark(b, bn) || IsOpeningMark(a, an)) return false;
-  return !(IsAsciiWord(CodePoint(a, an)) && IsAsciiWord(CodePoint(b, bn)));
+  const char32_t before = CodePoint(a, an), after = CodePoint(b, bn);
+  // A figure keeps its unit too: "202年", "30人".
+  if (before >= U'0' && before <= U'9' && after != U' ') return false;
+  return !(IsAsciiWord(before) && IsAsciiWord(after));
 }
 
 }  // namespace text

@@ -27,7 +27,8 @@ inline std::size_t CharLength(const char* s, std::size_t n) {
 // Line breaking as Chinese text is set, for every routine that wraps: a
 // closing mark (，。、！？：；」』）》〉… and the ASCII ) ] } , . ! ? : ; %)
 // never begins a line, an opening one (「『（《〈 and ( [ {) never ends
-// one, and a run of ASCII letters and digits (a year, a figure) stays whole.
+// one, a run of ASCII letters and digits (a year, a figure) stays whole and
+// a figure keeps the word after it ("202年").
 bool IsClosingMark(const char* s, std::size_t n);
 bool IsOpeningMark(const char* s, std::size_t n);
 // Whether a line may break between the character a (of an bytes) and the

@@ -14,6 +14,7 @@
 #include "mainmap/MainMapCityVO.h"
 #include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
+#include "platform/text/Big5.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/TestServices.h"
@@ -135,6 +136,9 @@ TEST_F(MainMapPanelsTest, EachStatusHasItsBarAndSubMenus) {
   CBushou* free = PlayerOfStatus(4);
   ASSERT_NE(free, nullptr);
   view->StartPlayerTurn(free);
+  EXPECT_NE(dynamic_cast<CCommandZaiyaVOMenu*>(view->GetCommandPanel()), nullptr);
+}
+
 // Every command button of every status, its bar's groups and each group's
 // sub-menu, reads the name of the command it opens.
 TEST_F(MainMapPanelsTest, EveryCommandButtonNamesItsCommand) {
@@ -144,11 +148,12 @@ TEST_F(MainMapPanelsTest, EveryCommandButtonNamesItsCommand) {
   const auto hold = [&](int image, int command) {
     const int index = PlayerCommandIndex(command);
     if (index < 0) return;  // 結束 and the city steps are no commands
-    const char* drawn = tavo::tool::GetCommandButtonWords(image);
+    const char* words = tavo::tool::GetCommandButtonWords(image);  // the kit writes UTF-8
+    std::string drawn = "(none)";
+    if (words) text::Utf8ToBig5(words, drawn);
     const std::string want = GetCommandName(index);
     ++checked;
-    if (!drawn || want != drawn)
-      wrong.push_back(std::to_string(image) + " " + (drawn ? drawn : "(none)") + " for " + want);
+    if (want != drawn) wrong.push_back(std::to_string(image) + " " + drawn + " for " + want);
   };
   for (int status = 0; status <= 4; ++status) {
     std::unique_ptr<CCommandBaseVOMenu> panel(MakeCommandVOMenu(status, nullptr, data_->GetToshi(0)));
@@ -161,9 +166,6 @@ TEST_F(MainMapPanelsTest, EveryCommandButtonNamesItsCommand) {
   }
   EXPECT_GT(checked, 150);
   EXPECT_EQ(wrong, std::vector<std::string>{});
-}
-
-  EXPECT_NE(dynamic_cast<CCommandZaiyaVOMenu*>(view->GetCommandPanel()), nullptr);
 }
 
 // A board opens above its group button; its items, 36 pixels tall, must

@@ -257,13 +257,17 @@ TEST(WrapPageTextTest, BreaksBetweenCharactersOnly) {
   EXPECT_STREQ(WrapPageText("", 3), "");
   // A closing mark stays at the end of the line it closes.
   EXPECT_STREQ(WrapPageText("中中。中", 4), "中中。\n中");
+  // A year stays whole and with its 年; an opening bracket goes down with it.
+  EXPECT_STREQ(WrapPageText("中中。（196年）", 10), "中中。\n（196年）");
+  EXPECT_STREQ(WrapPageText("中中中。(202年)", 10), "中中中。\n(202年)");
+  // A line with no place to break is cut at the edge.
+  EXPECT_STREQ(WrapPageText("12345678", 4), "1234\n5678");
 }
 
-TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
-  WriteBuiltIns();
 // Each built-in scenario's description as the player reads it after a
-// click on its row: no year broken over two lines, no line beginning with a
-// closing bracket or mark, none ending with an opening bracket.
+// click on its row: no year broken over two lines nor parted from its 年,
+// no line beginning with a closing bracket or mark, none ending with an
+// opening bracket.
 TEST_F(NewGamePagesTest, DescriptionsBreakAsChineseTextIsSet) {
   WriteBuiltIns();
   CStartupScenarioDlg* page = ToScenarioPage();
@@ -289,7 +293,7 @@ TEST_F(NewGamePagesTest, DescriptionsBreakAsChineseTextIsSet) {
     for (std::size_t r = 1; r < rows.size(); ++r) {
       const std::string &before = rows[r - 1], &line = rows[r];
       SCOPED_TRACE(testing::Message() << "scenario " << k << " line " << r);
-      EXPECT_FALSE(!before.empty() && !line.empty() && digit(before.back()) && digit(line.front()));
+      EXPECT_FALSE(!before.empty() && digit(before.back())) << "a figure keeps its unit: " << before;
       for (const char* mark : {")", "）", "。", "，", "、", "」"}) EXPECT_FALSE(startsWith(line, mark)) << mark;
       for (const char* mark : {"(", "（", "「"}) EXPECT_FALSE(endsWith(before, mark)) << mark;
     }
@@ -297,6 +301,8 @@ TEST_F(NewGamePagesTest, DescriptionsBreakAsChineseTextIsSet) {
   EXPECT_GT(lines, 14) << "the descriptions run over several lines";
 }
 
+TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
+  WriteBuiltIns();
   CStartupScenarioDlg* page = ToScenarioPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Numbers(page), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
