@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
@@ -81,6 +82,7 @@ class MainMapPanelsTest : public ShellTest {
       SCOPED_TRACE(status);
       CBushou* officer = PlayerOfStatus(status);
       ASSERT_NE(officer, nullptr);
+      view->CloseCommandPanel(0);  // each officer's turn opens his own panel
       view->StartPlayerTurn(officer);
       // The rows below the block's middle, where it was cut.
       for (int id : {1208, 1212, 1213, 1214, 1215, 1221, 1222, 1223, 1225}) {
@@ -90,7 +92,8 @@ class MainMapPanelsTest : public ShellTest {
         EXPECT_GE(r.top, client.top) << id;
         EXPECT_LE(r.bottom, client.bottom) << id;
       }
-      for (int id : {1212, 1215}) EXPECT_NE(Item(view, id), nullptr) << id;
+      EXPECT_NE(Item(view, 1215), nullptr);
+      if (status != 3) EXPECT_NE(Item(view, 1212), nullptr) << "an ordinary officer's block has no 1212";
     }
   }
 
@@ -447,5 +450,39 @@ TEST_F(MainMapPanelsTest, TownLayersFollowTheCityAndSeason) {
 
 // The city block stands whole inside the view down to its last row, for
 // every status at both screen sizes.
+// At 800 × 600 the command bar spans the whole width and the city block
+// stands over its right end: every row of the block, 委任 the last, stays
+// clear of the bar's strip, which would cover it.
+TEST_F(MainMapPanelsTest, EveryRowOfTheCityBlockClearsTheBarAt800) {
+  CMainMapView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  for (int status = 0; status <= 4; ++status) {
+    SCOPED_TRACE(status);
+    CBushou* officer = PlayerOfStatus(status);
+    ASSERT_NE(officer, nullptr);
+    view->CloseCommandPanel(0);  // each officer's turn opens his own panel
+    view->StartPlayerTurn(officer);
+    auto* panel = dynamic_cast<CCommandBaseVOMenu*>(view->GetCommandPanel());
+    ASSERT_NE(panel, nullptr);
+    // The strip begins 8 pixels above the highest of the bar's buttons.
+    int strip = INT_MAX;
+    const VOMenuFrameInfo* bar = panel->GetFrameInfo();
+    for (int b = 0; b < bar->buttonCount; ++b)
+      if (bar->buttons[b].y >= 0)
+        if (CMenuVO* button = Item(view, bar->buttons[b].commandId)) strip = std::min(strip, button->Rect().top - 8);
+    ASSERT_NE(strip, INT_MAX);
+    int rows = 0;
+    for (int id = 1201; id <= 1225; ++id) {
+      if (id >= 1216 && id <= 1220) continue;  // the background, not a row
+      CMenuVO* row = Item(view, id);
+      if (!row) continue;
+      ++rows;
+      EXPECT_LE(row->Rect().bottom, strip) << id;
+    }
+    EXPECT_GE(rows, 14);
+    if (status != 4) EXPECT_NE(Item(view, 1225), nullptr) << "委任 is shown";
+  }
+}
+
 TEST_F(MainMapPanelsTest, TheCityBlockAndHelpLineStayOnScreenAt1024) { ExpectCityBlockOnScreen(Open("/M1024")); }
 TEST_F(MainMapPanelsTest, TheCityBlockAndHelpLineStayOnScreenAt800) { ExpectCityBlockOnScreen(Open("/M800")); }
