@@ -74,16 +74,22 @@ class MainMapPanelsTest : public ShellTest {
     return nullptr;
   }
 
+  // Starts the turn of an officer of the status: his own panel opens.
+  CCommandBaseVOMenu* TurnOf(CMainMapView* view, int status) {
+    CBushou* officer = PlayerOfStatus(status);
+    if (!officer) return nullptr;
+    view->CloseCommandPanel(0);
+    view->StartPlayerTurn(officer);
+    return dynamic_cast<CCommandBaseVOMenu*>(view->GetCommandPanel());
+  }
+
   void ExpectCityBlockOnScreen(CMainMapView* view) {
     ASSERT_NE(view, nullptr);
     CRect client;
     view->GetClientRect(&client);
     for (int status = 0; status <= 4; ++status) {
       SCOPED_TRACE(status);
-      CBushou* officer = PlayerOfStatus(status);
-      ASSERT_NE(officer, nullptr);
-      view->CloseCommandPanel(0);  // each officer's turn opens his own panel
-      view->StartPlayerTurn(officer);
+      ASSERT_NE(TurnOf(view, status), nullptr);
       // The rows below the block's middle, where it was cut.
       for (int id : {1208, 1212, 1213, 1214, 1215, 1221, 1222, 1223, 1225}) {
         CMenuVO* item = Item(view, id);
@@ -448,8 +454,6 @@ TEST_F(MainMapPanelsTest, TownLayersFollowTheCityAndSeason) {
   EXPECT_EQ(layers, 12);
 }
 
-// The city block stands whole inside the view down to its last row, for
-// every status at both screen sizes.
 // At 800 × 600 the command bar spans the whole width and the city block
 // stands over its right end: every row of the block, 委任 the last, stays
 // clear of the bar's strip, which would cover it.
@@ -458,11 +462,7 @@ TEST_F(MainMapPanelsTest, EveryRowOfTheCityBlockClearsTheBarAt800) {
   ASSERT_NE(view, nullptr);
   for (int status = 0; status <= 4; ++status) {
     SCOPED_TRACE(status);
-    CBushou* officer = PlayerOfStatus(status);
-    ASSERT_NE(officer, nullptr);
-    view->CloseCommandPanel(0);  // each officer's turn opens his own panel
-    view->StartPlayerTurn(officer);
-    auto* panel = dynamic_cast<CCommandBaseVOMenu*>(view->GetCommandPanel());
+    CCommandBaseVOMenu* panel = TurnOf(view, status);
     ASSERT_NE(panel, nullptr);
     // The strip begins 8 pixels above the highest of the bar's buttons.
     int strip = INT_MAX;
@@ -484,5 +484,7 @@ TEST_F(MainMapPanelsTest, EveryRowOfTheCityBlockClearsTheBarAt800) {
   }
 }
 
+// The city block stands whole inside the view down to its last row, for
+// every status at both screen sizes.
 TEST_F(MainMapPanelsTest, TheCityBlockAndHelpLineStayOnScreenAt1024) { ExpectCityBlockOnScreen(Open("/M1024")); }
 TEST_F(MainMapPanelsTest, TheCityBlockAndHelpLineStayOnScreenAt800) { ExpectCityBlockOnScreen(Open("/M800")); }
