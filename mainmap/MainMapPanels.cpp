@@ -207,7 +207,7 @@ constexpr std::pair<int, int> kRows[] = {{1202, 39},  {1203, 57},  {1204, 82},  
                                          {1207, 136}, {1209, 154}, {1211, 172}, {1210, 190}, {1208, 208}};
 
 constexpr int kBarHeightLimit = 240;  // no bar's buttons stand lower
-constexpr int kRowPitch = 18;  // the block's text rows, one under the other
+constexpr int kRowPitch = 18;         // the block's text rows, one under the other
 
 // The bottom of the block's last text row, from the block's origin.
 int LastRowBottom(int status) {
