@@ -99,7 +99,9 @@ class MainMapPanelsTest : public ShellTest {
         EXPECT_LE(r.bottom, client.bottom) << id;
       }
       EXPECT_NE(Item(view, 1215), nullptr);
-      if (status != 3) EXPECT_NE(Item(view, 1212), nullptr) << "an ordinary officer's block has no 1212";
+      if (status != 3) {
+        EXPECT_NE(Item(view, 1212), nullptr) << "an ordinary officer's block has no 1212";
+      }
     }
   }
 
@@ -480,7 +482,9 @@ TEST_F(MainMapPanelsTest, EveryRowOfTheCityBlockClearsTheBarAt800) {
       EXPECT_LE(row->Rect().bottom, strip) << id;
     }
     EXPECT_GE(rows, 14);
-    if (status != 4) EXPECT_NE(Item(view, 1225), nullptr) << "委任 is shown";
+    if (status != 4) {
+      EXPECT_NE(Item(view, 1225), nullptr) << "委任 is shown";
+    }
   }
 }
 
