@@ -1,10 +1,13 @@
 #include "engine/MessageFormat.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/text/Big5.h"
 
 CString FormatMessageText(const char* format, std::initializer_list<MessageArg> args) {
   return FormatMessageText(format, args.begin(), args.size());
@@ -90,69 +93,63 @@ CString FormatMessageText(const char* format, const MessageArg* args, std::size_
 }
 
 namespace {
-// Full-width marks that never begin a line: ，。、！？：；」』）…
-bool IsClosingMark(const char* p) {
-  static const char* const kMarks[] = {"，", "。", "、", "！", "？", "：", "；", "」", "』", "）", "…"};
-  for (const char* m : kMarks)
-    if (p[0] == m[0] && p[1] == m[1]) return true;
-  return false;
-}
-// Full-width marks that never end a line: 「『（《〈
-bool IsOpeningMark(const char* p) {
-  static const char* const kMarks[] = {"「", "『", "（", "《", "〈"};
-  for (const char* m : kMarks)
-    if (p[0] == m[0] && p[1] == m[1]) return true;
-  return false;
-}
-
-struct SpeechChar {
+struct WrapChar {
   int offset, size;
   bool closing, opening;
 };
 
-// Wraps one paragraph (no line breaks) into out.
-void WrapSpeechParagraph(const char* p, std::size_t length, int bytes, std::string& out) {
-  std::vector<SpeechChar> chars;
+// The characters of one paragraph (no line breaks).
+std::vector<WrapChar> SplitParagraph(const char* p, std::size_t length) {
+  std::vector<WrapChar> chars;
   for (std::size_t o = 0; o < length;) {
-    const int size = static_cast<unsigned char>(p[o]) >= 0x81 && o + 1 < length ? 2 : 1;
-    const bool wide = size == 2;
-    chars.push_back({static_cast<int>(o), size, wide && IsClosingMark(p + o), wide && IsOpeningMark(p + o)});
-    o += static_cast<std::size_t>(size);
+    const std::size_t size = std::max<std::size_t>(text::CharLength(p + o, length - o), 1);
+    chars.push_back({static_cast<int>(o), static_cast<int>(size), text::IsClosingMark(p + o, size),
+                     text::IsOpeningMark(p + o, size)});
+    o += size;
   }
+  return chars;
+}
+
+// Wraps one paragraph into out. Every line breaks where Chinese text may
+// (text::CanBreakBetween); a line with no such place is cut at the edge.
+// `speech` also prefers a break after a mark in the line's back half and
+// keeps the paragraph's last line from holding a character or two;
+// `hang` lets one full-width closing mark stand past the edge (the box has
+// room for its ink, not for a whole "……").
+void WrapParagraph(const char* p, std::size_t length, int bytes, bool speech, bool hang, std::string& out) {
+  const std::vector<WrapChar> chars = SplitParagraph(p, length);
   const int n = static_cast<int>(chars.size());
+  const auto at = [&](int k) -> const WrapChar& { return chars[static_cast<std::size_t>(k)]; };
   const auto width = [&](int from, int to) {  // bytes of chars [from, to)
-    const int end = to < n ? chars[static_cast<std::size_t>(to)].offset : static_cast<int>(length);
-    return end - chars[static_cast<std::size_t>(from)].offset;
+    const int end = to < n ? at(to).offset : static_cast<int>(length);
+    return end - at(from).offset;
   };
-  // A line may start at k when k is not a closing mark and the char before
-  // it is not an opening one.
+  // A line may start at k.
   const auto allowed = [&](int k) {
-    return !chars[static_cast<std::size_t>(k)].closing && !chars[static_cast<std::size_t>(k - 1)].opening;
+    return text::CanBreakBetween(p + at(k - 1).offset, static_cast<std::size_t>(at(k - 1).size), p + at(k).offset,
+                                 static_cast<std::size_t>(at(k).size));
   };
-  const auto preferred = [&](int k) {
-    return allowed(k) && (chars[static_cast<std::size_t>(k - 1)].closing || chars[static_cast<std::size_t>(k)].opening);
-  };
+  const auto preferred = [&](int k) { return allowed(k) && (at(k - 1).closing || at(k).opening); };
   constexpr int kShortest = 6;  // bytes: three characters
   int i = 0;
   while (i < n) {
-    // The most that fits, one closing mark hanging past the edge (the box
-    // has room for one more character, not for a whole "……").
     int j = i;
-    while (j < n &&
-           (width(i, j + 1) <= bytes || (j > i && chars[static_cast<std::size_t>(j)].closing && width(i, j) <= bytes)))
-      ++j;
+    const auto hangs = [&](int k) { return hang && k > i && at(k).closing && at(k).size == 2 && width(i, k) <= bytes; };
+    while (j < n && (width(i, j + 1) <= bytes || hangs(j))) ++j;
     if (j == i) j = i + 1;
     if (j >= n) {
-      out.append(p + chars[static_cast<std::size_t>(i)].offset, static_cast<std::size_t>(width(i, n)));
+      out.append(p + at(i).offset, static_cast<std::size_t>(width(i, n)));
       return;
     }
     int k = -1;
-    for (int c = j; c > i && k < 0; --c)
-      if (preferred(c) && width(i, c) * 2 >= bytes) k = c;
-    // A mark nearer the start still serves when the rest then fits on one
-    // line: better a short line than a word cut in two.
-    for (int c = j; c > i && k < 0; --c)
-      if (preferred(c) && width(c, n) <= bytes) k = c;
+    if (speech) {
+      for (int c = j; c > i && k < 0; --c)
+        if (preferred(c) && width(i, c) * 2 >= bytes) k = c;
+      // A mark nearer the start still serves when the rest then fits on one
+      // line: better a short line than a word cut in two.
+      for (int c = j; c > i && k < 0; --c)
+        if (preferred(c) && width(c, n) <= bytes) k = c;
+    }
     if (k < 0) {
       for (int c = j; c > i && k < 0; --c)
         if (allowed(c)) k = c;
@@ -162,51 +159,36 @@ void WrapSpeechParagraph(const char* p, std::size_t length, int bytes, std::stri
       // least half full.
       const auto body = [&](int from) {
         int last = n;
-        while (last > from && chars[static_cast<std::size_t>(last - 1)].closing) --last;
+        while (last > from && at(last - 1).closing) --last;
         return last > from ? width(from, last) : 0;
       };
-      if (width(k, n) <= bytes)
+      if (speech && width(k, n) <= bytes)
         for (int c = k - 1; c > i && body(k) < kShortest; --c)
           if (allowed(c) && width(i, c) * 2 >= bytes) k = c;
     }
-    out.append(p + chars[static_cast<std::size_t>(i)].offset, static_cast<std::size_t>(width(i, k)));
+    out.append(p + at(i).offset, static_cast<std::size_t>(width(i, k)));
     out += '\n';
     i = k;
   }
 }
-}  // namespace
 
-CString WrapSpeechText(const char* text, int bytes) {
+CString WrapText(const char* text, int bytes, bool speech, bool hang) {
   std::string out;
   const char* p = text ? text : "";
   while (true) {
     const char* end = std::strchr(p, '\n');
     const std::size_t length = end ? static_cast<std::size_t>(end - p) : std::strlen(p);
-    WrapSpeechParagraph(p, length, bytes, out);
+    WrapParagraph(p, length, bytes, speech, hang, out);
     if (!end) break;
     out += '\n';
     p = end + 1;
   }
   return CString(out.c_str());
 }
+}  // namespace
 
-CString WrapPageText(const char* text, int bytes) {
-  std::string out;
-  int column = 0;
-  for (const char* p = text ? text : ""; *p;) {
-    if (*p == '\n') {
-      out += *p++;
-      column = 0;
-      continue;
-    }
-    const int size = static_cast<unsigned char>(*p) >= 0x81 && p[1] ? 2 : 1;
-    if (column + size > bytes && column > 0 && !(size == 2 && IsClosingMark(p))) {
-      out += '\n';
-      column = 0;
-    }
-    out.append(p, static_cast<std::size_t>(size));
-    column += size;
-    p += size;
-  }
-  return CString(out.c_str());
-}
+CString WrapSpeechText(const char* text, int bytes) { return WrapText(text, bytes, true, true); }
+
+CString WrapPageText(const char* text, int bytes) { return WrapText(text, bytes, false, true); }
+
+CString WrapToBoxText(const char* text, int bytes) { return WrapText(text, bytes, false, false); }

@@ -64,12 +64,15 @@ CString FormatMessageText(const char* format, const MessageArg* args, std::size_
 // message interpreter completes a text's own conversions with it.
 std::size_t AppendMessageConversion(const char* at, std::string& out, MessageArgCursor& args);
 
-// Breaks the lines of a Big5 text that run past `bytes` columns, between
-// characters only (a double-byte character is never split). A closing
-// mark that would begin a line stays at the end of the one before.
+// Breaks the lines of a Big5 text that run past `bytes` columns where
+// Chinese text may break (text::CanBreakBetween: never before a closing
+// mark, after an opening one, nor inside a number); a closing mark that
+// would begin a line may stand past the edge at the end of the one before.
 CString WrapPageText(const char* text, int bytes);
+// The same for a box that cuts at its edge: nothing stands past it.
+CString WrapToBoxText(const char* text, int bytes);
 // The same for words spoken in a box: a line breaks after a mark (，。！ and
-// the like) or before an opening quote when one lies in its back half, never
-// right after an opening quote, and a paragraph never ends on a line of one
-// or two characters when the line before can give some up.
+// the like) or before an opening quote when one lies in its back half, and
+// a paragraph never ends on a line of one or two characters when the line
+// before can give some up.
 CString WrapSpeechText(const char* text, int bytes);

@@ -206,6 +206,26 @@ const std::vector<std::pair<int, int>> kMoreRows[5] = {
 constexpr std::pair<int, int> kRows[] = {{1202, 39},  {1203, 57},  {1204, 82},  {1205, 100}, {1206, 118},
                                          {1207, 136}, {1209, 154}, {1211, 172}, {1210, 190}, {1208, 208}};
 
+constexpr int kBarHeightLimit = 240;  // no bar's buttons stand lower
+constexpr int kRowPitch = 18;         // the block's text rows, one under the other
+
+// The bottom of the block's last text row, from the block's origin.
+int LastRowBottom(int status) {
+  int last = 0;
+  for (auto [item, row] : kRows) last = std::max(last, row);
+  for (auto [item, row] : kMoreRows[status]) last = std::max(last, row);
+  return last + kRowPitch;
+}
+
+// The top of the bar's strip, 8 pixels above its highest button, from the
+// bar's origin.
+int BarStripTop(int status) {
+  int top = kBarHeightLimit;
+  for (const VOMenuButton& b : kBars[status].buttons)
+    if (b.y >= 0) top = std::min(top, b.y);
+  return top - 8;
+}
+
 int Depth(int id) {
   if (id >= 1216 && id <= 1220) return M - 14;
   if (id == 1200) return M - 13;
@@ -317,7 +337,12 @@ POINT CCommandBaseVOMenu::Origin() const {
     w = client.Width();
   }
   const int x0 = m_small ? 650 + w - 1024 + 224 : 872 + w - 1024;
-  return POINT{x0, kOriginY[m_status][m_small ? 0 : 1]};
+  int y0 = kOriginY[m_status][m_small ? 0 : 1];
+  // At 800 × 600 the bar spans the whole width and is drawn over the block,
+  // so at its usual place the block's last rows (委任 among them) lie under
+  // the bar's strip: the block rises until its last row clears the strip.
+  if (m_small) y0 = std::min(y0, BarStripTop(m_status) - LastRowBottom(m_status));
+  return POINT{x0, y0};
 }
 
 BOOL CCommandBaseVOMenu::GetButtonPosition(int commandId, int* x, int* y) {

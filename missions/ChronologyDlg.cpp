@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/TavoDoc.h"
+#include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "platform/sys/Files.h"
 #include "world/Bushou.h"
@@ -52,23 +53,11 @@ std::vector<Entry> OwnEntries(CBushou* officer) {
 }  // namespace
 
 std::string CutChronologyLine(std::string& pending) {
-  std::size_t i = 0;
-  int columns = 0;
-  std::string line;
-  while (i < pending.size()) {
-    const auto b = static_cast<unsigned char>(pending[i]);
-    if (b == '\n') {
-      ++i;
-      break;
-    }
-    const bool wide = b >= 161 && b <= 254 && i + 1 < pending.size();
-    const int w = wide ? 2 : 1;
-    if (columns + w > kChronologyColumns) break;
-    line.append(pending, i, static_cast<std::size_t>(w));
-    i += static_cast<std::size_t>(w);
-    columns += w;
-  }
-  pending.erase(0, i);
+  const std::string wrapped = WrapToBoxText(pending.c_str(), kChronologyColumns).GetString();
+  std::string line = wrapped.substr(0, wrapped.find('\n'));
+  std::size_t used = line.size();
+  if (used < pending.size() && pending[used] == '\n') ++used;
+  pending.erase(0, used);
   return line;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MessageFormat.h"
 #include "startup/StartupView.h"
 
 IMPLEMENT_DYNAMIC(CStartupRetsudenEditDlg, CTavoDlg)
@@ -15,21 +16,28 @@ bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 RetsudenLayout LayoutRetsuden(const char* text, CString& out) {
   const std::string in = text ? text : "";
-  std::vector<std::string> lines(1);
+  std::string plain;  // the typed lines, each break one '\n'
   for (std::size_t i = 0; i < in.size();) {
     const auto c = static_cast<unsigned char>(in[i]);
     if (c == '\n' || (c == '\r' && i + 1 < in.size() && in[i + 1] == '\n')) {
       i += c == '\r' ? 2 : 1;
-      lines.emplace_back();
+      plain += '\n';
       continue;
     }
     if (!IsLeadByte(c) || i + 1 >= in.size() || !IsTrailByte(static_cast<unsigned char>(in[i + 1]))) {
       out = in.c_str();
       return RetsudenLayout::NotChinese;
     }
-    if (lines.back().size() + 2 > static_cast<std::size_t>(kRetsudenLineBytes)) lines.emplace_back();
-    lines.back().append(in, i, 2);
+    plain.append(in, i, 2);
     i += 2;
+  }
+  const std::string wrapped = WrapToBoxText(plain.c_str(), kRetsudenLineBytes).GetString();
+  std::vector<std::string> lines(1);
+  for (char c : wrapped) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
   }
   // Line breaks after the last words add no line of their own.
   while (lines.size() > 1 && lines.back().empty()) lines.pop_back();

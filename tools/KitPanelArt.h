@@ -16,6 +16,9 @@ constexpr int kPanelMarkerSize = 16;
 constexpr int kPanelFlagCount = 54;
 
 std::optional<PictureShape> GetPanelArtShape(int id);
+// The words drawn on a command button's picture (the command's name), or
+// null for a picture that is no command button.
+const char* GetCommandButtonWords(int image);
 
 }  // namespace tavo::tool
 

@@ -6,6 +6,7 @@
 
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
+#include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "engine/PhasedImage.h"
 #include "platform/text/Big5.h"
@@ -107,26 +108,7 @@ CString CutToBytes(const char* text, int bytes) {
 
 CString WrapToBytes(const char* text, int bytes) {
   if (!text) return CString();
-  if (bytes < 2) bytes = 2;
-  std::string out;
-  int column = 0;
-  for (const char* p = text; *p;) {
-    if (*p == '\n') {
-      out += '\n';
-      column = 0;
-      ++p;
-      continue;
-    }
-    const int n = IsLeadByte(static_cast<unsigned char>(*p)) && p[1] ? 2 : 1;
-    if (column + n > bytes) {
-      out += '\n';
-      column = 0;
-    }
-    out.append(p, static_cast<std::size_t>(n));
-    column += n;
-    p += n;
-  }
-  return CString(out.c_str());
+  return WrapToBoxText(text, std::max(bytes, 2));
 }
 
 }  // namespace infotext

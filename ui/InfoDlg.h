@@ -150,7 +150,8 @@ class CInfoDlg : public CTavoDlg {
 namespace infotext {
 // Cuts to at most `bytes` bytes without splitting a double-byte character.
 CString CutToBytes(const char* text, int bytes);
-// Breaks into lines of at most `bytes` bytes (kept line breaks included).
+// Breaks into lines of at most `bytes` bytes (kept line breaks included),
+// where Chinese text may break.
 CString WrapToBytes(const char* text, int bytes);
 }  // namespace infotext
 

@@ -1,6 +1,7 @@
 #include "ui/TheaterDlg.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/GameDoc.h"
@@ -127,15 +128,24 @@ void CTheaterDlg::RemoveAllObjects() {
   std::fill(std::begin(m_actors), std::end(m_actors), nullptr);
 }
 
-void CTheaterDlg::RemoveGroup(DWORD mask) {
+void CTheaterDlg::RemoveWhere(const std::function<bool(DWORD)>& doomedFlags) {
   CVisualObjectList* list = GetList();
   if (!list) return;
   std::vector<CVisualObject*> doomed;
   for (POSITION p = list->GetHeadPosition(); p;) {
     CVisualObject* o = list->GetNext(p);
-    if ((o->GetFlags() & mask) && !(o->GetFlags() & kText)) doomed.push_back(o);
+    if (!(o->GetFlags() & kText) && doomedFlags(o->GetFlags())) doomed.push_back(o);
   }
   for (CVisualObject* o : doomed) list->Remove(o, true);
+}
+
+void CTheaterDlg::RemoveGroup(DWORD mask) {
+  RemoveWhere([mask](DWORD flags) { return (flags & mask) != 0; });
+}
+
+void CTheaterDlg::DropSilentBoxes(DWORD style) {
+  constexpr DWORD kSides = SCENE_STYLE_TOP | SCENE_STYLE_BOTTOM | SCENE_STYLE_LEFT | SCENE_STYLE_RIGHT;
+  RemoveWhere([style](DWORD flags) { return (flags & kSides) && flags != style; });
 }
 
 // ---- the timer ----
@@ -353,6 +363,10 @@ bool CTheaterDlg::ShowLine(int code) {
   CString name, text;
   int face = -1, style = SCENE_STYLE_CENTRE;
   if (!m_dialogue->GetLine(code, name, face, text, style)) return false;
+  // Only one text is on show at a time, so a box on another side would stand
+  // open with nothing to say: it leaves when someone else speaks, not only
+  // at the script's next clear.
+  DropSilentBoxes(static_cast<DWORD>(style));
   bool same = false;
   if (CVisualObjectList* list = GetList())
     for (POSITION p = list->GetHeadPosition(); p && !same;)
@@ -404,6 +418,7 @@ bool CTheaterDlg::ShowCaption(int code) {
     }
   }
   if (text.IsEmpty()) return false;
+  DropSilentBoxes(kCaption);  // the caption speaks now, not the boxes
   const int lines = std::min(3, CountLines(text));
   // However long the text, the panel stays inside the control.
   const int pw = std::min((LongestLineLength(text) * 8 + 59) / 24 * 24, W / 24 * 24);
@@ -412,8 +427,7 @@ bool CTheaterDlg::ShowCaption(int code) {
   AddObject(MakeVO(CreateNineGridImage(pw, ph, 4311), 9, kCaption, px, py));
   int pages = 0;
   RECT largest{};
-  if (CDIB* textImage =
-          CreatePhasedMessageDIB(&pages, &largest, text, 3, 0, 0, kTextShade, nullptr)) {
+  if (CDIB* textImage = CreatePhasedMessageDIB(&pages, &largest, text, 3, 0, 0, kTextShade, nullptr)) {
     m_pagesLeft = pages;
     AddObject(
         MakeVO(textImage, 10, kText, px + (pw - textImage->GetWidth()) / 2, py + (ph - textImage->GetHeight()) / 2));

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // CTheaterDlg plays a scene over a picture of the main view: a stage drops
 // in from above and shakes as it lands, the script's actors move on it,
 // lines appear in balloons with the speaker's portrait and name, captions
@@ -76,6 +78,10 @@ class CTheaterDlg : public CTavoDlg {
   void StartPageWait();
   void AdvanceText(bool click);
   void RemoveGroup(DWORD mask);
+  // Removes the speech boxes of every other style than the line (or, for
+  // kCaption, the caption) now shown.
+  void DropSilentBoxes(DWORD style);
+  void RemoveWhere(const std::function<bool(DWORD)>& doomedFlags);
   void RemoveAllObjects();
   bool IsTextOnShow() const { return m_pagesLeft != -1 && m_waitLeft >= 0; }
   CVisualObject* FirstWithFlag(DWORD flag) const;

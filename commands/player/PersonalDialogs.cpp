@@ -341,7 +341,7 @@ BOOL CTanbouDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CTanbouDlg::OnInitDialog() {
   CCommandReportDlg::OnInitDialog();
-  CreateButton(m_button, "探訪", CommandLayoutRect(*this, kCityId), kCityId, 3411);
+  CreateButton(m_button, "", CommandLayoutRect(*this, kCityId), kCityId, 3411);  // its picture says 目標
   CreateStatic(m_name, "", CommandLayoutRect(*this, kCityNameId), kCityNameId);
   m_city = ShowCityName(&m_button, &m_name, m_cities, FALSE);
   RequestUpdate(kUpdateAll, TRUE);
@@ -419,7 +419,7 @@ BOOL CSuisenDlg::GetControlHelpText(int id, CString& text) {
 
 BOOL CSuisenDlg::OnInitDialog() {
   CCommandReportDlg::OnInitDialog();
-  CreateButton(m_button, "推薦", CommandLayoutRect(*this, kOfficerId), kOfficerId, 3405);
+  CreateButton(m_button, "", CommandLayoutRect(*this, kOfficerId), kOfficerId, 3405);  // its picture says 武將
   CreateStatic(m_name, "", CommandLayoutRect(*this, kOfficerNameId), kOfficerNameId);
   CreateStatic(m_ruler, "", CommandLayoutRect(*this, kRulerId), kRulerId);
   InitChoice();

@@ -5,6 +5,7 @@
 
 #include "commands/actions/ProductionAction.h"
 #include "commands/player/DomesticCommandDlg.h"
+#include "engine/MessageFormat.h"
 #include "ui/EntityListDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -25,26 +26,6 @@ constexpr ControlLayout kLayout[] = {
 
 // The kinds an officer does not have yet.
 unsigned Lacks(const CBushou* b) { return ~b->GetSoubiFlags(); }
-
-// The description box holds ten wide characters a line.
-CString BreakLines(const CString& text, int bytesPerLine) {
-  const std::string s = text.GetString();
-  std::string out;
-  int column = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t step = (static_cast<unsigned char>(s[i]) >= 0x81 && i + 1 < s.size()) ? 2 : 1;
-    if (s[i] == '\n') {
-      column = 0;
-    } else if (column + static_cast<int>(step) > bytesPerLine) {
-      out += '\n';
-      column = 0;
-    }
-    out.append(s, i, step);
-    column += s[i] == '\n' ? 0 : static_cast<int>(step);
-    i += step;
-  }
-  return CString(out.c_str());
-}
 
 template <class Key>
 void SortDescending(CBushouList& list, Key key) {
@@ -302,7 +283,8 @@ void CSeisanDlg::UpdateContents(int flags) {
     const int gold = IsValidToshi(city) ? city->GetGold() : 0;
     if (IsValidSoubi(m_chosenSoubi)) {
       m_soubiName.SetText(m_chosenSoubi->GetName());
-      m_description.SetText(BreakLines(FormatWorldMessage(10065 + m_chosenSoubi->GetId()), 20));
+      // The description box holds ten wide characters a line.
+      m_description.SetText(WrapToBoxText(FormatWorldMessage(10065 + m_chosenSoubi->GetId()), 20));
       m_picture.SetImageId(m_chosenSoubi->GetImageId(), 1, 5);
       SetFractionText(&m_price, m_chosenSoubi->GetPrice(), gold, 5, 7);
     } else {

@@ -188,8 +188,8 @@ struct Line {
 };
 
 // Splits text into lines by line breaks and, with word breaking, by width:
-// a line breaks at the last space that fits, or before any double-byte
-// character (Chinese text breaks between characters).
+// a line breaks at the last space that fits, or beside a double-byte
+// character where Chinese text may break (text::CanBreakBetween).
 std::vector<Line> Layout(const CellFont& f, const std::string& all, UINT format, int maxWidth) {
   std::vector<std::string> paragraphs;
   if (format & DT_SINGLELINE) {
@@ -225,6 +225,11 @@ std::vector<Line> Layout(const CellFont& f, const std::string& all, UINT format,
       continue;
     }
     std::vector<Ch> chars = Split(para.data(), para.size());
+    // Between Chinese characters only where Chinese text may break.
+    const auto mayBreak = [&](std::size_t k) {
+      return text::CanBreakBetween(para.data() + chars[k - 1].at, chars[k - 1].len, para.data() + chars[k].at,
+                                   chars[k].len);
+    };
     std::size_t start = 0;  // index into chars
     while (start < chars.size()) {
       int w = 0;
@@ -234,7 +239,7 @@ std::vector<Line> Layout(const CellFont& f, const std::string& all, UINT format,
         int adv = Advance(f, chars[i]);
         bool space = chars[i].len == 1 && para[chars[i].at] == ' ';
         if (w + adv > maxWidth && i > start && !space) break;
-        if (i > start && (chars[i].len == 2 || chars[i - 1].len == 2)) {
+        if (i > start && (chars[i].len == 2 || chars[i - 1].len == 2) && mayBreak(i)) {
           lastBreak = i;
           haveBreak = true;
         }
@@ -248,7 +253,7 @@ std::vector<Line> Layout(const CellFont& f, const std::string& all, UINT format,
       // either side of a double-byte character); a word longer than the line
       // is cut.
       std::size_t end = i;
-      bool breakHere = i < chars.size() && (chars[i].len == 2 || chars[i - 1].len == 2);
+      bool breakHere = i < chars.size() && (chars[i].len == 2 || chars[i - 1].len == 2) && mayBreak(i);
       if (i < chars.size() && !breakHere && haveBreak && lastBreak > start) end = lastBreak;
       std::size_t b0 = chars[start].at;
       std::size_t b1 = end < chars.size() ? chars[end].at : para.size();

@@ -47,9 +47,7 @@ WORD EncodeOne(iconv_t cd, char32_t u) {
   char* dst = buf;
   std::size_t inLeft = sizeof in, outLeft = sizeof buf;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &src, &inLeft, &dst, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 ||
-      outLeft != 2)
-    return 0;
+  if (iconv(cd, &src, &inLeft, &dst, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 || outLeft != 2) return 0;
   return static_cast<WORD>(static_cast<BYTE>(buf[0]) << 8 | static_cast<BYTE>(buf[1]));
 }
 
@@ -188,6 +186,38 @@ bool Utf8ToBig5(std::string_view s, std::string& out) {
   }
   out = std::move(result);
   return true;
+}
+
+namespace {
+char32_t CodePoint(const char* s, std::size_t n) {
+  const std::size_t k = CharLength(s, n);
+  if (k == 0) return 0;
+  const WORD code =
+      k == 2 ? static_cast<WORD>(static_cast<BYTE>(s[0]) << 8 | static_cast<BYTE>(s[1])) : static_cast<BYTE>(s[0]);
+  return Big5ToUnicode(code);
+}
+bool IsOneOf(char32_t u, std::u32string_view set) { return u != 0 && set.find(u) != std::u32string_view::npos; }
+bool IsAsciiWord(char32_t u) {
+  return (u >= U'0' && u <= U'9') || (u >= U'A' && u <= U'Z') || (u >= U'a' && u <= U'z');
+}
+}  // namespace
+
+bool IsClosingMark(const char* s, std::size_t n) {
+  return IsOneOf(CodePoint(s, n),
+                 U"\uFF0C\u3002\u3001\uFF01\uFF1F\uFF1A\uFF1B\u300D\u300F\uFF09\u300B\u3009\u2026"
+                 U"\uFF0E\uFE50\uFE51\uFE52\uFE54\uFE55\uFE56\uFE57\u2027)]},.!?:;%");
+}
+
+bool IsOpeningMark(const char* s, std::size_t n) {
+  return IsOneOf(CodePoint(s, n), U"\u300C\u300E\uFF08\u300A\u3008([{");
+}
+
+bool CanBreakBetween(const char* a, std::size_t an, const char* b, std::size_t bn) {
+  if (IsClosingMark(b, bn) || IsOpeningMark(a, an)) return false;
+  const char32_t before = CodePoint(a, an), after = CodePoint(b, bn);
+  // A figure keeps its unit too: "202年", "30人".
+  if (before >= U'0' && before <= U'9' && after != U' ') return false;
+  return !(IsAsciiWord(before) && IsAsciiWord(after));
 }
 
 }  // namespace text

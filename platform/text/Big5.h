@@ -24,6 +24,17 @@ inline std::size_t CharLength(const char* s, std::size_t n) {
   return 1;
 }
 
+// Line breaking as Chinese text is set, for every routine that wraps: a
+// closing mark (，。、！？：；」』）》〉… and the ASCII ) ] } , . ! ? : ; %)
+// never begins a line, an opening one (「『（《〈 and ( [ {) never ends
+// one, a run of ASCII letters and digits (a year, a figure) stays whole and
+// a figure keeps the word after it ("202年").
+bool IsClosingMark(const char* s, std::size_t n);
+bool IsOpeningMark(const char* s, std::size_t n);
+// Whether a line may break between the character a (of an bytes) and the
+// character b (of bn bytes) that follows it.
+bool CanBreakBetween(const char* a, std::size_t an, const char* b, std::size_t bn);
+
 // A single byte (< 0x100) or a double-byte code (lead << 8 | trail) to its
 // Unicode code point; 0 when it has none.
 char32_t Big5ToUnicode(WORD code);

@@ -426,4 +426,34 @@ TEST_F(CommandDialogsTest, TrainingTakesTheAbilityOfTheButtonClicked) {
   }
 }
 
+// The choice buttons of 探訪 and 推薦 show their pictures' own words (目標,
+// 武將) and nothing written over them: a caption naming the command would
+// lie across those words and leave neither readable.
+TEST_F(CommandDialogsTest, ChoiceButtonsOfSeekingAndRecommendingKeepTheirPicturesWords) {
+  RegisterDialogTemplates(resources::kPersonalDialogTemplates, resources::kPersonalDialogTemplateCount);
+  CToshiList cities(50);
+  CBushouList candidates(50);
+  candidates.AddTail(others_.GetAt(0));
+  CTanbouDlg seek(gov_, cities, nullptr);
+  CSuisenDlg recommend(gov_, candidates, nullptr);
+  struct Case {
+    CDialog* dlg;
+    int button;
+  } cases[] = {{&seek, CTanbouDlg::kCityId}, {&recommend, CSuisenDlg::kOfficerId}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    CString caption = "?";
+    bool shown = false;
+    WhenIdle({[&] {
+      CWnd* button = c.dlg->GetDlgItem(c.button);
+      shown = button && button->IsWindowVisible();
+      if (button) button->GetWindowText(caption);
+      c.dlg->EndDialog(IDCANCEL);
+    }});
+    c.dlg->DoModal();
+    EXPECT_TRUE(shown);
+    EXPECT_STREQ(caption, "");
+  }
+}
+
 }  // namespace

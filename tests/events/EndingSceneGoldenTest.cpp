@@ -61,7 +61,7 @@ class EndingSceneGoldenTest : public DialogTest {
   std::vector<CBushou*> cast_;
 };
 
-TEST_F(EndingSceneGoldenTest, EndingSceneShowsItsStillAndTwoBalloonsUndimmed) {
+TEST_F(EndingSceneGoldenTest, EndingSceneShowsItsStillAndTheSpeakersBalloonUndimmed) {
   CEndingSceneScript03 script;
   CWatchedDialogue<CEndingDialogue03> dialogue(cast_);
   const auto shot = Shoot(script, dialogue, 72);

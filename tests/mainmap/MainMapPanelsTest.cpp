@@ -3,19 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
+#include "commands/player/PlayerCommand.h"
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
 #include "engine/MenuVO.h"
 #include "mainmap/MainMapCityVO.h"
 #include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapView.h"
+#include "platform/text/Big5.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/TestServices.h"
+#include "tools/KitPanelArt.h"
+#include "turn/CommandTable.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
@@ -69,15 +74,22 @@ class MainMapPanelsTest : public ShellTest {
     return nullptr;
   }
 
+  // Starts the turn of an officer of the status: his own panel opens.
+  CCommandBaseVOMenu* TurnOf(CMainMapView* view, int status) {
+    CBushou* officer = PlayerOfStatus(status);
+    if (!officer) return nullptr;
+    view->CloseCommandPanel(0);
+    view->StartPlayerTurn(officer);
+    return dynamic_cast<CCommandBaseVOMenu*>(view->GetCommandPanel());
+  }
+
   void ExpectCityBlockOnScreen(CMainMapView* view) {
     ASSERT_NE(view, nullptr);
     CRect client;
     view->GetClientRect(&client);
     for (int status = 0; status <= 4; ++status) {
       SCOPED_TRACE(status);
-      CBushou* officer = PlayerOfStatus(status);
-      ASSERT_NE(officer, nullptr);
-      view->StartPlayerTurn(officer);
+      ASSERT_NE(TurnOf(view, status), nullptr);
       // The rows below the block's middle, where it was cut.
       for (int id : {1208, 1212, 1213, 1214, 1215, 1221, 1222, 1223, 1225}) {
         CMenuVO* item = Item(view, id);
@@ -86,7 +98,10 @@ class MainMapPanelsTest : public ShellTest {
         EXPECT_GE(r.top, client.top) << id;
         EXPECT_LE(r.bottom, client.bottom) << id;
       }
-      for (int id : {1212, 1215}) EXPECT_NE(Item(view, id), nullptr) << id;
+      EXPECT_NE(Item(view, 1215), nullptr);
+      if (status != 3) {
+        EXPECT_NE(Item(view, 1212), nullptr) << "an ordinary officer's block has no 1212";
+      }
     }
   }
 
@@ -133,6 +148,35 @@ TEST_F(MainMapPanelsTest, EachStatusHasItsBarAndSubMenus) {
   ASSERT_NE(free, nullptr);
   view->StartPlayerTurn(free);
   EXPECT_NE(dynamic_cast<CCommandZaiyaVOMenu*>(view->GetCommandPanel()), nullptr);
+}
+
+// Every command button of every status, its bar's groups and each group's
+// sub-menu, reads the name of the command it opens.
+TEST_F(MainMapPanelsTest, EveryCommandButtonNamesItsCommand) {
+  ASSERT_NE(Open(), nullptr);
+  std::vector<std::string> wrong;
+  int checked = 0;
+  const auto hold = [&](int image, int command) {
+    const int index = PlayerCommandIndex(command);
+    if (index < 0) return;  // 結束 and the city steps are no commands
+    const char* words = tavo::tool::GetCommandButtonWords(image);  // the kit writes UTF-8
+    std::string drawn = "(none)";
+    if (words) text::Utf8ToBig5(words, drawn);
+    const std::string want = GetCommandName(index);
+    ++checked;
+    if (want != drawn) wrong.push_back(std::to_string(image) + " " + drawn + " for " + want);
+  };
+  for (int status = 0; status <= 4; ++status) {
+    std::unique_ptr<CCommandBaseVOMenu> panel(MakeCommandVOMenu(status, nullptr, data_->GetToshi(0)));
+    const VOMenuFrameInfo* bar = panel->GetFrameInfo();
+    for (int b = 0; b < bar->buttonCount; ++b) {
+      hold(bar->buttons[b].imageId, bar->buttons[b].commandId);
+      if (const VOMenuPopup* sub = panel->GetPopup(bar->buttons[b].commandId))
+        for (int i = 0; i < sub->itemCount; ++i) hold(sub->items[i].imageId, sub->items[i].commandId);
+    }
+  }
+  EXPECT_GT(checked, 150);
+  EXPECT_EQ(wrong, std::vector<std::string>{});
 }
 
 // A board opens above its group button; its items, 36 pixels tall, must
@@ -410,6 +454,38 @@ TEST_F(MainMapPanelsTest, TownLayersFollowTheCityAndSeason) {
   int layers = 0;
   for (POSITION p = found.GetHeadPosition(); p;) layers += dynamic_cast<CMainMapVO*>(found.GetNext(p)) != nullptr;
   EXPECT_EQ(layers, 12);
+}
+
+// At 800 × 600 the command bar spans the whole width and the city block
+// stands over its right end: every row of the block, 委任 the last, stays
+// clear of the bar's strip, which would cover it.
+TEST_F(MainMapPanelsTest, EveryRowOfTheCityBlockClearsTheBarAt800) {
+  CMainMapView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  for (int status = 0; status <= 4; ++status) {
+    SCOPED_TRACE(status);
+    CCommandBaseVOMenu* panel = TurnOf(view, status);
+    ASSERT_NE(panel, nullptr);
+    // The strip begins 8 pixels above the highest of the bar's buttons.
+    int strip = INT_MAX;
+    const VOMenuFrameInfo* bar = panel->GetFrameInfo();
+    for (int b = 0; b < bar->buttonCount; ++b)
+      if (bar->buttons[b].y >= 0)
+        if (CMenuVO* button = Item(view, bar->buttons[b].commandId)) strip = std::min(strip, button->Rect().top - 8);
+    ASSERT_NE(strip, INT_MAX);
+    int rows = 0;
+    for (int id = 1201; id <= 1225; ++id) {
+      if (id >= 1216 && id <= 1220) continue;  // the background, not a row
+      CMenuVO* row = Item(view, id);
+      if (!row) continue;
+      ++rows;
+      EXPECT_LE(row->Rect().bottom, strip) << id;
+    }
+    EXPECT_GE(rows, 14);
+    if (status != 4) {
+      EXPECT_NE(Item(view, 1225), nullptr) << "委任 is shown";
+    }
+  }
 }
 
 // The city block stands whole inside the view down to its last row, for

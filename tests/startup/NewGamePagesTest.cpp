@@ -257,6 +257,48 @@ TEST(WrapPageTextTest, BreaksBetweenCharactersOnly) {
   EXPECT_STREQ(WrapPageText("", 3), "");
   // A closing mark stays at the end of the line it closes.
   EXPECT_STREQ(WrapPageText("中中。中", 4), "中中。\n中");
+  // A year stays whole and with its 年; an opening bracket goes down with it.
+  EXPECT_STREQ(WrapPageText("中中。（196年）", 10), "中中。\n（196年）");
+  EXPECT_STREQ(WrapPageText("中中中。(202年)", 10), "中中中。\n(202年)");
+  // A line with no place to break is cut at the edge.
+  EXPECT_STREQ(WrapPageText("12345678", 4), "1234\n5678");
+}
+
+// Each built-in scenario's description as the player reads it after a
+// click on its row: no year broken over two lines nor parted from its 年,
+// no line beginning with a closing bracket or mark, none ending with an
+// opening bracket.
+TEST_F(NewGamePagesTest, DescriptionsBreakAsChineseTextIsSet) {
+  WriteBuiltIns();
+  CStartupScenarioDlg* page = ToScenarioPage();
+  ASSERT_NE(page, nullptr);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto startsWith = [](const std::string& s, const char* mark) { return s.rfind(mark, 0) == 0; };
+  const auto endsWith = [](const std::string& s, const std::string& mark) {
+    return s.size() >= mark.size() && s.compare(s.size() - mark.size(), mark.size(), mark) == 0;
+  };
+  int lines = 0;
+  for (int k = 0; k < 7; ++k) {
+    ASSERT_TRUE(ClickShaped(&page->GetRow(k), [&] { return page->GetSelectedIndex() == k; }));
+    CString shown;
+    page->GetDescription().GetWindowText(shown);
+    std::vector<std::string> rows(1);
+    for (char c : std::string(shown.GetString())) {
+      if (c == '\n')
+        rows.emplace_back();
+      else
+        rows.back().push_back(c);
+    }
+    lines += static_cast<int>(rows.size());
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      const std::string &before = rows[r - 1], &line = rows[r];
+      SCOPED_TRACE(testing::Message() << "scenario " << k << " line " << r);
+      EXPECT_FALSE(!before.empty() && digit(before.back())) << "a figure keeps its unit: " << before;
+      for (const char* mark : {")", "）", "。", "，", "、", "」"}) EXPECT_FALSE(startsWith(line, mark)) << mark;
+      for (const char* mark : {"(", "（", "「"}) EXPECT_FALSE(endsWith(before, mark)) << mark;
+    }
+  }
+  EXPECT_GT(lines, 14) << "the descriptions run over several lines";
 }
 
 TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {

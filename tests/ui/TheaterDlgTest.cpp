@@ -347,6 +347,27 @@ TEST_F(TheaterDlgTest, SameStyleKeepsOneBalloonAndTheKeysNeverClose) {
   EXPECT_EQ(afterClear, 0);
 }
 
+// An envoy's greeting on the right, the host's reply on the left: while the
+// host speaks, the envoy's box has nothing to say and is gone.
+TEST_F(TheaterDlgTest, OnlyTheSpeakersBoxStandsOpen) {
+  CTestScript script(-1, {});
+  script.Op(70).Op(71).Op(72).Op(SCENE_OP_CLEAR_ALL).Done();
+  CTestDialogue dialogue;
+  dialogue.lines[70] = {kRightName, 3620, kThanks, SCENE_STYLE_RIGHT};
+  dialogue.lines[71] = {kLeftName, 3619, kWelcome, SCENE_STYLE_LEFT};
+  dialogue.lines[72] = {kRightName, 3620, kThanks, SCENE_STYLE_RIGHT};
+  CWatchedTheater dlg(&script, &dialogue, nullptr);
+  dlg.SetOverlay(1);
+  std::vector<std::pair<int, int>> seen;  // boxes on the left and right while a text shows
+  dlg.watch = [&](CWatchedTheater* d) {
+    if (!d->Find(CTheaterDlg::kText)) return;
+    const std::pair<int, int> now{d->CountFlags(SCENE_STYLE_LEFT), d->CountFlags(SCENE_STYLE_RIGHT)};
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+  };
+  dlg.DoModal();
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 3}, {3, 0}, {0, 3}}));
+}
+
 TEST_F(TheaterDlgTest, TheGamesDisplayKeepsOnlyRecentSceneCalls) {
   UseGameDialogs();
   UiServices().dialogHost = host_;
