@@ -114,7 +114,7 @@ int CWarCommandDlg::QueryAvailable(int id) {
     case 3073:
     case 3074:
     case 3075:
-      return CWarShoukanCommand::CanSummonBeast(m_unit, 1, id - 3072) ? 1 : 0;
+      return CWarShoukanCommand::CanSummonBeast(nullptr, m_unit, 1, id - 3072) ? 1 : 0;
     case 3076:
     case 3077:
     case 3078:
