@@ -15,9 +15,11 @@
 #include "duel/IkkiTournamentDlg.h"
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
+#include "engine/EngineServices.h"
 #include "engine/GraphicFactory.h"
 #include "engine/MessageDIB.h"
 #include "engine/Random.h"
+#include "engine/SoundManager.h"
 #include "mainmap/MainMapView.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/sys/System.h"
@@ -26,6 +28,7 @@
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/UseTwin.h"
 #include "tools/ScenarioKit.h"
 #include "ui/AppServices.h"
 #include "world/Bushou.h"
@@ -478,6 +481,45 @@ TEST_F(IkkiViewTest, TheMapComesBackWholeWhenTheDuelScreenCloses) {
 // A bout nobody watches is decided at once: the program's idle loop steps
 // the duel from its opening to its record without resting between states,
 // so the clock does not move on while the player looks at a still screen.
+// A music library that plays every track and has no wave device.
+const SoundLibraryCalls kMusicOnly = {
+    .CDAudioInitialize = [] { return TRUE; },
+    .CDAudioOpen = [](LPCSTR) { return 1; },
+    .CDAudioPlayTrack = [](int, int, BOOL) { return TRUE; },
+    .CDAudioNextPlayTrack = [](int, int, BOOL) { return TRUE; },
+    .CDAudioStop = [](int, int) { return TRUE; },
+    .CDAudioIsPlaying = [](int) { return FALSE; },
+    .CDAudioGetDriveLetter = [](int) { return 'Q'; },
+    .CDAudioClose = [](int) { return TRUE; },
+    .CDAudioTerminate = [] { return TRUE; },
+    .WaveDeviceCheck = [] { return FALSE; },
+    .WaveInitialize = [] { return FALSE; },
+    .WaveIsPlaying = [] { return FALSE; },
+    .WaveStart = [](LPCSTR, int) { return FALSE; },
+    .WaveStop = [] {},
+    .WaveTerminate = [] {},
+};
+
+// The duel's music gives way to what played before it, and to silence when
+// nothing did.
+TEST_F(IkkiViewTest, TheMusicBeforeTheDuelComesBackAfterIt) {
+  Open();
+  CUseTwin<const SoundLibraryCalls> useMusic(EngineServices().soundLibraries, kMusicOnly);
+  InitSound(nullptr);
+  ASSERT_TRUE(HasBGMDevice());
+  EnableBGM(TRUE);
+  for (int before : {5, -1}) {
+    SCOPED_TRACE(before);
+    ChangeBGM(before, SOUND_LOOP);
+    SetRandomSeed(7);
+    Begin(new CIkkiProcess(&root_, Officer(0, 90), Officer(1, 88), nullptr, nullptr), nullptr);
+    ASSERT_TRUE(Pump([&] { return View() != nullptr; }, 1000));
+    EXPECT_EQ(GetSoundManager()->GetCurrentBGM(), 8);
+    ASSERT_TRUE(Pump([&] { return !Running(); }, 600000));
+    EXPECT_EQ(GetSoundManager()->GetCurrentBGM(), before);
+  }
+}
+
 TEST_F(IkkiViewTest, AnUnwatchedDuelIsDecidedWithoutTheClockMovingOn) {
   Open();
   CTask* parked = doc_->GetRootTask()->GetDeepest();
