@@ -505,6 +505,9 @@ const SoundLibraryCalls kMusicOnly = {
 TEST_F(IkkiViewTest, TheMusicBeforeTheDuelComesBackAfterIt) {
   Open();
   CUseTwin<const SoundLibraryCalls> useMusic(EngineServices().soundLibraries, kMusicOnly);
+  struct Quiet {
+    ~Quiet() { TermSound(); }  // before the fake library goes
+  } quiet;
   InitSound(nullptr);
   ASSERT_TRUE(HasBGMDevice());
   EnableBGM(TRUE);

@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineServices.h"
+#include "engine/SoundManager.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/UseTwin.h"
+#include "war/WarCues.h"
+#include "war/WarServices.h"
+#include "war/siege/SiegeScreen.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/siege/SiegeButaiTurn.h"
@@ -451,6 +457,59 @@ TEST_F(SiegeSummonTest, TheStormInHeavyRainStrikesEveryEnemyOfAFewAndLeavesATent
   EXPECT_NE(item_->GetHolder(), c->GetBushou());  // the beast acted: the treasure is spent
   EXPECT_EQ(c->GetStratagemPoints(), 50);
   EXPECT_TRUE(c->HasActed());
+}
+
+// The effects the wave library was asked to play, by file name.
+std::vector<std::string> g_effects;
+const SoundLibraryCalls kEffectsOnly = {
+    .CDAudioInitialize = [] { return FALSE; },
+    .CDAudioOpen = [](LPCSTR) { return 0; },
+    .CDAudioPlayTrack = [](int, int, BOOL) { return FALSE; },
+    .CDAudioNextPlayTrack = [](int, int, BOOL) { return FALSE; },
+    .CDAudioStop = [](int, int) { return FALSE; },
+    .CDAudioIsPlaying = [](int) { return FALSE; },
+    .CDAudioGetDriveLetter = [](int) { return '\0'; },
+    .CDAudioClose = [](int) { return FALSE; },
+    .CDAudioTerminate = [] { return FALSE; },
+    .WaveDeviceCheck = [] { return TRUE; },
+    .WaveInitialize = [] { return TRUE; },
+    .WaveIsPlaying = [] { return FALSE; },
+    .WaveStart =
+        [](LPCSTR path, int) {
+          g_effects.emplace_back(path ? path : "");
+          return TRUE;
+        },
+    .WaveStop = [] {},
+    .WaveTerminate = [] {},
+};
+
+// On a shown siege the storm's lightning sounds over each struck unit,
+// also over one whose troops the castle picture does not draw (its scene
+// plays nothing).
+TEST_F(SiegeSummonTest, TheStormsThunderSoundsOverUnitsThePictureDoesNotDraw) {
+  struct Shown : CSiegeScreenTwin {
+    bool IsCurrent() const override { return true; }
+    bool Play(int, CWarButai*, CWarButai*, const CWarButaiList*, int) override { return false; }
+    bool AreAnimationsDone() const override { return true; }
+  } screen;
+  CUseTwin<CSiegeScreen> useScreen(WarServices().siegeScreen, screen);
+  CUseTwin<const SoundLibraryCalls> useSound(EngineServices().soundLibraries, kEffectsOnly);
+  struct Quiet {
+    ~Quiet() { TermSound(); }  // before the fake library goes
+  } quiet;
+  InitSound(nullptr);
+  EnableSE(TRUE);
+  CWarButai* c = Caster(68);
+  War().GetWeather()->SetWeather(kWeatherHeavyRain);
+  Def(0, 3000);
+  g_effects.clear();
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenShoukanCommand(p, c, 68, 1, nullptr); }));
+  const char* thunder = GetSEFileName(war_cue::kSoundLightning);
+  ASSERT_NE(thunder, nullptr);
+  const auto struck = std::count_if(g_effects.begin(), g_effects.end(), [&](const std::string& path) {
+    return path.find(thunder) != std::string::npos;
+  });
+  EXPECT_EQ(struck, 1);
 }
 
 TEST_F(SiegeSummonTest, TheCalmWithNothingToChangeKeepsTheTreasureButTakesThePoints) {

@@ -531,8 +531,11 @@ class CGameSiegeScreen final : public CSiegeScreen {
         flag ? v->ShowFireSetB() : v->HideFireSetB();
         return true;
       case kSiegeSceneVeil:
+        // The flag and the picture change in one deferred update.
+        v->BeginUpdate();
         v->m_veil = flag ? 1 : 0;
         v->RefreshVeil();
+        v->EndUpdate();
         return true;
       case kSiegeSceneSky:
         v->RefreshSky();
