@@ -325,6 +325,9 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
       for (int i = 0; i < kWarButaiSlots && !any; ++i)
         any = war->GetButai(i)->IsActive() && war->GetButai(i)->IsDelegated();
       CTavoDoc* doc = GetDocument();
+      // Asked inside the button's click: the question's box is modal and
+      // runs its own loop, so it shows over the field from here, unlike the
+      // empty delegation's message window below, said from the next step.
       if (any && doc && !Services().presenter->AskYesNo(FormatWorldMessage(22019).GetString())) return;
     } else {
       RefreshSets(m_unit);
