@@ -15,7 +15,6 @@
 #include "duel/IkkiTournamentDlg.h"
 #include "duel/IkkiView.h"
 #include "duel/IkkiViewLink.h"
-#include "engine/EngineServices.h"
 #include "engine/GraphicFactory.h"
 #include "engine/MessageDIB.h"
 #include "engine/Random.h"
@@ -26,9 +25,9 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/duel/DuelTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/EngineTwins.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
-#include "tests/support/UseTwin.h"
 #include "tools/ScenarioKit.h"
 #include "ui/AppServices.h"
 #include "world/Bushou.h"
@@ -481,36 +480,12 @@ TEST_F(IkkiViewTest, TheMapComesBackWholeWhenTheDuelScreenCloses) {
 // A bout nobody watches is decided at once: the program's idle loop steps
 // the duel from its opening to its record without resting between states,
 // so the clock does not move on while the player looks at a still screen.
-// A music library that plays every track and has no wave device.
-const SoundLibraryCalls kMusicOnly = {
-    .CDAudioInitialize = [] { return TRUE; },
-    .CDAudioOpen = [](LPCSTR) { return 1; },
-    .CDAudioPlayTrack = [](int, int, BOOL) { return TRUE; },
-    .CDAudioNextPlayTrack = [](int, int, BOOL) { return TRUE; },
-    .CDAudioStop = [](int, int) { return TRUE; },
-    .CDAudioIsPlaying = [](int) { return FALSE; },
-    .CDAudioGetDriveLetter = [](int) { return 'Q'; },
-    .CDAudioClose = [](int) { return TRUE; },
-    .CDAudioTerminate = [] { return TRUE; },
-    .WaveDeviceCheck = [] { return FALSE; },
-    .WaveInitialize = [] { return FALSE; },
-    .WaveIsPlaying = [] { return FALSE; },
-    .WaveStart = [](LPCSTR, int) { return FALSE; },
-    .WaveStop = [] {},
-    .WaveTerminate = [] {},
-};
-
 // The duel's music gives way to what played before it, and to silence when
 // nothing did.
 TEST_F(IkkiViewTest, TheMusicBeforeTheDuelComesBackAfterIt) {
   Open();
-  CUseTwin<const SoundLibraryCalls> useMusic(EngineServices().soundLibraries, kMusicOnly);
-  struct Quiet {
-    ~Quiet() { TermSound(); }  // before the fake library goes
-  } quiet;
-  InitSound(nullptr);
+  CFakeSound sound;
   ASSERT_TRUE(HasBGMDevice());
-  EnableBGM(TRUE);
   for (int before : {5, -1}) {
     SCOPED_TRACE(before);
     ChangeBGM(before, SOUND_LOOP);

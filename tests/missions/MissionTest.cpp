@@ -299,14 +299,7 @@ TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
   EXPECT_EQ(b->GetMissionDueYear() * 12 + b->GetMissionDueMonth() - 1,
             200 * 12 + 2 + CMissionOrderProcess00::MonthsFor(p, b));
   const int dueYear = b->GetMissionDueYear(), dueMonth = b->GetMissionDueMonth();
-  auto reassign = [&] {
-    b->ResetMission(0);
-    b->SetMissionCode(0);
-    b->SetMissionShuu(p);
-    b->SetMissionDueYear(dueYear);
-    b->SetMissionDueMonth(dueMonth);
-    b->SetStatus(STATUS_GUNSHI);
-  };
+  auto reassign = [&] { Reassign(b, p, dueYear, dueMonth); };
 
   auto judge = [&](auto setup) {
     reassign();
@@ -388,12 +381,7 @@ TEST_F(MissionTest, TheVerdictAndTheSkillAreToldWithTheirJingles) {
   } rows[] = {{"won", true, kMissionSoundSuccess}, {"late", false, kMissionSoundFailure}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    b->ResetMission(0);
-    b->SetMissionCode(0);
-    b->SetMissionShuu(p);
-    b->SetMissionDueYear(dueYear);
-    b->SetMissionDueMonth(dueMonth);
-    b->SetStatus(STATUS_GUNSHI);
+    Reassign(b, p, dueYear, dueMonth);
     if (r.won) {
       for (int i = 0; i < cities.GetCount(); ++i) cities.GetAt(i)->SetOwner(b->GetKunshu());
       b->AddToMissionToshiSet0(cities.GetAt(0));

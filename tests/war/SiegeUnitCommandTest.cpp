@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineServices.h"
 #include "engine/SoundManager.h"
+#include "tests/support/EngineTwins.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/UseTwin.h"
 #include "war/WarCues.h"
@@ -459,30 +459,6 @@ TEST_F(SiegeSummonTest, TheStormInHeavyRainStrikesEveryEnemyOfAFewAndLeavesATent
   EXPECT_TRUE(c->HasActed());
 }
 
-// The effects the wave library was asked to play, by file name.
-std::vector<std::string> g_effects;
-const SoundLibraryCalls kEffectsOnly = {
-    .CDAudioInitialize = [] { return FALSE; },
-    .CDAudioOpen = [](LPCSTR) { return 0; },
-    .CDAudioPlayTrack = [](int, int, BOOL) { return FALSE; },
-    .CDAudioNextPlayTrack = [](int, int, BOOL) { return FALSE; },
-    .CDAudioStop = [](int, int) { return FALSE; },
-    .CDAudioIsPlaying = [](int) { return FALSE; },
-    .CDAudioGetDriveLetter = [](int) { return '\0'; },
-    .CDAudioClose = [](int) { return FALSE; },
-    .CDAudioTerminate = [] { return FALSE; },
-    .WaveDeviceCheck = [] { return TRUE; },
-    .WaveInitialize = [] { return TRUE; },
-    .WaveIsPlaying = [] { return FALSE; },
-    .WaveStart =
-        [](LPCSTR path, int) {
-          g_effects.emplace_back(path ? path : "");
-          return TRUE;
-        },
-    .WaveStop = [] {},
-    .WaveTerminate = [] {},
-};
-
 // On a shown siege the storm's lightning sounds over each struck unit,
 // also over one whose troops the castle picture does not draw (its scene
 // plays nothing).
@@ -493,20 +469,15 @@ TEST_F(SiegeSummonTest, TheStormsThunderSoundsOverUnitsThePictureDoesNotDraw) {
     bool AreAnimationsDone() const override { return true; }
   } screen;
   CUseTwin<CSiegeScreen> useScreen(WarServices().siegeScreen, screen);
-  CUseTwin<const SoundLibraryCalls> useSound(EngineServices().soundLibraries, kEffectsOnly);
-  struct Quiet {
-    ~Quiet() { TermSound(); }  // before the fake library goes
-  } quiet;
-  InitSound(nullptr);
-  EnableSE(TRUE);
+  CFakeSound sound;
   CWarButai* c = Caster(68);
   War().GetWeather()->SetWeather(kWeatherHeavyRain);
   Def(0, 3000);
-  g_effects.clear();
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenShoukanCommand(p, c, 68, 1, nullptr); }));
   const char* thunder = GetSEFileName(war_cue::kSoundLightning);
   ASSERT_NE(thunder, nullptr);
-  const auto struck = std::count_if(g_effects.begin(), g_effects.end(), [&](const std::string& path) {
+  const std::vector<std::string>& played = CFakeSound::Effects();
+  const auto struck = std::count_if(played.begin(), played.end(), [&](const std::string& path) {
     return path.find(thunder) != std::string::npos;
   });
   EXPECT_EQ(struck, 1);
