@@ -689,6 +689,7 @@ class CIkkiScreen : public CIkkiViewLink {
     CMainMapView* map = before ? before->AsMainMapView() : nullptr;
     m_map = map ? std::optional(map->GetLayout()) : std::nullopt;
     m_music = ChangeBGM(8, SOUND_LOOP);
+    m_musicStored = true;
     if (CDIB* backdrop = MakeBackdrop(mode, before)) doc->SetBackground(backdrop, CIkkiView::kBackdropKey);
     if (!frame->SwitchView(m_class)) return;
     if (CIkkiView* v = View()) {
@@ -714,8 +715,12 @@ class CIkkiScreen : public CIkkiViewLink {
     m_map.reset();
   }
 
+  // What played before the duel plays again; with nothing before it the
+  // duel's own music stops (-1 stops the music).
   void RestoreMusic() override {
-    if (m_music >= 0) ChangeBGM(m_music, SOUND_LOOP);
+    if (!m_musicStored) return;
+    m_musicStored = false;
+    ChangeBGM(m_music, SOUND_LOOP);
   }
   void PlaySound(int effect) override { PlaySE(effect, 0); }
   void StopSound() override { StopSE(0); }
@@ -828,6 +833,7 @@ class CIkkiScreen : public CIkkiViewLink {
   CRuntimeClass* m_previous = nullptr;
   std::optional<CMainMapView::Layout> m_map;
   int m_music = -1;
+  bool m_musicStored = false;
   bool m_open = false;
 };
 

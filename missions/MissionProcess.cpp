@@ -127,8 +127,8 @@ bool CMissionProcess::HandleEndStates(int& state) {
 void CMissionProcess::Say(CBushou* speaker, const CString& text) {
   if (IsValidBushou(speaker) && !text.IsEmpty()) Services().presenter->ShowBushouSpeech(speaker, text.GetString());
 }
-void CMissionProcess::Tell(const CString& text) {
-  if (!text.IsEmpty()) Services().presenter->ShowMessage(text.GetString());
+void CMissionProcess::Tell(const CString& text, int sound) {
+  if (!text.IsEmpty()) Services().presenter->ShowMessage(text.GetString(), sound);
 }
 void CMissionProcess::DoShowMessage(const char* text, int sound) {
   Services().presenter->ShowMessage(text, sound, -1, 0x7FFFFFFF);
@@ -211,8 +211,11 @@ bool CMissionResultProcess::IsAbandoned() const { return m_bushou->IsZaiya() || 
 namespace {
 void ShowWithSound(const CString& text, int effect) {
   ::EnableBGM(FALSE);
-  ::PlaySE(effect, 0);
-  if (!text.IsEmpty()) Services().presenter->ShowMessage(text.GetString());
+  // The window plays the jingle and holds until it has sounded.
+  if (!text.IsEmpty())
+    Services().presenter->ShowMessage(text.GetString(), effect);
+  else
+    ::PlaySE(effect, 0);
   CGameRecord* r = CMissionProcess::Record();
   if (r && r->IsBGMEnabled()) ::EnableBGM(TRUE);
 }
@@ -336,8 +339,7 @@ bool CMissionResultProcess::RewardSkill(std::uint32_t mask) {
     if (s == SkillNumber(kSkillStigmata) && !MissionChance(10, b->GetId(), SkillNumber(kSkillStigmata))) continue;
     if (!(mask & (1u << s))) continue;
     b->AddSkill(1u << s);
-    ::PlaySE(1, 0);
-    Tell(MissionFill(1089, {b}, {}, SkillName(s)));
+    Tell(MissionFill(1089, {b}, {}, SkillName(s)), kMissionSoundSkill);
     return true;
   }
   return false;

@@ -13,6 +13,7 @@
 #include "app/GameProcess.h"
 #include "engine/MessageFormat.h"
 #include "world/GameDocLink.h"
+#include "world/Presenter.h"
 
 class CBushou;
 class CKunshu;
@@ -30,6 +31,7 @@ constexpr int kMissionRefused = 254;
 constexpr int kMissionSoundInterview = 83;
 constexpr int kMissionSoundSuccess = 84;
 constexpr int kMissionSoundFailure = 85;
+constexpr int kMissionSoundSkill = 1;
 
 // ---- keyed numbers of the missions ----
 // Repeatable numbers from the game record's mission key: the same keys give
@@ -92,7 +94,9 @@ class CMissionProcess : public CMainMapProcess {
   // States below the first step: 0 and 1 end, 2 returns to the parent.
   bool HandleEndStates(int& state);
   void Say(CBushou* speaker, const CString& text);
-  void Tell(const CString& text);
+  // `sound` is the effect the message window plays and holds for (the
+  // plain window's own wait by default).
+  void Tell(const CString& text, int sound = kPlainMessageWait);
   void Envoy(const CString& text);
   // Yes (true) or No; a headless script that has run dry answers No.
   static bool AskYes(const CString& text);

@@ -6,7 +6,6 @@
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarMapNode.h"
-#include "war/WarSenbokuCommand.h"
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -110,11 +109,6 @@ int CWarCommandDlg::QueryAvailable(int id) {
       }
       return delegated && AskCommand(60) ? 1 : 0;
     }
-    case 3072:
-    case 3073:
-    case 3074:
-    case 3075:
-      return CWarShoukanCommand::CanSummonBeast(m_unit, 1, id - 3072) ? 1 : 0;
     case 3076:
     case 3077:
     case 3078:

@@ -1,5 +1,6 @@
 #include "war/WarCommandDlgs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -249,28 +250,23 @@ void CWarKeibouDlg::FindAvailable() {
     CWarButtonCommandDlg::FindAvailable();
     return;
   }
-  // In a siege only these stratagems exist; each is asked of the siege's
-  // own command.
-  static constexpr int kSiege[][2] = {{3018, 15}, {3024, 22}, {3025, 23}, {3026, 24},
-                                      {3027, 26}, {3028, 27}, {3029, 28}};
-  for (const auto& s : kSiege) m_available[static_cast<std::size_t>(IndexOf(s[0]))] = AskSiegeCommand(s[1]) ? 1 : 0;
-  bool summon = false;
-  for (int beast = 0; beast < CWarShoukanCommand::kBeasts && !summon; ++beast)
-    summon = CWarShoukanCommand::CanSummonBeast(m_unit, 0, beast);
-  m_available[static_cast<std::size_t>(IndexOf(3030))] = summon ? 1 : 0;
+  // In a siege the unit turn made the list: deciding again here let the
+  // two disagree (its summon needs the turn's document to know the
+  // treasure, which a probe made here lacks).
+  for (int i = 0; i < m_entryCount; ++i)
+    m_available[static_cast<std::size_t>(i)] =
+        std::find(m_offered.begin(), m_offered.end(), m_entries[i].result) != m_offered.end() ? 1 : 0;
   m_available[static_cast<std::size_t>(IndexOf(kCancel))] = 1;
 }
 
-CWarShoukanDlg::CWarShoukanDlg(CWarButai* unit, int fieldMode, CWnd* parent)
-    : CWarButtonCommandDlg(221, 205, unit, fieldMode, parent, 1, kSummonEntries, Count(kSummonEntries), false) {}
+CWarShoukanDlg::CWarShoukanDlg(CWarButai* unit, int fieldMode, int offered, CWnd* parent)
+    : CWarButtonCommandDlg(221, 205, unit, fieldMode, parent, 1, kSummonEntries, Count(kSummonEntries), false),
+      m_offered(offered) {}
 
 void CWarShoukanDlg::FindAvailable() {
-  if (m_fieldMode == 1) {
-    CWarButtonCommandDlg::FindAvailable();
-    return;
-  }
-  for (int i = 0; i < 4; ++i)
-    m_available[static_cast<std::size_t>(i)] = CWarShoukanCommand::CanSummonBeast(m_unit, 0, i) ? 1 : 0;
+  // The summoning asked its command which beasts it offers.
+  for (int i = 0; i < CWarShoukanCommand::kBeasts; ++i)
+    m_available[static_cast<std::size_t>(i)] = (m_offered & (1 << i)) ? 1 : 0;
   m_available[static_cast<std::size_t>(IndexOf(kCancel))] = 1;
 }
 
@@ -444,8 +440,8 @@ class CGameWarDialogs final : public CWarDialogs {
     CWarSakuryakuPrepareDlg dlg(side, nullptr);
     return dlg.DoModal() == IDOK ? 1 : 2;
   }
-  int ChooseBeast(CWarButai* actor, int field) override {
-    CWarShoukanDlg dlg(actor, field, nullptr);
+  int ChooseBeast(CWarButai* actor, int field, int offered) override {
+    CWarShoukanDlg dlg(actor, field, offered, nullptr);
     return static_cast<int>(dlg.DoModal());
   }
 };

@@ -90,16 +90,23 @@ class CWarKougekiDlg : public CWarButtonCommandDlg {
 class CWarKeibouDlg : public CWarButtonCommandDlg {
  public:
   CWarKeibouDlg(CWarButai* unit, int fieldMode, CWnd* parent);
+  // The siege form shows the stratagems its unit turn offers, as their
+  // results (101-113); the field form asks each command itself.
+  void SetOffered(const int* results, int count) { m_offered.assign(results, results + count); }
 
  protected:
   void FindAvailable() override;
+
+ private:
+  std::vector<int> m_offered;
 };
 
 // The summonings, one per summoning treasure.
 class CWarShoukanDlg : public CWarButtonCommandDlg {
  public:
   static constexpr int kFirstTreasure = 68;
-  CWarShoukanDlg(CWarButai* unit, int fieldMode, CWnd* parent);
+  // `offered` holds bit b for each beast b the summoning offers.
+  CWarShoukanDlg(CWarButai* unit, int fieldMode, int offered, CWnd* parent);
 
  protected:
   void FindAvailable() override;
@@ -109,6 +116,7 @@ class CWarShoukanDlg : public CWarButtonCommandDlg {
   void AfterButtons() override;
 
  private:
+  int m_offered;
   CFont m_smallFont;
 };
 

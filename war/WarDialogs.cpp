@@ -18,15 +18,15 @@ class CHeadlessWarDialogs final : public CWarDialogs {
   int ChooseSiegeOrders(int, WarOrderChoice*) override { return 1; }
   // Nothing is prepared beyond what the staff planned.
   int PrepareStrategies(int, bool) override { return 2; }
-  // The document's choice names the beasts the summon dialog would offer
-  // the unit now; the answer is the beast.
-  int ChooseBeast(CWarButai* actor, int field) override {
+  // The document's choice names the offered beasts; the answer is the
+  // beast.
+  int ChooseBeast(CWarButai*, int, int offered) override {
     CGameData* data = GetGameDataOfDoc();
     if (!GetGameDoc() || !data) return -1;
     std::vector<std::string> names;
     std::vector<int> beasts;
     for (int beast = 0; beast < CWarShoukanCommand::kBeasts; ++beast) {
-      if (!CWarShoukanCommand::CanSummonBeast(actor, field, beast)) continue;
+      if (!(offered & (1 << beast))) continue;
       const CItem* item = data->GetItem(CWarShoukanCommand::kFirstBeastTreasure + beast);
       names.push_back(IsValidItem(item) ? item->GetName() : "");
       beasts.push_back(beast);

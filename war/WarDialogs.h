@@ -23,8 +23,9 @@ class CWarDialogs {
   // are in the war), 2 cancel.
   virtual int PrepareStrategies(int side, bool campaign) = 0;
   // The summon dialog for a player-run actor (field 1 the field battle,
-  // 0 the siege): 100-103 choose beast 0-3, anything else nothing.
-  virtual int ChooseBeast(CWarButai* actor, int field) = 0;
+  // 0 the siege), offering the beasts whose bit is set in `offered` (bit b
+  // for beast b): 100-103 choose beast 0-3, anything else nothing.
+  virtual int ChooseBeast(CWarButai* actor, int field, int offered) = 0;
 };
 
 // The dialogs of a run without windows.

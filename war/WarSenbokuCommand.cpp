@@ -57,23 +57,30 @@ bool CWarShoukanCommand::Check(int) {
   return false;
 }
 
-bool CWarShoukanCommand::CanSummonBeast(CWarButai* unit, int field, int beast) {
+bool CWarShoukanCommand::CanSummonBeast(CTask* asker, CWarButai* unit, int field, int beast) {
   if (!unit || beast < 0 || beast >= kBeasts) return false;
   if (field == 1) {
     const CItem* item = BeastTreasure(beast);
     return unit->HasBushou() && IsValidItem(item) && unit->GetBushou()->HoldsItem(item);
   }
   // The siege's own summon is asked with the beast's treasure.
-  CWarCommand* c = MakeWarCommand(kWarBattleSiege, kWarCommandSummon, nullptr, unit, kFirstBeastTreasure + beast);
+  CWarCommand* c = MakeWarCommand(kWarBattleSiege, kWarCommandSummon, asker, unit, kFirstBeastTreasure + beast);
   if (!c) return false;
   const bool ok = c->Check(-1);
   delete c;  // made only for the question
   return ok;
 }
 
+int CWarShoukanCommand::OfferedBeasts(int field) {
+  int offered = 0;
+  for (int beast = 0; beast < kBeasts; ++beast)
+    if (CanSummonBeast(this, m_unit, field, beast)) offered |= 1 << beast;
+  return offered;
+}
+
 void CWarShoukanCommand::ChooseBeast(int field) {
   if (!IsPlayerRun(m_unit)) return;
-  const int result = WarServices().warDialogs->ChooseBeast(m_unit, field);
+  const int result = WarServices().warDialogs->ChooseBeast(m_unit, field, OfferedBeasts(field));
   if (result < 100 || result > 103) return;
   m_beast = result - 100;
   m_treasure = BeastTreasure(m_beast);

@@ -28,8 +28,12 @@ class CWarShoukanCommand : public CWarCommand {
   bool Check(int target) override;
 
   // Whether the unit could summon beast 0-3 now (field 1 the field battle,
-  // 0 the siege): what the summon dialog offers.
-  static bool CanSummonBeast(CWarButai* unit, int field, int beast);
+  // 0 the siege). The siege's summon is asked as a child of `asker`, whose
+  // document it needs to know its treasure: a probe with no parent has none.
+  static bool CanSummonBeast(CTask* asker, CWarButai* unit, int field, int beast);
+  // The beasts this command's unit could summon now, bit b for beast b:
+  // what the summon dialog offers.
+  int OfferedBeasts(int field);
   // The summon dialog for a player-run actor (field 1 the field battle,
   // 0 the siege): its results 100-103 choose beast 0-3.
   void ChooseBeast(int field);

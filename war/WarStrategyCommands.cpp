@@ -254,8 +254,9 @@ void CWarSenninCommand::HealAll(const CWarButaiList& list) {
     u->SetWounded(0);
     OnHealed(u, amount);
     if (b->GetHealth() > 0 && a && RandomPercent(a->GetIntelligence() / 2)) {
-      b->SetHealth(0);
+      // His words come while he is still ill; the cure follows them.
       Say(b, 21051, {b, a});
+      b->SetHealth(0);
     }
   }
 }

@@ -18,12 +18,14 @@
 #include "engine/GraphicFactory.h"
 #include "engine/MessageDIB.h"
 #include "engine/Random.h"
+#include "engine/SoundManager.h"
 #include "mainmap/MainMapView.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/sys/System.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/duel/DuelTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/EngineTwins.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
@@ -478,6 +480,24 @@ TEST_F(IkkiViewTest, TheMapComesBackWholeWhenTheDuelScreenCloses) {
 // A bout nobody watches is decided at once: the program's idle loop steps
 // the duel from its opening to its record without resting between states,
 // so the clock does not move on while the player looks at a still screen.
+// The duel's music gives way to what played before it, and to silence when
+// nothing did.
+TEST_F(IkkiViewTest, TheMusicBeforeTheDuelComesBackAfterIt) {
+  Open();
+  CFakeSound sound;
+  ASSERT_TRUE(HasBGMDevice());
+  for (int before : {5, -1}) {
+    SCOPED_TRACE(before);
+    ChangeBGM(before, SOUND_LOOP);
+    SetRandomSeed(7);
+    Begin(new CIkkiProcess(&root_, Officer(0, 90), Officer(1, 88), nullptr, nullptr), nullptr);
+    ASSERT_TRUE(Pump([&] { return View() != nullptr; }, 1000));
+    EXPECT_EQ(GetSoundManager()->GetCurrentBGM(), 8);
+    ASSERT_TRUE(Pump([&] { return !Running(); }, 600000));
+    EXPECT_EQ(GetSoundManager()->GetCurrentBGM(), before);
+  }
+}
+
 TEST_F(IkkiViewTest, AnUnwatchedDuelIsDecidedWithoutTheClockMovingOn) {
   Open();
   CTask* parked = doc_->GetRootTask()->GetDeepest();

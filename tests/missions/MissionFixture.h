@@ -62,6 +62,16 @@ class MissionTest : public ::testing::Test {
     b->ResetMission(0);
     return b;
   }
+  // The province mission `p` given to b anew, due at the date given, with
+  // b the force's strategist.
+  static void Reassign(CBushou* b, CShuu* p, int dueYear, int dueMonth) {
+    b->ResetMission(0);
+    b->SetMissionCode(0);
+    b->SetMissionShuu(p);
+    b->SetMissionDueYear(dueYear);
+    b->SetMissionDueMonth(dueMonth);
+    b->SetStatus(STATUS_GUNSHI);
+  }
   // Leaves only `codes` with their makers for the test's length, so an
   // offer is among them.
   void OnlyCodes(std::initializer_list<int> codes) {

@@ -18,6 +18,9 @@
 #include "tests/missions/MissionFixture.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
+#include "world/PresentationRecorder.h"
+#include "world/Presenter.h"
+#include "world/Services.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
 #include "turn/TurnDisplay.h"
@@ -296,14 +299,7 @@ TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
   EXPECT_EQ(b->GetMissionDueYear() * 12 + b->GetMissionDueMonth() - 1,
             200 * 12 + 2 + CMissionOrderProcess00::MonthsFor(p, b));
   const int dueYear = b->GetMissionDueYear(), dueMonth = b->GetMissionDueMonth();
-  auto reassign = [&] {
-    b->ResetMission(0);
-    b->SetMissionCode(0);
-    b->SetMissionShuu(p);
-    b->SetMissionDueYear(dueYear);
-    b->SetMissionDueMonth(dueMonth);
-    b->SetStatus(STATUS_GUNSHI);
-  };
+  auto reassign = [&] { Reassign(b, p, dueYear, dueMonth); };
 
   auto judge = [&](auto setup) {
     reassign();
@@ -356,6 +352,62 @@ TEST_F(MissionTest, ProvinceMissionFromOfferToEveryReport) {
   for (const PresentedEntry& e : display_.Entries()) told = told || (e.kind == "message" && e.text == lost);
   EXPECT_TRUE(told);
   (void)ruler;
+}
+
+// A mission's verdict and the skill it teaches are told in windows that play
+// their jingle and hold until it ends: the window is given the sound.
+TEST_F(MissionTest, TheVerdictAndTheSkillAreToldWithTheirJingles) {
+  OnlyCodes({0});
+  CBushou* b = Player(14);
+  display_.answers = {1};
+  RunTask([](CTask* root) { return new CMissionOrderDispatcher(root); });
+  ASSERT_EQ(b->GetMissionCode(), 0);
+  CShuu* p = b->GetMissionShuu();
+  const int dueYear = b->GetMissionDueYear(), dueMonth = b->GetMissionDueMonth();
+  struct Watch : CRecordingPresenter {
+    std::vector<int> sounds;
+    void ShowMessage(const char* text, int wait, int image, int limit) override {
+      sounds.push_back(wait);
+      CRecordingPresenter::ShowMessage(text, wait, image, limit);
+    }
+  } watch;
+  CUseTwin<CPresenter> useWatch(Services().presenter, watch);
+  CToshiList cities;
+  p->CollectToshi(cities);
+  struct Row {
+    const char* name;
+    bool won;
+    int sound;
+  } rows[] = {{"won", true, kMissionSoundSuccess}, {"late", false, kMissionSoundFailure}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Reassign(b, p, dueYear, dueMonth);
+    if (r.won) {
+      for (int i = 0; i < cities.GetCount(); ++i) cities.GetAt(i)->SetOwner(b->GetKunshu());
+      b->AddToMissionToshiSet0(cities.GetAt(0));
+    } else {
+      Rec()->SetYear(dueYear + 1);
+    }
+    watch.sounds.clear();
+    CMissionResultProcess00 result(b, nullptr);
+    ASSERT_EQ(result.Judge(), r.won ? 1 : 2);
+    r.won ? result.OnSuccess() : result.OnFailure();
+    ASSERT_FALSE(watch.sounds.empty());
+    EXPECT_EQ(watch.sounds.front(), r.sound);
+  }
+  Rec()->SetYear(200);
+  // The skill: a key under which the mission's chance of one passes.
+  b->SetMissionCode(0);
+  bool taught = false;
+  for (std::uint32_t key = 1; key < 500 && !taught; ++key) {
+    Rec()->SetMissionRandomKey(key);
+    b->RemoveSkill(0xFFFFFFFFu);
+    watch.sounds.clear();
+    CMissionResultProcess00 result(b, nullptr);
+    taught = result.RewardSkill(1u << 3);
+  }
+  ASSERT_TRUE(taught);
+  EXPECT_EQ(watch.sounds, (std::vector<int>{1}));
 }
 
 // An officer who has left the force that gave him his mission but still

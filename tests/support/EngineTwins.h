@@ -6,11 +6,13 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/EngineAlerts.h"
 #include "engine/EngineServices.h"
 #include "engine/FontCache.h"
 #include "engine/GameFile.h"
+#include "engine/SoundManager.h"
 #include "tests/support/UseTwin.h"
 
 class CEngineAlertsTwin : public CEngineAlerts {
@@ -63,4 +65,51 @@ class CGameFilesTwin final : public CGameFileResolver {
  private:
   Resolver m_resolve;
   CUseTwin<const CGameFileResolver> m_use;
+};
+
+// A sound device that plays every music track and effect, noting the
+// effects' files, for the object's length: the sound manager is opened over
+// it, and closed before it goes.
+class CFakeSound {
+ public:
+  CFakeSound() {
+    Effects().clear();
+    InitSound(nullptr);
+    EnableBGM(TRUE);
+    EnableSE(TRUE);
+  }
+  ~CFakeSound() { TermSound(); }
+  CFakeSound(const CFakeSound&) = delete;
+  CFakeSound& operator=(const CFakeSound&) = delete;
+  static std::vector<std::string>& Effects() {
+    static std::vector<std::string> effects;
+    return effects;
+  }
+
+ private:
+  static const SoundLibraryCalls& Library() {
+    static const SoundLibraryCalls library = {
+        .CDAudioInitialize = [] { return TRUE; },
+        .CDAudioOpen = [](LPCSTR) { return 1; },
+        .CDAudioPlayTrack = [](int, int, BOOL) { return TRUE; },
+        .CDAudioNextPlayTrack = [](int, int, BOOL) { return TRUE; },
+        .CDAudioStop = [](int, int) { return TRUE; },
+        .CDAudioIsPlaying = [](int) { return FALSE; },
+        .CDAudioGetDriveLetter = [](int) { return 'Q'; },
+        .CDAudioClose = [](int) { return TRUE; },
+        .CDAudioTerminate = [] { return TRUE; },
+        .WaveDeviceCheck = [] { return TRUE; },
+        .WaveInitialize = [] { return TRUE; },
+        .WaveIsPlaying = [] { return FALSE; },
+        .WaveStart =
+            [](LPCSTR path, int) {
+              Effects().emplace_back(path ? path : "");
+              return TRUE;
+            },
+        .WaveStop = [] {},
+        .WaveTerminate = [] {},
+    };
+    return library;
+  }
+  CUseTwin<const SoundLibraryCalls> m_use{EngineServices().soundLibraries, Library()};
 };

@@ -439,8 +439,8 @@ class CWarDialogsTwin : public CWarDialogs {
   int PrepareStrategies(int side, bool campaign) override {
     return prepare ? prepare(side, campaign) : base->PrepareStrategies(side, campaign);
   }
-  int ChooseBeast(CWarButai* actor, int field) override {
-    return beast ? beast(actor, field) : base->ChooseBeast(actor, field);
+  int ChooseBeast(CWarButai* actor, int field, int offered) override {
+    return beast ? beast(actor, field) : base->ChooseBeast(actor, field, offered);
   }
 };
 

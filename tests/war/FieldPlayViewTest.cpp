@@ -20,14 +20,17 @@
 #include "tests/support/TestServices.h"
 #include "tests/war/WarRulesFixture.h"
 #include "ui/AppServices.h"
+#include "ui/GameMessageBox.h"
 #include "ui/VOCtrlDlg.h"
 #include "war/WarButaiList.h"
+#include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenMainProcess.h"
+#include "war/field/WarYasenOrderCommands.h"
 #include "war/field/YasenPlayerTurn.h"
 #include "war/fieldview/FieldPanels.h"
 #include "war/fieldview/FieldPlayInstall.h"
@@ -384,5 +387,75 @@ TEST_F(FieldPlayViewTest, TheDelegationAndInstructionMessagesShowOverTheField) {
   }
   backend_->SetStuckHandler(nullptr);
 }
+
+// The delegation reviewed after a beaten commander (mode 1): 結束 with a
+// unit still entrusted asks whether to leave it so, and the question's box
+// comes up over the field, active and on top, from the panel's own button;
+// No goes on choosing, Yes ends the review.
+class FieldReviewTest : public FieldPlayViewTest {
+ protected:
+  void Check(const char* size) {
+    UseGameDialogs();
+    struct Restore {
+      ~Restore() { RemoveGameDialogs(); }
+    } restore;
+    Open(size);
+    // Each box the game waited on: whether it stood on top when answered.
+    std::vector<bool> onTop;
+    bool yes = false;
+    backend_->SetStuckHandler([&] {
+      const HWND a = ::GetActiveWindow();
+      CWnd* w = CWnd::FromHandlePermanent(a);
+      RECT r;
+      if (!w || !::GetWindowRect(a, &r)) return false;
+      if (dynamic_cast<CVOCtrlDlg*>(w)) {  // a message: read on
+        backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        return true;
+      }
+      if (!dynamic_cast<CGameMessageBox*>(w)) return false;
+      const HWND top = ::WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+      onTop.push_back(::IsWindowVisible(a) && (top == a || ::IsChild(a, top)));
+      // The box's first button is 是, its second 否.
+      RECT b;
+      ::GetWindowRect(::GetDlgItem(a, yes ? IDOK : 1020), &b);
+      backend_->Click((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+      return true;
+    });
+    ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
+    CWarYasenButaiProcess* turn = WaitingTurn();
+    CWarButai* entrusted = units_[1];
+    entrusted->SetMark(kMarkDelegated);
+    // The review as the war starts it when the commander fell.
+    auto* review =
+        static_cast<CWarYasenIninCommand*>(MakeWarCommand(kWarBattleField, kWarCommandDelegate, turn, entrusted, 1));
+    ASSERT_NE(review, nullptr);
+    review->AddRef();
+    turn->SetNext(review, 1);
+    ASSERT_TRUE(RunUntil([&] { return review->GetState() == CWarYasenIninCommand::kPickAlly; }, 5000));
+    HWND panel = nullptr;
+    for (HWND c = ::GetTopWindow(nullptr); c && !panel; c = ::GetWindow(c, GW_HWNDNEXT))
+      if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
+    ASSERT_NE(panel, nullptr);
+    auto press = [&] {
+      RECT b;
+      ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &b);
+      backend_->Click((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+      RunUntil([] { return false; }, 60);
+    };
+    press();
+    EXPECT_EQ(onTop, (std::vector<bool>{true}));
+    EXPECT_EQ(review->GetState(), CWarYasenIninCommand::kPickAlly) << "No: the choosing goes on";
+    yes = true;
+    press();
+    EXPECT_EQ(onTop, (std::vector<bool>{true, true}));
+    EXPECT_LE(review->GetState(), 2) << "Yes: the review ends";
+    EXPECT_TRUE(entrusted->IsDelegated());
+    review->Release();
+    backend_->SetStuckHandler(nullptr);
+  }
+};
+
+TEST_F(FieldReviewTest, TheReviewsQuestionShowsOverTheFieldFromThePanelsButton) { Check("/M1024"); }
+TEST_F(FieldReviewTest, TheReviewsQuestionShowsOverTheSmallField) { Check("/M800"); }
 
 }  // namespace

@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/SoundManager.h"
+#include "tests/support/EngineTwins.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/UseTwin.h"
+#include "war/WarCues.h"
+#include "war/WarServices.h"
+#include "war/siege/SiegeScreen.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/siege/SiegeButaiTurn.h"
@@ -451,6 +457,30 @@ TEST_F(SiegeSummonTest, TheStormInHeavyRainStrikesEveryEnemyOfAFewAndLeavesATent
   EXPECT_NE(item_->GetHolder(), c->GetBushou());  // the beast acted: the treasure is spent
   EXPECT_EQ(c->GetStratagemPoints(), 50);
   EXPECT_TRUE(c->HasActed());
+}
+
+// On a shown siege the storm's lightning sounds over each struck unit,
+// also over one whose troops the castle picture does not draw (its scene
+// plays nothing).
+TEST_F(SiegeSummonTest, TheStormsThunderSoundsOverUnitsThePictureDoesNotDraw) {
+  struct Shown : CSiegeScreenTwin {
+    bool IsCurrent() const override { return true; }
+    bool Play(int, CWarButai*, CWarButai*, const CWarButaiList*, int) override { return false; }
+    bool AreAnimationsDone() const override { return true; }
+  } screen;
+  CUseTwin<CSiegeScreen> useScreen(WarServices().siegeScreen, screen);
+  CFakeSound sound;
+  CWarButai* c = Caster(68);
+  War().GetWeather()->SetWeather(kWeatherHeavyRain);
+  Def(0, 3000);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenShoukanCommand(p, c, 68, 1, nullptr); }));
+  const char* thunder = GetSEFileName(war_cue::kSoundLightning);
+  ASSERT_NE(thunder, nullptr);
+  const std::vector<std::string>& played = CFakeSound::Effects();
+  const auto struck = std::count_if(played.begin(), played.end(), [&](const std::string& path) {
+    return path.find(thunder) != std::string::npos;
+  });
+  EXPECT_EQ(struck, 1);
 }
 
 TEST_F(SiegeSummonTest, TheCalmWithNothingToChangeKeepsTheTreasureButTakesThePoints) {

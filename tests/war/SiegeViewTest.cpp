@@ -28,8 +28,10 @@
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
+#include "war/WarDialogs.h"
 #include "war/WarManager.h"
 #include "war/WarProcess.h"
+#include "war/WarSenbokuCommand.h"
 #include "war/WarWeather.h"
 #include "war/siege/SiegeButaiTurn.h"
 #include "war/siege/SiegeCommandSupport.h"
@@ -39,6 +41,7 @@
 #include "war/siegeview/WarKoujousenView.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
+#include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 
@@ -419,6 +422,77 @@ TEST_F(SiegeViewTest, TheStratagemDialogOffersOnlyStratagemsWithATarget) {
     ASSERT_TRUE(g_stratagems.seen);
     EXPECT_EQ(g_stratagems.ids, expected);
   }
+}
+
+// A player's unit that holds a summoning treasure summons from the siege's
+// dialogs: 召喚 in the stratagem dialog, the beast in the summon dialog,
+// yes to the officer's question, as the unit turn's stratagem choice runs
+// them. Each dialog's shown buttons are noted.
+struct SummonClicks {
+  tavo::backend::null::NullBackend* backend = nullptr;
+  std::vector<int> stratagems, beasts;
+  int step = 0;
+  UINT_PTR timer = 0;
+};
+SummonClicks g_summon;
+std::vector<int> ShownIds(CWarButtonCommandDlg& dlg) {
+  std::vector<int> ids;
+  for (const ControlLayout* row = dlg.GetControlLayout(); row->id != -1; ++row)
+    if (CWnd* w = dlg.GetDlgItem(row->id); w && (w->GetStyle() & WS_VISIBLE)) ids.push_back(row->id);
+  return ids;
+}
+void ClickItem(HWND dlg, int id) {
+  RECT r;
+  ::GetWindowRect(::GetDlgItem(dlg, id), &r);
+  g_summon.backend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+void ClickThroughSummon(HWND, UINT, UINT_PTR, DWORD) {
+  const HWND active = ::GetActiveWindow();
+  CWnd* w = CWnd::FromHandlePermanent(active);
+  const auto pick = [](std::vector<int>& seen, CWarButtonCommandDlg* dlg, int id) {
+    seen = ShownIds(*dlg);
+    ClickItem(dlg->m_hWnd, std::count(seen.begin(), seen.end(), id) ? id : 2);
+  };
+  if (auto* d = dynamic_cast<CWarKeibouDlg*>(w); d && g_summon.step == 0) {
+    g_summon.step = 1;
+    pick(g_summon.stratagems, d, 3030);
+  } else if (auto* s = dynamic_cast<CWarShoukanDlg*>(w); s && g_summon.step == 1) {
+    g_summon.step = 2;
+    pick(g_summon.beasts, s, 3072);
+  } else if (g_summon.step == 2 && active && ::GetDlgItem(active, IDYES)) {
+    g_summon.step = 3;
+    ::KillTimer(nullptr, g_summon.timer);
+    ClickItem(active, IDYES);
+  }
+}
+
+TEST_F(SiegeViewTest, AUnitHoldingASummoningTreasureSummonsThroughTheSiegesDialogs) {
+  Begin("/M1024");
+  BuildWar(0, {0, 5}, {0, 4});
+  ASSERT_NE(Show(), nullptr);
+  RegisterDialogTemplates(resources::kWarDialogTemplates, resources::kWarDialogTemplateCount);
+  CUseTwin<CWarDialogs> useDialogs(WarServices().warDialogs, GameWarDialogs());
+  CWarButai* caster = units_[0];
+  caster->SetStratagemPoints(200);
+  caster->GetBushou()->SetPlayerIndex(0);
+  CItem* treasure = data_->GetItem(CWarShoukanCommand::kFirstBeastTreasure);
+  ASSERT_TRUE(IsValidItem(treasure));
+  if (IsValidBushou(treasure->GetHolder())) treasure->GetHolder()->RemoveItem(treasure);
+  caster->GetBushou()->AddItem(treasure);
+
+  // The turn as the siege runs it, on the document's chain.
+  CWarKoujousenOffButaiProcess turn(caster, doc_->GetRootTask());
+  int offered[8];
+  const int count = turn.ListOfferedStratagems(offered);
+  ASSERT_EQ(std::count(offered, offered + count, 113), 1);
+
+  g_summon = SummonClicks{backend_, {}, {}, 0, 0};
+  g_summon.timer = ::SetTimer(nullptr, 0, 50, &ClickThroughSummon);
+  EXPECT_EQ(WarServices().siegeScreen->AskStratagem(caster, offered, count), 113);
+  EXPECT_EQ(std::count(g_summon.stratagems.begin(), g_summon.stratagems.end(), 3030), 1);
+  EXPECT_EQ(turn.ChooseSummon(), 100);
+  EXPECT_EQ(g_summon.beasts, (std::vector<int>{3072, 2}));
+  ::KillTimer(nullptr, g_summon.timer);
 }
 
 }  // namespace

@@ -459,14 +459,21 @@ TEST_F(WarCommandDlgTest, SiegeFormsOfTheAttackAndStratagemDialogs) {
   EXPECT_EQ(field.client, CSize(7 * 48 + 16, 88));
   EXPECT_EQ(field.picture, "");
 
+  // The siege form shows what its unit turn offers, whatever the commands
+  // would answer here.
   CWarKeibouDlg siege(unit, 0, nullptr);
+  const int all[] = {101, 107, 108, 109, 110, 111, 112, 113};
+  siege.SetOffered(all, 8);
   const Shown s = Run(siege, "war_stratagem_siege");
   EXPECT_EQ(s.ids, (std::vector<int>{3018, 3024, 3025, 3026, 3027, 3028, 3029, 3030, 2}));
   EXPECT_EQ(s.client, CSize(352, 136));
   EXPECT_EQ(s.picture, "");
-  g_probes.passing = {15, 27};
+  g_probes.passing = {};
   CWarKeibouDlg fewer(unit, 0, nullptr);
+  const int two[] = {101, 111};
+  fewer.SetOffered(two, 2);
   EXPECT_EQ(Run(fewer).ids, (std::vector<int>{3018, 3028, 2}));
+  g_probes.passing = AllKinds();
 
   g_probes.passing = AllKinds();
   CWarKeibouDlg fieldStratagems(unit, 1, nullptr);
@@ -477,12 +484,14 @@ TEST_F(WarCommandDlgTest, SiegeFormsOfTheAttackAndStratagemDialogs) {
   EXPECT_EQ(g_probes.alive, 0);
 }
 
-TEST_F(WarCommandDlgTest, SummonOffersTheTreasuresHeld) {
+TEST_F(WarCommandDlgTest, SummonShowsTheOfferedBeasts) {
   CWarButai* unit = Acting();
   g_probes.passing = AllKinds();
-  CWarShoukanDlg field(unit, 1, nullptr);
-  EXPECT_EQ(Run(field).ids, (std::vector<int>{2}));  // holds none of them
-  CWarShoukanDlg siege(unit, 0, nullptr);
+  CWarShoukanDlg field(unit, 1, 0, nullptr);
+  EXPECT_EQ(Run(field).ids, (std::vector<int>{2}));  // offers none of them
+  CWarShoukanDlg one(unit, 1, 1 << 2, nullptr);
+  EXPECT_EQ(Run(one).ids, (std::vector<int>{3074, 2}));
+  CWarShoukanDlg siege(unit, 0, 0xF, nullptr);
   const Shown s = Run(siege, "war_summon_dialog");
   EXPECT_EQ(s.ids, (std::vector<int>{3072, 3073, 3074, 3075, 2}));
   EXPECT_EQ(s.client, CSize(5 * 48 + 16, 88));

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "tests/war/WarRulesFixture.h"
+#include "war/WarButaiList.h"
+#include "world/Presenter.h"
+#include "world/PresentationRecorder.h"
+#include "world/Services.h"
 #include "war/WarSenbokuCommand.h"
 #include "war/WarStrategyCommands.h"
 #include "world/Rank.h"
@@ -206,6 +210,39 @@ TEST_F(StrategyTest, RumoursThinTheTargetByItsIntelligence) {
     for (const std::string& s : Shown()) told |= s.find("只剩下" + std::to_string(r.left) + "人") != std::string::npos;
     EXPECT_TRUE(told) << r.intelligence;
   }
+}
+
+// 仙術 cures an ill officer after he has said so: when he speaks, he is
+// still the ill man the healer found.
+TEST_F(StrategyTest, TheHermitsArtsCureAfterTheCuredOfficerSpeaks) {
+  CWarButai* a = Unit(Attacker(0), 0, 5, 5);
+  CWarButai* t = Unit(Attacker(1), 0, 5, 6);
+  a->GetBushou()->SetAbilityRaw(1, 100);
+  t->GetBushou()->SetPlayerIndex(0);  // a player's battle: its words are shown
+  struct Watch : CRecordingPresenter {
+    CBushou* ill = nullptr;
+    std::vector<int> healthWhenSpeaking;
+    void ShowBushouSpeech(CBushou* speaker, const char* text, int wait, int placement) override {
+      if (speaker == ill) healthWhenSpeaking.push_back(ill->GetHealth());
+      CRecordingPresenter::ShowBushouSpeech(speaker, text, wait, placement);
+    }
+  } watch;
+  watch.ill = t->GetBushou();
+  CUseTwin<CPresenter> useWatch(Services().presenter, watch);
+  // Half the healer's intelligence is the chance of the cure: seeds until
+  // one cures.
+  t->GetBushou()->SetHealth(4);
+  for (std::uint32_t seed = 1; seed < 50 && t->GetBushou()->GetHealth() != 0; ++seed) {
+    watch.healthWhenSpeaking.clear();
+    t->SetWounded(300);
+    SetRandomSeed(seed);
+    CWarSenninCommand arts(&Host(), a);
+    CWarButaiList list(50);
+    list.AddTail(t);
+    arts.HealAll(list);
+  }
+  ASSERT_EQ(t->GetBushou()->GetHealth(), 0);
+  EXPECT_EQ(watch.healthWhenSpeaking, (std::vector<int>{4}));
 }
 
 }  // namespace

@@ -325,6 +325,9 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
       for (int i = 0; i < kWarButaiSlots && !any; ++i)
         any = war->GetButai(i)->IsActive() && war->GetButai(i)->IsDelegated();
       CTavoDoc* doc = GetDocument();
+      // Asked inside the button's click: the question's box is modal and
+      // runs its own loop, so it shows over the field from here, unlike the
+      // empty delegation's message window below, said from the next step.
       if (any && doc && !Services().presenter->AskYesNo(FormatWorldMessage(22019).GetString())) return;
     } else {
       RefreshSets(m_unit);
@@ -343,6 +346,11 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
 
 void CWarYasenIninCommand::Run() {
   if (m_state == kOpenPanel) {
+    // The view's own notes have the delegate panel (結束) stand for giving
+    // standing orders and the select panel for choosing a target; the
+    // commands themselves put 委任 on the delegate panel and 指示 on the
+    // select panel, and the commands are followed: it is they that open and
+    // close the panels and read their button.
     fieldview::ShowDelegatePanel(true);
     fieldview::SetHoverInfo(true);
     fieldview::SetAllyMarks(true);
@@ -440,6 +448,9 @@ void CWarYasenShijiCommand::GiveOrder() {
 
 void CWarYasenShijiCommand::Run() {
   if (m_state == kStart) {
+    // The select panel, whose button reads 取消, as for a target: pressing
+    // it ends the choosing, and the orders given so far stand, each having
+    // been confirmed on its own with the unit's answer.
     fieldview::ShowSelectPanel(true);
     m_state = kAskUnit;
   }

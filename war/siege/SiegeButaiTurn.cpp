@@ -253,8 +253,9 @@ int CWarKoujousenButaiProcess::ChooseSummon() {
   CTavoDoc* doc = GetDocument();
   CGameData* data = GetGameDataOfDoc();
   if (!doc || !data) return 2;
-  // The dialog's own choice through the shared command.
-  CWarShoukanCommand probe(nullptr, m_unit, -1, nullptr);
+  // The dialog's own choice through the shared command, asked on this turn
+  // as the stratagem list was.
+  CWarShoukanCommand probe(this, m_unit, -1, nullptr);
   probe.ChooseBeast(0);
   if (probe.GetBeast() < 0) return 2;
   const int result = 100 + probe.GetBeast();
@@ -314,10 +315,10 @@ int CWarKoujousenButaiProcess::ListOfferedStratagems(int* results) const {
     const int kind = entry[1];
     bool offered = false;
     if (kind == kSiegeShoukan) {
-      for (int t = 0; t < 4 && !offered; ++t) {
-        CWarKoujousenShoukanCommand probe(self, m_unit, kFirstSummonTreasure + t, 1, nullptr);
-        offered = probe.Check(-1);
-      }
+      // Asked on this turn, whose document tells the treasures; the summon
+      // dialog asks the same.
+      for (int t = 0; t < CWarShoukanCommand::kBeasts && !offered; ++t)
+        offered = CWarShoukanCommand::CanSummonBeast(self, m_unit, 0, t);
     } else {
       const std::unique_ptr<CWarCommand> probe(MakeWarCommand(kWarBattleSiege, kind, nullptr, m_unit, 0));
       offered = probe && probe->Check(-1) && probe->FindsTarget();

@@ -108,7 +108,10 @@ void CWarKoujousenKuujouCommand::Step() {
   std::vector<Loss> attackers, defenders;
   if (siegestrat::Roll(GetChance(siegestrat::StrategistInt(3), siegestrat::StrategistInt(0), units))) {
     Say(l, 21169, {l, Ruler(3), Ruler(0), city});
-    if (siegecmd::Play(this, kSiegeSceneEmptyFort, nullptr, nullptr, nullptr, 2)) ::PlaySE(kSoundDrums, 1);
+    if (siegecmd::IsShown(this)) {
+      siegecmd::Play(this, kSiegeSceneEmptyFort, nullptr, nullptr, nullptr, 2);
+      ::PlaySE(kSoundDrums, 1);
+    }
     for (int i = 0; war && i < kWarButaiSlots; ++i) {
       CWarButai* u = war->GetButai(i);
       if (u->IsActive() && u->IsAttacker()) siegestrat::LosePercent(u, RandomInt(15) + 10, &attackers);

@@ -683,7 +683,10 @@ void CWarKoujousenSenbokuCommand::Run() {
       m_state = kFinish;
       return;
     case kLightning:
-      if (siegecmd::Play(this, kSiegeSceneLightning, m_chosen)) ::PlaySE(war_cue::kSoundLightning, 0);
+      // Reached only on a shown siege: the thunder sounds even where the
+      // castle picture draws no stroke over the unit.
+      siegecmd::Play(this, kSiegeSceneLightning, m_chosen);
+      ::PlaySE(war_cue::kSoundLightning, 0);
       m_state = kLightningPlaying;
       return;
     case kFlood: {
@@ -784,7 +787,10 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
       m_current = static_cast<CWarButai*>(m_targets.RemoveHead());
       return shown ? kStormLightning : kStormStrike;
     case kStormLightning:
-      if (siegecmd::Play(this, kSiegeSceneLightning, m_current)) ::PlaySE(war_cue::kSoundLightning, 0);
+      // Shown only, as the divination's stroke: the thunder sounds even where
+      // the picture draws none.
+      siegecmd::Play(this, kSiegeSceneLightning, m_current);
+      ::PlaySE(war_cue::kSoundLightning, 0);
       return kStormLightningPlaying;
     case kStormLightningPlaying:
       return siegecmd::AnimationsDone(this) ? kStormStrike : kStormLightningPlaying;

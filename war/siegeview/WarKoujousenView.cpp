@@ -531,8 +531,11 @@ class CGameSiegeScreen final : public CSiegeScreen {
         flag ? v->ShowFireSetB() : v->HideFireSetB();
         return true;
       case kSiegeSceneVeil:
+        // The flag and the picture change in one deferred update.
+        v->BeginUpdate();
         v->m_veil = flag ? 1 : 0;
         v->RefreshVeil();
+        v->EndUpdate();
         return true;
       case kSiegeSceneSky:
         v->RefreshSky();
@@ -579,12 +582,11 @@ class CGameSiegeScreen final : public CSiegeScreen {
     if (dialog.DoModal() != IDOK) return nullptr;
     return dynamic_cast<CWarButai*>(dialog.GetSelectedObject());
   }
-  // The stratagem dialog in its siege form asks each command the questions
-  // the offered list was made from (Check and FindsTarget), so it shows the
-  // same stratagems.
+  // The stratagem dialog in its siege form shows the list the unit turn
+  // offers, as the headless screen does.
   int AskStratagem(CWarButai* unit, const int* offered, int count) override {
-    (void)offered, (void)count;
     CWarKeibouDlg dialog(unit, 0, nullptr);
+    dialog.SetOffered(offered, count);
     return static_cast<int>(dialog.DoModal());
   }
   int AnswerMenu(int, CWarButai*, CDialog& dialog) override { return static_cast<int>(dialog.DoModal()); }
