@@ -521,9 +521,11 @@ void CTavoApp::CheckUserFolder() {
   const std::string folder = tavo::sys::UserFolder();
   // The files the game writes in its folder by fixed names; a file the player
   // names (a chronology) has its leftovers swept by its next writer.
-  static const std::vector<std::string> kOwnFiles = {
-      "D_Save??.gd", "SaveTemp.GD",   "D_Camp??.gd",       "MDBUSHOU.gd",  "N?Data.gd",
-      "N?Text.gd",   "N?????.gd.bad", kUserReportFileName, "registry.ini", "write-check"};
+  static const std::vector<std::string> kOwnFiles = [] {
+    std::vector<std::string> names = GameWrittenFiles();
+    names.insert(names.end(), {kUserReportFileName, "registry.ini", "write-check"});
+    return names;
+  }();
   tavo::sys::RemoveStaleTemporaryFiles(folder, kOwnFiles);
   tavo::sys::WriteFailure failure = tavo::sys::WriteFailure::None;
   std::string error;

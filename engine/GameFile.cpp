@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,11 +17,24 @@ namespace {
 class CPlatformGameFiles final : public CGameFileResolver {
  public:
   std::string Resolve(const char* name, bool forWriting) const override {
-    return tavo::sys::ResolveGameFilePath(name ? name : "", forWriting);
+    return tavo::sys::ResolveGameFilePath(name ? name : "", forWriting, IsGameWrittenFile(name));
   }
 };
 
 }  // namespace
+
+const std::vector<std::string>& GameWrittenFiles() {
+  static const std::vector<std::string> names = {"D_Save??.gd", "SaveTemp.GD", "D_Camp??.gd",   "MDBUSHOU.gd",
+                                                 "N?Data.gd",   "N?Text.gd",   "N?????.gd.bad*", "MDBUSHOU.gd.bad*"};
+  return names;
+}
+
+bool IsGameWrittenFile(const char* name) {
+  const std::string n = name ? name : "";
+  const auto& names = GameWrittenFiles();
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& pattern) { return tavo::sys::WildcardMatch(pattern, n); });
+}
 
 const CGameFileResolver& PlatformGameFiles() {
   static const CPlatformGameFiles files;

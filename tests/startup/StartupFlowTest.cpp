@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "app/GameProcess.h"
@@ -283,6 +284,45 @@ TEST_F(StartupFlowTest, ASaveLoadedFromTheTitleReachesItsCommandPhase) {
   ASSERT_TRUE(RunUntil([&] { return InCommandPhase(); }, 5000));
   EXPECT_LT(backend_->Ticks() - clicked, 14 * CTavoApp::kHeartbeatMs);
   EXPECT_FALSE(PhaseSeen("monthly"));  // a loaded game goes on in its month
+  EXPECT_EQ(marked->GetSoldiers(), 4321);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// A save of the same slot in the data set (an old one left beside the data)
+// never hides the player's own: the load page offers and loads the save he
+// made last, which the game wrote to his folder.
+TEST_F(StartupFlowTest, AnOldSaveInTheDataSetNeverHidesThePlayersOwn) {
+  const std::filesystem::path data = shelltest::SampleDataWithout(std::filesystem::path(root_) / "shipped", {});
+  UseData(data);
+  CStartupTitleMenuDlg* menu = ToTitleMenu();
+  ASSERT_NE(menu, nullptr);
+  CBushou* marked = nullptr;
+  for (int id = 0; id < 620 && !marked; ++id)
+    if (IsValidBushou(Data()->GetBushou(id))) marked = Data()->GetBushou(id);
+  ASSERT_NE(marked, nullptr);
+  const std::string own = tavo::sys::UserFolder() + "D_Save09.gd";
+  for (int soldiers : {1111, 4321}) {
+    marked->SetSoldiersRaw(soldiers);
+    CSaveTaskShellTwin quiet;
+    SaveDriver save(8);
+    while (!save.done) save.Step();
+    ASSERT_TRUE(std::filesystem::exists(own));
+    // The first becomes the data set's old save; the second is the player's.
+    if (soldiers == 1111) std::filesystem::rename(own, data / "d_save09.GD");
+  }
+  marked->SetSoldiersRaw(1);
+
+  AnswerBox(kCancelButton);
+  const HWND oldMenu = menu->m_hWnd;
+  ASSERT_TRUE(ClickButton(menu, 4004));
+  ASSERT_TRUE(RunUntil([&] { return g_box.seen && Menu() != nullptr && Menu()->m_hWnd != oldMenu; }, 3000));
+  ASSERT_TRUE(ClickButton(Menu(), 4001));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr; }, 3000));
+  CStartupLoadDlg* load = Page<CStartupLoadDlg>();
+  ASSERT_TRUE(load->GetSlotButton(8).IsWindowEnabled());
+  Click(load, CSlotDlg::kFirstSlotId + 8);
+  ASSERT_TRUE(RunUntil([&] { return InCommandPhase(); }, 5000));
   EXPECT_EQ(marked->GetSoldiers(), 4321);
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
