@@ -235,7 +235,7 @@ bool AtomicFile::Open(const std::string& path, const Options& options) {
     const std::string to = LinkTarget(path);
     const bool dangling = ::stat(path.c_str(), &st) != 0;
     Fail(dangling ? ENOENT : EEXIST,
-         std::string(dangling ? "a link to a file that does not exist" : "a link, not written through") + " (" + to +
+         std::string(dangling ? "a link to a file that does not exist" : "a link, not a regular file: not written through") + " (" + to +
              ")");
     failure_ = WriteFailure::NotRegular;
     return false;

@@ -6,15 +6,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
+#include "app/UserReport.h"
+#include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "engine/MessageManager.h"
+#include "missions/ChronologyDlg.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Registry.h"
 #include "platform/win/WindowSystemImpl.h"
 #include "startup/CityPage.h"
 #include "startup/StartupController.h"
@@ -32,6 +37,7 @@
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/GameMessageBox.h"
+#include "war/SenjutsuScript.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -324,6 +330,55 @@ TEST_F(StartupFlowTest, AnOldSaveInTheDataSetNeverHidesThePlayersOwn) {
   Click(load, CSlotDlg::kFirstSlotId + 8);
   ASSERT_TRUE(RunUntil([&] { return InCommandPhase(); }, 5000));
   EXPECT_EQ(marked->GetSoldiers(), 4321);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// A link in the user folder in place of any file the game writes is never
+// written through, whatever it names (here the data set's own copy): the
+// writer fails, the link and the file it names stay as they were.
+TEST_F(StartupFlowTest, NoWriterOfTheGameWritesThroughALink) {
+  const std::filesystem::path data = shelltest::SampleDataWithout(std::filesystem::path(root_) / "shipped", {});
+  UseData(data);
+  ASSERT_NE(ToTitleMenu(), nullptr);
+  const std::string home = tavo::sys::UserFolder();
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "D_Camp00.txt", std::string()));
+  const auto saveSlot = [&] {
+    CSaveTaskShellTwin quiet;
+    SaveDriver save(0);
+    while (!save.done) save.Step();
+    return IsFileOpOk();
+  };
+  CBushou* officer = Data()->GetBushou(FirstRuler());
+  const struct {
+    const char* file;
+    std::function<bool()> write;
+  } writers[] = {
+      {"D_Save01.gd", saveSlot},
+      {"registry.ini",
+       [] { return AfxGetApp()->WriteProfileInt("Test", "Value", 7) && tavo::sys::FlushRegistry(); }},
+      {exchange::kNBData, [] { return exchange::WriteFile(exchange::kNBData) == exchange::kDone; }},
+      {kEditedBushouFileName, [] { return CEditedBushouTable().Save() == TRUE; }},
+      {kUserReportFileName, [] { return WriteUserReport() && FlushUserReport(); }},
+      {"chronicle.txt", [officer] { return SaveChronology(officer, "chronicle.txt"); }},
+      {"D_Camp00.gd",
+       [&] { return CSenjutsuScript().Compile((home + "D_Camp00.gd").c_str(), (home + "D_Camp00.txt").c_str()); }},
+  };
+  const std::string shipped = "[Shipped]\n\"Value\"=dword:00000001\n";
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.file);
+    const std::filesystem::path target = data / (std::string(w.file) + ".shipped");
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(target.string(), shipped));
+    std::filesystem::remove(home + w.file);
+    std::filesystem::create_symlink(target, home + w.file);
+    tavo::sys::ReloadRegistry();
+    EXPECT_FALSE(w.write());
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(tavo::sys::ReadWholeFile(target.string(), bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), shipped);
+    EXPECT_TRUE(std::filesystem::is_symlink(home + w.file));
+    std::filesystem::remove(home + w.file);
+  }
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
 }
