@@ -29,7 +29,8 @@ const CGameFileResolver& PlatformGameFiles();
 
 // The names (wildcards allowed) of the files the game writes into the user
 // folder under fixed names: saves, the edited-officer and exchange files,
-// their kept copies, the compiled campaign scripts.
+// their kept copies, the compiled campaign scripts, the environment report
+// and the settings store. No name the player gives may take one of them.
 const std::vector<std::string>& GameWrittenFiles();
 // Whether `name` is one of them.
 bool IsGameWrittenFile(const char* name);
