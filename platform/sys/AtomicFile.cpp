@@ -234,7 +234,8 @@ bool AtomicFile::Open(const std::string& path, const Options& options) {
   if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     const std::string to = LinkTarget(path);
     const bool dangling = ::stat(path.c_str(), &st) != 0;
-    const char* what = dangling ? "a link to a file that does not exist" : "a link, not a regular file: not written through";
+    const char* what =
+        dangling ? "a link to a file that does not exist" : "a link, not a regular file: not written through";
     Fail(dangling ? ENOENT : EEXIST, std::string(what) + " (" + to + ")");
     failure_ = WriteFailure::NotRegular;
     return false;

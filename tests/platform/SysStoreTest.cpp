@@ -183,7 +183,8 @@ TEST_F(SysFiles, ALinkInPlaceOfTheTargetIsRefusedAndWhatItNamesIsKept) {
   fs::create_symlink(home + "hop", home + "settings.ini");
   std::string error;
   EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "settings.ini", std::string("new"), &error));
-  EXPECT_EQ(error, home + "settings.ini: a link, not a regular file: not written through (" + home + "../elsewhere/real.ini)");
+  EXPECT_EQ(error,
+            home + "settings.ini: a link, not a regular file: not written through (" + home + "../elsewhere/real.ini)");
   tavo::sys::AtomicFile file;
   EXPECT_FALSE(file.Open(home + "settings.ini"));
   EXPECT_EQ(file.Failure(), WriteFailure::NotRegular);

@@ -292,7 +292,8 @@ TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNe
   };
   std::vector<Case> cases;
   for (std::size_t size : {0u, 17u, 5200u, 10399u})
-    cases.push_back({std::to_string(size) + " bytes", [&, size] { tavo::sys::WriteFileAtomic(path, cut(size)); }, keptAs(path + ".bad", size)});
+    cases.push_back({std::to_string(size) + " bytes", [&, size] { tavo::sys::WriteFileAtomic(path, cut(size)); },
+                     keptAs(path + ".bad", size)});
   cases.push_back({"a folder", [&] { std::filesystem::create_directory(path); },
                    [&] { return std::filesystem::is_directory(path); }});
   ASSERT_TRUE(ToEditorMenu());

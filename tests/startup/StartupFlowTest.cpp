@@ -355,8 +355,7 @@ TEST_F(StartupFlowTest, NoWriterOfTheGameWritesThroughALink) {
     std::function<bool()> write;
   } writers[] = {
       {"D_Save01.gd", saveSlot},
-      {"registry.ini",
-       [] { return AfxGetApp()->WriteProfileInt("Test", "Value", 7) && tavo::sys::FlushRegistry(); }},
+      {"registry.ini", [] { return AfxGetApp()->WriteProfileInt("Test", "Value", 7) && tavo::sys::FlushRegistry(); }},
       {exchange::kNBData, [] { return exchange::WriteFile(exchange::kNBData) == exchange::kDone; }},
       {kEditedBushouFileName, [] { return CEditedBushouTable().Save() == TRUE; }},
       {kUserReportFileName, [] { return WriteUserReport() && FlushUserReport(); }},
