@@ -215,6 +215,18 @@ class RegistEditorTest : public ShellTest {
       if (IsNewBushouInUse(Data()->GetBushou(id)) && Data()->GetBushou(id)->GetParentId() == parent) out.push_back(id);
     return out;
   }
+  // In the open list: deletes the first officer without children and
+  // confirms the list, which writes the files; the officer, or -1 when the
+  // title menu did not come back.
+  int DeleteALoneOfficerAndConfirm() {
+    int lone = -1;
+    for (int id = 520; id < 620 && lone < 0; ++id)
+      if (IsNewBushouInUse(Data()->GetBushou(id)) && Children(id).empty()) lone = id;
+    const bool done = lone >= 0 && Choose(lone) && Click(List(), CNewBushouRegistDlg::kDelete) &&
+                      ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk) &&
+                      RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000);
+    return done ? lone : -1;
+  }
   int ExitGame() {
     g_closeBackend = backend_;
     g_closeTimer = ::SetTimer(nullptr, 0, 50, &PressCloseOnTimer);
@@ -419,14 +431,8 @@ TEST_F(RegistEditorTest, AFreshHomeShowsTheShippedOfficersAndKeepsItsChangesAtHo
   EXPECT_GT(shipped, 0);
   EXPECT_EQ(List()->GetList().GetItemCount(), shipped);
   EXPECT_TRUE(IsValidItem(Data()->GetItem(72)));
-  int lone = -1;
-  for (int id = 520; id < 620 && lone < 0; ++id)
-    if (IsNewBushouInUse(Data()->GetBushou(id)) && Children(id).empty()) lone = id;
+  const int lone = DeleteALoneOfficerAndConfirm();
   ASSERT_GE(lone, 0);
-  ASSERT_TRUE(Choose(lone));
-  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
-  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
-  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
   for (const auto& [name, bytes] : sample) {
     EXPECT_TRUE(std::filesystem::exists(tavo::sys::UserFolder() + name)) << name;
     std::vector<BYTE> kept;
@@ -510,14 +516,7 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
     testing::internal::CaptureStderr();
     ASSERT_TRUE(OpenList());
     const std::vector<std::string> toldAtRead = shown;
-    int lone = -1;
-    for (int id = 520; id < 620 && lone < 0; ++id)
-      if (IsNewBushouInUse(Data()->GetBushou(id)) && Children(id).empty()) lone = id;
-    ASSERT_GE(lone, 0);
-    ASSERT_TRUE(Choose(lone));
-    ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
-    ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
-    ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
+    ASSERT_GE(DeleteALoneOfficerAndConfirm(), 0);
     ::setrlimit(RLIMIT_FSIZE, &limit);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(c.holds());
