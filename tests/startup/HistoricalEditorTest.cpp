@@ -3,6 +3,9 @@
 // restores, the questions, and the edited-officer file that the next new
 // game applies.
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -296,6 +299,22 @@ TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNe
                      keptAs(path + ".bad", size)});
   cases.push_back({"a folder", [&] { std::filesystem::create_directory(path); },
                    [&] { return std::filesystem::is_directory(path); }});
+  // Rights do not bind the superuser: the game runs as another user for the
+  // case, in folders that user may use.
+  cases.push_back({"no right to read it",
+                   [&] {
+                     tavo::sys::WriteFileAtomic(path, whole);
+                     ::chmod(path.c_str(), 0);
+                     if (::geteuid() != 0) return;
+                     ::chmod(root_.c_str(), 0755);
+                     ::chmod(tavo::sys::UserFolder().c_str(), 0777);
+                     ::setfsuid(65534);
+                   },
+                   [&] {
+                     if (::geteuid() == 0) ::setfsuid(0);
+                     std::vector<std::uint8_t> got;
+                     return tavo::sys::ReadWholeFile(path, got) && got == whole;
+                   }});
   ASSERT_TRUE(ToEditorMenu());
   const std::string unreadable = GetMessageText(4120, 0);
   for (const Case& c : cases) {

@@ -3,8 +3,10 @@
 // button, the edit dialog with its name rules, deleting, and the files the
 // next start reads.
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -487,6 +489,23 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
          ::setrlimit(RLIMIT_FSIZE, &small);
        },
        4093, 4094, [&] { return kept(exchange::kNBText, shortText); }},
+      {"a file without the right to read it", exchange::kNIData,
+       [&](const std::string& p) {
+         tavo::sys::WriteFileAtomic(p, sample.at(exchange::kNIData));
+         ::chmod(p.c_str(), 0);
+         // Rights do not bind the superuser: the game runs as another user
+         // for the case, in folders that user may use.
+         if (::geteuid() == 0) {
+           ::chmod(root_.c_str(), 0755);
+           ::chmod(home.c_str(), 0777);
+           ::setfsuid(65534);
+         }
+       },
+       4095, 4096,
+       [&] {
+         Bytes got;
+         return tavo::sys::ReadWholeFile(home + exchange::kNIData, got) && got == sample.at(exchange::kNIData);
+       }},
       {"a folder", exchange::kNIText, [](const std::string& p) { std::filesystem::create_directory(p); }, 4097, 4098,
        [&] { return std::filesystem::is_directory(home + exchange::kNIText); }},
       {"a pipe", exchange::kNBText, [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, 4093, 4094,
@@ -518,6 +537,7 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
     const std::vector<std::string> toldAtRead = shown;
     ASSERT_GE(DeleteALoneOfficerAndConfirm(), 0);
     ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (::geteuid() == 0) ::setfsuid(0);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(c.holds());
     const auto has = [](const std::vector<std::string>& texts, int id) {
