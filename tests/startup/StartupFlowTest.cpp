@@ -31,6 +31,7 @@
 #include "tests/startup/ScriptedPages.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
+#include "tools/CampaignKit.h"
 #include "tools/ExchangeKit.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
@@ -342,7 +343,7 @@ TEST_F(StartupFlowTest, NoWriterOfTheGameWritesThroughALink) {
   UseData(data);
   ASSERT_NE(ToTitleMenu(), nullptr);
   const std::string home = tavo::sys::UserFolder();
-  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "D_Camp00.txt", std::string()));
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "D_Camp00.txt", tavo::tool::BuildCampaignScript(0, 7)));
   const auto saveSlot = [&] {
     CSaveTaskShellTwin quiet;
     SaveDriver save(0);
