@@ -260,6 +260,8 @@ const char* DescribeWriteFailure(tavo::sys::WriteFailure failure) {
       return "磁碟空間不足。";
     case tavo::sys::WriteFailure::ReadOnly:
       return "磁碟或資料夾是唯讀的，無法寫入。";
+    case tavo::sys::WriteFailure::Unreadable:
+      return "同名的檔案無法讀取，不會取代它。";
     case tavo::sys::WriteFailure::NotRegular:
       return "同名的項目不是一般的檔案，無法取代。";
     default:

@@ -246,6 +246,18 @@ bool AtomicFile::Open(const std::string& path, const Options& options) {
     failure_ = WriteFailure::NotRegular;
     return false;
   }
+  // A file the program may not read is never replaced: nothing shows what
+  // it holds (another user's, or one the player locked), so it stays.
+  if (exists) {
+    const int probe = OpenRegularFile(path);
+    if (probe < 0) {
+      const int why = errno;
+      Fail(why, std::string(std::strerror(why)) + ": it cannot be read, and is not written over");
+      failure_ = WriteFailure::Unreadable;
+      return false;
+    }
+    ::close(probe);
+  }
   if (!exists && options.mustExist) return Fail(ENOENT, std::string());
   const std::string folder = FolderOf(target_);
   if (options.createFolders && !folder.empty()) CreateFolders(folder);

@@ -84,6 +84,7 @@ enum class WriteFailure {
   DiskFull,      // no space (or quota) left
   ReadOnly,      // the disk or the folder may not be written
   NotRegular,    // the name is taken by something that is not a file (a link too)
+  Unreadable,    // the name is taken by a file this program may not read
 };
 WriteFailure WriteFailureOf(int err);
 
@@ -92,7 +93,8 @@ WriteFailure WriteFailureOf(int err);
 // the old target stays as it was. An existing target that is not a regular
 // file is refused, a symbolic link as well: nothing is written through a
 // link, so the data set or another program's file is never changed by a
-// link in the user folder. Commit syncs the file before the rename and
+// link in the user folder. Nor is a file the program may not read: what it
+// holds is unknown, so it is left for the player. Commit syncs the file before the rename and
 // the folder after it. Every writer of the program goes through this class.
 class AtomicFile {
  public:

@@ -3,6 +3,9 @@
 // new game (the set-up pages answered through the document) or to the load
 // of a save, and the first month begins.
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -331,6 +334,37 @@ TEST_F(StartupFlowTest, AnOldSaveInTheDataSetNeverHidesThePlayersOwn) {
   Click(load, CSlotDlg::kFirstSlotId + 8);
   ASSERT_TRUE(RunUntil([&] { return InCommandPhase(); }, 5000));
   EXPECT_EQ(marked->GetSoldiers(), 4321);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// A save the player may not read (another user's, or one he locked) is
+// never replaced: saving into its slot fails and says why, and the file
+// stays as it was. Rights do not bind the superuser: the game runs as
+// another user for the save, in folders that user may use.
+TEST_F(StartupFlowTest, ASaveThatCannotBeReadIsNeverSavedOver) {
+  ASSERT_NE(ToTitleMenu(), nullptr);
+  const std::string path = tavo::sys::UserFolder() + "D_Save02.gd";
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, std::string("a save the player locked")));
+  ::chmod(path.c_str(), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ::chmod(root_.c_str(), 0755);
+    ::chmod(tavo::sys::UserFolder().c_str(), 0777);
+    ::setfsuid(65534);
+  }
+  bool saved = true;
+  {
+    CSaveTaskShellTwin quiet;
+    SaveDriver save(1);
+    while (!save.done) save.Step();
+    saved = IsFileOpOk();
+  }
+  if (root) ::setfsuid(0);
+  EXPECT_FALSE(saved);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(tavo::sys::ReadWholeFile(path, bytes));
+  EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == "a save the player locked");
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
 }
