@@ -521,10 +521,7 @@ void CTavoApp::CheckUserFolder() {
   const std::string folder = tavo::sys::UserFolder();
   // The files the game writes in its folder by fixed names; a file the player
   // names (a chronology) has its leftovers swept by its next writer.
-  static const std::vector<std::string> kOwnFiles = {
-      "D_Save??.gd", "SaveTemp.GD",   "D_Camp??.gd",       "MDBUSHOU.gd",  "N?Data.gd",
-      "N?Text.gd",   "N?????.gd.bad", kUserReportFileName, "registry.ini", "write-check"};
-  tavo::sys::RemoveStaleTemporaryFiles(folder, kOwnFiles);
+  tavo::sys::RemoveStaleTemporaryFiles(folder, GameWrittenFiles());
   tavo::sys::WriteFailure failure = tavo::sys::WriteFailure::None;
   std::string error;
   if (tavo::sys::CheckFolderWritable(folder, &failure, &error)) return;

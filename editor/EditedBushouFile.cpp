@@ -1,5 +1,7 @@
 #include "editor/EditedBushouFile.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,32 @@
 namespace {
 
 constexpr int kValueOffset = 7;
+constexpr int kUnreadableMessage = 4120;
+
+// Loads the player's edits into `table`, cleared first. A file that cannot
+// be used leaves the table cleared, so the officers play with their own
+// values, and is told; a damaged one is moved aside so that the next save
+// cannot replace it, one that cannot be read or moved stays as it is and
+// Save leaves it alone.
+void LoadPlayersEdits(CEditedBushouTable& table) {
+  table.Clear();
+  const auto path = tavo::sys::FindEntryPathNoCase(tavo::sys::UserFolder(), kEditedBushouFileName);
+  if (!path || LoadEditedBushouFile(table, path->c_str())) return;
+  table.Clear();
+  std::string said;
+  if (std::FILE* f = tavo::sys::OpenRegularStream(*path, &said)) {
+    std::fclose(f);
+    std::string error;
+    const std::string kept = tavo::sys::SetAsideFile(*path, *path + ".bad", &error);
+    said = *path + " is damaged (shorter than " + std::to_string(kEditedBushouFileSize) + " bytes)" +
+           (kept.empty() ? " and cannot be kept aside (" + error + "); it is left as it is and not written over"
+                         : ": kept as " + kept);
+  } else {
+    said += "; it is left as it is and not written over";
+  }
+  std::fprintf(stderr, "tavo: the edited officers cannot be read: %s\n", said.c_str());
+  ShowStartupMessage(nullptr, kUnreadableMessage);
+}
 
 void Put16(BYTE* p, unsigned v) {
   p[0] = static_cast<BYTE>(v);
@@ -52,8 +80,7 @@ int ValueOf(const CBushou* b, CEditedBushouTable::Value v) {
 class CHistoricalEditTable : public CEditedBushouFile {
  public:
   void Open() override {
-    m_table.Clear();
-    m_table.Load();
+    LoadPlayersEdits(m_table);
     CGameData* data = GetGameDataOfDoc();
     if (!data) return;
     CEditedBushouTable scenario;
@@ -86,7 +113,10 @@ class CHistoricalEditTable : public CEditedBushouFile {
       }
     }
     // The previous file stays when the new one cannot be written.
-    if (!m_table.Save()) ShowStartupMessage(nullptr, kSaveFailedMessage);
+    std::string error;
+    if (m_table.Save(&error)) return;
+    std::fprintf(stderr, "tavo: the edited officers are not saved: %s\n", error.c_str());
+    ShowStartupMessage(nullptr, kSaveFailedMessage);
   }
   static constexpr int kSaveFailedMessage = 4119;
 
@@ -198,7 +228,19 @@ BOOL CEditedBushouTable::Load() {
 }
 
 BOOL CEditedBushouTable::Save(std::string* error) const {
-  return SaveEditedBushouFile(*this, EditedBushouWritePath().c_str(), error);
+  const std::string path = EditedBushouWritePath();
+  // Only a file the loader would take is replaced: a damaged one was moved
+  // aside when it was read, so one still here that cannot be loaded is one
+  // that could not be kept, and the player's edits in it stay.
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    CEditedBushouTable probe;
+    if (!LoadEditedBushouFile(probe, path.c_str())) {
+      if (error) *error = path + ": it holds edits that could not be read; it is not written over";
+      return FALSE;
+    }
+  }
+  return SaveEditedBushouFile(*this, path.c_str(), error);
 }
 
 BOOL LoadEditedBushouFile(CEditedBushouTable& table, const char* path) {
@@ -229,7 +271,7 @@ std::string EditedBushouWritePath() { return tavo::sys::UserFilePath(kEditedBush
 
 void ApplyEditedBushouRecords(CGameData& data) {
   CEditedBushouTable table;
-  table.Load();
+  LoadPlayersEdits(table);
   for (int id = 0; id < kEditedBushouCount; ++id) {
     CBushou* b = data.GetBushou(id);
     // Any flag bit counts: a record someone marked otherwise is still his edit.

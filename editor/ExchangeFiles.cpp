@@ -1,5 +1,9 @@
 #include "editor/ExchangeFiles.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -193,15 +197,32 @@ void UnpackText(int count, int size, const std::vector<BYTE>& bytes, Get get) {
     if (auto* rec = get(i)) rec->ReadSaveRecord(bytes.data() + static_cast<std::size_t>(i) * size);
 }
 
-// The copy a reader takes: the player's own in the user folder when there
-// is one, else the one the data set ships, so that a new home starts with
-// the shipped officers and treasures. `own` tells which was found. What
-// cannot be opened as a file counts as no copy.
+// The copy a reader takes: whatever holds the name in the user folder when
+// anything does (the player's own, even when it cannot be read), else the
+// one the data set ships, so that a new home starts with the shipped
+// officers and treasures. `own` tells which was found.
 std::optional<std::string> ReadPathOf(const char* name, bool& own) {
   own = true;
-  if (auto path = tavo::sys::FindFileNoCase(tavo::sys::UserFolder(), name)) return path;
+  if (auto path = tavo::sys::FindEntryPathNoCase(tavo::sys::UserFolder(), name)) return path;
   own = false;
   return tavo::sys::FindFileNoCase(tavo::sys::DataFolder(), name);
+}
+
+// Far more than any exchange file: refused unread.
+constexpr std::uint64_t kReadLimit = 1u << 20;
+
+void Say(const std::string& said) { std::fprintf(stderr, "tavo: %s\n", said.c_str()); }
+
+// A player's copy the reader refuses is moved aside, so that the next write
+// cannot replace it; one that cannot be moved stays, and the writer leaves
+// it (WriteFile). The data set's copy is only read.
+void Refuse(const std::string& path, bool own, const std::string& why) {
+  if (!own) return Say(path + " cannot be used (" + why + "); it is left as the data set ships it");
+  std::string error;
+  const std::string kept = tavo::sys::SetAsideFile(path, path + ".bad", &error);
+  if (!kept.empty()) return Say(path + " cannot be used (" + why + "): kept as " + kept);
+  Say(path + " cannot be used (" + why + ") and cannot be kept aside (" + error +
+      "); it is left as it is and not written over");
 }
 
 }  // namespace
@@ -332,20 +353,22 @@ int ReadFile(const char* name) {
   const std::optional<std::string> found = ReadPathOf(name, own);
   if (!found) return kMissing;
   const std::string& path = *found;
-  // A file that cannot be opened (not readable) is as good as missing:
-  // nothing changes.
-  std::FILE* file = tavo::sys::OpenRegularStream(path);
-  if (!file) return kMissing;
-  std::fclose(file);
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kReadLimit) {
+    Refuse(path, own, std::to_string(st.st_size) + " bytes");
+    return kRefused;
+  }
   std::vector<BYTE> bytes;
-  // Far too long to load, or cut short while read, is refused as any wrong
-  // length is.
-  if (!tavo::sys::ReadWholeFile(path, bytes, nullptr, 1u << 20)) return kRefused;
+  std::string error;
+  if (!tavo::sys::ReadWholeFile(path, bytes, &error, kReadLimit)) {
+    if (errno == ENOENT && !tavo::sys::FileExists(path)) return kMissing;  // gone since it was found
+    // Not readable (its rights, a folder or a pipe in its place): it stays
+    // as it is, and the writer does not replace it.
+    Say(error + "; it is left as it is and not written over");
+    return kRefused;
+  }
   if (!CheckFile(name, bytes)) {
-    // The player's own copy is kept so that the next write does not lose
-    // what he dropped; a damaged shipped copy is the data set's, never
-    // written to.
-    if (own) tavo::sys::WriteFileAtomic(path + ".bad", bytes);
+    Refuse(path, own, bytes.size() == FileSize(name) ? "damaged records" : std::to_string(bytes.size()) + " bytes");
     return kRefused;
   }
   switch (k) {
@@ -383,7 +406,23 @@ std::vector<BYTE> PackFile(const char* name) {
 
 int WriteFile(const char* name) {
   if (KindOf(name) == Kind::Unknown || !GetGameDataOfDoc()) return kFailed;
-  return tavo::sys::WriteFileAtomic(tavo::sys::UserFilePath(name), PackFile(name)) ? kDone : kFailed;
+  const std::string path = tavo::sys::UserFilePath(name);
+  // Only a copy the reader would take is replaced: one it refused was moved
+  // aside when it was read, so a file here that it cannot read or accept is
+  // one that could not be kept, and it stays. (What is not a file at all,
+  // or a link, the file layer refuses.)
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    std::vector<BYTE> bytes;
+    if (!tavo::sys::ReadWholeFile(path, bytes, nullptr, kReadLimit) || !CheckFile(name, bytes)) {
+      Say(path + " is not written: it holds what the game could not read, and was not kept aside");
+      return kFailed;
+    }
+  }
+  std::string error;
+  if (tavo::sys::WriteFileAtomic(path, PackFile(name), &error)) return kDone;
+  Say(error);
+  return kFailed;
 }
 
 }  // namespace exchange

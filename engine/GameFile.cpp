@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,11 +17,27 @@ namespace {
 class CPlatformGameFiles final : public CGameFileResolver {
  public:
   std::string Resolve(const char* name, bool forWriting) const override {
-    return tavo::sys::ResolveGameFilePath(name ? name : "", forWriting);
+    return tavo::sys::ResolveGameFilePath(name ? name : "", forWriting, IsGameWrittenFile(name));
   }
 };
 
 }  // namespace
+
+const std::vector<std::string>& GameWrittenFiles() {
+  // The settings store lies here too when TAVO_HOME is set; "write-check"
+  // is the probe of a writable folder, never kept.
+  static const std::vector<std::string> names = {"D_Save??.gd",  "SaveTemp.GD",  "D_Camp??.gd",    "MDBUSHOU.gd",
+                                                 "N?Data.gd",    "N?Text.gd",    "N?????.gd.bad*", "MDBUSHOU.gd.bad*",
+                                                 "tavouser.txt", "registry.ini", "write-check"};
+  return names;
+}
+
+bool IsGameWrittenFile(const char* name) {
+  const std::string n = name ? name : "";
+  const auto& names = GameWrittenFiles();
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& pattern) { return tavo::sys::WildcardMatch(pattern, n); });
+}
 
 const CGameFileResolver& PlatformGameFiles() {
   static const CPlatformGameFiles files;
@@ -243,6 +260,8 @@ const char* DescribeWriteFailure(tavo::sys::WriteFailure failure) {
       return "磁碟空間不足。";
     case tavo::sys::WriteFailure::ReadOnly:
       return "磁碟或資料夾是唯讀的，無法寫入。";
+    case tavo::sys::WriteFailure::Unreadable:
+      return "同名的檔案無法讀取，不會取代它。";
     case tavo::sys::WriteFailure::NotRegular:
       return "同名的項目不是一般的檔案，無法取代。";
     default:

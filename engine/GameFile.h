@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/sys/Files.h"
 #include "platform/win/Types.h"
@@ -20,10 +21,19 @@ class CGameFileResolver {
   virtual std::string Resolve(const char* name, bool forWriting) const = 0;
 };
 
-// The game's own: the platform's file layer (the user folder, then the data
-// folder, names matched without regard to case); absolute paths stand as
-// they are.
+// The game's own: the platform's file layer (names matched without regard
+// to case); absolute paths stand as they are. A file the game writes
+// (GameWrittenFiles) is read from the user folder first, any other from the
+// data folder first.
 const CGameFileResolver& PlatformGameFiles();
+
+// The names (wildcards allowed) of the files the game writes into the user
+// folder under fixed names: saves, the edited-officer and exchange files,
+// their kept copies, the compiled campaign scripts, the environment report
+// and the settings store. No name the player gives may take one of them.
+const std::vector<std::string>& GameWrittenFiles();
+// Whether `name` is one of them.
+bool IsGameWrittenFile(const char* name);
 
 // Every name in one folder, as given (a program or test that reads a data
 // set of its own).

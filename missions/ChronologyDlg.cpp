@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/TavoDoc.h"
+#include "engine/GameFile.h"
 #include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "platform/sys/Files.h"
@@ -168,6 +169,9 @@ CString SafeChronologyFileName(const char* typed) {
   }
   while (!out.empty() && (out.front() == '.' || out.front() == ' ')) out.erase(0, 1);
   if (out.find("..") != std::string::npos) return CString();
+  // The chronology goes to the user folder: it never takes the name of a
+  // file the game keeps there (a save, the edited officers, the settings).
+  if (IsGameWrittenFile(out.c_str())) return CString();
   return CString(out);
 }
 

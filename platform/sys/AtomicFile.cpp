@@ -36,36 +36,20 @@ std::string BaseOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Follows symbolic links to the path they finally name, which may not exist
-// yet; `followed` tells whether any link was on the way.
-bool ResolveLinks(const std::string& path, std::string& out, bool& followed, int& err) {
+// Where a link in place of `path` leads, for the failure's text: the path
+// it finally names (which may not exist), or empty when `path` is no link.
+std::string LinkTarget(const std::string& path) {
   std::string current = path;
-  followed = false;
-  for (int hops = 0; hops < 40; ++hops, followed = true) {
+  for (int hops = 0; hops < 40; ++hops) {
     struct stat st{};
-    if (::lstat(current.c_str(), &st) != 0) {
-      if (errno != ENOENT) {
-        err = errno;
-        return false;
-      }
-      out = current;
-      return true;
-    }
-    if (!S_ISLNK(st.st_mode)) {
-      out = current;
-      return true;
-    }
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return hops ? current : std::string();
     char buf[PATH_MAX];
     ssize_t n = ::readlink(current.c_str(), buf, sizeof buf);
-    if (n <= 0 || n >= static_cast<ssize_t>(sizeof buf)) {
-      err = n < 0 ? errno : ENAMETOOLONG;
-      return false;
-    }
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof buf)) return current;
     std::string link(buf, static_cast<std::size_t>(n));
     current = link[0] == '/' ? link : FolderOf(current) + link;
   }
-  err = ELOOP;
-  return false;
+  return current;
 }
 
 // The folder's own entry is synced, so a rename survives a power cut.
@@ -241,27 +225,46 @@ bool AtomicFile::Open(const std::string& path, const Options& options) {
   errno_ = 0;
   if (path.empty()) return Fail(ENOENT, std::string());
   int err = 0;
-  bool throughLink = false;
-  if (!ResolveLinks(path, target_, throughLink, err)) return Fail(err, std::string());
+  target_ = path;
   struct stat st{};
-  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  // A link in place of a file the game writes is never written through: it
+  // may name the data set's own copy, another program's file or nothing,
+  // and whoever made it keeps it. The link and what it names stay as they
+  // are, and the write fails saying so.
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    const std::string to = LinkTarget(path);
+    const bool dangling = ::stat(path.c_str(), &st) != 0;
+    const char* what =
+        dangling ? "a link to a file that does not exist" : "a link, not a regular file: not written through";
+    Fail(dangling ? ENOENT : EEXIST, std::string(what) + " (" + to + ")");
+    failure_ = WriteFailure::NotRegular;
+    return false;
+  }
+  const bool exists = ::lstat(path.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {
     Fail(S_ISDIR(st.st_mode) ? EISDIR : EEXIST, "exists and is not a regular file");
     failure_ = WriteFailure::NotRegular;
     return false;
   }
-  // A link is written through only to a file that is there: a dangling one
-  // may name any place, and neither the file nor its folders are made for it.
-  if (!exists && throughLink) return Fail(ENOENT, "a link to a file that does not exist (" + target_ + ")");
+  // A file the program may not read is never replaced: nothing shows what
+  // it holds (another user's, or one the player locked), so it stays.
+  if (exists) {
+    const int probe = OpenRegularFile(path);
+    if (probe < 0) {
+      const int why = errno;
+      Fail(why, std::string(std::strerror(why)) + ": it cannot be read, and is not written over");
+      failure_ = WriteFailure::Unreadable;
+      return false;
+    }
+    ::close(probe);
+  }
   if (!exists && options.mustExist) return Fail(ENOENT, std::string());
   const std::string folder = FolderOf(target_);
   if (options.createFolders && !folder.empty()) CreateFolders(folder);
   if (int fault = TakeFault(WriteFaultPoint::Create)) return Fail(fault, std::string());
   // What killed writers of this file left behind goes first, so that a file
-  // written again and again does not gather them. Only in a folder of the
-  // game's own choosing: a link's target lies in another program's folder,
-  // where a name like ours may be that program's temporary file.
-  if (!throughLink) RemoveStaleTemporariesOf(target_);
+  // written again and again does not gather them.
+  RemoveStaleTemporariesOf(target_);
   // Held while the file is written: a sweep removes only the temporary files
   // no live writer holds. Between mkstemp and flock another writer's sweep
   // may take the new file for a stale one; then it is made again.

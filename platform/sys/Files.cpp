@@ -179,9 +179,6 @@ bool SplitRelativeName(const std::string& name, std::vector<std::string>& parts)
   return !parts.empty();
 }
 
-namespace {
-
-// Whatever `name` names under `folder` (a file, a folder, a FIFO ...).
 std::optional<std::string> FindEntryPathNoCase(const std::string& folder, const std::string& name) {
   std::vector<std::string> parts;
   if (!SplitRelativeName(name, parts)) return std::nullopt;
@@ -193,8 +190,6 @@ std::optional<std::string> FindEntryPathNoCase(const std::string& folder, const 
   }
   return path;
 }
-
-}  // namespace
 
 std::optional<std::string> FindFileNoCase(const std::string& folder, const std::string& name) {
   auto path = FindEntryPathNoCase(folder, name);
@@ -208,10 +203,12 @@ std::optional<std::string> FindDataFile(const std::string& name) {
   return FindFileNoCase(UserFolder(), name);
 }
 
-std::string ResolveGameFilePath(const std::string& name, bool forWriting) {
+std::string ResolveGameFilePath(const std::string& name, bool forWriting, bool ownFile) {
   std::vector<std::string> parts;
   if (!SplitRelativeName(name, parts)) return name;
   if (forWriting) return UserFilePath(name);
+  if (ownFile)
+    if (auto own = FindEntryPathNoCase(UserFolder(), name)) return *own;
   if (auto found = FindDataFile(name)) return *found;
   // Something that is not a file holds the name: the open is to say so,
   // not that there is no such file.
@@ -312,6 +309,15 @@ bool CreateFolders(const std::string& path) {
 bool FileExists(const std::string& path) {
   struct stat st{};
   return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string SetAsideFile(const std::string& path, const std::string& aside, std::string* error) {
+  std::string kept = aside;
+  struct stat st{};
+  for (int n = 2; ::lstat(kept.c_str(), &st) == 0 && n < 100; ++n) kept = aside + "-" + std::to_string(n);
+  if (::rename(path.c_str(), kept.c_str()) == 0) return kept;
+  if (error) *error = std::strerror(errno);
+  return std::string();
 }
 
 }  // namespace tavo::sys

@@ -38,6 +38,9 @@ bool SplitRelativeName(const std::string& name, std::vector<std::string>& parts)
 // The existing file `name` under `folder`, each component matched without
 // regard to case (an exact match wins).
 std::optional<std::string> FindFileNoCase(const std::string& folder, const std::string& name);
+// Whatever `name` names under `folder`, matched the same way: a file, a
+// folder, a pipe or a link.
+std::optional<std::string> FindEntryPathNoCase(const std::string& folder, const std::string& name);
 // A game file: the data folder first, then the user folder.
 std::optional<std::string> FindDataFile(const std::string& name);
 // The path to write `name` in the user folder: an existing file of that name
@@ -47,8 +50,11 @@ std::string UserFilePath(const std::string& name);
 // FindDataFile (one found nowhere: where the data folder would hold it); for
 // writing, UserFilePath. A name that is already a path the game was handed
 // (absolute, or one the layer refuses) is used as it stands, so tools and
-// tests can point at any file.
-std::string ResolveGameFilePath(const std::string& name, bool forWriting);
+// tests can point at any file. `ownFile` names a file the game writes: it is
+// read back from where it is written, so whatever holds the name in the
+// user folder (a file, or a folder the open then refuses) comes before the
+// data folder's copy.
+std::string ResolveGameFilePath(const std::string& name, bool forWriting, bool ownFile = false);
 // Opens a game file found by FindDataFile for reading ("rb"); nullptr if none.
 std::FILE* OpenForRead(const std::string& name);
 
@@ -77,15 +83,18 @@ enum class WriteFailure {
   CannotCreate,  // any other reason
   DiskFull,      // no space (or quota) left
   ReadOnly,      // the disk or the folder may not be written
-  NotRegular,    // the name is taken by something that is not a file
+  NotRegular,    // the name is taken by something that is not a file (a link too)
+  Unreadable,    // the name is taken by a file this program may not read
 };
 WriteFailure WriteFailureOf(int err);
 
 // A file written piece by piece: the target changes only at Commit. Dropped
 // without Commit (or on a failed write), the temporary file is removed and
 // the old target stays as it was. An existing target that is not a regular
-// file is refused; a symbolic link is followed and the file it names is
-// replaced in its own folder. Commit syncs the file before the rename and
+// file is refused, a symbolic link as well: nothing is written through a
+// link, so the data set or another program's file is never changed by a
+// link in the user folder. Nor is a file the program may not read: what it
+// holds is unknown, so it is left for the player. Commit syncs the file before the rename and
 // the folder after it. Every writer of the program goes through this class.
 class AtomicFile {
  public:
@@ -163,5 +172,11 @@ CWriteFaults& NoWriteFaults();
 bool DeleteFile(const std::string& path);
 bool CreateFolders(const std::string& path);
 bool FileExists(const std::string& path);
+// Keeps a file the game could not use where the next write cannot reach it:
+// `path` is renamed to `aside`, or to `aside`-2, -3 ... when that name is
+// taken, so an earlier kept copy is never replaced. A rename writes no byte,
+// so a full disk or a file-size limit cannot stop it. The name it was kept
+// under, or empty (with `error`) when it could not be moved.
+std::string SetAsideFile(const std::string& path, const std::string& aside, std::string* error = nullptr);
 
 }  // namespace tavo::sys

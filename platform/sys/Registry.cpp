@@ -188,11 +188,9 @@ void Store::SetAside(const std::string& path, const std::string& why) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (::localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string aside = path + ".damaged-" + stamp;
-  for (int n = 2; tavo::sys::FileExists(aside) && n < 100; ++n)
-    aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
-  if (::rename(path.c_str(), aside.c_str()) != 0)
-    return Hold(path, path + " is damaged (" + why + ") and cannot be kept aside (" + std::strerror(errno) + ")");
+  std::string error;
+  const std::string aside = tavo::sys::SetAsideFile(path, path + ".damaged-" + stamp, &error);
+  if (aside.empty()) return Hold(path, path + " is damaged (" + why + ") and cannot be kept aside (" + error + ")");
   notice = aside;
   noticeSetAside = true;
   Say(path + " is damaged (" + why + "): kept as " + aside + "; the default settings are used");

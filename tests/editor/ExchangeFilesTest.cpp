@@ -114,8 +114,9 @@ TEST_F(ExchangeFilesTest, WithoutFilesEveryReaderAnswersMissingAndNothingChanges
 }
 
 // A name taken by what cannot be opened as a file (a folder, a pipe) is
-// read as a missing file: nothing changes and nothing is reported.
-TEST_F(ExchangeFilesTest, WhatCannotBeOpenedAnswersMissingAndNothingChanges) {
+// the player's, unreadable: refused, so that the start-up tells it, and
+// left as it is; nothing changes, and no write replaces it.
+TEST_F(ExchangeFilesTest, WhatCannotBeOpenedIsRefusedLeftAndNeverReplaced) {
   PutSample();
   ReadAll();
   const Bytes before = Tables();
@@ -127,7 +128,10 @@ TEST_F(ExchangeFilesTest, WhatCannotBeOpenedAnswersMissingAndNothingChanges) {
         ASSERT_EQ(::mkfifo((home_ / name).c_str(), 0600), 0);
       else
         std::filesystem::create_directory(home_ / name);
-      EXPECT_EQ(exchange::ReadFile(name), exchange::kMissing) << pipe;
+      EXPECT_EQ(exchange::ReadFile(name), exchange::kRefused) << pipe;
+      EXPECT_EQ(exchange::WriteFile(name), exchange::kFailed) << pipe;
+      EXPECT_EQ(std::filesystem::is_fifo(home_ / name), pipe);
+      EXPECT_EQ(std::filesystem::is_directory(home_ / name), !pipe);
     }
   }
   EXPECT_EQ(Tables(), before);
@@ -341,6 +345,8 @@ TEST_F(ExchangeFilesTest, DamagedFilesAreRefusedWholeAndKeptAsBad) {
     EXPECT_EQ(exchange::ReadFile(c.file), exchange::kRefused);
     EXPECT_TRUE(Tables() == before);
     EXPECT_TRUE(Get(std::string(c.file) + ".bad") == bytes);
+    EXPECT_FALSE(std::filesystem::exists(home_ / c.file));  // moved aside, out of the next write's way
+    std::filesystem::remove(home_ / (std::string(c.file) + ".bad"));
     Put(c.file, sample_[c.file]);
   }
 }

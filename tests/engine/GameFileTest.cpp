@@ -100,13 +100,15 @@ TEST_F(GameFileTest, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
     EXPECT_NE(f.GetErrorText().find(name), std::string::npos) << f.GetErrorText();
   }
   EXPECT_TRUE(fs::is_fifo(PathOf("fifo")));
-  // A link is followed: the file it names is replaced, the link stays.
+  // A link is read through but never written through: the file it names
+  // and the link stay as they were.
   CGameFile f;
-  ASSERT_TRUE(f.Open(PathOf("link.bin").c_str(), 6));
-  f.WriteBytes("new", 3);
-  ASSERT_TRUE(f.Close());
+  ASSERT_TRUE(f.Open(PathOf("link.bin").c_str(), 1));
+  f.Close();
+  EXPECT_FALSE(f.Open(PathOf("link.bin").c_str(), 6));
+  EXPECT_EQ(f.GetWriteFailure(), tavo::sys::WriteFailure::NotRegular);
   EXPECT_TRUE(fs::is_symlink(PathOf("link.bin")));
-  EXPECT_EQ(Get("real.bin"), "new");
+  EXPECT_EQ(Get("real.bin"), "old");
 }
 
 TEST_F(GameFileTest, AFailedWriteKeepsTheTargetAndSaysWhy) {

@@ -120,6 +120,9 @@ TEST(ChronologyFileName, OnlyABareNameIsKept) {
       {"nenpyo.txt", "nenpyo.txt"},     {"../../etc/passwd", "passwd"}, {"a/b\\c.txt", "c.txt"},
       {"..", ""},                        {"x..y", ""},                   {"", ""},
       {std::string(100, 'n'), std::string(63, 'n')},
+      // The game's own files in the user folder are never replaced by one.
+      {"D_Save01.gd", ""}, {"mdbushou.GD", ""}, {"../NBData.gd", ""}, {"NIText.gd.bad", ""},
+      {"registry.ini", ""}, {"tavouser.txt", ""}, {"D_Save1.gd", "D_Save1.gd"},
   };
   for (const Case& c : cases) EXPECT_EQ(std::string(SafeChronologyFileName(c.typed.c_str()).GetString()), c.want);
   // A double-byte character is never cut in half.

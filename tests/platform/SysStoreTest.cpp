@@ -170,7 +170,9 @@ TEST_F(SysFiles, TargetsThatAreNotRegularFilesAreRefusedAndLeftAsTheyWere) {
   EXPECT_EQ(Listing(home), (std::vector<std::string>{"fifo", "folder", "to-device", "to-fifo"}));
 }
 
-TEST_F(SysFiles, ASymbolicLinkIsFollowedAndItsFileReplacedInItsOwnFolder) {
+// A link in place of the target is refused, not written through: what it
+// names (here through a second link) and the links themselves stay.
+TEST_F(SysFiles, ALinkInPlaceOfTheTargetIsRefusedAndWhatItNamesIsKept) {
   const std::string home = root_ + "/home/";
   const std::string elsewhere = root_ + "/elsewhere/";
   WriteText(elsewhere + "real.ini", "old");
@@ -179,12 +181,18 @@ TEST_F(SysFiles, ASymbolicLinkIsFollowedAndItsFileReplacedInItsOwnFolder) {
   WriteText(elsewhere + ".real.ini.tmp-QWERTY", "another editor's");
   fs::create_symlink("../elsewhere/real.ini", home + "hop");  // relative, through a second link
   fs::create_symlink(home + "hop", home + "settings.ini");
-  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "settings.ini", std::string("new")));
+  std::string error;
+  EXPECT_FALSE(tavo::sys::WriteFileAtomic(home + "settings.ini", std::string("new"), &error));
+  EXPECT_EQ(error,
+            home + "settings.ini: a link, not a regular file: not written through (" + home + "../elsewhere/real.ini)");
+  tavo::sys::AtomicFile file;
+  EXPECT_FALSE(file.Open(home + "settings.ini"));
+  EXPECT_EQ(file.Failure(), WriteFailure::NotRegular);
   EXPECT_TRUE(fs::is_symlink(home + "settings.ini"));
   EXPECT_TRUE(fs::is_symlink(home + "hop"));
-  EXPECT_EQ(ReadText(elsewhere + "real.ini"), "new");
-  // No temporary file of its own left, and the others' kept.
+  EXPECT_EQ(ReadText(elsewhere + "real.ini"), "old");
   EXPECT_EQ(Listing(elsewhere), (std::vector<std::string>{".real.ini.tmp-QWERTY", "real.ini", "real.ini.tmpABCDEF"}));
+  EXPECT_EQ(Listing(home), (std::vector<std::string>{"hop", "settings.ini"}));
 }
 
 TEST_F(SysFiles, ADanglingLinkIsRefusedWithItsNameAndMakesNothing) {

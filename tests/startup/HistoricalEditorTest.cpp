@@ -3,8 +3,13 @@
 // restores, the questions, and the edited-officer file that the next new
 // game applies.
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 #include "editor/ExchangeFiles.h"
 #include "editor/HistoricalBushouDlgs.h"
 #include "editor/OfficerEditors.h"
+#include "engine/MessageManager.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Big5.h"
 #include "startup/StartupController.h"
@@ -24,6 +30,7 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/NoteWatch.h"
 #include "tests/support/SliderInput.h"
 #include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
@@ -257,6 +264,87 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
   EXPECT_EQ(table.GetFlags(5), 0);
   NewGameWithEdits();
   EXPECT_EQ(data->GetBushou(5)->GetBaseWar(), war);
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// The player's edited-officer file that the game cannot use (cut short, or
+// not a file at all): the editor and a new game both tell it and play the
+// officers as history has them, and no save writes over it. A damaged file
+// is kept aside whole; what cannot be read stays where it is.
+TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNeverSavedOver) {
+  const std::string path = tavo::sys::UserFolder() + kEditedBushouFileName;
+  const std::string scratch = tavo::sys::UserFolder() + "edits.gd";
+  CEditedBushouTable mine;
+  mine.SetValue(5, CEditedBushouTable::kBaseWar, 77);
+  mine.MarkEdited(5);
+  ASSERT_TRUE(SaveEditedBushouFile(mine, scratch.c_str()));
+  std::vector<std::uint8_t> whole;
+  ASSERT_TRUE(tavo::sys::ReadWholeFile(scratch, whole));
+  std::filesystem::remove(scratch);
+  const auto cut = [&](std::size_t size) { return std::vector<std::uint8_t>(whole.begin(), whole.begin() + size); };
+  struct Case {
+    std::string what;
+    std::function<void()> make;
+    std::function<bool()> holds;
+  };
+  const auto keptAs = [&](const std::string& name, std::size_t size) {
+    return [&, name, size] {
+      std::vector<std::uint8_t> got;
+      return tavo::sys::ReadWholeFile(name, got) && got == cut(size);
+    };
+  };
+  std::vector<Case> cases;
+  for (std::size_t size : {0u, 17u, 5200u, 10399u})
+    cases.push_back({std::to_string(size) + " bytes", [&, size] { tavo::sys::WriteFileAtomic(path, cut(size)); },
+                     keptAs(path + ".bad", size)});
+  cases.push_back({"a folder", [&] { std::filesystem::create_directory(path); },
+                   [&] { return std::filesystem::is_directory(path); }});
+  // Rights do not bind the superuser: the game runs as another user for the
+  // case, in folders that user may use.
+  cases.push_back({"no right to read it",
+                   [&] {
+                     tavo::sys::WriteFileAtomic(path, whole);
+                     ::chmod(path.c_str(), 0);
+                     if (::geteuid() != 0) return;
+                     ::chmod(root_.c_str(), 0755);
+                     ::chmod(tavo::sys::UserFolder().c_str(), 0777);
+                     ::setfsuid(65534);
+                   },
+                   [&] {
+                     if (::geteuid() == 0) ::setfsuid(0);
+                     std::vector<std::uint8_t> got;
+                     return tavo::sys::ReadWholeFile(path, got) && got == whole;
+                   }});
+  ASSERT_TRUE(ToEditorMenu());
+  const std::string unreadable = GetMessageText(4120, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> shown;
+    CNoteWatch watch(*Services().presenter);
+    watch.onMessage = [&](const char* text) { shown.emplace_back(text); };
+    CUseTwin<CPresenter> useWatch(Services().presenter, watch);
+    const auto told = [&] { return std::count(shown.begin(), shown.end(), unreadable); };
+    // A new game: told, the officer as history has him.
+    for (const char* end : {"", ".bad"}) std::filesystem::remove_all(path + end);
+    c.make();
+    const int war = Data()->GetBushou(5)->GetBaseWar();
+    NewGameWithEdits();
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(Data()->GetBushou(5)->GetBaseWar(), war);
+    EXPECT_TRUE(c.holds());
+    // The editor: told on entry; an edit confirmed saves nothing over it.
+    for (const char* end : {"", ".bad"}) std::filesystem::remove_all(path + end);
+    c.make();
+    ASSERT_TRUE(OpenList());
+    EXPECT_EQ(told(), 2);
+    ASSERT_TRUE(EditOfficer(6));
+    SlideTo(Edit()->GetSlider(7256), Data()->GetBushou(6)->GetBaseWar() == 99 ? 98 : 99);
+    ASSERT_TRUE(ClickUntilDisabled(Edit(), CHistoricalBushouEditDlg::kOk));
+    ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+    ASSERT_TRUE(ClickUntilDisabled(List(), CHistoricalBushouListDlg::kOk));
+    ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));
+    EXPECT_TRUE(c.holds());
+  }
   EXPECT_EQ(ExitGame(), 0);
 }
 

@@ -3,8 +3,13 @@
 // button, the edit dialog with its name rules, deleting, and the files the
 // next start reads.
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -24,6 +29,7 @@
 #include "editor/NewBushouRules.h"
 #include "editor/OfficerEditors.h"
 #include "editor/RegisteredBushouEditDlg.h"
+#include "engine/MessageManager.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Big5.h"
 #include "startup/NewGameOptions.h"
@@ -35,6 +41,7 @@
 #include "startup/TitleView.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/NoteWatch.h"
 #include "tests/support/SliderInput.h"
 #include "tests/support/TestServices.h"
 #include "tools/ExchangeKit.h"
@@ -64,37 +71,6 @@ void PressCloseOnTimer(HWND, UINT, UINT_PTR, DWORD) {
   ::GetWindowRect(::GetDlgItem(box->m_hWnd, IDOK), &r);
   g_closeBackend->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
-
-// The presenter in use, telling the test of each message before it shows.
-class CNoteWatch : public CPresenter {
- public:
-  explicit CNoteWatch(CPresenter& base) : m_base(base) {}
-  std::function<void(const char* text)> onMessage;
-  void ShowMessage(const char* text, int waitCode, int imageId, int limit) override {
-    if (onMessage) onMessage(text);
-    m_base.ShowMessage(text, waitCode, imageId, limit);
-  }
-  void ShowPictureMessage(int picture, const char* text, int waitCode) override {
-    m_base.ShowPictureMessage(picture, text, waitCode);
-  }
-  void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override {
-    m_base.ShowBushouSpeech(speaker, text, waitCode, placement);
-  }
-  void ShowNamedSpeech(const char* name, int face, const char* text, int waitCode, int placement) override {
-    m_base.ShowNamedSpeech(name, face, text, waitCode, placement);
-  }
-  bool AskYesNo(const char* text) override { return m_base.AskYesNo(text); }
-  bool AskOkCancel(const char* text, bool cancelDefault) override { return m_base.AskOkCancel(text, cancelDefault); }
-  int AskChoice(const char* prompt, const std::vector<std::string>& items) override {
-    return m_base.AskChoice(prompt, items);
-  }
-  int InputText(const char* prompt, CString& text, int bufferSize, int maxInput) override {
-    return m_base.InputText(prompt, text, bufferSize, maxInput);
-  }
-
- private:
-  CPresenter& m_base;
-};
 
 class RegistEditorTest : public ShellTest {
  protected:
@@ -257,6 +233,18 @@ class RegistEditorTest : public ShellTest {
     for (int id = 520; id < 620; ++id)
       if (IsNewBushouInUse(Data()->GetBushou(id)) && Data()->GetBushou(id)->GetParentId() == parent) out.push_back(id);
     return out;
+  }
+  // In the open list: deletes the first officer without children and
+  // confirms the list, which writes the files; the officer, or -1 when the
+  // title menu did not come back.
+  int DeleteALoneOfficerAndConfirm() {
+    int lone = -1;
+    for (int id = 520; id < 620 && lone < 0; ++id)
+      if (IsNewBushouInUse(Data()->GetBushou(id)) && Children(id).empty()) lone = id;
+    const bool done = lone >= 0 && Choose(lone) && Click(List(), CNewBushouRegistDlg::kDelete) &&
+                      ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk) &&
+                      RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000);
+    return done ? lone : -1;
   }
   int ExitGame() {
     g_closeBackend = backend_;
@@ -462,14 +450,8 @@ TEST_F(RegistEditorTest, AFreshHomeShowsTheShippedOfficersAndKeepsItsChangesAtHo
   EXPECT_GT(shipped, 0);
   EXPECT_EQ(List()->GetList().GetItemCount(), shipped);
   EXPECT_TRUE(IsValidItem(Data()->GetItem(72)));
-  int lone = -1;
-  for (int id = 520; id < 620 && lone < 0; ++id)
-    if (IsNewBushouInUse(Data()->GetBushou(id)) && Children(id).empty()) lone = id;
+  const int lone = DeleteALoneOfficerAndConfirm();
   ASSERT_GE(lone, 0);
-  ASSERT_TRUE(Choose(lone));
-  ASSERT_TRUE(Click(List(), CNewBushouRegistDlg::kDelete));
-  ASSERT_TRUE(ClickUntilDisabled(List(), CNewBushouRegistDlg::kOk));
-  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 10000));
   for (const auto& [name, bytes] : sample) {
     EXPECT_TRUE(std::filesystem::exists(tavo::sys::UserFolder() + name)) << name;
     std::vector<BYTE> kept;
@@ -480,6 +462,109 @@ TEST_F(RegistEditorTest, AFreshHomeShowsTheShippedOfficersAndKeepsItsChangesAtHo
   ASSERT_TRUE(OpenList());
   EXPECT_EQ(InUse(), shipped - 1);
   EXPECT_LT(List()->GetList().FindObject(Data()->GetBushou(lone)), 0);
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// The player's own exchange file that the game cannot use, or a link in its
+// place: the list tells it as the player opens it, and confirming a change
+// never loses what the file held nor writes where a link points. A refused
+// file is kept aside (even where nothing can be written), one that cannot
+// be read stays as it is, and a link and the shipped copy it names are left.
+TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplaced) {
+  const std::filesystem::path data = shelltest::SampleDataWithout(root_ + "/shipped", {});
+  const auto sample = tavo::tool::BuildExchangeSample();
+  for (const auto& [name, bytes] : sample) ASSERT_TRUE(tavo::sys::WriteFileAtomic((data / name).string(), bytes));
+  UseData(data);
+  const std::string home = tavo::sys::UserFolder();
+  using Bytes = std::vector<BYTE>;
+  const auto kept = [&](const std::string& name, const Bytes& bytes) {
+    Bytes got;
+    return tavo::sys::ReadWholeFile(home + name + ".bad", got, nullptr, 4u << 20) && got == bytes;
+  };
+  Bytes huge = sample.at(exchange::kNIData);
+  huge.resize((1u << 20) + 1, 0x55);
+  Bytes shortText = sample.at(exchange::kNBText);
+  shortText.pop_back();
+  const auto oldXfsz = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void(const std::string& path)> make;
+    int toldAtRead, toldAtWrite;  // the message shown when the list opens / is confirmed, or 0
+    std::function<bool()> holds;
+  };
+  const Case cases[] = {
+      {"a file over a megabyte", exchange::kNIData, [&](const std::string& p) { tavo::sys::WriteFileAtomic(p, huge); },
+       4095, 0, [&] { return kept(exchange::kNIData, huge); }},
+      {"a file a byte short, with no room to write", exchange::kNBText,
+       [&](const std::string& p) {
+         tavo::sys::WriteFileAtomic(p, shortText);
+         // Room for what the game says, none for a copy of the file.
+         const rlimit small{4096, limit.rlim_max};
+         ::setrlimit(RLIMIT_FSIZE, &small);
+       },
+       4093, 4094, [&] { return kept(exchange::kNBText, shortText); }},
+      {"a file without the right to read it", exchange::kNIData,
+       [&](const std::string& p) {
+         tavo::sys::WriteFileAtomic(p, sample.at(exchange::kNIData));
+         ::chmod(p.c_str(), 0);
+         // Rights do not bind the superuser: the game runs as another user
+         // for the case, in folders that user may use.
+         if (::geteuid() == 0) {
+           ::chmod(root_.c_str(), 0755);
+           ::chmod(home.c_str(), 0777);
+           ::setfsuid(65534);
+         }
+       },
+       4095, 4096,
+       [&] {
+         Bytes got;
+         return tavo::sys::ReadWholeFile(home + exchange::kNIData, got) && got == sample.at(exchange::kNIData);
+       }},
+      {"a folder", exchange::kNIText, [](const std::string& p) { std::filesystem::create_directory(p); }, 4097, 4098,
+       [&] { return std::filesystem::is_directory(home + exchange::kNIText); }},
+      {"a pipe", exchange::kNBText, [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, 4093, 4094,
+       [&] { return std::filesystem::is_fifo(home + exchange::kNBText); }},
+      {"a link to the shipped copy", exchange::kNBData,
+       [&](const std::string& p) { std::filesystem::create_symlink(data / exchange::kNBData, p); }, 0, 4091,
+       [&] {
+         Bytes shipped;
+         return std::filesystem::is_symlink(home + exchange::kNBData) &&
+                tavo::sys::ReadWholeFile((data / exchange::kNBData).string(), shipped) &&
+                shipped == sample.at(exchange::kNBData);
+       }},
+  };
+  ASSERT_TRUE(ToTitleMenu());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, bytes] : sample) {
+      for (const char* end : {"", ".bad"}) std::filesystem::remove_all(home + name + end);
+      ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + name, bytes));
+    }
+    std::filesystem::remove(home + c.file);
+    std::vector<std::string> shown;
+    CNoteWatch watch(*Services().presenter);
+    watch.onMessage = [&](const char* text) { shown.emplace_back(text); };
+    CUseTwin<CPresenter> useWatch(Services().presenter, watch);
+    c.make(home + c.file);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(OpenList());
+    const std::vector<std::string> toldAtRead = shown;
+    ASSERT_GE(DeleteALoneOfficerAndConfirm(), 0);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (::geteuid() == 0) ::setfsuid(0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(c.holds());
+    const auto has = [](const std::vector<std::string>& texts, int id) {
+      return std::find(texts.begin(), texts.end(), std::string(GetMessageText(id, 0))) != texts.end();
+    };
+    if (c.toldAtRead) EXPECT_TRUE(has(toldAtRead, c.toldAtRead)) << said;
+    if (c.toldAtWrite) EXPECT_TRUE(has(shown, c.toldAtWrite)) << said;
+    EXPECT_NE(said.find(home + c.file), std::string::npos) << said;
+  }
+  std::signal(SIGXFSZ, oldXfsz);
   EXPECT_EQ(ExitGame(), 0);
 }
 

@@ -3,17 +3,26 @@
 // new game (the set-up pages answered through the document) or to the load
 // of a save, and the first month begins.
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/SaveTask.h"
 #include "app/TavoDoc.h"
+#include "app/UserReport.h"
+#include "editor/EditedBushouFile.h"
 #include "editor/ExchangeFiles.h"
 #include "engine/MessageManager.h"
+#include "missions/ChronologyDlg.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Registry.h"
 #include "platform/win/WindowSystemImpl.h"
 #include "startup/CityPage.h"
 #include "startup/StartupController.h"
@@ -25,12 +34,14 @@
 #include "tests/startup/ScriptedPages.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
+#include "tools/CampaignKit.h"
 #include "tools/ExchangeKit.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
 #include "ui/GameMessageBox.h"
+#include "war/SenjutsuScript.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -284,6 +295,124 @@ TEST_F(StartupFlowTest, ASaveLoadedFromTheTitleReachesItsCommandPhase) {
   EXPECT_LT(backend_->Ticks() - clicked, 14 * CTavoApp::kHeartbeatMs);
   EXPECT_FALSE(PhaseSeen("monthly"));  // a loaded game goes on in its month
   EXPECT_EQ(marked->GetSoldiers(), 4321);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// A save of the same slot in the data set (an old one left beside the data)
+// never hides the player's own: the load page offers and loads the save he
+// made last, which the game wrote to his folder.
+TEST_F(StartupFlowTest, AnOldSaveInTheDataSetNeverHidesThePlayersOwn) {
+  const std::filesystem::path data = shelltest::SampleDataWithout(std::filesystem::path(root_) / "shipped", {});
+  UseData(data);
+  CStartupTitleMenuDlg* menu = ToTitleMenu();
+  ASSERT_NE(menu, nullptr);
+  CBushou* marked = nullptr;
+  for (int id = 0; id < 620 && !marked; ++id)
+    if (IsValidBushou(Data()->GetBushou(id))) marked = Data()->GetBushou(id);
+  ASSERT_NE(marked, nullptr);
+  const std::string own = tavo::sys::UserFolder() + "D_Save09.gd";
+  for (int soldiers : {1111, 4321}) {
+    marked->SetSoldiersRaw(soldiers);
+    CSaveTaskShellTwin quiet;
+    SaveDriver save(8);
+    while (!save.done) save.Step();
+    ASSERT_TRUE(std::filesystem::exists(own));
+    // The first becomes the data set's old save; the second is the player's.
+    if (soldiers == 1111) std::filesystem::rename(own, data / "d_save09.GD");
+  }
+  marked->SetSoldiersRaw(1);
+
+  AnswerBox(kCancelButton);
+  const HWND oldMenu = menu->m_hWnd;
+  ASSERT_TRUE(ClickButton(menu, 4004));
+  ASSERT_TRUE(RunUntil([&] { return g_box.seen && Menu() != nullptr && Menu()->m_hWnd != oldMenu; }, 3000));
+  ASSERT_TRUE(ClickButton(Menu(), 4001));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupLoadDlg>() != nullptr; }, 3000));
+  CStartupLoadDlg* load = Page<CStartupLoadDlg>();
+  ASSERT_TRUE(load->GetSlotButton(8).IsWindowEnabled());
+  Click(load, CSlotDlg::kFirstSlotId + 8);
+  ASSERT_TRUE(RunUntil([&] { return InCommandPhase(); }, 5000));
+  EXPECT_EQ(marked->GetSoldiers(), 4321);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// A save the player may not read (another user's, or one he locked) is
+// never replaced: saving into its slot fails and says why, and the file
+// stays as it was. Rights do not bind the superuser: the game runs as
+// another user for the save, in folders that user may use.
+TEST_F(StartupFlowTest, ASaveThatCannotBeReadIsNeverSavedOver) {
+  ASSERT_NE(ToTitleMenu(), nullptr);
+  const std::string path = tavo::sys::UserFolder() + "D_Save02.gd";
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(path, std::string("a save the player locked")));
+  ::chmod(path.c_str(), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ::chmod(root_.c_str(), 0755);
+    ::chmod(tavo::sys::UserFolder().c_str(), 0777);
+    ::setfsuid(65534);
+  }
+  bool saved = true;
+  {
+    CSaveTaskShellTwin quiet;
+    SaveDriver save(1);
+    while (!save.done) save.Step();
+    saved = IsFileOpOk();
+  }
+  if (root) ::setfsuid(0);
+  EXPECT_FALSE(saved);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(tavo::sys::ReadWholeFile(path, bytes));
+  EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == "a save the player locked");
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
+// A link in the user folder in place of any file the game writes is never
+// written through, whatever it names (here the data set's own copy): the
+// writer fails, the link and the file it names stay as they were.
+TEST_F(StartupFlowTest, NoWriterOfTheGameWritesThroughALink) {
+  const std::filesystem::path data = shelltest::SampleDataWithout(std::filesystem::path(root_) / "shipped", {});
+  UseData(data);
+  ASSERT_NE(ToTitleMenu(), nullptr);
+  const std::string home = tavo::sys::UserFolder();
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(home + "D_Camp00.txt", tavo::tool::BuildCampaignScript(0, 7)));
+  const auto saveSlot = [&] {
+    CSaveTaskShellTwin quiet;
+    SaveDriver save(0);
+    while (!save.done) save.Step();
+    return IsFileOpOk();
+  };
+  CBushou* officer = Data()->GetBushou(FirstRuler());
+  const struct {
+    const char* file;
+    std::function<bool()> write;
+  } writers[] = {
+      {"D_Save01.gd", saveSlot},
+      {"registry.ini", [] { return AfxGetApp()->WriteProfileInt("Test", "Value", 7) && tavo::sys::FlushRegistry(); }},
+      {exchange::kNBData, [] { return exchange::WriteFile(exchange::kNBData) == exchange::kDone; }},
+      {kEditedBushouFileName, [] { return CEditedBushouTable().Save() == TRUE; }},
+      {kUserReportFileName, [] { return WriteUserReport() && FlushUserReport(); }},
+      {"chronicle.txt", [officer] { return SaveChronology(officer, "chronicle.txt"); }},
+      {"D_Camp00.gd",
+       [&] { return CSenjutsuScript().Compile((home + "D_Camp00.gd").c_str(), (home + "D_Camp00.txt").c_str()); }},
+  };
+  const std::string shipped = "[Shipped]\n\"Value\"=dword:00000001\n";
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.file);
+    const std::filesystem::path target = data / (std::string(w.file) + ".shipped");
+    ASSERT_TRUE(tavo::sys::WriteFileAtomic(target.string(), shipped));
+    std::filesystem::remove(home + w.file);
+    std::filesystem::create_symlink(target, home + w.file);
+    tavo::sys::ReloadRegistry();
+    EXPECT_FALSE(w.write());
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(tavo::sys::ReadWholeFile(target.string(), bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), shipped);
+    EXPECT_TRUE(std::filesystem::is_symlink(home + w.file));
+    std::filesystem::remove(home + w.file);
+  }
   AnswerBox(IDOK);
   EXPECT_EQ(Exit(), 0);
 }
