@@ -4,13 +4,18 @@ player sees: the start-up notice in our own box and font, the window centred,
 repainted when uncovered, full screen scaled by a whole factor and
 letterboxed, an idle game that does not wake up, and the tactics campaign's
 first battle: its operations screen at both sizes, its first field day, the
-council's Yes/No box taken by Return, a day on which the armies meet and a
-strike plays, and the commander's 委任 with its panel and the entrusted
+council ended at 結束 without a question, a day on which the armies meet and
+a strike plays, and the commander's 委任 with its panel and the entrusted
 units' tags; a governor's July tournament, from its invitation to his first
 bout's strategy palette with its captioned war figures, and that bout played
 on guarded, whose draw, when it comes, shows its words and a rematch; and a
 seeded visit's tiger hunt, its Yes/No box taken by Return and the duel that
-follows."""
+follows.
+
+Every step waits for the screen it needs before it clicks (a plate, a
+picture or a word in its place), for minutes if need be: a loaded machine
+only makes the check slower. A failed check keeps the screen it judged as
+FAIL-<figure>-<check>.png beside the other screenshots, and says where."""
 import os, re, shutil, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -249,11 +254,11 @@ def wait_for(sess, box, test, what=None, limit=None, still=True):
         time.sleep(0.5)
 
 
-def press(sess, x, y, box, test, what, button=1, still=True):
+def press(sess, x, y, box, test, what, button=1, still=True, limit=None):
     """A click at the game's point (x, y), then the wait for the screen it
     brings (see wait_for)."""
     click(sess, x, y, button)
-    return wait_for(sess, box, test, what, still=still)
+    return wait_for(sess, box, test, what, limit, still)
 
 
 def game_box(sess, size):
@@ -1014,7 +1019,7 @@ def new_game(sess, origin, scenario, choose):
     def offered(at, colours=LIT_PLATE):
         return lambda s: plate(s, origin, at, colours)
     def at_map(s):
-        return s.at(origin[0] + 300, origin[1] + 760) == (49, 107, 107)
+        return main_map(s, origin)
     steps = [((403, 328), offered((692, 609), (DIM_PLATE,)), "the scenario page"),
              (scenario, offered((692, 609)), "the scenario page's 決定"),
              ((692, 609), offered((789, 654), (DIM_PLATE,)), "the officer page")]
@@ -1038,6 +1043,12 @@ def new_game(sess, origin, scenario, choose):
     return True
 
 
+def main_map(shot, origin):
+    """The main map stands: the grey strip of its top bar's plates."""
+    strip = game_pixels(shot, origin, (380, 0, 1000, 12), lambda p: p == (189, 189, 181), 1)
+    return len(strip) > 3000
+
+
 def tournament_screens(home):
     """A governor's July in a 1024 x 768 window: 石綸 of the second
     scenario serves a force of ten duellists, so June's end brings the
@@ -1055,15 +1066,17 @@ def tournament_screens(home):
         # 新遊戲, 第二劇本, 決定; 石綸 in the list, 決定; 短 messages, 決定.
         if not new_game(sess, origin, (355, 346), [(567, 408)]):
             return
-        # 結束 asks whether June is over (pressed again while the map has
-        # not yet taken it); 執行 closes it.
+        # 結束 asks whether June is over; 執行 closes it. The map drops
+        # the clicks that come while it is still busy with the month's
+        # start, drawn as it is: 結束 is pressed again till the box stands
+        # (a press beside the box is not heard).
         def month_box(s):
             return (s.at(origin[0] + 445, origin[1] + 405) == OK_PLATE
                     and s.at(origin[0] + 551, origin[1] + 414) == CANCEL_PLATE)
         month = None
         give_up = time.time() + PATIENCE
         while month is None and time.time() < give_up:
-            month = press(sess, 613, 659, area(0, 0, 1024, 768), month_box, None, still=False, limit=60)
+            month = press(sess, 613, 659, area(0, 0, 1024, 768), month_box, None, still=False, limit=10)
         if not month:
             check(False, "結束 asks whether June is over", sess.seen)
             return
@@ -1166,14 +1179,21 @@ def hunt_question(home):
                 break
             # 交友, then each as it comes: 拜訪 in its menu, 武將 in the visit
             # dialog, 甄璞 in the list, 執行 once he is chosen.
-            wait_pixel(300, 760, (49, 107, 107))
-            click(sess, 447, 675)
-            for x, y, shows in ((469, 544, (140, 107, 66)), (423, 383, (99, 115, 181)), (260, 576, (0, 0, 0)),
-                                (519, 415, (181, 140, 90))):
-                if not wait_pixel(x, y, shows):
+            # 交友 is pressed till its menu stands: the map drops the
+            # clicks that come while it is busy with the month's start.
+            menu = False
+            while not menu and time.time() < give_up:
+                click(sess, 447, 675)
+                menu = wait_pixel(469, 544, (140, 107, 66), 30)
+            for x, y, shows in ((469, 544, (140, 107, 66)), (423, 383, (99, 115, 181)),
+                                (260, 576, (0, 0, 0)), (519, 415, (181, 140, 90))):
+                if shows and not wait_pixel(x, y, shows):
                     check(False, "the visit's menus and dialog lead on (waited for %s at %d, %d)" % (shows, x, y),
                           sess.shot("hunt-visit"))
                     return
+                # Drawn in full before the click (the list shows its
+                # black before its rows): the place round it stands still.
+                wait_still(sess, (origin[0] + x - 60, origin[1] + y - 12, origin[0] + x + 60, origin[1] + y + 12))
                 click(sess, x, y)
             # The visit's talk, a click a line, until the box, or the map
             # back with no talk on it.
@@ -1231,6 +1251,7 @@ def run_alone(names):
     with tempfile.TemporaryDirectory() as home:
         for check_fn in CHECKS:
             if check_fn.__name__ in names:
+                figure[0] = check_fn.__name__
                 check_fn(home)
     return 1 if failures else 0
 
@@ -1261,6 +1282,10 @@ def main():
         return 2
     if len(sys.argv) == 3 and sys.argv[1] == "--only":
         return run_alone(sys.argv[2].split(","))
+    # A failed check's screen from an earlier run would mislead.
+    for name in os.listdir(OUT):
+        if name.startswith("FAIL-"):
+            os.remove(os.path.join(OUT, name))
     jobs = int(os.environ.get("WINDOW_CHECK_JOBS", "0")) or min(3, len(os.sched_getaffinity(0)))
     if jobs > 1:
         run_side_by_side(jobs)
