@@ -526,9 +526,13 @@ def open_at_title(sess, args, home, what):
     return None
 
 
-def to_campaign(sess, args):
-    """From the title to the campaign's first battle: 編輯選單, 戰役, and
-    the campaign page's 決定 once it is offered. True once 決定 is pressed."""
+def to_campaign(sess, args, home, what):
+    """Starts the game and walks from its title to the campaign's first
+    battle: 編輯選單, 戰役, and the campaign page's 決定 once it is offered.
+    Once 決定 is pressed, the game's origin and its screen's box; else None
+    (a failed check)."""
+    if not open_at_title(sess, args, home, what):
+        return None
     origin = sess.window_pos()
     screen = game_box(sess, screen_size(args))
     big = "/M1024" in args
@@ -540,9 +544,9 @@ def to_campaign(sess, args):
     for at, shows, what in steps:
         if not press(sess, at[0], at[1], screen, shows, what, still=False):
             check(False, "the title's menus lead to %s" % what, sess.seen)
-            return False
+            return None
     click(sess, *start)
-    return True
+    return origin, screen
 
 
 def through_council(sess, origin, screen, done, what):
@@ -613,16 +617,14 @@ def war_screens(home):
     carry their words, the entrusted units' tags stand on their cells."""
     sess = Session(1280, 1024)
     try:
-        args = ["/MW", "/M1024", "/NM"]
-        if not open_at_title(sess, args, home, "a 1024 x 768 window") or not to_campaign(sess, args):
+        opened = to_campaign(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
+        if not opened:
             return
-        origin = sess.window_pos()
-        game = game_box(sess, (1024, 768))
+        origin, game = opened
         # The right column's labels and the plates' words are lit text on
         # lacquer: some gold ink stands where the side's armies are listed.
         def gold(shot):
-            return sum(1 for row in shot.region(origin[0] + 850, origin[1] + 96, origin[0] + 920, origin[1] + 240)
-                       for p in row if p[0] > 200 and p[1] > 160)
+            return len(game_pixels(shot, origin, (850, 96, 920, 240), lambda p: p[0] > 200 and p[1] > 160, 1))
         ops = through_council(sess, origin, game, command_plate(origin), "the council's command plate")
         if not ops:
             check(False, "the operations screen comes to its command plate", sess.seen)
@@ -659,14 +661,12 @@ def war_screens_800(home):
     page's title stands clear under the command menu's plate."""
     sess = Session(1024, 768)
     try:
-        args = ["/MW", "/M800", "/NM"]
-        if not open_at_title(sess, args, home, "an 800 x 600 window") or not to_campaign(sess, args):
+        opened = to_campaign(sess, ["/MW", "/M800", "/NM"], home, "an 800 x 600 window")
+        if not opened:
             return
-        origin = sess.window_pos()
-        game = game_box(sess, (800, 600))
+        origin, game = opened
         def title(shot):
-            return sum(1 for row in shot.region(origin[0] + 10, origin[1] + 61, origin[0] + 166, origin[1] + 79)
-                       for p in row if p[0] > 200 and p[1] > 200)
+            return len(game_pixels(shot, origin, (10, 61, 166, 79), lambda p: p[0] > 200 and p[1] > 200, 1))
         # The operations screen: its map and the page under the menu, with
         # the council's news on it.
         ops = wait_for(sess, game, lambda s: title(s) > 60 and len(
@@ -788,11 +788,10 @@ def field_attack(home):
     struck unit, with no panel covering the field while it plays."""
     sess = Session(1280, 1024)
     try:
-        args = ["/MW", "/M1024", "/NM"]
-        if not open_at_title(sess, args, home, "a 1024 x 768 window") or not to_campaign(sess, args):
+        opened = to_campaign(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
+        if not opened:
             return
-        origin = sess.window_pos()
-        game = game_box(sess, (1024, 768))
+        origin, game = opened
         # The council's news and speeches, then 結束 on its command plate.
         ops = through_council(sess, origin, game, command_plate(origin), "the council's command plate")
         if not ops:
