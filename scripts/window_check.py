@@ -254,11 +254,24 @@ def wait_for(sess, box, test, what=None, limit=None, still=True):
         time.sleep(0.5)
 
 
-def press(sess, x, y, box, test, what, button=1, still=True, limit=None):
+def press(sess, x, y, box, test, what, button=1, still=True, limit=None, stays=None):
     """A click at the game's point (x, y), then the wait for the screen it
-    brings (see wait_for)."""
-    click(sess, x, y, button)
-    return wait_for(sess, box, test, what, limit, still)
+    brings (see wait_for). A screen drawn is not always one that listens
+    yet (a box still opening, a map busy with its month, a game starved of
+    the processor): with `stays`, the test of the screen clicked on, the
+    click is made again each half minute that screen still stands."""
+    give_up = time.time() + (limit or PATIENCE)
+    while True:
+        click(sess, x, y, button)
+        left = max(1.0, give_up - time.time())
+        s = wait_for(sess, box, test, None if stays else what, min(left, 30.0) if stays else left, still)
+        if s is not None or not stays or time.time() > give_up:
+            if s is None and stays and what:
+                print("note  waited %.0f s for %s: it did not come" % (limit or PATIENCE, what), flush=True)
+            return s
+        if not stays(sess.seen):
+            # On its way elsewhere: no second click.
+            return wait_for(sess, box, test, what, max(1.0, give_up - time.time()), still)
 
 
 def game_box(sess, size):
@@ -517,10 +530,10 @@ def open_at_title(sess, args, home, what):
             return shot
         if notice(shot) or logo(shot):
             sess.key("Return")
-            # One key a screen: the next waits till this one has gone.
+            # One key a screen: the next waits till this one has gone (or,
+            # the key dropped, stood half a minute).
             gone = (lambda s: s.px != shot.px) if notice(shot) else (lambda s: not logo(s))
-            wait_for(sess, screen, gone, "the screen after %s" % ("a notice" if notice(shot) else "the logo"),
-                     still=False)
+            wait_for(sess, screen, gone, still=False, limit=30)
         time.sleep(0.5)
     check(False, "the title comes after the notices and the logo", sess.seen)
     return None
@@ -537,15 +550,20 @@ def to_campaign(sess, args, home, what):
     screen = game_box(sess, screen_size(args))
     big = "/M1024" in args
     edit, campaign, start = ((503, 328), (603, 328), (761, 634)) if big else ((391, 243), (491, 243), (649, 550))
-    steps = ((edit, lambda s: plate(s, origin, campaign, BLUE_PLATE) and not plate(s, origin, new_game_plate(args),
-                                                                                   LIT_PLATE),
-              "the edit menu's 戰役"),
-             (campaign, lambda s: plate(s, origin, start, LIT_PLATE), "the campaign page's 決定"))
-    for at, shows, what in steps:
-        if not press(sess, at[0], at[1], screen, shows, what, still=False):
+    def title(s):
+        return plate(s, origin, new_game_plate(args), LIT_PLATE)
+    # (A plate under the pointer turns gold: each test looks where the
+    # pointer is not, or takes the gold too.)
+    def menu(s):
+        return plate(s, origin, new_game_plate(args), BLUE_PLATE)
+    def page(s):
+        return plate(s, origin, start, LIT_PLATE + HOVER_PLATE)
+    steps = ((edit, title, menu, "the edit menu's 戰役"), (campaign, menu, page, "the campaign page's 決定"),
+             (start, page, lambda s: not page(s), "the operations screen"))
+    for at, stays, shows, what in steps:
+        if not press(sess, at[0], at[1], screen, shows, what, still=False, stays=stays):
             check(False, "the title's menus lead to %s" % what, sess.seen)
             return None
-    click(sess, *start)
     return origin, screen
 
 
@@ -563,8 +581,9 @@ def through_council(sess, origin, screen, done, what):
             x = sum(p[0] for p in paper) // len(paper)
             y = sum(p[1] for p in paper) // len(paper)
             click(sess, x, y)
-            # One click a sight of the paper: the next waits till it changed.
-            wait_for(sess, screen, lambda s: s.px != shot.px, still=False)
+            # One click a sight of the paper: the next waits till it changed
+            # (or, the click dropped, the paper stood half a minute).
+            wait_for(sess, screen, lambda s: s.px != shot.px, still=False, limit=30)
         time.sleep(0.5)
     print("note  waited %.0f s for %s: it did not come" % (PATIENCE, what), flush=True)
     return None
@@ -586,8 +605,8 @@ def to_field(sess, origin, screen):
     its news closed. A campaign battle's council ends without a question:
     (None, the field's screenshot), or (the Yes/No box's screenshot, ...)
     when one asks, taken by Return. The field is None when it never came."""
-    ended = press(sess, 984, 738, screen,
-                  lambda s: field_day(origin)(s) or yes_no_box(s, origin), "the field after 結束", still=False)
+    ended = press(sess, 984, 738, screen, lambda s: field_day(origin)(s) or yes_no_box(s, origin),
+                  "the field after 結束", still=False, stays=command_plate(origin))
     asked = None
     if ended and not field_day(origin)(ended):
         asked = ended
@@ -601,7 +620,7 @@ def to_field(sess, origin, screen):
         return len(game_pixels(s, origin, news, lambda p: p in PARCHMENT)) > 1000
     told = wait_for(sess, screen, lambda s: field_day(origin)(s) and paper(s), "the field's news", still=False)
     if told:
-        press(sess, 512, 382, screen, lambda s: not paper(s), "the field without its news", still=False)
+        press(sess, 512, 382, screen, lambda s: not paper(s), "the field without its news", still=False, stays=paper)
     return asked, sess.part(screen)
 
 
@@ -722,6 +741,7 @@ OUTSIDE_MAP = (41, 41, 33)  # the dark around the field's map
 PAPER_INK = (24, 16, 8)  # the words on the field's paper panels
 DUEL_PALETTE = (74, 41, 24)  # the title band of a duel's strategy palette
 LIT_PLATE = ((165, 66, 49), (189, 74, 57))  # the face of a red plate on offer (新遊戲, 決定)
+HOVER_PLATE = ((165, 123, 82), (181, 140, 90))  # a plate under the pointer
 DIM_PLATE = (165, 165, 156)  # and of one not yet offered (決定 before a choice)
 SHORT_PLATE, SHORT_CHOSEN = (165, 123, 82), (189, 41, 49)  # the message page's 短, and chosen
 BLUE_PLATE = ((82, 99, 165), (99, 115, 181))  # the edit menu's plates
@@ -1017,26 +1037,32 @@ def new_game(sess, origin, scenario, choose):
     pages = (origin[0] + 40, origin[1] + 60, origin[0] + 1000, origin[1] + 680)
     def offered(at, colours=LIT_PLATE):
         return lambda s: plate(s, origin, at, colours)
+    def under_pointer(at):
+        # The plate clicked on, lit or gold under the pointer.
+        return offered(at, LIT_PLATE + HOVER_PLATE)
     def at_map(s):
         return main_map(s, origin)
-    steps = [((403, 328), offered((692, 609), (DIM_PLATE,)), "the scenario page"),
-             (scenario, offered((692, 609)), "the scenario page's 決定"),
-             ((692, 609), offered((789, 654), (DIM_PLATE,)), "the officer page")]
+    # (click, the screen it is made on, the screen it brings, its name)
+    steps = [((403, 328), under_pointer((403, 328)), offered((692, 609), (DIM_PLATE,)), "the scenario page"),
+             (scenario, offered((692, 609), (DIM_PLATE,)), offered((692, 609)), "the scenario page's 決定"),
+             ((692, 609), under_pointer((692, 609)), offered((789, 654), (DIM_PLATE,)), "the officer page")]
     for x, y in choose[:-1]:
-        steps.append(((x, y), None, "the officer page after a click at %d, %d" % (x, y)))
-    steps += [(choose[-1], offered((789, 654)), "the officer page's 決定"),
-              ((789, 654), offered((669, 340), (SHORT_PLATE,)), "the message page"),
-              ((669, 340), offered((669, 340), (SHORT_CHOSEN,)), "短 chosen"),
-              ((764, 654), at_map, "the main map")]
-    for (x, y), shows, what in steps:
+        steps.append(((x, y), None, None, "the officer page after a click at %d, %d" % (x, y)))
+    steps += [(choose[-1], offered((789, 654), (DIM_PLATE,)), offered((789, 654)), "the officer page's 決定"),
+              ((789, 654), under_pointer((789, 654)), offered((669, 340), (SHORT_PLATE,)), "the message page"),
+              ((669, 340), offered((669, 340), (SHORT_PLATE,)), offered((669, 340), (SHORT_CHOSEN,)), "短 chosen"),
+              ((764, 654), under_pointer((764, 654)), at_map, "the main map")]
+    for (x, y), stays, shows, what in steps:
         # Each click on a page that stands.
         before = wait_still(sess, pages)
+        box = screen
         if shows is None:
+            # A tab, or a place on the map: the page changes (clicked again,
+            # it stays as it is).
             shows = lambda s, before=before: s.px != before.px
+            stays = lambda s, before=before: s.px == before.px
             box = pages
-        else:
-            box = screen
-        if not press(sess, x, y, box, shows, what, still=False):
+        if not press(sess, x, y, box, shows, what, still=False, stays=stays):
             check(False, "the new game's pages lead to %s" % what, sess.seen)
             return False
     return True
@@ -1080,21 +1106,24 @@ def tournament_screens(home):
             check(False, "結束 asks whether June is over", sess.seen)
             return
         month.save_png(os.path.join(OUT, "tournament-month.png"))
-        click(sess, 470, 414)
         # The question stands in light ink on the choice box's dark band.
         def question(shot):
             return len(game_pixels(shot, origin, (436, 326, 596, 346), lambda p: min(p) > 200, 1))
-        asked = wait_for(sess, area(420, 316, 604, 452), lambda shot: question(shot) > 100, "the invitation")
+        asked = press(sess, 470, 414, area(0, 0, 1024, 768), lambda shot: question(shot) > 100, "the invitation",
+                      still=False, stays=month_box)
+        asked = asked and wait_for(sess, area(420, 316, 604, 452), lambda shot: question(shot) > 100, "the invitation")
         check(asked is not None, "July's tournament asks 要參加武術大會嗎？ in readable ink", sess.seen)
         if not asked:
             return
         asked.save_png(os.path.join(OUT, "tournament-invitation-1024.png"))
-        click(sess, 511, 364)  # 參加
-        # The bracket: eight name plates and the light cords between them.
+        # 參加; then the bracket: eight name plates and the light cords
+        # between them.
         plates = ((228, 222), (228, 318), (228, 558))
         def bracket(shot):
             return all(shot.at(origin[0] + x, origin[1] + y) == (74, 24, 16) for x, y in plates)
-        board = wait_for(sess, area(196, 162, 828, 604), bracket, "the bracket")
+        board = press(sess, 511, 364, area(196, 162, 828, 604), bracket, "the bracket", still=False,
+                      stays=lambda shot: question(shot) > 100)
+        board = board and wait_for(sess, area(196, 162, 828, 604), bracket, "the bracket")
         check(board is not None, "the tournament shows its bracket", sess.seen)
         if not board:
             return
