@@ -5,7 +5,7 @@
 # whole factor, an idle game that neither burns CPU nor wakes up, and the
 # tactics campaign's first battle: its operations screen at 1024 x 768 and
 # 800 x 600 (the panels' words, the system list), its first field day, the
-# council's Yes/No box taken by Return, the days played on until the
+# council ended at 結束 without a question, the days played on until the
 # armies meet and a strike plays with no panel over the field, and the
 # commander's 委任: the panel's words and each entrusted unit's tag on its
 # own cell; a governor's July tournament: its invitation, its bracket, his
@@ -13,6 +13,8 @@
 # on guarded, whose draw, when it comes, shows its words and a rematch; and
 # a seeded visit's tiger hunt: its Yes/No box taken by Return and the duel
 # with the tiger that follows.
+# Each step waits for its screen (WINDOW_CHECK_PATIENCE seconds at most); a
+# failed check keeps the screen it judged there as FAIL-*.png.
 # Screenshots go to build/window-check/. Pass --no-build to skip the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

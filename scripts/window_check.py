@@ -4,26 +4,49 @@ player sees: the start-up notice in our own box and font, the window centred,
 repainted when uncovered, full screen scaled by a whole factor and
 letterboxed, an idle game that does not wake up, and the tactics campaign's
 first battle: its operations screen at both sizes, its first field day, the
-council's Yes/No box taken by Return, a day on which the armies meet and a
-strike plays, and the commander's 委任 with its panel and the entrusted
+council ended at 結束 without a question, a day on which the armies meet and
+a strike plays, and the commander's 委任 with its panel and the entrusted
 units' tags; a governor's July tournament, from its invitation to his first
 bout's strategy palette with its captioned war figures, and that bout played
 on guarded, whose draw, when it comes, shows its words and a rematch; and a
 seeded visit's tiger hunt, its Yes/No box taken by Return and the duel that
-follows."""
-import os, shutil, struct, subprocess, sys, tempfile, time, zlib
+follows.
+
+Every step waits for the screen it needs before it clicks (a plate, a
+picture or a word in its place), for minutes if need be: a loaded machine
+only makes the check slower. A failed check keeps the screen it judged as
+FAIL-<figure>-<check>.png beside the other screenshots, and says where."""
+import os, re, shutil, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = os.environ.get("WINDOW_CHECK_GAME", os.path.join(ROOT, "build/release/app/tavo"))
 OUT = os.environ.get("WINDOW_CHECK_OUT", os.path.join(ROOT, "build/window-check"))
 FACE = (206, 198, 189)  # the system box's face colour as the screen shows it
+# How long a screen may take to come: a loaded machine running the
+# sanitised build can be very slow, and a wait that ends early fails a sound
+# game. Minutes, not seconds; a wait that runs out is a failure that names
+# what it waited for.
+PATIENCE = float(os.environ.get("WINDOW_CHECK_PATIENCE", "600"))
 failures = []
+figure = ["window"]  # the figure running, to name its failures' screenshots
 
 
-def check(ok, what):
+def kept_name(what):
+    """The file a failed check's screenshot is kept in: the figure and the
+    check's words up to its figures in brackets."""
+    words = re.sub(r"[^0-9A-Za-z\u4e00-\u9fff]+", "-", what.split(" (")[0]).strip("-")
+    return "FAIL-%s-%s.png" % (figure[0], words[:80])
+
+
+def check(ok, what, shot=None):
+    """Reports a check; a failed one keeps `shot`, the screen it judged."""
     print(("ok    " if ok else "FAIL  ") + what, flush=True)
     if not ok:
         failures.append(what)
+        if shot is not None:
+            path = os.path.join(OUT, kept_name(what))
+            shot.save_png(path)
+            print("      the screen it judged: %s" % path, flush=True)
 
 
 class Shot:
@@ -81,15 +104,22 @@ class Session:
                 number += c
         self.display = ":%d" % int(number.strip() or b"0")
         self.env = dict(os.environ, DISPLAY=self.display)
-        for _ in range(100):
+        give_up = time.time() + PATIENCE
+        while time.time() < give_up:
             if subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0:
                 break
             time.sleep(0.1)
         self.game = None
+        self.seen = None  # the last screen looked at, kept when a check fails on it
         # Full screen is a request to the window manager.
         self.wm = subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL) if manager else None
-        if self.wm:
-            time.sleep(1)
+        while self.wm and time.time() < give_up:
+            # The manager stands once it names its window on the root.
+            r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+                               text=True)
+            if "window id" in r.stdout:
+                break
+            time.sleep(0.2)
 
     def start_game(self, args, home, tag=""):
         env = dict(self.env, TAVO_HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"))
@@ -97,16 +127,24 @@ class Session:
         self.log = open(os.path.join(OUT, "game-%s%s.log" % ("-".join(a.strip("/") for a in args), tag)), "w")
         # A fresh X server now and then refuses the first client that comes
         # too early (the game then falls back to running headless): try again.
+        # It says so in its log; a slow machine only takes longer to map the window.
         for _ in range(3):
+            self.log.seek(0)
+            self.log.truncate()
             self.game = subprocess.Popen([GAME] + args, env=env, stdout=self.log, stderr=subprocess.STDOUT)
-            for _ in range(100):
+            give_up = time.time() + PATIENCE
+            while time.time() < give_up and self.game.poll() is None:
                 r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)],
                                    env=self.env, capture_output=True, text=True)
                 if r.stdout.strip():
                     self.window = r.stdout.split()[0]
                     return True
-                time.sleep(0.1)
-            self.game.kill()
+                with open(self.log.name, encoding="utf-8", errors="replace") as f:
+                    if "no display, running headless" in f.read():
+                        break
+                time.sleep(0.2)
+            if self.game.poll() is None:
+                self.game.kill()
             self.game.wait()
             time.sleep(1)
         return False
@@ -115,11 +153,13 @@ class Session:
         data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True).stdout
         s = Shot(data)
         s.save_png(os.path.join(OUT, name + ".png"))
+        self.seen = s
         return s
 
     def part(self, box):
         """The screen inside `box` (screen coordinates), not saved."""
-        return Shot(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True).stdout, box)
+        self.seen = Shot(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True).stdout, box)
+        return self.seen
 
     def ink(self, rgb):
         """How many screen pixels are exactly `rgb`, counted in the raw
@@ -150,14 +190,15 @@ class Session:
         if self.game and self.game.poll() is None:
             self.game.terminate()  # SIGTERM ends the game at once, without its question
             try:
-                code = self.game.wait(5)
+                # The sanitised build checks for leaks as it ends: slow on a loaded machine.
+                code = self.game.wait(PATIENCE)
                 check(code == 0, "SIGTERM ends the game cleanly (status %s)" % code)
                 if code != 0:
                     self.log.flush()
                     with open(self.log.name, encoding="utf-8", errors="replace") as f:
                         print("".join(f.readlines()[-40:]))
             except subprocess.TimeoutExpired:
-                check(False, "SIGTERM ends the game within 5 s")
+                check(False, "SIGTERM ends the game (waited %.0f s)" % PATIENCE)
                 self.game.kill()
         self.log.close()
 
@@ -176,27 +217,67 @@ def count_face(shot, box):
     return sum(1 for row in shot.region(x0, y0, x1, y1) for p in row if p == FACE)
 
 
-def wait_still(sess, box, limit=60):
+def wait_still(sess, box, limit=None):
     """Waits until two screenshots a second apart agree inside `box`; the
-    later one, of `box` only. A loaded machine only makes this take longer."""
+    later one, of `box` only, or None after `limit` seconds. A loaded
+    machine only makes this take longer."""
+    give_up = time.time() + (limit or PATIENCE)
     last = None
-    for _ in range(limit):
+    while True:
         s = sess.part(box)
         if s.px == last:
             return s
         last = s.px
+        if time.time() > give_up:
+            return None
         time.sleep(1)
-    return None
 
 
-def wait_for(sess, box, test, limit=60):
-    """Waits until a still screenshot inside `box` passes `test`."""
-    for _ in range(limit):
-        s = wait_still(sess, box, 10)
+def wait_for(sess, box, test, what=None, limit=None, still=True):
+    """Waits until a screenshot inside `box` passes `test`: a still one
+    unless `still` is false (for screens that never rest, the field's
+    bobbing marker, the title's birds). After `limit` seconds (PATIENCE
+    unless told) None, and, when `what` names the screen awaited, the log
+    says so; the last screen looked at stays in `sess.seen`."""
+    give_up = time.time() + (limit or PATIENCE)
+    while True:
+        if still:
+            s = wait_still(sess, box, max(1.0, give_up - time.time()))
+        else:
+            s = sess.part(box)
         if s is not None and test(s):
             return s
+        if time.time() > give_up:
+            if what:
+                print("note  waited %.0f s for %s: it did not come" % (limit or PATIENCE, what), flush=True)
+            return None
         time.sleep(0.5)
-    return None
+
+
+def press(sess, x, y, box, test, what, button=1, still=True, limit=None, stays=None):
+    """A click at the game's point (x, y), then the wait for the screen it
+    brings (see wait_for). A screen drawn is not always one that listens
+    yet (a box still opening, a map busy with its month, a game starved of
+    the processor): with `stays`, the test of the screen clicked on, the
+    click is made again each half minute that screen still stands."""
+    give_up = time.time() + (limit or PATIENCE)
+    while True:
+        click(sess, x, y, button)
+        left = max(1.0, give_up - time.time())
+        s = wait_for(sess, box, test, None if stays else what, min(left, 30.0) if stays else left, still)
+        if s is not None or not stays or time.time() > give_up:
+            if s is None and stays and what:
+                print("note  waited %.0f s for %s: it did not come" % (limit or PATIENCE, what), flush=True)
+            return s
+        if not stays(sess.seen):
+            # On its way elsewhere: no second click.
+            return wait_for(sess, box, test, what, max(1.0, give_up - time.time()), still)
+
+
+def game_box(sess, size):
+    """The game's screen in screen coordinates, `size` (w, h) at the window's place."""
+    x, y = sess.window_pos()
+    return (x, y, x + size[0], y + size[1])
 
 
 def thread_switches(pid):
@@ -236,17 +317,17 @@ def windowed(home):
         check(sess.start_game(["/MW", "/M800"], home), "the game opens a window")
         # Start-up notices: our own box, Chinese text in our font.
         game = (112, 84, 912, 684)
-        s = wait_for(sess, game, lambda shot: count_face(shot, game) > 5000, 30) or sess.shot("notice")
+        s = wait_for(sess, game, lambda shot: count_face(shot, game) > 5000, "the start-up notice") or sess.seen
         s.save_png(os.path.join(OUT, "notice.png"))
         face = count_face(s, game)
-        check(face > 5000, "a start-up notice is drawn in the game's own box (%d face pixels)" % face)
+        check(face > 5000, "a start-up notice is drawn in the game's own box (%d face pixels)" % face, s)
         sess.log.flush()
         with open(sess.log.name, encoding="utf-8", errors="replace") as f:
             said = f.read()
         check("沒有" in said, "the notice's Chinese text is the one shown")
         # The box waits for the player: a still screen, nothing to do.
         still = wait_still(sess, game)
-        check(still is not None, "the screen comes to rest")
+        check(still is not None, "the screen comes to rest", sess.seen)
         cpu, wakeups = measure_idle(sess.game.pid)
         check(cpu < 2.0, "idle CPU %.2f %% of a core (< 2 %%)" % cpu)
         check(wakeups < 5.0, "idle wakeups %.1f a second (< 5)" % wakeups)
@@ -259,26 +340,29 @@ def windowed(home):
         before.save_png(os.path.join(OUT, "before-cover.png"))
         cover = subprocess.Popen(["xlogo", "-geometry", "300x200+300+250"], env=sess.env)
         area = (300, 250, 600, 450)
-        covered = None
-        for _ in range(50):
-            time.sleep(0.2)
-            covered = sess.shot("covered")
-            hidden = sum(1 for a, b in zip(before.region(*area), covered.region(*area)) for p, q in zip(a, b) if p != q)
-            if hidden > 10000:
-                break
-        check(hidden > 10000, "the other window covered the game (%d pixels differed)" % hidden)
+        def differing(shot):
+            return sum(1 for a, b in zip(before.region(*area), shot.region(*area)) for p, q in zip(a, b) if p != q)
+        covered = wait_for(sess, game, lambda shot: differing(shot) > 10000, "the other window", still=False) \
+            or sess.seen
+        covered.save_png(os.path.join(OUT, "covered.png"))
+        hidden = differing(covered)
+        check(hidden > 10000, "the other window covered the game (%d pixels differed)" % hidden, covered)
         cover.terminate()
         cover.wait()
         after = wait_still(sess, game) or sess.shot("uncovered")
         after.save_png(os.path.join(OUT, "uncovered.png"))
         same = sum(1 for a, b in zip(before.region(*area), after.region(*area)) for p, q in zip(a, b) if p == q)
-        check(same == 300 * 200, "the uncovered part shows the game again (%d of 60000 pixels)" % same)
-        for _ in range(4):
-            if count_face(sess.shot("notice-after"), game) < 1000:
+        check(same == 300 * 200, "the uncovered part shows the game again (%d of 60000 pixels)" % same, after)
+        # Return to each notice as it stands, the next once this one went.
+        give_up = time.time() + PATIENCE
+        while time.time() < give_up:
+            shot = sess.part(game)
+            if count_face(shot, game) < 1000:
                 break
             sess.key("Return")
-            time.sleep(1)
-        check(count_face(sess.shot("notice-after"), game) < 1000, "Return closes the notices")
+            wait_for(sess, game, lambda s: s.px != shot.px, "the screen after a notice", still=False)
+        shot = sess.shot("notice-after")
+        check(count_face(shot, game) < 1000, "Return closes the notices", shot)
         cpu, wakeups = measure_idle(sess.game.pid, 5)
         print("note  during the logo (its own 10 ms timer runs): CPU %.2f %%, %.1f wakeups a second" % (cpu, wakeups))
         print("peak RSS %d kB" % peak_rss_kb(sess.game.pid))
@@ -299,7 +383,8 @@ def full_screen(home):
         edge_points = [(51, 650), (1648, 650), (850, 51), (850, 1248)]
         edges_lit = lambda shot: all(shot.at(*p) != (0, 0, 0) for p in edge_points)
         s = None
-        for _ in range(40):
+        give_up = time.time() + PATIENCE
+        while time.time() < give_up:
             shot = sess.shot("full")
             if edges_lit(shot) and count_face(shot, whole) < 1000:
                 s = shot
@@ -307,37 +392,37 @@ def full_screen(home):
             lit = sum(1 for row in shot.region(50, 50, 1650, 1250) for p in row[::16] if p != (0, 0, 0))
             if count_face(shot, whole) >= 1000 or lit > 1000:
                 sess.key("Return")  # a notice, or the logo waiting for a key
-            time.sleep(1)
+                # One key a screen: the next look once this one changed.
+                wait_for(sess, whole, lambda n: n.px != shot.px, "the screen after a key", still=False)
+            time.sleep(0.5)
         s = s or sess.shot("full")
         s.save_png(os.path.join(OUT, "full.png"))
         geometry = sess.window_geometry()
-        check(geometry == (0, 0, 1700, 1300), "the window covers the whole display %s" % (geometry,))
+        check(geometry == (0, 0, 1700, 1300), "the window covers the whole display %s" % (geometry,), s)
         black = all(p == (0, 0, 0) for row in s.region(0, 0, 1700, 50) + s.region(0, 1250, 1700, 1300) for p in row)
         black = black and all(p == (0, 0, 0) for row in s.region(0, 50, 50, 1250) + s.region(1650, 50, 1700, 1250)
                               for p in row)
-        check(black, "full screen is letterboxed in black (50 pixels round a 1600x1200 picture)")
+        check(black, "full screen is letterboxed in black (50 pixels round a 1600x1200 picture)", s)
         blocks = sum(1 for y in range(50, 1250, 2) for x in range(50, 1650, 2)
                      if s.at(x, y) == s.at(x + 1, y) == s.at(x, y + 1) == s.at(x + 1, y + 1))
-        check(blocks == 800 * 600, "every game pixel is a 2x2 block (%d of %d)" % (blocks, 800 * 600))
+        check(blocks == 800 * 600, "every game pixel is a 2x2 block (%d of %d)" % (blocks, 800 * 600), s)
         lit = sum(1 for row in s.region(50, 50, 1650, 1250) for p in row if p != (0, 0, 0))
-        check(lit > 10000, "the scaled picture is there (%d lit pixels)" % lit)
+        check(lit > 10000, "the scaled picture is there (%d lit pixels)" % lit, s)
         # The title's picture runs to the game screen's edges: scaled, it
         # reaches the letterbox on every side.
         edges = [s.at(51, 650), s.at(1648, 650), s.at(850, 51), s.at(850, 1248)]
-        check(all(p != (0, 0, 0) for p in edges), "the picture fills the 1600x1200 area to its edges %s" % edges)
+        check(all(p != (0, 0, 0) for p in edges), "the picture fills the 1600x1200 area to its edges %s" % edges, s)
         # Minimised from the desktop and brought back, it shows the game again.
         subprocess.run(["xdotool", "windowminimize", "--sync", sess.window], env=sess.env, capture_output=True)
-        time.sleep(1)
-        gone = sess.shot("minimized")
-        check(all(p == (0, 0, 0) for p in [gone.at(51, 650), gone.at(850, 51)]), "minimised, the game leaves the screen")
+        gone = wait_for(sess, whole, lambda n: n.at(51, 650) == n.at(850, 51) == (0, 0, 0), "the game minimised",
+                        still=False) or sess.seen
+        gone.save_png(os.path.join(OUT, "minimized.png"))
+        check(all(p == (0, 0, 0) for p in [gone.at(51, 650), gone.at(850, 51)]), "minimised, the game leaves the screen", gone)
         subprocess.run(["xdotool", "windowactivate", "--sync", sess.window], env=sess.env, capture_output=True)
-        for _ in range(20):
-            time.sleep(1)
-            back = sess.shot("restored")
-            if edges_lit(back):
-                break
+        back = wait_for(sess, whole, edges_lit, "the game restored", still=False) or sess.seen
+        back.save_png(os.path.join(OUT, "restored.png"))
         edges = [back.at(51, 650), back.at(1648, 650), back.at(850, 51), back.at(850, 1248)]
-        check(all(p != (0, 0, 0) for p in edges), "restored, the whole picture is back %s" % edges)
+        check(all(p != (0, 0, 0) for p in edges), "restored, the whole picture is back %s" % edges, back)
         print("peak RSS %d kB (full screen)" % peak_rss_kb(sess.game.pid))
         sess.stop_game()
     finally:
@@ -349,13 +434,8 @@ def title_at_rest(home, game_args=("/MW", "/M1024", "/NM")):
     the peak memory of the whole run to there (figures, not checks)."""
     sess = Session(1280, 1024)
     try:
-        check(sess.start_game(list(game_args), home), "the game opens a 1024 x 768 window")
-        # The two sound notices of a machine without a disc or sound give way
-        # to Return; the title then waits for a key.
-        for _ in range(2):
-            time.sleep(2)
-            sess.key("Return")
-        time.sleep(2)
+        if not open_at_title(sess, list(game_args), home, "a 1024 x 768 window"):
+            return
         sess.shot("title")
         cpu, wakeups = measure_idle(sess.game.pid)
         print("figure  the title (%s): CPU %.2f %% of a core, %.1f wakeups a second, peak RSS %d kB"
@@ -411,14 +491,141 @@ def click(sess, x, y, button=1):
                     str(button), "sleep", "0.15", "mouseup", str(button)], env=sess.env, capture_output=True)
 
 
+def screen_size(args):
+    return (1024, 768) if "/M1024" in args else (800, 600)
+
+
+def new_game_plate(args):
+    """Where the title's 新遊戲 stands, at the window's size."""
+    return (403, 328) if "/M1024" in args else (291, 243)
+
+
+def plate(shot, origin, at, colours, least=150):
+    """Whether the 40 x 20 plate centred on the game's point `at` shows
+    at least `least` pixels of `colours`."""
+    x, y = at
+    return len(game_pixels(shot, origin, (x - 20, y - 10, x + 20, y + 10), lambda p: p in colours, 1)) >= least
+
+
 def open_at_title(sess, args, home, what):
-    """Starts the game and takes it past the two sound notices and the
-    logo's key to the title."""
-    check(sess.start_game(args, home), "the game opens %s" % what)
-    for _ in range(3):
-        time.sleep(3)
+    """Starts the game and takes it past the sound notices and the logo's
+    key to the title: Return to each as it stands, and only to them (the
+    title would take it). The title's screenshot, or None (a failed check)."""
+    if not sess.start_game(args, home):
+        check(False, "the game opens %s" % what)
+        return None
+    check(True, "the game opens %s" % what)
+    origin = sess.window_pos()
+    screen = game_box(sess, screen_size(args))
+    def title(shot):
+        return plate(shot, origin, new_game_plate(args), LIT_PLATE)
+    def notice(shot):
+        return count_face(shot, screen) > 5000
+    def logo(shot):
+        return sum(row.count(LOGO_GOLD) for row in shot.px) > 2000
+    give_up = time.time() + PATIENCE
+    while time.time() < give_up:
+        shot = sess.part(screen)
+        if title(shot):
+            return shot
+        if notice(shot) or logo(shot):
+            sess.key("Return")
+            # One key a screen: the next waits till this one has gone (or,
+            # the key dropped, stood half a minute).
+            gone = (lambda s: s.px != shot.px) if notice(shot) else (lambda s: not logo(s))
+            wait_for(sess, screen, gone, still=False, limit=30)
+        time.sleep(0.5)
+    check(False, "the title comes after the notices and the logo", sess.seen)
+    return None
+
+
+def to_campaign(sess, args, home, what):
+    """Starts the game and walks from its title to the campaign's first
+    battle: 編輯選單, 戰役, and the campaign page's 決定 once it is offered.
+    Once 決定 is pressed, the game's origin and its screen's box; else None
+    (a failed check)."""
+    if not open_at_title(sess, args, home, what):
+        return None
+    origin = sess.window_pos()
+    screen = game_box(sess, screen_size(args))
+    big = "/M1024" in args
+    edit, campaign, start = ((503, 328), (603, 328), (761, 634)) if big else ((391, 243), (491, 243), (649, 550))
+    def title(s):
+        return plate(s, origin, new_game_plate(args), LIT_PLATE)
+    # (A plate under the pointer turns gold: each test looks where the
+    # pointer is not, or takes the gold too.)
+    def menu(s):
+        return plate(s, origin, new_game_plate(args), BLUE_PLATE)
+    def page(s):
+        return plate(s, origin, start, LIT_PLATE + HOVER_PLATE)
+    steps = ((edit, title, menu, "the edit menu's 戰役"), (campaign, menu, page, "the campaign page's 決定"),
+             (start, page, lambda s: not page(s), "the operations screen"))
+    for at, stays, shows, what in steps:
+        if not press(sess, at[0], at[1], screen, shows, what, still=False, stays=stays):
+            check(False, "the title's menus lead to %s" % what, sess.seen)
+            return None
+    return origin, screen
+
+
+def through_council(sess, origin, screen, done, what):
+    """The operations screen's news and speeches, each closed by a click on
+    its paper, until `done` passes: its screenshot, or None."""
+    council = (290, 120, 1024, 680)
+    give_up = time.time() + PATIENCE
+    while time.time() < give_up:
+        shot = sess.part(screen)
+        if done(shot):
+            return shot
+        paper = game_pixels(shot, origin, council, lambda p: p in PARCHMENT, 4)
+        if len(paper) > 300:
+            x = sum(p[0] for p in paper) // len(paper)
+            y = sum(p[1] for p in paper) // len(paper)
+            click(sess, x, y)
+            # One click a sight of the paper: the next waits till it changed
+            # (or, the click dropped, the paper stood half a minute).
+            wait_for(sess, screen, lambda s: s.px != shot.px, still=False, limit=30)
+        time.sleep(0.5)
+    print("note  waited %.0f s for %s: it did not come" % (PATIENCE, what), flush=True)
+    return None
+
+
+def command_plate(origin):
+    """The council's command plate (陷阱, 計略, 結束) stands."""
+    return lambda s: len(game_pixels(s, origin, (830, 700, 1020, 760), lambda p: p == COMMAND_PLATE, 1)) > 1000
+
+
+def field_day(origin):
+    """The field stands: its status plate, and the dark around the map."""
+    return lambda s: (len(game_pixels(s, origin, (0, 0, 400, 100), lambda p: p == STATUS_LACQUER)) > 2500
+                      and len(game_pixels(s, origin, (700, 0, 1024, 100), lambda p: p == OUTSIDE_MAP)) > 5000)
+
+
+def to_field(sess, origin, screen):
+    """結束 on the council's command plate, then the field's first day with
+    its news closed. A campaign battle's council ends without a question:
+    (None, the field's screenshot), or (the Yes/No box's screenshot, ...)
+    when one asks, taken by Return. The field is None when it never came."""
+    ended = press(sess, 984, 738, screen, lambda s: field_day(origin)(s) or yes_no_box(s, origin),
+                  "the field after 結束", still=False, stays=command_plate(origin))
+    asked = None
+    if ended and not field_day(origin)(ended):
+        asked = ended
         sess.key("Return")
-    time.sleep(4)
+        ended = wait_for(sess, screen, field_day(origin), "the field after the Yes/No box", still=False)
+    if not ended:
+        return asked, None
+    # The battle's name, then its news on paper, which a click closes.
+    news = (380, 350, 640, 410)
+    def paper(s):
+        return len(game_pixels(s, origin, news, lambda p: p in PARCHMENT)) > 1000
+    told = wait_for(sess, screen, lambda s: field_day(origin)(s) and paper(s), "the field's news", still=False)
+    if told:
+        press(sess, 512, 382, screen, lambda s: not paper(s), "the field without its news", still=False, stays=paper)
+    return asked, sess.part(screen)
+
+
+def yes_no_box(shot, origin):
+    return len(game_pixels(shot, origin, (440, 400, 505, 430), lambda p: p == YES_PLATE, 1)) > 500
 
 
 def war_screens(home):
@@ -429,36 +636,40 @@ def war_screens(home):
     carry their words, the entrusted units' tags stand on their cells."""
     sess = Session(1280, 1024)
     try:
-        open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
-        game = (128, 128, 1152, 896)
-        # 編輯選單, then 戰役: the campaign page; 決定 starts the first battle.
-        for x, y, wait in ((503, 328, 3), (603, 328, 4), (761, 634, 10), (512, 382, 3)):
-            click(sess, x, y)
-            time.sleep(wait)
-        ops = wait_still(sess, game) or sess.shot("ops")
-        ops.save_png(os.path.join(OUT, "operations-1024.png"))
+        opened = to_campaign(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
+        if not opened:
+            return
+        origin, game = opened
         # The right column's labels and the plates' words are lit text on
         # lacquer: some gold ink stands where the side's armies are listed.
-        gold = sum(1 for row in ops.region(128 + 850, 128 + 96, 128 + 920, 128 + 240) for p in row
-                   if p[0] > 200 and p[1] > 160)
-        check(gold > 100, "the operations screen names its right column's values (%d ink pixels)" % gold)
-        # The system list drops clear of the other two buttons.
-        click(sess, 202, 12)
-        time.sleep(2)
-        sess.shot("operations-system-list")
-        click(sess, 202, 12)
-        time.sleep(1)
-        # 結束 ends the council, 是 confirms; the field's first day opens
-        # with its news, which a click closes.
-        for x, y, wait in ((984, 738, 3), (472, 415, 10), (512, 382, 4)):
-            click(sess, x, y)
-            time.sleep(wait)
+        def gold(shot):
+            return len(game_pixels(shot, origin, (850, 96, 920, 240), lambda p: p[0] > 200 and p[1] > 160, 1))
+        ops = through_council(sess, origin, game, command_plate(origin), "the council's command plate")
+        if not ops:
+            check(False, "the operations screen comes to its command plate", sess.seen)
+            return
+        ops = wait_for(sess, game, lambda s: gold(s) > 100, limit=60) or ops
+        ops.save_png(os.path.join(OUT, "operations-1024.png"))
+        check(gold(ops) > 100, "the operations screen names its right column's values (%d ink pixels)" % gold(ops), ops)
+        # The system list drops clear of the other two buttons, and closes
+        # at a second click.
+        menu = (origin[0] + 150, origin[1] + 24, origin[0] + 400, origin[1] + 200)
+        closed = wait_still(sess, menu)
+        dropped = press(sess, 202, 12, menu, lambda s: s.px != closed.px, "the system list")
+        (dropped or sess.seen).save_png(os.path.join(OUT, "operations-system-list.png"))
+        if dropped:
+            press(sess, 202, 12, menu, lambda s: s.px != dropped.px, "the system list closed")
+        # 結束 ends the council; the field's first day opens with its news,
+        # which a click closes.
+        asked, field = to_field(sess, origin, game)
+        if not field:
+            check(False, "結束 ends the council and the field opens", sess.seen)
+            return
         # The selected unit's marker bobs: the field never stands still.
-        field = sess.part(game)
         field.save_png(os.path.join(OUT, "field-day-1024.png"))
         lit = sum(1 for row in field.region(128, 128 + 300, 128 + 1024, 128 + 600) for p in row[::8] if p != (0, 0, 0))
-        check(lit > 10000, "the field battle shows its map (%d lit pixels)" % lit)
-        entrust_allies(sess, sess.window_pos())
+        check(lit > 10000, "the field battle shows its map (%d lit pixels)" % lit, field)
+        entrust_allies(sess, origin)
         sess.stop_game()
     finally:
         sess.close()
@@ -469,17 +680,20 @@ def war_screens_800(home):
     page's title stands clear under the command menu's plate."""
     sess = Session(1024, 768)
     try:
-        open_at_title(sess, ["/MW", "/M800", "/NM"], home, "an 800 x 600 window")
-        game = (112, 84, 912, 684)
-        # 編輯選單, 戰役, 決定; then the council's news and the staff
-        # officer's advice, each closed by a click on its box.
-        for x, y, wait in ((391, 243, 3), (491, 243, 4), (649, 550, 10), (400, 300, 3), (600, 300, 3)):
-            click(sess, x, y)
-            time.sleep(wait)
-        ops = wait_still(sess, game) or sess.shot("ops-800")
+        opened = to_campaign(sess, ["/MW", "/M800", "/NM"], home, "an 800 x 600 window")
+        if not opened:
+            return
+        origin, game = opened
+        def title(shot):
+            return len(game_pixels(shot, origin, (10, 61, 166, 79), lambda p: p[0] > 200 and p[1] > 200, 1))
+        # The operations screen: its map and the page under the menu, with
+        # the council's news on it.
+        ops = wait_for(sess, game, lambda s: title(s) > 60 and len(
+            game_pixels(s, origin, (290, 120, 800, 600), lambda p: p in PARCHMENT, 4)) > 300,
+                       "the operations screen at 800 x 600", still=False) or sess.seen
         ops.save_png(os.path.join(OUT, "operations-800.png"))
-        title = sum(1 for row in ops.region(112 + 10, 84 + 61, 112 + 166, 84 + 79) for p in row if p[0] > 200 and p[1] > 200)
-        check(title > 60, "the page's title shows under the command menu at 800 x 600 (%d light pixels)" % title)
+        check(title(ops) > 60, "the page's title shows under the command menu at 800 x 600 (%d light pixels)"
+              % title(ops), ops)
         sess.stop_game()
     finally:
         sess.close()
@@ -501,7 +715,9 @@ def bus_closed(home):
         sess.env["DBUS_SESSION_BUS_ADDRESS"] = address
         sess.env["LSAN_OPTIONS"] = ""
         check(sess.start_game(["/MW", "/M800"], home, "-bus"), "the game opens a window on a session bus")
-        time.sleep(3)
+        # Up and drawing: its first notice stands.
+        game = (112, 84, 912, 684)
+        wait_for(sess, game, lambda shot: count_face(shot, game) > 5000, "the start-up notice")
         sess.stop_game()
     finally:
         sess.close()
@@ -524,6 +740,14 @@ ENTRUSTED_TAG = (99, 173, 165)  # the face of an entrusted unit's 委 tag (and o
 OUTSIDE_MAP = (41, 41, 33)  # the dark around the field's map
 PAPER_INK = (24, 16, 8)  # the words on the field's paper panels
 DUEL_PALETTE = (74, 41, 24)  # the title band of a duel's strategy palette
+LIT_PLATE = ((165, 66, 49), (189, 74, 57))  # the face of a red plate on offer (新遊戲, 決定)
+HOVER_PLATE = ((165, 123, 82), (181, 140, 90))  # a plate under the pointer
+DIM_PLATE = (165, 165, 156)  # and of one not yet offered (決定 before a choice)
+SHORT_PLATE, SHORT_CHOSEN = (165, 123, 82), (189, 41, 49)  # the message page's 短, and chosen
+BLUE_PLATE = ((82, 99, 165), (99, 115, 181))  # the edit menu's plates
+LOGO_GOLD = (255, 222, 140)  # the logo's great gold title
+COMMAND_PLATE = (66, 132, 132)  # the council's command plate's 計略
+STATUS_LACQUER = (140, 49, 41)  # the field's status plate
 
 
 def game_pixels(shot, origin, box, test, step=2):
@@ -578,25 +802,31 @@ def move_marks(shot, origin):
 
 def field_attack(home):
     """The tactics campaign's first battle in a 1024 x 768 window, played on:
-    the council's closing question is answered by Return, then each unit
+    the council ends at 結束 without a question, then each unit
     walks to its farthest mark towards the enemy and stands by, day after
     day, until the armies meet and a melee strike shows its loss over the
     struck unit, with no panel covering the field while it plays."""
     sess = Session(1280, 1024)
     try:
-        open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
-        game = (128, 128, 1152, 896)
-        origin = sess.window_pos()
-        asked = open_first_battle(sess, game, origin)
-        check(asked is not None, "the council asks before it ends (a Yes/No box)")
+        opened = to_campaign(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
+        if not opened:
+            return
+        origin, game = opened
+        # The council's news and speeches, then 結束 on its command plate.
+        ops = through_council(sess, origin, game, command_plate(origin), "the council's command plate")
+        if not ops:
+            check(False, "the council comes to its command plate", sess.seen)
+            return
+        # A campaign battle's council ends at 結束 without a question: the
+        # field's first day follows (its news closed by a click).
+        asked, field = to_field(sess, origin, game)
         if asked:
             asked.save_png(os.path.join(OUT, "council-question-1024.png"))
-        # The box's 是 plate is gone (the field's first speech may stand
-        # where the box stood).
-        after = wait_still(sess, game) or sess.shot("field-first")
-        yes = (440, 400, 505, 430)
-        left = len(game_pixels(after, origin, yes, lambda p: p == YES_PLATE, 1))
-        check(left < 100, "Return takes the Yes/No box and the field opens (%d pixels of 是 left)" % left)
+        check(field is not None and asked is None,
+              "結束 ends the campaign's council without a question and the field opens",
+              asked or sess.seen)
+        if not field:
+            return
         struck = None
         # Bounded in time as well as in turns: the check must not hold the
         # test command long (the armies seldom meet within it, and a strike
@@ -622,19 +852,23 @@ def field_attack(home):
                 click(sess, disc[0][0], disc[0][1])  # 待命 after the walk
             elif rings and len(marks) < 4:
                 # An enemy in reach: attack it, 直接 (the palette's first disc).
-                click(sess, rings[0][0], rings[0][1] - 8)
-                time.sleep(2)
-                palette = sess.shot("field-attack")
-                strike = [b for b in blobs(game_pixels(palette, origin, (250, 140, 1024, 630),
-                                                       lambda p: p == STRIKE_DISC)) if b[2] >= 30]
+                def strikes(palette):
+                    return [b for b in blobs(game_pixels(palette, origin, (250, 140, 1024, 630),
+                                                         lambda p: p == STRIKE_DISC)) if b[2] >= 30]
+                palette = press(sess, rings[0][0], rings[0][1] - 8, game, strikes, None, still=False,
+                                limit=max(1, give_up - time.time())) or sess.seen
+                strike = strikes(palette)
                 if strike:
                     x, y = min(strike)[:2]
                     click(sess, x, y)
             elif len(marks) >= 4:
                 x, y = min(marks, key=lambda b: b[0] + b[1] * 0.3)[:2]  # towards the enemy's side
-                click(sess, x, y)
-                time.sleep(1.5)
-                click(sess, x, y)
+                # The first click shows the walk, the second makes it.
+                near = (origin[0] + x - 40, origin[1] + y - 40, origin[0] + x + 40, origin[1] + y + 40)
+                before = sess.part(near)
+                if press(sess, x, y, near, lambda s: s.px != before.px, None, still=False,
+                         limit=max(1, give_up - time.time())):
+                    click(sess, x, y)
             else:
                 # The computer's units act, or a message or the day's box
                 # waits: watch the computer's moves before clicking on.
@@ -652,7 +886,7 @@ def field_attack(home):
             check(True, "the armies meet and a strike shows its loss over the struck unit")
             struck.save_png(os.path.join(OUT, "field-strike-1024.png"))
             paper = len(game_pixels(struck, origin, (250, 120, 1024, 630), lambda p: p in PARCHMENT))
-            check(paper < 1500, "no panel covers the field during the strike (%d paper pixels)" % paper)
+            check(paper < 1500, "no panel covers the field during the strike (%d paper pixels)" % paper, struck)
         sess.stop_game()
     finally:
         sess.close()
@@ -696,31 +930,7 @@ def drawn_bout(sess, origin, palette, bracket, board):
     check(True, "a drawn bout ends with both duellists' words on the screen")
     closing.save_png(os.path.join(OUT, "tournament-draw-1024.png"))
     told.save_png(os.path.join(OUT, "tournament-draw-notice-1024.png"))
-    check(palette(shot), "after the word that the pair fights again, the rematch asks for the strategy")
-def open_first_battle(sess, game, origin):
-    """From the title to the first field day of the campaign's first battle:
-    編輯選單, 戰役, 決定, the council's news and speech, then 結束, whose
-    Yes/No box takes Return (its default answer, 是). The box's screenshot,
-    or None when it never stood."""
-    for x, y, wait in ((503, 328, 3), (603, 328, 4), (761, 634, 10), (512, 382, 3), (300, 400, 3)):
-        click(sess, x, y)
-        time.sleep(wait)
-    # The command plate comes up after the speech: 結束 is pressed until
-    # the box is there (a press while it stands only beeps).
-    box = (410, 335, 610, 380)
-    asked = None
-    for _ in range(5):
-        click(sess, 984, 738)
-        time.sleep(2)
-        asked = wait_still(sess, game, 10)
-        if asked and len(game_pixels(asked, origin, box, lambda p: p in PARCHMENT)) > 1000:
-            break
-        asked = None
-    sess.key("Return")
-    time.sleep(6)
-    return asked
-
-
+    check(palette(shot), "after the word that the pair fights again, the rematch asks for the strategy", shot)
 def entrust_allies(sess, origin):
     """On a field day of the player's: the units stand by until the
     commander's turn, whose palette offers 委任. The delegate panel says
@@ -735,51 +945,45 @@ def entrust_allies(sess, origin):
     # Each of the player's units in turn: its palette (right button),
     # then 委任 where it is offered, else 待命 and the message after it.
     mode = None
-    give_up = time.time() + 90
+    give_up = time.time() + PATIENCE
     whole = (origin[0], origin[1], origin[0] + 1024, origin[1] + 768)
+    def plates(shot, colour):
+        return [b for b in blobs(game_pixels(shot, origin, (250, 140, 1024, 630), lambda p: p == colour))
+                if b[2] >= 30]
+    def explained(shot):
+        return (len(game_pixels(shot, origin, panel, lambda p: p in PARCHMENT)) > 2000
+                and len(game_pixels(shot, origin, (808, 668, 1004, 706), lambda p: p == PAPER_INK, 1)) > 60)
     while mode is None and time.time() < give_up:
         shot = sess.part(whole)
         if len(move_marks(shot, origin)) < 4:
             click(sess, 512, 700)  # a message, or the computer's units at work
-            time.sleep(1.5)
-            continue
-        click(sess, 900, 600, 3)
-        time.sleep(1.5)
-        palette = sess.part(whole)
-        def plates(colour):
-            return [b for b in blobs(game_pixels(palette, origin, (250, 140, 1024, 630), lambda p: p == colour))
-                    if b[2] >= 30]
-        offered, wait = plates(DELEGATE_PLATE), plates(WAIT_DISC)
-        if offered:
-            click(sess, offered[0][0], offered[0][1])
-            time.sleep(2)
-            mode = sess.part(whole)
-        elif wait:
-            click(sess, wait[0][0], wait[0][1])
-            time.sleep(2)
-        else:
             time.sleep(1)
-    check(mode is not None, "the commander's palette offers 委任 and opens the delegate panel")
+            continue
+        palette = press(sess, 900, 600, whole, lambda s: plates(s, DELEGATE_PLATE) or plates(s, WAIT_DISC),
+                        "a unit's palette", 3, still=False, limit=120)
+        if not palette:
+            continue
+        offered, wait = plates(palette, DELEGATE_PLATE), plates(palette, WAIT_DISC)
+        if offered:
+            mode = press(sess, offered[0][0], offered[0][1], whole, explained, "the delegate panel",
+                         still=False) or sess.seen
+        else:
+            press(sess, wait[0][0], wait[0][1], whole, lambda s: not plates(s, WAIT_DISC), "the palette closed",
+                  still=False, limit=120)
+    check(mode is not None, "the commander's palette offers 委任 and opens the delegate panel", sess.seen)
     if not mode:
         return
     mode.save_png(os.path.join(OUT, "delegate-mode-1024.png"))
     paper = len(game_pixels(mode, origin, panel, lambda p: p in PARCHMENT))
     words = len(game_pixels(mode, origin, (808, 668, 1004, 706), lambda p: p == PAPER_INK, 1))
     check(paper > 2000 and words > 60,
-          "the delegate panel says what the mode does (%d paper pixels, %d of ink over 結束)" % (paper, words))
+          "the delegate panel says what the mode does (%d paper pixels, %d of ink over 結束)" % (paper, words), mode)
     marks = [b for b in boxes([p for p in game_pixels(mode, origin, field, lambda p: p == ALLY_MARK, 1)
                                if on_field(p)], 1) if b[2] - b[0] >= 8 and b[3] - b[1] >= 8]
-    check(len(marks) >= 1, "a mark stands on each ally the commander may entrust (%d)" % len(marks))
+    check(len(marks) >= 1, "a mark stands on each ally the commander may entrust (%d)" % len(marks), mode)
     # The mark's triangle starts 17 left of the cell's centre and ends 6
     # above it: a click on that centre entrusts the unit. Two at most.
     cells = [(left + 17, bottom + 6) for left, top, right, bottom in marks][:2]
-    for x, y in cells:
-        click(sess, x, y)
-        time.sleep(1.5)
-    # The selected unit's marker bobs: the field never stands still.
-    time.sleep(1)
-    chosen = sess.part(whole)
-    chosen.save_png(os.path.join(OUT, "delegate-chosen-1024.png"))
     def tags(shot):
         return [b for b in boxes([p for p in game_pixels(shot, origin, field, lambda p: p == ENTRUSTED_TAG, 1)
                                   if on_field(p)], 1) if b[2] - b[0] >= 10 and b[3] - b[1] >= 10]
@@ -794,26 +998,80 @@ def entrust_allies(sess, origin):
                       != OUTSIDE_MAP]
             placed.append(bool(ground))
         return placed
+    # Each click waits for its unit's tag (the selected unit's marker bobs:
+    # the field never stands still).
+    chosen = mode
+    for k, (x, y) in enumerate(cells):
+        chosen = press(sess, x, y, whole, lambda s: all(on_own_cell(s, tags(s))[:k + 1]), "the 委 tag of ally %d"
+                       % (k + 1), still=False) or sess.seen
+    chosen.save_png(os.path.join(OUT, "delegate-chosen-1024.png"))
     found = tags(chosen)
     placed = on_own_cell(chosen, found)
     check(cells and all(placed), "each ally clicked shows its 委 tag on its own unit, just above its soldier count "
           "(%d clicked, %d tags: %s)" % (len(cells), len(found),
-                                          ", ".join("%d,%d-%d,%d" % t for t in found) or "none"))
+                                          ", ".join("%d,%d-%d,%d" % t for t in found) or "none"), chosen)
     # (The unit panel beside the last unit clicked may cover part of a mark.)
     still = [b for b in boxes([p for p in game_pixels(chosen, origin, field, lambda p: p == ALLY_MARK, 1)
                                if on_field(p)], 1) if b[2] - b[0] >= 4]
     check(len(still) == len(marks) and len(game_pixels(chosen, origin, panel, lambda p: p in PARCHMENT)) > 2000,
-          "the marks and the panel stay while the mode lasts (%d of %d marks)" % (len(still), len(marks)))
+          "the marks and the panel stay while the mode lasts (%d of %d marks)" % (len(still), len(marks)), chosen)
     # 結束 closes the panel and the marks; the tags stay on the units.
-    click(sess, 903, 727)
-    time.sleep(2)
-    after = sess.part(whole)
+    after = press(sess, 903, 727, whole,
+                  lambda s: not game_pixels(s, origin, field, lambda p: p == ALLY_MARK, 1), "the mode's end",
+                  still=False) or sess.seen
     after.save_png(os.path.join(OUT, "delegate-after-1024.png"))
     left = len(game_pixels(after, origin, field, lambda p: p == ALLY_MARK, 1))
     kept = on_own_cell(after, tags(after))
     check(left == 0 and cells and all(kept),
           "結束 closes the mode and the entrusted units keep their tags (%d tags, %d mark pixels left)"
-          % (sum(kept), left))
+          % (sum(kept), left), after)
+
+
+def new_game(sess, origin, scenario, choose):
+    """From the title to a new game's main map: 新遊戲, the scenario at
+    `scenario`, 決定; the clicks of `choose` on the officer page (each
+    waits for the page to change and stand, the last for 決定 to be
+    offered), 決定; 短 messages, 決定. True once the main map's command
+    bar stands; else a failed check with the screen last seen."""
+    screen = game_box(sess, (1024, 768))
+    pages = (origin[0] + 40, origin[1] + 60, origin[0] + 1000, origin[1] + 680)
+    def offered(at, colours=LIT_PLATE):
+        return lambda s: plate(s, origin, at, colours)
+    def under_pointer(at):
+        # The plate clicked on, lit or gold under the pointer.
+        return offered(at, LIT_PLATE + HOVER_PLATE)
+    def at_map(s):
+        return main_map(s, origin)
+    # (click, the screen it is made on, the screen it brings, its name)
+    steps = [((403, 328), under_pointer((403, 328)), offered((692, 609), (DIM_PLATE,)), "the scenario page"),
+             (scenario, offered((692, 609), (DIM_PLATE,)), offered((692, 609)), "the scenario page's 決定"),
+             ((692, 609), under_pointer((692, 609)), offered((789, 654), (DIM_PLATE,)), "the officer page")]
+    for x, y in choose[:-1]:
+        steps.append(((x, y), None, None, "the officer page after a click at %d, %d" % (x, y)))
+    steps += [(choose[-1], offered((789, 654), (DIM_PLATE,)), offered((789, 654)), "the officer page's 決定"),
+              ((789, 654), under_pointer((789, 654)), offered((669, 340), (SHORT_PLATE,)), "the message page"),
+              ((669, 340), offered((669, 340), (SHORT_PLATE,)), offered((669, 340), (SHORT_CHOSEN,)), "短 chosen"),
+              ((764, 654), under_pointer((764, 654)), at_map, "the main map")]
+    for (x, y), stays, shows, what in steps:
+        # Each click on a page that stands.
+        before = wait_still(sess, pages)
+        box = screen
+        if shows is None:
+            # A tab, or a place on the map: the page changes (clicked again,
+            # it stays as it is).
+            shows = lambda s, before=before: s.px != before.px
+            stays = lambda s, before=before: s.px == before.px
+            box = pages
+        if not press(sess, x, y, box, shows, what, still=False, stays=stays):
+            check(False, "the new game's pages lead to %s" % what, sess.seen)
+            return False
+    return True
+
+
+def main_map(shot, origin):
+    """The main map stands: the grey strip of its top bar's plates."""
+    strip = game_pixels(shot, origin, (380, 0, 1000, 12), lambda p: p == (189, 189, 181), 1)
+    return len(strip) > 3000
 
 
 def tournament_screens(home):
@@ -823,78 +1081,87 @@ def tournament_screens(home):
     and the first bout's strategy palette are judged from screenshots."""
     sess = Session(1280, 1024)
     try:
-        open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
+        if not open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window"):
+            return
         origin = sess.window_pos()
         # The main map and the duel screen never stand still (birds, idle
         # figures): only the box looked at has to.
         def area(x0, y0, x1, y1):
             return (origin[0] + x0, origin[1] + y0, origin[0] + x1, origin[1] + y1)
         # 新遊戲, 第二劇本, 決定; 石綸 in the list, 決定; 短 messages, 決定.
-        for x, y, wait in ((403, 328, 3), (355, 346, 1), (692, 609, 5), (567, 408, 1), (789, 654, 3), (669, 340, 1),
-                           (764, 654, 8)):
-            click(sess, x, y)
-            time.sleep(wait)
-        # 結束 asks whether June is over (pressed until the main map has
-        # come and the box is there); 執行 closes it.
-        for _ in range(15):
-            click(sess, 613, 659)
-            time.sleep(2)
-            month = sess.shot("tournament-month")
-            if (month.at(origin[0] + 445, origin[1] + 405) == OK_PLATE
-                    and month.at(origin[0] + 551, origin[1] + 414) == CANCEL_PLATE):
-                break
-        click(sess, 470, 414)
+        if not new_game(sess, origin, (355, 346), [(567, 408)]):
+            return
+        # 結束 asks whether June is over; 執行 closes it. The map drops
+        # the clicks that come while it is still busy with the month's
+        # start, drawn as it is: 結束 is pressed again till the box stands
+        # (a press beside the box is not heard).
+        def month_box(s):
+            return (s.at(origin[0] + 445, origin[1] + 405) == OK_PLATE
+                    and s.at(origin[0] + 551, origin[1] + 414) == CANCEL_PLATE)
+        month = None
+        give_up = time.time() + PATIENCE
+        while month is None and time.time() < give_up:
+            month = press(sess, 613, 659, area(0, 0, 1024, 768), month_box, None, still=False, limit=10)
+        if not month:
+            check(False, "結束 asks whether June is over", sess.seen)
+            return
+        month.save_png(os.path.join(OUT, "tournament-month.png"))
         # The question stands in light ink on the choice box's dark band.
         def question(shot):
             return len(game_pixels(shot, origin, (436, 326, 596, 346), lambda p: min(p) > 200, 1))
-        asked = wait_for(sess, area(420, 316, 604, 452), lambda shot: question(shot) > 100, 30)
-        check(asked is not None, "July's tournament asks 要參加武術大會嗎？ in readable ink")
+        asked = press(sess, 470, 414, area(0, 0, 1024, 768), lambda shot: question(shot) > 100, "the invitation",
+                      still=False, stays=month_box)
+        asked = asked and wait_for(sess, area(420, 316, 604, 452), lambda shot: question(shot) > 100, "the invitation")
+        check(asked is not None, "July's tournament asks 要參加武術大會嗎？ in readable ink", sess.seen)
         if not asked:
             return
         asked.save_png(os.path.join(OUT, "tournament-invitation-1024.png"))
-        click(sess, 511, 364)  # 參加
-        # The bracket: eight name plates and the light cords between them.
+        # 參加; then the bracket: eight name plates and the light cords
+        # between them.
         plates = ((228, 222), (228, 318), (228, 558))
         def bracket(shot):
             return all(shot.at(origin[0] + x, origin[1] + y) == (74, 24, 16) for x, y in plates)
-        board = wait_for(sess, area(196, 162, 828, 604), bracket, 30)
-        check(board is not None, "the tournament shows its bracket")
+        board = press(sess, 511, 364, area(196, 162, 828, 604), bracket, "the bracket", still=False,
+                      stays=lambda shot: question(shot) > 100)
+        board = board and wait_for(sess, area(196, 162, 828, 604), bracket, "the bracket")
+        check(board is not None, "the tournament shows its bracket", sess.seen)
         if not board:
             return
         board.save_png(os.path.join(OUT, "tournament-bracket-1024.png"))
         cords = len(game_pixels(board, origin, (350, 215, 720, 575),
                                 lambda p: p[0] > 225 and p[1] > 205 and p[2] > 150, 1))
-        check(cords > 1000, "the bracket's lines stand out on the board (%d light pixels)" % cords)
+        check(cords > 1000, "the bracket's lines stand out on the board (%d light pixels)" % cords, board)
         # On to the player's bout: the bracket closes at a click, and the
         # others' bouts are not watched (否 to each question).
         def palette(shot):
             return shot.at(origin[0] + 430, origin[1] + 299) == (74, 41, 24)
         bout = None
-        give_up = time.time() + 150
+        give_up = time.time() + PATIENCE
         while bout is None and time.time() < give_up:
             shot = sess.part(area(196, 162, 828, 604))
             if palette(shot):
-                bout = wait_still(sess, area(404, 276, 620, 492), 10)
+                bout = wait_still(sess, area(404, 276, 620, 492), 60)
             elif shot.at(origin[0] + 445, origin[1] + 405) == YES_PLATE:
                 click(sess, 551, 414)
             elif bracket(shot):
                 click(sess, 511, 400)
             time.sleep(1)
-        check(bout is not None, "the player's bout asks for his strategy")
+        check(bout is not None, "the player's bout asks for his strategy", sess.seen)
         if not bout:
             return
         bout.save_png(os.path.join(OUT, "tournament-bout-1024.png"))
         ink = [x for x, _ in game_pixels(bout, origin, (420, 292, 604, 308), lambda p: min(p) > 200, 1)]
         check(ink and min(ink) - 420 >= 8 and 604 - max(ink) >= 8,
               "the strategy palette's title keeps clear of its band's edges (%s)"
-              % ("ink from x %d to %d" % (min(ink), max(ink)) if ink else "no ink"))
+              % ("ink from x %d to %d" % (min(ink), max(ink)) if ink else "no ink"), bout)
         # The figure beside each name carries its word, 武力, in the
         # panel's quieter ink between the name and the figure (the panel
         # lies outside the palette's still box: a screenshot of its own).
         panel = sess.shot("tournament-bout-panel")
         caption = [len(game_pixels(panel, origin, box, lambda p: p == CAPTION_INK, 1))
                    for box in ((210, 100, 248, 116), (755, 100, 792, 116))]
-        check(min(caption) > 60, "each duellist's war figure is captioned 武力 (%d and %d ink pixels)" % tuple(caption))
+        check(min(caption) > 60, "each duellist's war figure is captioned 武力 (%d and %d ink pixels)" % tuple(caption),
+              panel)
         drawn_bout(sess, origin, palette, bracket, area(196, 162, 828, 604))
         sess.stop_game()
     finally:
@@ -912,9 +1179,10 @@ def hunt_question(home):
     sess = Session(1280, 1024)
     try:
         sess.env["TAVO_SEED"] = "6"
-        open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window")
+        if not open_at_title(sess, ["/MW", "/M1024", "/NM"], home, "a 1024 x 768 window"):
+            return
         origin = sess.window_pos()
-        def wait_pixel(x, y, colour, limit=20):
+        def wait_pixel(x, y, colour, limit=PATIENCE):
             """Waits until the game's point (x, y) shows `colour`."""
             give_up = time.time() + limit
             while time.time() < give_up:
@@ -925,62 +1193,76 @@ def hunt_question(home):
             return False
         # 新遊戲, 第一劇本, 決定; the 都市 tab, 高陰 on the map, 卓霖 in its
         # list, 決定; 短 messages, 決定; then the main map's command bar.
-        for x, y, wait in ((403, 328, 3), (355, 302, 1), (692, 609, 5), (727, 135, 2), (348, 252, 2), (567, 208, 1),
-                           (789, 654, 3), (669, 340, 1), (764, 654, 0)):
-            click(sess, x, y)
-            time.sleep(wait)
-        wait_pixel(300, 760, (49, 107, 107), 30)
-        time.sleep(1)
+        if not new_game(sess, origin, (355, 302), [(727, 135), (348, 252), (567, 208)]):
+            return
         talk = (320, 300, 710, 470)  # where the speeches and the box stand
         def yes_plate(shot):
             return len(game_pixels(shot, origin, (440, 400, 505, 430), lambda p: p == YES_PLATE, 1))
         def speech(shot):
             return len(game_pixels(shot, origin, talk, lambda p: p in PARCHMENT)) > 5000
         asked = None
-        give_up = time.time() + 150
+        give_up = time.time() + PATIENCE
         for visit in range(2):
             if asked or time.time() > give_up:
                 break
             # 交友, then each as it comes: 拜訪 in its menu, 武將 in the visit
             # dialog, 甄璞 in the list, 執行 once he is chosen.
-            click(sess, 447, 675)
-            for x, y, shows in ((469, 544, (140, 107, 66)), (423, 383, (99, 115, 181)), (260, 576, (0, 0, 0)),
-                                (519, 415, (181, 140, 90))):
-                wait_pixel(x, y, shows, 10)
-                time.sleep(0.3)
+            # 交友 is pressed till its menu stands: the map drops the
+            # clicks that come while it is busy with the month's start.
+            menu = False
+            while not menu and time.time() < give_up:
+                click(sess, 447, 675)
+                menu = wait_pixel(469, 544, (140, 107, 66), 30)
+            for x, y, shows in ((469, 544, (140, 107, 66)), (423, 383, (99, 115, 181)),
+                                (260, 576, (0, 0, 0)), (519, 415, (181, 140, 90))):
+                if shows and not wait_pixel(x, y, shows):
+                    check(False, "the visit's menus and dialog lead on (waited for %s at %d, %d)" % (shows, x, y),
+                          sess.shot("hunt-visit"))
+                    return
+                # Drawn in full before the click (the list shows its
+                # black before its rows): the place round it stands still.
+                wait_still(sess, (origin[0] + x - 60, origin[1] + y - 12, origin[0] + x + 60, origin[1] + y + 12))
                 click(sess, x, y)
-            time.sleep(2)
-            # The visit's talk, a click a line, until the box or the map.
+            # The visit's talk, a click a line, until the box, or the map
+            # back with no talk on it.
+            whole = (origin[0], origin[1], origin[0] + 1024, origin[1] + 768)
+            talking = wait_for(sess, whole, lambda s: speech(s) or yes_plate(s) > 500, "the visit's talk",
+                               still=False)
             quiet = 0
-            while quiet < 2 and time.time() < give_up:
-                shot = sess.part((origin[0] + talk[0], origin[1] + talk[1], origin[0] + talk[2], origin[1] + talk[3]))
+            while talking and time.time() < give_up:
+                shot = sess.part(whole)
                 if yes_plate(shot) > 500:
                     asked = sess.shot("hunt-question")
                     break
                 if speech(shot):
-                    quiet = 0
                     click(sess, 512, 400)
-                else:
+                    # One click a line: the next waits till this one went.
+                    wait_for(sess, whole, lambda s: s.px != shot.px, still=False)
+                elif shot.at(origin[0] + 300, origin[1] + 760) == (49, 107, 107):
+                    # The map back, its talk area quiet over a few still looks.
                     quiet += 1
-                time.sleep(1)
+                    if quiet >= 3:
+                        break
+                    wait_still(sess, (origin[0] + talk[0], origin[1] + talk[1], origin[0] + talk[2],
+                                      origin[1] + talk[3]), 30)
+                    continue
+                quiet = 0
+                time.sleep(0.5)
             if asked:
                 print("note  the hunt came on visit %d" % (visit + 1))
-        check(asked is not None, "a visit's hunt meets the tiger and asks in a Yes/No box")
+        check(asked is not None, "a visit's hunt meets the tiger and asks in a Yes/No box", sess.seen)
         if not asked:
             return
         asked.save_png(os.path.join(OUT, "hunt-question-1024.png"))
         sess.key("Return")
-        fight = None
-        for _ in range(30):
-            time.sleep(1)
-            if sess.part((origin[0] + 430, origin[1] + 299, origin[0] + 431, origin[1] + 300)).at(
-                    origin[0] + 430, origin[1] + 299) == DUEL_PALETTE:
-                fight = sess.shot("hunt-duel")
-                break
+        whole = (origin[0], origin[1], origin[0] + 1024, origin[1] + 768)
+        fight = wait_for(sess, whole, lambda s: s.at(origin[0] + 430, origin[1] + 299) == DUEL_PALETTE,
+                         "the duel's strategy palette", still=False)
         if fight:
             fight.save_png(os.path.join(OUT, "hunt-duel-1024.png"))
         check(fight is not None and yes_plate(fight) < 100,
-              "Return takes the box's 是 and the duel with the tiger follows, down to its strategy palette")
+              "Return takes the box's 是 and the duel with the tiger follows, down to its strategy palette",
+              fight or sess.seen)
         sess.stop_game()
     finally:
         sess.close()
@@ -997,6 +1279,7 @@ def run_alone(names):
     with tempfile.TemporaryDirectory() as home:
         for check_fn in CHECKS:
             if check_fn.__name__ in names:
+                figure[0] = check_fn.__name__
                 check_fn(home)
     return 1 if failures else 0
 
@@ -1027,6 +1310,10 @@ def main():
         return 2
     if len(sys.argv) == 3 and sys.argv[1] == "--only":
         return run_alone(sys.argv[2].split(","))
+    # A failed check's screen from an earlier run would mislead.
+    for name in os.listdir(OUT):
+        if name.startswith("FAIL-"):
+            os.remove(os.path.join(OUT, name))
     jobs = int(os.environ.get("WINDOW_CHECK_JOBS", "0")) or min(3, len(os.sched_getaffinity(0)))
     if jobs > 1:
         run_side_by_side(jobs)
