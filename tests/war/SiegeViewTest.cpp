@@ -495,6 +495,48 @@ TEST_F(SiegeViewTest, AUnitHoldingASummoningTreasureSummonsThroughTheSiegesDialo
   ::KillTimer(nullptr, g_summon.timer);
 }
 
+// The unit panel shows its stratagem button exactly when the dialog behind
+// it, opened by the unit's turn on the siege's chain, offers a stratagem:
+// an officer whose only stratagem is a summon gets the button, one with
+// nothing to offer does not.
+TEST_F(SiegeViewTest, TheUnitPanelsStratagemButtonShowsWhenTheTurnsDialogOffersOne) {
+  Begin("/M1024");
+  BuildWar(0, {0, 5}, {0, 4});
+  CWarKoujousenView* view = Show();
+  ASSERT_NE(view, nullptr);
+  CWarButai* caster = units_[0];
+  CBushou* officer = caster->GetBushou();
+  CItem* treasure = data_->GetItem(CWarShoukanCommand::kFirstBeastTreasure);
+  ASSERT_TRUE(IsValidItem(treasure));
+  // Every enemy confused: confusion finds nobody to confuse.
+  for (CWarButai* u : units_)
+    if (!u->IsAttacker()) u->SetMark(kMarkConfused);
+  const struct {
+    int points;
+    bool holdsTreasure;
+    std::vector<int> offered;
+  } cases[] = {{200, true, {113}}, {200, false, {}}, {50, true, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points * 10 + c.holdsTreasure);
+    if (IsValidBushou(treasure->GetHolder())) treasure->GetHolder()->RemoveItem(treasure);
+    if (c.holdsTreasure) officer->AddItem(treasure);
+    // No skill of his own or from a treasure: the summon is all he has.
+    officer->SetOwnSkills(0);
+    officer->SetItemSkills(0);
+    caster->SetStratagemPoints(c.points);
+    CWarKoujousenOffButaiProcess turn(caster, doc_->GetRootTask());
+    int offered[8];
+    const int count = turn.ListOfferedStratagems(offered);
+    ASSERT_EQ(std::vector<int>(offered, offered + count), c.offered);
+
+    view->OpenOffButaiPanel(caster, "unit");
+    CWarKoujousenPanelDlg* panel = view->GetOpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->IsButtonShown(4322), count > 0);
+    EXPECT_EQ(panel->GetButton(4322)->IsWindowVisible(), count > 0 ? TRUE : FALSE);
+  }
+}
+
 }  // namespace
 
 namespace {
