@@ -145,8 +145,8 @@ void CWarButtonCommandDlg::FindAvailable() {
     m_available[static_cast<std::size_t>(i)] = QueryAvailable(m_entries[i].id) ? 1 : 0;
 }
 
-bool CWarButtonCommandDlg::AskSiegeCommand(int kind, int flag) {
-  CWarCommand* c = MakeWarCommand(kWarBattleSiege, kind, nullptr, m_unit, flag);
+bool CWarButtonCommandDlg::AskSiegeCommand(CWarButai* unit, int kind, int flag) {
+  CWarCommand* c = MakeWarCommand(kWarBattleSiege, kind, nullptr, unit, flag);
   if (!c) return false;
   const bool ok = c->Check(-1) && c->FindsTarget();
   delete c;  // made only for the question
@@ -346,21 +346,24 @@ void CWarSakuryakuDlg::FindAvailable() {
     CWarButtonCommandDlg::FindAvailable();
     return;
   }
-  // In a siege: each strategy asks the siege's own command; the change of
-  // weather and of wind are offered when any target is accepted.
-  for (int i = 2; i < 27; ++i) {
-    const int kind = 33 + i;
-    bool ok = false;
-    if (kind == 39) {
-      for (int w = 0; w <= 4 && !ok; ++w) ok = AskSiegeCommand(kind, w);
-    } else if (kind == 40) {
-      for (int d = 0; d <= 8 && !ok; ++d) ok = AskSiegeCommand(kind, d);
-    } else {
-      ok = AskSiegeCommand(kind);
-    }
-    m_available[static_cast<std::size_t>(i)] = ok ? 1 : 0;
-  }
+  for (int i = 2; i < 27; ++i) m_available[static_cast<std::size_t>(i)] = OffersInSiege(m_unit, 33 + i) ? 1 : 0;
   m_available[27] = 1;
+}
+
+bool CWarSakuryakuDlg::OffersInSiege(CWarButai* unit, int kind) {
+  // Each strategy asks the siege's own command; the change of weather and
+  // of wind are offered when any target is accepted.
+  if (kind == 39) {
+    for (int w = 0; w <= 4; ++w)
+      if (AskSiegeCommand(unit, kind, w)) return true;
+    return false;
+  }
+  if (kind == 40) {
+    for (int d = 0; d <= 8; ++d)
+      if (AskSiegeCommand(unit, kind, d)) return true;
+    return false;
+  }
+  return AskSiegeCommand(unit, kind);
 }
 
 BOOL CWarSakuryakuDlg::GetControlHelpText(int id, CString& text) {

@@ -57,7 +57,7 @@ class CWarButtonCommandDlg : public CWarCommandDlg {
   }
   // Availability of a siege command made through the registry; flag is the
   // maker's extra argument (the treasure for a summoning).
-  bool AskSiegeCommand(int kind, int flag = 0);
+  static bool AskSiegeCommand(CWarButai* unit, int kind, int flag = 0);
   int IndexOf(int id) const;
 
   const WarCommandEntry* m_entries;
@@ -124,6 +124,11 @@ class CWarShoukanDlg : public CWarButtonCommandDlg {
 class CWarSakuryakuDlg : public CWarButtonCommandDlg {
  public:
   CWarSakuryakuDlg(CWarButai* unit, int fieldMode, CWnd* parent);
+
+  // Whether the siege form offers the strategy of this kind to the unit;
+  // the siege's strategy button asks the same, so it never opens a list
+  // with only 取消.
+  static bool OffersInSiege(CWarButai* unit, int kind);
 
  protected:
   void FindAvailable() override;

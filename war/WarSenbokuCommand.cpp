@@ -50,10 +50,9 @@ CWarShoukanCommand::CWarShoukanCommand(CTask* parent, CWarButai* unit, int beast
 bool CWarShoukanCommand::Check(int) {
   const CBushou* b = ButaiOfficer(m_unit);
   if (!b || m_unit->GetStratagemPoints() < kCost || !b->HasItems()) return false;
-  for (int beast = 0; beast < kBeasts; ++beast) {
-    const CItem* item = BeastTreasure(beast);
-    if (IsValidItem(item) && item->GetHolder() == b) return true;
-  }
+  // Offered when the field's summon dialog would show a beast.
+  for (int beast = 0; beast < kBeasts; ++beast)
+    if (CanSummonBeast(this, m_unit, 1, beast)) return true;
   return false;
 }
 

@@ -385,7 +385,7 @@ struct StratagemDialogSeen {
 };
 StratagemDialogSeen g_stratagems;
 void ReadStratagemsAndCancel(HWND, UINT, UINT_PTR, DWORD) {
-  auto* dlg = dynamic_cast<CWarKeibouDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  auto* dlg = dynamic_cast<CWarButtonCommandDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
   if (g_stratagems.seen || !dlg) return;
   g_stratagems.seen = true;
   ::KillTimer(nullptr, g_stratagems.timer);
@@ -421,6 +421,42 @@ TEST_F(SiegeViewTest, TheStratagemDialogOffersOnlyStratagemsWithATarget) {
     EXPECT_EQ(WarServices().siegeScreen->AskStratagem(caster, offered, count), 2);
     ASSERT_TRUE(g_stratagems.seen);
     EXPECT_EQ(g_stratagems.ids, expected);
+  }
+}
+
+// The commander's strategy button shows exactly when the strategy list it
+// opens offers a strategy: with the side's record, without one, and once
+// the side has used its strategy for the turn.
+TEST_F(SiegeViewTest, TheOrderPanelsStrategyButtonShowsWhenTheStrategyListOffersOne) {
+  Begin("/M1024");
+  BuildWar(0, {0, 5}, {0, 4});
+  CWarKoujousenView* view = Show();
+  ASSERT_NE(view, nullptr);
+  RegisterDialogTemplates(resources::kWarDialogTemplates, resources::kWarDialogTemplateCount);
+  CWarButai* staff = war_->GetAttackerSangunButai();
+  ASSERT_NE(staff, nullptr);
+  const struct {
+    bool record, used, offered;
+  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record * 10 + c.used);
+    war_->ClearAllSakuryaku();
+    if (c.record) ASSERT_TRUE(war_->AddSakuryaku(36 - 28, 0, -1, -1));  // 謾罵
+    c.used ? war_->SetSideFlag(staff, kWarAttackerStrategyUsed, kWarDefenderStrategyUsed)
+           : war_->ClearSideFlag(staff, kWarAttackerStrategyUsed, kWarDefenderStrategyUsed);
+
+    view->OpenOffOrderPanel("attacker");
+    CWarKoujousenPanelDlg* panel = view->GetOpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->IsButtonShown(4302), c.offered);
+
+    // The list the button opens, as the order phase shows it.
+    g_stratagems = StratagemDialogSeen{backend_, {}, false, 0};
+    g_stratagems.timer = ::SetTimer(nullptr, 0, 50, &ReadStratagemsAndCancel);
+    CWarSakuryakuDlg list(staff, 0, nullptr);
+    EXPECT_EQ(WarServices().siegeScreen->AnswerMenu(203, staff, list), 2);
+    ASSERT_TRUE(g_stratagems.seen);
+    EXPECT_EQ(!g_stratagems.ids.empty(), c.offered);
   }
 }
 
@@ -493,6 +529,48 @@ TEST_F(SiegeViewTest, AUnitHoldingASummoningTreasureSummonsThroughTheSiegesDialo
   EXPECT_EQ(turn.ChooseSummon(), 100);
   EXPECT_EQ(g_summon.beasts, (std::vector<int>{3072, 2}));
   ::KillTimer(nullptr, g_summon.timer);
+}
+
+// The unit panel shows its stratagem button exactly when the dialog behind
+// it, opened by the unit's turn on the siege's chain, offers a stratagem:
+// an officer whose only stratagem is a summon gets the button, one with
+// nothing to offer does not.
+TEST_F(SiegeViewTest, TheUnitPanelsStratagemButtonShowsWhenTheTurnsDialogOffersOne) {
+  Begin("/M1024");
+  BuildWar(0, {0, 5}, {0, 4});
+  CWarKoujousenView* view = Show();
+  ASSERT_NE(view, nullptr);
+  CWarButai* caster = units_[0];
+  CBushou* officer = caster->GetBushou();
+  CItem* treasure = data_->GetItem(CWarShoukanCommand::kFirstBeastTreasure);
+  ASSERT_TRUE(IsValidItem(treasure));
+  // Every enemy confused: confusion finds nobody to confuse.
+  for (CWarButai* u : units_)
+    if (!u->IsAttacker()) u->SetMark(kMarkConfused);
+  const struct {
+    int points;
+    bool holdsTreasure;
+    std::vector<int> offered;
+  } cases[] = {{200, true, {113}}, {200, false, {}}, {50, true, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points * 10 + c.holdsTreasure);
+    if (IsValidBushou(treasure->GetHolder())) treasure->GetHolder()->RemoveItem(treasure);
+    if (c.holdsTreasure) officer->AddItem(treasure);
+    // No skill of his own or from a treasure: the summon is all he has.
+    officer->SetOwnSkills(0);
+    officer->SetItemSkills(0);
+    caster->SetStratagemPoints(c.points);
+    CWarKoujousenOffButaiProcess turn(caster, doc_->GetRootTask());
+    int offered[8];
+    const int count = turn.ListOfferedStratagems(offered);
+    ASSERT_EQ(std::vector<int>(offered, offered + count), c.offered);
+
+    view->OpenOffButaiPanel(caster, "unit");
+    CWarKoujousenPanelDlg* panel = view->GetOpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->IsButtonShown(4322), count > 0);
+    EXPECT_EQ(panel->GetButton(4322)->IsWindowVisible(), count > 0 ? TRUE : FALSE);
+  }
 }
 
 }  // namespace

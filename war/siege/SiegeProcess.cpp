@@ -3,7 +3,6 @@
 #include "war/siege/SiegeProcess.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "app/GameProcess.h"
@@ -47,11 +46,6 @@ CWarCommand* MakeSiege(int kind, CTask* parent, CWarButai* unit, int value, int 
   return c;
 }
 
-bool AskAvailable(int kind, CWarButai* unit, int value, int show) {
-  std::unique_ptr<CWarCommand> c(MakeSiege(kind, nullptr, unit, value, show));
-  return c && c->Check(-1);
-}
-
 bool IsSiegeCapable(const CWarButai* u) {
   const int k = u->GetHeika();
   return k == 0 || k == 1 || k == 4 || k == 5 || k == 6;
@@ -90,18 +84,11 @@ CSiegeScreen& CWarKoujousenProcess::Screen() { return *WarServices().siegeScreen
 
 bool CWarKoujousenProcess::HasUsableStrategy(CWarButai* unit) {
   if (!unit) return false;
-  const int show = SiegeShowFlag();
-  for (int kind : kStrategyOrder) {
-    if (kind == 39) {
-      for (int w = 0; w <= 4; ++w)
-        if (AskAvailable(kind, unit, w, show)) return true;
-    } else if (kind == 40) {
-      for (int d = 0; d <= 8; ++d)
-        if (AskAvailable(kind, unit, d, show)) return true;
-    } else if (AskAvailable(kind, unit, 0, show)) {
-      return true;
-    }
-  }
+  // The strategy list decides what it offers; the button that opens it asks
+  // the list's own question, so the two never disagree. (No strategy's test
+  // depends on whether it is to be seen, so the list's probe serves.)
+  for (int kind : kStrategyOrder)
+    if (CWarSakuryakuDlg::OffersInSiege(unit, kind)) return true;
   return false;
 }
 

@@ -51,8 +51,12 @@ bool Available(Args... args) {
   return probe.Check(-1);
 }
 
+// The button asks the list the unit's turn gives its dialog. The probe
+// hangs on the document's chain as the turn does: without the document a
+// summon knows no treasure and would be left out of the list.
 bool StratagemOffered(CWarButai* unit) {
-  CWarKoujousenButaiProcess probe(unit, nullptr, unit->IsAttacker());
+  CTavoDoc* doc = GetActiveTavoDoc();
+  CWarKoujousenButaiProcess probe(unit, doc ? doc->GetRootTask() : nullptr, unit->IsAttacker());
   int offered[8];
   return probe.ListOfferedStratagems(offered) > 0;
 }
