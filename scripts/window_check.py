@@ -16,7 +16,7 @@ Every step waits for the screen it needs before it clicks (a plate, a
 picture or a word in its place), for minutes if need be: a loaded machine
 only makes the check slower. A failed check keeps the screen it judged as
 FAIL-<figure>-<check>.png beside the other screenshots, and says where."""
-import os, re, shutil, struct, subprocess, sys, tempfile, time, zlib
+import os, re, shutil, signal, struct, subprocess, sys, tempfile, time, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = os.environ.get("WINDOW_CHECK_GAME", os.path.join(ROOT, "build/release/app/tavo"))
@@ -1291,9 +1291,23 @@ def run_side_by_side(jobs):
     import concurrent.futures
     def one(check_fn):
         start = time.time()
-        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--only", check_fn.__name__],
-                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        return r.returncode, r.stdout + "figure  %s took %.0f s\n" % (check_fn.__name__, time.time() - start)
+        # Its report goes to a file, not a pipe, and it runs in a process
+        # group of its own: a check ended by a signal leaves its X server and
+        # game behind, which would hold a pipe open for ever; they are ended
+        # with it, and the report says how the check ended.
+        with tempfile.TemporaryFile(mode="w+") as out:
+            child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--only", check_fn.__name__],
+                                     stdout=out, stderr=subprocess.STDOUT, text=True, start_new_session=True)
+            code = child.wait()
+            try:
+                os.killpg(child.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            out.seek(0)
+            said = out.read()
+        if code < 0:
+            said += "FAIL  the check %s was ended by signal %d\n" % (check_fn.__name__, -code)
+        return code, said + "figure  %s took %.0f s\n" % (check_fn.__name__, time.time() - start)
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         done = {f: pool.submit(one, f) for f in SLOWEST_FIRST}
         for check_fn in CHECKS:
