@@ -1202,6 +1202,7 @@ def hunt_question(home):
             return len(game_pixels(shot, origin, talk, lambda p: p in PARCHMENT)) > 5000
         asked = None
         give_up = time.time() + PATIENCE
+        whole = (origin[0], origin[1], origin[0] + 1024, origin[1] + 768)
         for visit in range(2):
             if asked or time.time() > give_up:
                 break
@@ -1209,23 +1210,40 @@ def hunt_question(home):
             # dialog, 甄璞 in the list, 執行 once he is chosen.
             # 交友 is pressed till its menu stands: the map drops the
             # clicks that come while it is busy with the month's start.
+            # (A box that comes late, after the talk seemed over, is the
+            # last visit's.)
             menu = False
             while not menu and time.time() < give_up:
+                if yes_plate(sess.part(whole)) > 500:
+                    asked = sess.shot("hunt-question")
+                    print("note  the hunt came on visit %d, after its talk" % visit)
+                    break
                 click(sess, 447, 675)
                 menu = wait_pixel(469, 544, (140, 107, 66), 30)
-            for x, y, shows in ((469, 544, (140, 107, 66)), (423, 383, (99, 115, 181)),
-                                (260, 576, (0, 0, 0)), (519, 415, (181, 140, 90))):
-                if shows and not wait_pixel(x, y, shows):
+            if asked:
+                break
+            steps = ((469, 544, (140, 107, 66)), (423, 383, (99, 115, 181)), (260, 576, (0, 0, 0)),
+                     (519, 415, (181, 140, 90)))
+            for k, (x, y, shows) in enumerate(steps):
+                if not wait_pixel(x, y, shows):
                     check(False, "the visit's menus and dialog lead on (waited for %s at %d, %d)" % (shows, x, y),
                           sess.shot("hunt-visit"))
                     return
                 # Drawn in full before the click (the list shows its
                 # black before its rows): the place round it stands still.
                 wait_still(sess, (origin[0] + x - 60, origin[1] + y - 12, origin[0] + x + 60, origin[1] + y + 12))
-                click(sess, x, y)
+                # The list has dropped a click that came as it stood: it
+                # is clicked again while the next step has not come and its
+                # place still shows what it showed.
+                if k + 1 < len(steps):
+                    nx, ny, next_shows = steps[k + 1]
+                    comes = lambda s, nx=nx, ny=ny, c=next_shows: s.at(origin[0] + nx, origin[1] + ny) == c
+                else:
+                    comes = lambda s: speech(s) or yes_plate(s) > 500
+                press(sess, x, y, whole, comes, None, still=False,
+                      stays=lambda s, x=x, y=y, c=shows: s.at(origin[0] + x, origin[1] + y) == c)
             # The visit's talk, a click a line, until the box, or the map
             # back with no talk on it.
-            whole = (origin[0], origin[1], origin[0] + 1024, origin[1] + 768)
             talking = wait_for(sess, whole, lambda s: speech(s) or yes_plate(s) > 500, "the visit's talk",
                                still=False)
             quiet = 0
@@ -1241,7 +1259,7 @@ def hunt_question(home):
                 elif shot.at(origin[0] + 300, origin[1] + 760) == (49, 107, 107):
                     # The map back, its talk area quiet over a few still looks.
                     quiet += 1
-                    if quiet >= 3:
+                    if quiet >= 5:
                         break
                     wait_still(sess, (origin[0] + talk[0], origin[1] + talk[1], origin[0] + talk[2],
                                       origin[1] + talk[3]), 30)
@@ -1255,7 +1273,6 @@ def hunt_question(home):
             return
         asked.save_png(os.path.join(OUT, "hunt-question-1024.png"))
         sess.key("Return")
-        whole = (origin[0], origin[1], origin[0] + 1024, origin[1] + 768)
         fight = wait_for(sess, whole, lambda s: s.at(origin[0] + 430, origin[1] + 299) == DUEL_PALETTE,
                          "the duel's strategy palette", still=False)
         if fight:
