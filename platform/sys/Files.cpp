@@ -315,6 +315,11 @@ std::string SetAsideFile(const std::string& path, const std::string& aside, std:
   std::string kept = aside;
   struct stat st{};
   for (int n = 2; ::lstat(kept.c_str(), &st) == 0 && n < 100; ++n) kept = aside + "-" + std::to_string(n);
+  // Every name taken: an earlier copy set aside is never replaced.
+  if (::lstat(kept.c_str(), &st) == 0) {
+    if (error) *error = "every name for a copy set aside is taken (" + aside + "…)";
+    return std::string();
+  }
   if (::rename(path.c_str(), kept.c_str()) == 0) return kept;
   if (error) *error = std::strerror(errno);
   return std::string();

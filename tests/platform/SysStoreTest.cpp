@@ -83,6 +83,24 @@ TEST_F(SysFiles, NamesMatchWithoutRegardToCaseAndTheDataSetIsNeverShadowed) {
   EXPECT_TRUE(fs::is_directory(root_ + "/home/Save"));
 }
 
+// A file set aside takes the first free name after earlier copies, and
+// never replaces one: with every name taken it stays where it is.
+TEST_F(SysFiles, AFileSetAsideNeverReplacesAnEarlierCopy) {
+  const std::string file = root_ + "/home/NBData.gd", aside = file + ".bad";
+  WriteText(file, "first");
+  EXPECT_EQ(tavo::sys::SetAsideFile(file, aside), aside);
+  WriteText(file, "second");
+  EXPECT_EQ(tavo::sys::SetAsideFile(file, aside), aside + "-2");
+  EXPECT_EQ(ReadText(aside), "first");
+  for (int n = 3; n < 100; ++n) WriteText(aside + "-" + std::to_string(n), "earlier");
+  WriteText(file, "third");
+  std::string error;
+  EXPECT_EQ(tavo::sys::SetAsideFile(file, aside, &error), "");
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadText(file), "third");
+  EXPECT_EQ(ReadText(aside + "-99"), "earlier");
+}
+
 TEST_F(SysFiles, AFifoOrFolderInPlaceOfADataFileIsCalledWhatItIs) {
   ASSERT_EQ(::mkfifo((root_ + "/data/M_Msg.gd").c_str(), 0644), 0);
   fs::create_directories(root_ + "/data/M_BFile.gd");
