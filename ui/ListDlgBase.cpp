@@ -41,6 +41,9 @@ void CDocumentInfoRequests::RequestInfo(int typeCode, CGameObject* object, const
     case TYPE_SOUBI:
       doc->ShowSoubiInfo(static_cast<CSoubi*>(object), windowClass);
       break;
+    case TYPE_WARBUTAI:  // a row of the war's unit list: the battle unit's window
+      doc->ShowInfoWindowFor(object, windowClass);
+      break;
     default:
       break;
   }

@@ -21,17 +21,21 @@
 #include "tests/war/WarRulesFixture.h"
 #include "ui/AppServices.h"
 #include "ui/GameMessageBox.h"
+#include "ui/InfoWindowManager.h"
 #include "ui/VOCtrlDlg.h"
+#include "ui/WarButaiInfoDlg.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/field/FieldCommandView.h"
+#include "war/road/WarSequenceProcess.h"
 #include "war/field/SenjutsuEnding.h"
 #include "war/field/YasenMainProcess.h"
 #include "war/field/WarYasenOrderCommands.h"
 #include "war/field/YasenPlayerTurn.h"
+#include "war/fieldview/FieldInfoLists.h"
 #include "war/fieldview/FieldPanels.h"
 #include "war/fieldview/FieldPlayInstall.h"
 #include "war/fieldview/WarYasenView.h"
@@ -62,21 +66,36 @@ int NoteHoverPanels(CWarButai*) {
 }
 
 // The title phase's stand-in: once the test has set the war up, the shown
-// battle runs as its child.
+// battle runs as its child, alone or, for a case that follows the war to
+// its end, as the war's own road runs it (which owns the war from then on).
 class CBattleEntry : public CGameProcess {
  public:
   using CGameProcess::CGameProcess;
   void Run() override {
     if (!m_started && GetWarManager() && GetWarYasenMap()) {
       m_started = true;
-      SetNext(new CWarYasenProcess(this), 1);
+      if (!s_onTheWarsRoad) {
+        SetNext(new CWarYasenProcess(this), 1);
+        return;
+      }
+      WarArmy attackers;
+      auto* road = new CWarSequenceProcess(this, &attackers, nullptr, GetWarManager()->GetDefenceCity());
+      road->SetState(CWarSequenceProcess::kShownField);
+      SetNext(road, 1);
     }
   }
+  static inline bool s_onTheWarsRoad = false;
 
  private:
   bool m_started = false;
 };
 CTask* MakeBattle(CTask* parent) { return new CBattleEntry(parent); }
+
+// The game's information windows, their templates and their manager.
+struct CUseGameInfoWindows {
+  CUseTwin<CControlSetup> controls{AppServices().controls, GameControlSetup()};
+  CUseTwin<CInfoWindows> keepers{AppServices().infoWindows, GameInfoWindows()};
+};
 
 class FieldPlayViewTest : public ShellTest {
  protected:
@@ -90,6 +109,7 @@ class FieldPlayViewTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     phases_->Add(SequencePhase::Title, &MakeBattle);
+    CBattleEntry::s_onTheWarsRoad = false;
     fieldDialogs_.command = &CancelPalette;
     g_paletteAsked = 0;
   }
@@ -101,8 +121,9 @@ class FieldPlayViewTest : public ShellTest {
   }
 
   // The program on the sample world, its title phase replaced by a shown
-  // field battle in which the player leads the attackers.
-  void Open(const char* size) {
+  // field battle in which the player leads the attackers (or, in a war the
+  // computer's force started, the defenders).
+  void Open(const char* size, bool playerDefends = false) {
     ASSERT_TRUE(Start({"/MW", size}));
     // The mouse on the status plate, wherever an earlier case left it: the
     // view follows the mouse onto the map when it scrolls.
@@ -113,9 +134,9 @@ class FieldPlayViewTest : public ShellTest {
     RegisterFieldViewPanelsAndLists();
     ASSERT_TRUE(mainmaptest::LoadSampleScenario());
     data_ = doc_->GetGameData();
-    BuildWar();
+    BuildWar(playerDefends);
   }
-  void BuildWar() {
+  void BuildWar(bool playerDefends) {
     war_ = CreateWarManager();
     CWarYasenMap* map = CreateWarYasenMap();
     map->MakeBareField();
@@ -167,11 +188,18 @@ class FieldPlayViewTest : public ShellTest {
     };
     side(attack->GetKunshu(), 0, 3, 8, 16);
     side(defence->GetKunshu(), 3, 3, 8, 3);
-    units_[0]->GetBushou()->SetPlayerIndex(0);
+    const std::size_t first = playerDefends ? 3 : 0;
+    units_[first]->GetBushou()->SetPlayerIndex(0);
     // The player's unit leads the first day, so that his turn comes before
     // the computer's units walk (every walk is seconds of the screen's time).
-    units_[0]->SetActionOrder(-1);
-    for (int i = 0; i < 3; ++i) war_->MarkPlayerUnit(units_[static_cast<std::size_t>(i)]);
+    units_[first]->SetActionOrder(-1);
+    for (std::size_t i = first; i < first + 3; ++i) war_->MarkPlayerUnit(units_[i]);
+  }
+  // 部隊一覽 as the status plate's list sends it, on the player's turn.
+  CWarButaiListInfoDlg* OpenUnitList() {
+    doc_->SendTaskParam(34000);
+    RunUntil([] { return false; }, 60);
+    return dynamic_cast<CWarButaiListInfoDlg*>(doc_->FindInfoWindow("CWarButaiListInfoDlg"));
   }
 
   CWarYasenButaiProcess* WaitingTurn() {
@@ -286,6 +314,45 @@ TEST_F(FieldPlayViewTest, TheOpenListClosesWhenAPlayersUnitBeginsItsTurn) {
   next.Step();
   EXPECT_EQ(next.GetState(), CWarYasenButaiProcess::kWaitState);
   EXPECT_EQ(listed(), 0);
+}
+
+// 部隊一覽's rows open the battle unit's window on the unit clicked, through
+// the game's own request for an information window.
+TEST_F(FieldPlayViewTest, AClickOnAUnitListsRowOpensThatUnitsWindow) {
+  CUseGameInfoWindows windows;
+  Open("/M1024");
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  CWarButaiListInfoDlg* list = OpenUnitList();
+  ASSERT_NE(list, nullptr);
+  CGameListCtrl& rows = *list->GetListCtrl();
+  ASSERT_EQ(rows.GetItemCount(), 3) << "the player's three attackers";
+  CGameObject* clicked = rows.GetRowObject(1);
+  ClickListRow(rows, 1);
+  auto* window = dynamic_cast<CWarButaiInfoDlg*>(doc_->FindInfoWindow("CWarButaiInfoDlg"));
+  ASSERT_NE(window, nullptr) << "the click opens no window";
+  EXPECT_TRUE(window->IsWindowVisible());
+  EXPECT_EQ(window->GetShown(), clicked);
+  EXPECT_EQ(doc_->GetInfoFocus(TYPE_WARBUTAI), clicked);
+}
+
+// In a war the computer's force started, the player leaves the field
+// battle for the title with 部隊一覽 open: the war goes whole, and the
+// list, refreshed once the war is gone, raises no blank war behind it.
+TEST_F(FieldPlayViewTest, LeavingForTheTitleWithTheUnitListOpenLeavesNoWarBehind) {
+  CBattleEntry::s_onTheWarsRoad = true;
+  CUseGameInfoWindows windows;
+  Open("/M1024", true);
+  ASSERT_TRUE(war_->IsDefenderPlayerArmy());
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  ASSERT_TRUE(WaitingTurn()->GetButai()->IsDefender());
+  ASSERT_NE(OpenUnitList(), nullptr);
+  PresenterRecord().answers.assign({1});  // 確定要回到標題畫面嗎？ Yes
+  doc_->SendTaskParam(33204);             // 系統's 回到標題
+  ASSERT_TRUE(RunUntil([] { return !WarYasenMapExists(); }, 3000)) << DeepestName();
+  war_ = nullptr;
+  units_.clear();
+  RunUntil([] { return false; }, 200);  // the idle passes after the war
+  EXPECT_FALSE(WarManagerExists()) << "a war manager outlives its war";
 }
 
 // When a command leaves the war decided the battle ends: its panels go, the

@@ -20,8 +20,11 @@ CWarButaiListInfoDlg::CWarButaiListInfoDlg() : CWarButaiListDlg() {}
 
 int CWarButaiListInfoDlg::Refill(CWarButaiList& list) {
   list.RemoveAll();
+  // Without a war there is nothing to list. The list is refreshed once
+  // more after its war has ended (the war's focus is reset after the war
+  // is gone): a manager made here would be a blank war outliving its own.
   CWarManager* war = GetWarManager();
-  if (!war) war = CreateWarManager();
+  if (!war) return 0;
   std::vector<CWarButai*> units;
   const bool attackers = war->HasPlayerAttackerUnit(true);
   const bool defenders = war->HasPlayerDefenderUnit(true);
