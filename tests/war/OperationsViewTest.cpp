@@ -5,7 +5,13 @@
 #include "mainmap/MainMapView.h"
 #include "tests/support/TestServices.h"
 #include "tests/war/OperationsViewFixture.h"
+#include "ui/AppServices.h"
+#include "war/WarCommandDlgs.h"
+#include "war/WarSakuryakuPrepareDlg.h"
 #include "war/WarServices.h"
+#include "war/operations/OperationsScreen.h"
+#include "war/operations/SakusenLoop.h"
+#include "war/operations/SakusenPlayerPhases.h"
 #include "war/road/WarPhaseMakers.h"
 #include "war/road/WarSequenceProcess.h"
 
@@ -226,4 +232,74 @@ TEST_F(OperationsViewTest, TheWarsEndHandsTheMainMapBackAsTheWarFoundIt) {
     EXPECT_EQ(CPoint(during->origin), CPoint(0, 0));
     me->SetPlayerIndex(-1);
   }
+}
+
+// A player leads the attack and his staff, the computer's, buys the side's
+// stratagems on the operations screen: the strategy preparation opens on
+// them reading the budget left, and the 作戰會議 gauge behind it reads the
+// same, before the player's 確定 and after it.
+TEST_F(OperationsViewTest, TheCouncilsGaugeReadsTheBudgetTheStrategyPreparationReads) {
+  CUseTwin<COperationsScreen> useScreen(WarServices().operationsScreen, GameOperationsScreen());
+  CUseTwin<CControlSetup> useTemplates(AppServices().controls, GameControlSetup());
+  ASSERT_TRUE(Start({"/MW", "/M1024"}));
+  doc_ = app_->GetTavoDoc();
+  ASSERT_TRUE(RunUntil([] { return GetPhaseLog().empty(); }, 200));
+  ASSERT_TRUE(mainmaptest::LoadSampleScenario());
+  data_ = doc_->GetGameData();
+  BuildWar();
+  CBushou* me = units_[0]->GetBushou();
+  me->SetPlayerIndex(0);
+  me->TakePlayerSlot(0);
+  war_->MarkPlayerUnit(units_[0]);
+  war_->SetAttackerBudget(war_->SumAttackerLeaderStratagemPoints());
+  war_->SetDefenderBudget(war_->SumDefenderLeaderStratagemPoints());
+  const int full = war_->SumAttackerLeaderStratagemPoints();
+  const RECT gauge{820, 520, 1000, 590};  // 作戰會議: 計略 and 點數
+  tavo::test::RgbImage behind;
+  std::string read;
+  // The game's own dialog, read and confirmed as the player does.
+  CWarDialogsTwin dialogs;
+  dialogs.base = &GameWarDialogs();
+  dialogs.prepare = [&](int side, bool campaign) {
+    behind = ScreenPicture(gauge);
+    backend_->SetStuckHandler([&] {
+      auto* dlg = dynamic_cast<CWarSakuryakuPrepareDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+      if (!dlg) return false;
+      CString text;
+      dlg->GetDlgItemText(CWarSakuryakuPrepareDlg::kPointsId, text);
+      read = text.GetString();
+      RECT ok;
+      ::GetWindowRect(::GetDlgItem(dlg->m_hWnd, IDOK), &ok);
+      backend_->Click((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+      return true;
+    });
+    const int answer = GameWarDialogs().PrepareStrategies(side, campaign);
+    backend_->SetStuckHandler(nullptr);
+    return answer;
+  };
+  CUseTwin<CWarDialogs> useDialogs(WarServices().warDialogs, dialogs);
+  COperationsSink::push = [](CTask* parent) -> CTask* { return new CWarSakusenLoopProcess(parent); };
+  const auto waiting = [this] {
+    auto* phase = dynamic_cast<CWarSakusenAttackerPhase*>(doc_->GetRootTask()->GetDeepest());
+    return phase && phase->GetState() == CWarSakusenAttackerPhase::kAwaitPlayer;
+  };
+  // The preparation is read and confirmed; then the player's own phase.
+  ASSERT_TRUE(RunUntil([&] { return !read.empty(); }, 600000));
+  ASSERT_TRUE(RunUntil(waiting, 60000));
+  RunUntil([] { return false; }, 100);
+  me->SetPlayerIndex(-1);
+  ASSERT_FALSE(read.empty()) << "the preparation opens on what the staff bought";
+  const int left = war_->GetAttackerBudget();
+  ASSERT_LT(left, full) << "the staff spent some of it";
+  char expected[16];
+  std::snprintf(expected, sizeof expected, "%3d/%3d", left, full);
+  EXPECT_EQ(read, expected);
+  // The gauge showed that budget behind the dialog, and shows it after 確定
+  // (which kept what was prepared).
+  const tavo::test::RgbImage after = ScreenPicture(gauge);
+  EXPECT_TRUE(behind.pixels == after.pixels) << "the gauge behind the preparation read another budget";
+  war_->SetAttackerBudget(full);
+  doc_->FocusInfoWindow(TYPE_WARMANAGER, war_, nullptr);
+  RunUntil([] { return false; }, 100);
+  EXPECT_FALSE(ScreenPicture(gauge).pixels == after.pixels) << "the gauge follows the budget";
 }

@@ -151,6 +151,10 @@ CWarPlanProcess::CWarPlanProcess(int side, CTask* parent, int mode) : CWarSakuse
 void CWarPlanProcess::Run() {
   if (m_state == kStart) {
     Work();
+    // The war's panels follow what the staff chose and spent: the council's
+    // gauge and figure must read the budget the strategy preparation then
+    // opens on, not the one before the purchase.
+    RefreshView(sakusen::kRefreshInfoWindows);
     m_state = 2;
   }
   if (m_state <= 2) SetNext(GetParent(), 0);
