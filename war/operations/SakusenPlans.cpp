@@ -535,7 +535,10 @@ bool CWarDefencePlanProcess::LayTrap(int kind) {
       const int m = goal.Distance(c);
       const int add = RandomInt(3);
       int key = m + add + (m + add < 3 ? 2 : 0);
-      key += EdgeTerm(c.x, 20) + EdgeTerm(c.y, 20);
+      // One draw a statement: the x edge draws before the y edge on every
+      // compiler, so a seed lays the same traps wherever it is built.
+      key += EdgeTerm(c.x, 20);
+      key += EdgeTerm(c.y, 20);
       key += TerrainTerm(map->GetCell(c.x, c.y));
       for (int d = 0; d < 8; ++d) {
         CWarMapPos n = c;
