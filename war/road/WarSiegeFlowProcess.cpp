@@ -3,6 +3,7 @@
 #include "war/WarButai.h"
 #include "war/WarManager.h"
 #include "war/field/YasenTurnProcess.h"
+#include "war/siege/SiegeCommandSupport.h"
 #include "war/siege/SiegeScreen.h"
 #include "world/Bushou.h"
 #include "world/Chain.h"
@@ -10,11 +11,6 @@
 #include "world/Toshi.h"
 
 namespace {
-
-CString& AutoSiegeLog() {
-  static CString log;
-  return log;
-}
 
 constexpr int kMusicRulerDefends = 9, kMusicSiege = 10;
 
@@ -26,8 +22,6 @@ constexpr std::uint32_t kBattleMarks = kMarkActed | kMarkAtWill | kMarkConfused 
 bool IsMountedKind(int heika) { return heika == 2 || heika == 3 || heika == 5 || heika == 7; }
 
 }  // namespace
-
-const CString& GetAutoSiegeLog() { return AutoSiegeLog(); }
 
 CTask* MakeKoujousenFlow(CTask* parent, int automatic) { return new CWarKoujousenFlowProcess(parent, automatic); }
 
@@ -145,9 +139,10 @@ void CWarKoujousenFlowProcess::StartOrderPhase(bool attacker) {
   if (player)
     phase = attacker ? static_cast<CTask*>(new CWarKoujousenOffOrderProcess(this))
                      : static_cast<CTask*>(new CWarKoujousenDefOrderProcess(this));
+  else if (attacker)
+    phase = new CWarKoujousenOffAutoOrderProcess(this, shown ? 1 : 0, siegecmd::OwnLog(this));
   else
-    phase = attacker ? static_cast<CTask*>(new CWarKoujousenOffAutoOrderProcess(this, shown ? 1 : 0, &m_siegeLog))
-                     : static_cast<CTask*>(new CWarKoujousenDefAutoOrderProcess(this, shown ? 1 : 0, &m_siegeLog));
+    phase = new CWarKoujousenDefAutoOrderProcess(this, shown ? 1 : 0, siegecmd::OwnLog(this));
   SetNext(phase, 1);
 }
 
@@ -179,7 +174,6 @@ void CWarKoujousenFlowProcess::Finish() {
   if (war->IsAutoBattle()) {
     war->SetSiegeResult(war->GetResult());
     war->SetFlag(kWarAutoDecided);
-    AutoSiegeLog() = m_siegeLog;
   }
   war->ClearFlag(kWarSiegeShown | kWarAutoBattle);
   SetNext(GetParent(), 0);
@@ -218,6 +212,12 @@ void CWarKoujousenFlowProcess::Run() {
       return;
     case kDefections:
       m_state = kActionOrder;
+      // Lobbied officers cross over each morning only while the computer
+      // fights the siege. In a siege the player watches, an officer turns
+      // coat where the player sees it (叛變 on the siege screen), never
+      // unseen as the siege opens: the day's own steps keep this to the
+      // unshown siege, and we follow them rather than the shorter account
+      // that has every siege begin with the crossing.
       if (IsAuto()) {
         DefectLobbiedUnits(0);
         SettleResult();
@@ -250,7 +250,7 @@ void CWarKoujousenFlowProcess::Run() {
     case kAttackerUnits:
       if (Check()) return;
       m_state += 1;
-      SetNext(new CWarKoujousenTurnProcess(this, m_state == kDayEnd ? 1 : 0, &m_siegeLog), 1);
+      SetNext(new CWarKoujousenTurnProcess(this, m_state == kDayEnd ? 1 : 0, siegecmd::OwnLog(this)), 1);
       return;
     case kDefenderUnitsDone:
       if (war->GetResult() != kWarUndecided) {

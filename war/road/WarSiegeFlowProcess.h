@@ -5,12 +5,7 @@
 // is handed to the computer at its start), then runs siege days until the war holds a
 // result: the defender's order phase and units, the attacker's order phase
 // and units, the removal of units without soldiers and the day end.
-#include "platform/mfc/String.h"
 #include "war/siege/SiegeProcess.h"
-
-// The log of the last siege fought (or finished) without display, for the
-// war report.
-const CString& GetAutoSiegeLog();
 
 class CWarKoujousenFlowProcess : public CWarKoujousenProcess {
  public:
@@ -51,8 +46,6 @@ class CWarKoujousenFlowProcess : public CWarKoujousenProcess {
   int GetMusic() const { return m_music; }
   // Day ends the flow has run.
   int GetDays() const { return m_days; }
-  // What the siege's phases logged.
-  const CString& GetSiegeLog() const { return m_siegeLog; }
 
   // The siege's music: 9 when a ruler defends or serves in the city, else 10.
   static int ChooseSiegeMusic();
@@ -76,7 +69,6 @@ class CWarKoujousenFlowProcess : public CWarKoujousenProcess {
   int m_music = -1;
   int m_days = 0;
   int m_phaseRuns[2] = {0, 0};  // the day's order phases, defender then attacker
-  CString m_siegeLog;
 };
 
 // The war sequence's siege maker: shown (0) or automatic (1).
