@@ -35,7 +35,6 @@ constexpr FigureRow kFigures[CEndingProcess::FIGURE_COUNT] = {
     {"百姓", 4242}, {"百姓", 4243}, {"百姓", 4244}, {"百姓", 4245}, {"新帝", 3807}, {"帝", 3691},
 };
 
-int Id(const CBushou* b) { return IsValidBushou(b) ? b->GetId() : -1; }
 bool Serving(const CBushou* b) { return b->GetStatus() >= STATUS_KUNSHU && b->GetStatus() <= STATUS_IPPAN; }
 
 // Higher keys first; equal keys keep the order they came in.
@@ -57,10 +56,6 @@ CEndingScenes& UnplayedEndingScenes() {
   };
   static CUnplayed scenes;
   return scenes;
-}
-std::vector<std::string>& EndingLog() {
-  static std::vector<std::string> log;
-  return log;
 }
 
 CEndingProcess::CEndingProcess(CTask* parent)
@@ -466,7 +461,7 @@ void CEndingProcess::Message(int id, std::initializer_list<CBushou*> persons,
                              std::initializer_list<const CMessageObject*> params) {
   for (CBushou* b : persons)
     if (!IsValidBushou(b)) return;
-  EndingLog().push_back("message " + std::to_string(id));
+  MainMapServices().endingScenes->Note("message " + std::to_string(id));
   std::vector<const CMessageObject*> list(params);
   list.push_back(nullptr);
   const char* text = GetMessageTextList(static_cast<DWORD>(id), static_cast<int>(params.size()), list.data());
@@ -474,12 +469,8 @@ void CEndingProcess::Message(int id, std::initializer_list<CBushou*> persons,
 }
 
 void CEndingProcess::Scene(int scene, std::initializer_list<CBushou*> cast) {
-  std::string line = "scene " + std::to_string(scene) + ":";
-  for (CBushou* b : cast) {
+  for (CBushou* b : cast)
     if (!IsValidBushou(b)) return;
-    line.append(" ").append(std::to_string(Id(b)));
-  }
-  EndingLog().push_back(line);
   MainMapServices().endingScenes->PlayScene(scene, std::vector<CBushou*>(cast));
 }
 
@@ -491,7 +482,7 @@ void CEndingProcess::WriteFinalChronicle() {
     if (!IsValidBushou(o)) continue;
     const bool isRuler = o == m_force->GetRuler();
     const char* text = isRuler ? GetMessageText(46187, 1, o) : GetMessageText(46188, 2, o, m_force->GetRuler());
-    EndingLog().push_back("chronicle " + std::to_string(o->GetId()));
+    MainMapServices().endingScenes->Note("chronicle " + std::to_string(o->GetId()));
     if (text && *text) o->AddHistory(text, 0, isRuler ? 1 : 31, -1, -1);
     // Each player reads his officer's life, the last entry included.
     if (CGameDocLink* doc = GetGameDoc()) doc->ShowChronology(o);
@@ -525,7 +516,7 @@ void CEndingProcess::Run() {
       const CMessageObject* rank = m_force->GetRank();
       const char* format = GetMessageText(28000, 2, m_force, rank);
       CGameRecord* rec = Data() ? Data()->GetGameRecord() : nullptr;
-      EndingLog().push_back("message 28000");
+      MainMapServices().endingScenes->Note("message 28000");
       if (format && *format) {
         const int year = IsValidGameRecord(rec) ? rec->GetYear() : 0;
         const int month = IsValidGameRecord(rec) ? rec->GetMonth() : 0;
@@ -546,7 +537,7 @@ void CEndingProcess::Run() {
       return;
     case kEndingMusic: {
       const int music = HasServingPlayer() ? 22 : 23;
-      EndingLog().push_back("bgm " + std::to_string(music));
+      MainMapServices().endingScenes->Note("bgm " + std::to_string(music));
       ::ChangeBGM(music, SOUND_LOOP);
       m_state = kRulerScene;
       return;
@@ -652,7 +643,7 @@ void CEndingProcess::Run() {
       m_state = 2;
       if (HasServingPlayer()) {
         CTavoDoc::SetGameClear(1);
-        EndingLog().push_back("movie");
+        MainMapServices().endingScenes->Note("movie");
         SetNext(new CMovieProcess(this, "ending.avi", false), 1);
       }
       return;

@@ -15,17 +15,18 @@ class CKunshu;
 class CGameData;
 class CMessageObject;
 
-// The 35 ending scenes, reached as MainMapServices().endingScenes. Each is
-// recorded with its cast (EndingLog) whoever plays it.
+// The 35 ending scenes, reached as MainMapServices().endingScenes.
 class CEndingScenes {
  public:
   virtual ~CEndingScenes() = default;
   virtual void PlayScene(int scene, const std::vector<CBushou*>& cast) = 0;
+  // Each step of the ending besides its scenes, as it comes: "message N",
+  // "bgm N", "chronicle ID" (a player's last entry) and "movie". The
+  // screen shows these steps itself and keeps nothing; a recorder may.
+  virtual void Note(const std::string& step) { (void)step; }
 };
 // A run without windows: the scenes are not played.
 CEndingScenes& UnplayedEndingScenes();
-// What the ending showed, in order: "message N" and "scene N: id id …".
-std::vector<std::string>& EndingLog();
 
 class CEndingProcess : public CMainMapProcess {
  public:

@@ -6,8 +6,10 @@
 #include "engine/EngineServices.h"
 #include "engine/MessageManager.h"
 #include "mainmap/Ending.h"
+#include "mainmap/MainMapServices.h"
 #include "tests/platform/WinTestSupport.h"
 #include "tests/support/SharedKits.h"
+#include "tests/support/UseTwin.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/Big5.h"
 #include "tools/ScenarioKit.h"
@@ -30,10 +32,21 @@ void Abilities(CBushou* b, int war, int intel, int pol, int cha) {
   }
 }
 
+// What the ending did, in order: its steps and its scenes with their casts.
+class CEndingRecorder final : public CEndingScenes {
+ public:
+  void PlayScene(int scene, const std::vector<CBushou*>& cast) override {
+    std::string line = "scene " + std::to_string(scene) + ":";
+    for (const CBushou* b : cast) line.append(" ").append(std::to_string(b->GetId()));
+    steps.push_back(line);
+  }
+  void Note(const std::string& step) override { steps.push_back(step); }
+  std::vector<std::string> steps;
+};
+
 class EndingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EndingLog().clear();
     home_ = doc_.MakeToshi(0, "A");
     other_ = doc_.MakeToshi(1, "B");
     ruler_ = doc_.MakeBushou(0, "R", STATUS_KUNSHU);
@@ -50,7 +63,7 @@ class EndingTest : public ::testing::Test {
   // Runs the ending's steps from the start to its closing scene.
   std::vector<std::string> RunToVerdict(CEndingProcess& p) {
     while (p.GetState() != CEndingProcess::kEndingMovie && p.GetState() >= 1000) p.Run();
-    return EndingLog();
+    return recorder_.steps;
   }
   static std::vector<std::string> Only(const std::vector<std::string>& log, const char* prefix) {
     std::vector<std::string> out;
@@ -59,6 +72,8 @@ class EndingTest : public ::testing::Test {
     return out;
   }
 
+  CEndingRecorder recorder_;
+  CUseTwin<CEndingScenes> useRecorder_{MainMapServices().endingScenes, recorder_};
   CWorldFixtureDoc doc_;
   CToshi* home_ = nullptr;
   CToshi* other_ = nullptr;
@@ -231,7 +246,7 @@ TEST_F(EndingTest, FreeOfficerPlayerEndsWithoutMovie) {
                                 }));
   p.Run();
   EXPECT_EQ(p.GetState(), 2);
-  EXPECT_TRUE(Only(EndingLog(), "movie").empty());
+  EXPECT_TRUE(Only(recorder_.steps, "movie").empty());
 }
 
 TEST_F(EndingTest, TwoPlayersInOfficerOrderAndTheRulerAsPlayer) {
