@@ -794,8 +794,13 @@ void CWarSakusenAIProcess::WithdrawAttackers() {
     if (!u->HasBushou()) continue;
     const int k = u->GetArmyKind();
     const bool active = u->IsActive();
-    if ((k >= 0 && k <= 2 && (active || u->GetState() == kButaiWaiting)) ||
-        ((k == 4 || k == 5) && (active || u->GetState() == kButaiWaiting))) {
+    // The defender's relief and allied armies (kinds 4 and 5) go home with
+    // the attackers, but, like them, only units on the field or still on
+    // the way: a unit already gone keeps where it went, and one taken or
+    // fallen its fate for the aftermath (sending it home would free a
+    // prisoner or raise the fallen).
+    if ((k >= 0 && k <= 2) || k == 4 || k == 5) {
+      if (!active && u->GetState() != kButaiWaiting) continue;
       LeaveForCity(u, war->GetArmyToshi(k), 0);
       if (active && tell && k <= 2) Tell(FormatWorldMessage(23053, {u->GetBushou(), war->GetArmyToshi(k)}));
       if (k == 4) home.AddTail(u->GetBushou());
@@ -822,7 +827,7 @@ void CWarSakusenAIProcess::WithdrawDefenders(CToshi* city) {
     } else if (k == 3 && (present || (u->GetState() == kButaiWithdrawn && u->GetWithdrawalToshi() == target))) {
       LeaveForCity(u, city, 0);
       if (active && tell && city != target) Tell(FormatWorldMessage(23053, {u->GetBushou(), city}));
-    } else if ((k == 4 || k == 5) && present) {
+    } else if ((k == 4 || k == 5) && present) {  // present only, as for the attackers
       LeaveForCity(u, war->GetArmyToshi(k), 0);
       if (active && tell) Tell(FormatWorldMessage(23053, {u->GetBushou(), war->GetArmyToshi(k)}));
     }

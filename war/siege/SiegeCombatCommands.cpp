@@ -191,6 +191,10 @@ void CWarKoujousenKyuusenCommand::Run() {
         return;
       }
       ::PlaySE(kSoundFight, 0);
+      // The counter volley is shot in the command's own mode (its damage
+      // too), so it is drawn as fire exactly when the volley it answers
+      // was, not by the target's own skill: the picture shows the blow
+      // the numbers take.
       if (m_state == kCounterScene)
         siegecmd::Play(this, kSiegeSceneAttack, t, m_unit, nullptr, fire);
       else

@@ -80,7 +80,10 @@ const std::array<GroupParts, 16>& Groups() {
                  {.part = kP1, .word = "OffSeiranManUnit", .set = 1, .from = 1, .to = 4, .variant = false},
                  {.part = kP1, .word = "OffSeiranMask", .set = 1, .from = 1, .to = 1, .variant = false}}),
       // The stone thrower of set 2b is asked again after it: the whole set
-      // shows two of it.
+      // shows two of it. The members come in number order, as every group's
+      // do; a shorter account lists this group from its last member down,
+      // but the order only decides which of two members at one depth is
+      // drawn over the other, and the scene builder's own sets are kept.
       MakeGroup({{.part = kP1, .word = "DefHoheiUnit", .set = 1, .from = 1, .to = 16, .variant = false},
                  {.part = kP2a1, .word = "DefHoheiUnit", .set = 2, .from = 1, .to = 2, .variant = false},
                  {.part = kP2a2, .word = "DefHoheiUnit", .set = 2, .from = 3, .to = 5, .variant = false},
