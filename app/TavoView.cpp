@@ -77,6 +77,10 @@ int CTavoView::OnIdle() {
     const int* found = std::find(std::begin(kPressedCursors), std::end(kPressedCursors), m_cursorId);
     if (found != std::end(kPressedCursors)) {
       const int direction = static_cast<int>(found - std::begin(kPressedCursors));
+      // One step at once, a pause, then a step every idle pass: a short
+      // press moves the view by one step, a held one runs on to the edge.
+      // The battle views keep this rule too, rather than a step every
+      // 300 ms throughout: one edge behaviour in every view.
       if (m_edgeSteps == 1 && GetTickCount() - m_firstStepTime <= kEdgePauseMs) return 1;
       if (EdgeScrollStep(direction, kEdgeStep)) {
         if (m_edgeSteps == 0) m_firstStepTime = GetTickCount();

@@ -611,6 +611,9 @@ TEST_F(FieldAutoTurnTest, AProvokedUnitMakesForItsProvokersCellEvenWhenItIsGone)
     chief_->SetProvoker(enemy_);
     chief_->SetOrderUnit(enemy_);
     chief_->SetOrderPos(10, 6);
+    // It was seen where it stood when it provoked, beyond the sight it
+    // keeps now.
+    enemy_->SetLastSeenPos(10, 6);
     if (gone) enemy_->SetState(kButaiWithdrawn);
     Prepare(chief_);
     RunAutoTurn(chief_);
@@ -655,6 +658,7 @@ TEST_F(FieldAutoTurnTest, AHuntingUnitMovesThenAttacks) {
   chief_->SetYasenOrder(6);
   chief_->SetPos(10, 12);
   enemy_->SetPos(10, 6);
+  enemy_->SetLastSeenPos(10, 6);  // spotted there, now beyond sight
   Prepare(chief_);
   RunAutoTurn(chief_);
   // No target and no enemy within reach: it evades first, then hunts.
