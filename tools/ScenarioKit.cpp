@@ -321,7 +321,8 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
     const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
     std::string reading;
     std::string name = NameOf(rnd, reading, used);
-    const std::size_t bar = name.find('|');
+    // Found by iterators: g++ 12 takes the string's find for a read of any length here.
+    const std::size_t bar = static_cast<std::size_t>(std::find(name.begin(), name.end(), '|') - name.begin());
     PutText(body, r + 46, B5(name.substr(0, bar).c_str()), 6);
     PutText(body, r + 52, B5(name.substr(bar + 1).c_str()), 6);
     if (rnd.Chance(70)) {
