@@ -46,10 +46,7 @@ CHANCE_NAME = re.compile(r"Random|Chance|Roll|Keyed|Shuffle|Weather|Choose|Draw[
 ALLOWED = {}
 # Places another change mends: listed, never failing, and dropped from here
 # once they are gone.
-ELSEWHERE = {
-    "war/operations/SakusenPlans.cpp": [("EdgeTerm(c.x, 20) + EdgeTerm(c.y, 20)",
-                                          "the operations' change draws the two terms one a statement")],
-}
+ELSEWHERE = {}
 
 KEYWORDS = {"if", "while", "for", "switch", "catch", "return", "sizeof", "alignof", "decltype", "static_assert",
             "new", "delete", "throw", "else", "case", "do", "co_return", "defined", "operator"}
