@@ -73,7 +73,7 @@ ALLOWED = {
     # The team's tool reads our own UTF-8 sources and ASCII tables, and dumps bytes escaped alike.
     "tools/Dump.cpp": ("a byte dump's escapes, the same for every byte", ["c == '\"' || c == '\\\\'"]),
     "tools/SampleData.cpp": ("the kit's own ASCII list of files", ["files.find('|', from)"]),
-    "tools/ScenarioKit.cpp": ("the kit's own ASCII names", ["name.find('|')"]),
+    "tools/ScenarioKit.cpp": ("the kit's own ASCII names", ["std::find(name.begin(), name.end(), '|')"]),
     "tools/KitObjects.cpp": ("the kit's own ASCII file names", ["r.fileName[5] == 'K'"]),
     "tools/MessageCommands.cpp": ("a number typed on the command line", ["s[1] == 'x' || s[1] == 'X'"]),
     "tools/MessageCompiler.cpp": (
