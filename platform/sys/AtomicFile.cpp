@@ -78,16 +78,6 @@ bool WriteAll(int fd, const std::uint8_t* p, std::size_t size, int& err) {
 
 bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// ".NAME.tmp-XXXXXX", and "NAME.tmpXXXXXX" of older versions of the game.
-bool IsTemporaryName(const std::string& name) {
-  const std::size_t n = name.size();
-  if (n < 11) return false;
-  for (std::size_t i = n - 6; i < n; ++i)
-    if (!IsAlnum(name[i])) return false;
-  if (name[0] == '.' && name.compare(n - 11, 5, ".tmp-") == 0) return true;
-  return name.compare(n - 10, 4, ".tmp") == 0;
-}
-
 // Whether `name` is a temporary file of a writer of the file `base`.
 bool IsTemporaryOf(const std::string& name, const std::string& base) {
   if (!IsTemporaryName(name)) return false;
@@ -121,6 +111,23 @@ void RemoveStaleTemporariesOf(const std::string& target) {
 }
 
 }  // namespace
+
+// ".NAME.tmp-XXXXXX", and "NAME.tmpXXXXXX" of older versions of the game.
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t n = name.size();
+  if (n < 11) return false;
+  for (std::size_t i = n - 6; i < n; ++i)
+    if (!IsAlnum(name[i])) return false;
+  if (name[0] == '.' && name.compare(n - 11, 5, ".tmp-") == 0) return true;
+  return name.compare(n - 10, 4, ".tmp") == 0;
+}
+
+bool IsPlatformFileName(const std::string& name) {
+  const std::string registry = kRegistryFileName;
+  return IsTemporaryName(name) || WildcardMatch(std::string("*") + kLockFileSuffix, name) ||
+         WildcardMatch(registry, name) || WildcardMatch(registry + kRegistrySetAsideInfix + "*", name) ||
+         WildcardMatch(kWriteProbeName, name) || WildcardMatch(kWriteProbeSpareNames, name);
+}
 
 CWriteFaults& NoWriteFaults() {
   static CNoWriteFaults faults;
@@ -409,13 +416,13 @@ bool CheckFolderWritable(const std::string& folder, WriteFailure* failure, std::
   // Under a name nothing stands at: a folder or a link the player made
   // under a fixed probe name would be refused as a target, and the whole
   // folder taken for one that cannot be written.
-  std::string name = "write-check";
+  std::string name = kWriteProbeName;
   std::random_device random;
   for (int tries = 0; tries < 64; ++tries) {
     struct stat st{};
     if (::lstat((dirPath + name).c_str(), &st) != 0 && errno == ENOENT) break;
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    name = "write-check-";
+    name = std::string(kWriteProbeName) + "-";
     for (int i = 0; i < 8; ++i) name += kChars[random() % (sizeof kChars - 1)];
   }
   bool ok = probe.Open(dirPath + name) && probe.Write(block, sizeof block);

@@ -575,8 +575,12 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
     const auto has = [](const std::vector<std::string>& texts, int id) {
       return std::find(texts.begin(), texts.end(), std::string(GetMessageText(id, 0))) != texts.end();
     };
-    if (c.toldAtRead) EXPECT_TRUE(has(toldAtRead, c.toldAtRead)) << said;
-    if (c.toldAtWrite) EXPECT_TRUE(has(shown, c.toldAtWrite)) << said;
+    if (c.toldAtRead) {
+      EXPECT_TRUE(has(toldAtRead, c.toldAtRead)) << said;
+    }
+    if (c.toldAtWrite) {
+      EXPECT_TRUE(has(shown, c.toldAtWrite)) << said;
+    }
     if (c.keptNote) {
       const std::string note = GetMessageTextS(c.keptPath.c_str(), c.keptNote, 0);
       EXPECT_NE(std::find(toldAtRead.begin(), toldAtRead.end(), note), toldAtRead.end()) << note << "\n" << said;
