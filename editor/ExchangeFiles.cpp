@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -213,14 +214,27 @@ constexpr std::uint64_t kReadLimit = 1u << 20;
 
 void Say(const std::string& said) { std::fprintf(stderr, "tavo: %s\n", said.c_str()); }
 
+// What the last read of each file did with the player's copy it could not
+// use, for the start-up to tell where the player meets it: the message and
+// the path it names.
+std::map<std::string, std::pair<int, std::string>>& Notes() {
+  static std::map<std::string, std::pair<int, std::string>> notes;
+  return notes;
+}
+void Note(const char* name, int message, const std::string& path) { Notes()[name] = {message, path}; }
+
 // A player's copy the reader refuses is moved aside, so that the next write
 // cannot replace it; one that cannot be moved stays, and the writer leaves
 // it (WriteFile). The data set's copy is only read.
-void Refuse(const std::string& path, bool own, const std::string& why) {
+void Refuse(const char* name, const std::string& path, bool own, const std::string& why) {
   if (!own) return Say(path + " cannot be used (" + why + "); it is left as the data set ships it");
   std::string error;
   const std::string kept = tavo::sys::SetAsideFile(path, path + ".bad", &error);
-  if (!kept.empty()) return Say(path + " cannot be used (" + why + "): kept as " + kept);
+  if (!kept.empty()) {
+    Note(name, kKeptAsideMessage, kept);
+    return Say(path + " cannot be used (" + why + "): kept as " + kept);
+  }
+  Note(name, kLeftAsItIsMessage, path);
   Say(path + " cannot be used (" + why + ") and cannot be kept aside (" + error +
       "); it is left as it is and not written over");
 }
@@ -349,13 +363,24 @@ int ReadFile(const char* name) {
   const Kind k = KindOf(name);
   CGameData* d = GetGameDataOfDoc();
   if (k == Kind::Unknown || !d) return kFailed;
+  Notes().erase(name);
   bool own = false;
-  const std::optional<std::string> found = ReadPathOf(name, own);
+  std::optional<std::string> found = ReadPathOf(name, own);
   if (!found) return kMissing;
+  // A link of the player's that leads nowhere holds no copy of his: it is
+  // told and left, and the shipped copy is read as for a player without
+  // one. (The writer leaves the link too.)
+  if (struct stat ls{}; own && ::lstat(found->c_str(), &ls) == 0 && S_ISLNK(ls.st_mode) && !tavo::sys::FileExists(*found)) {
+    Note(name, kDanglingLinkMessage, *found);
+    Say(*found + " is a link to a file that does not exist; it is left as it is, and the data set's copy is read");
+    own = false;
+    found = tavo::sys::FindFileNoCase(tavo::sys::DataFolder(), name);
+    if (!found) return kMissing;
+  }
   const std::string& path = *found;
   struct stat st{};
   if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kReadLimit) {
-    Refuse(path, own, std::to_string(st.st_size) + " bytes");
+    Refuse(name, path, own, std::to_string(st.st_size) + " bytes");
     return kRefused;
   }
   std::vector<BYTE> bytes;
@@ -364,11 +389,13 @@ int ReadFile(const char* name) {
     if (errno == ENOENT && !tavo::sys::FileExists(path)) return kMissing;  // gone since it was found
     // Not readable (its rights, a folder or a pipe in its place): it stays
     // as it is, and the writer does not replace it.
+    if (own) Note(name, kLeftAsItIsMessage, path);
     Say(error + "; it is left as it is and not written over");
     return kRefused;
   }
   if (!CheckFile(name, bytes)) {
-    Refuse(path, own, bytes.size() == FileSize(name) ? "damaged records" : std::to_string(bytes.size()) + " bytes");
+    Refuse(name, path, own,
+           bytes.size() == FileSize(name) ? "damaged records" : std::to_string(bytes.size()) + " bytes");
     return kRefused;
   }
   switch (k) {
@@ -383,6 +410,16 @@ int ReadFile(const char* name) {
     default: break;
   }
   return kDone;
+}
+
+int KeptNote(const char* name, std::string& path) {
+  const auto it = Notes().find(name ? name : "");
+  if (it == Notes().end()) {
+    path.clear();
+    return 0;
+  }
+  path = it->second.second;
+  return it->second.first;
 }
 
 std::vector<BYTE> PackFile(const char* name) {
@@ -431,6 +468,7 @@ CExchangeFiles& GameExchangeFiles() {
   class CFiles final : public CExchangeFiles {
    public:
     int Read(CTask*, const char* name) override { return exchange::ReadFile(name); }
+    int KeptNote(const char* name, std::string& path) override { return exchange::KeptNote(name, path); }
     int Write(CTask*, const char* name) override { return exchange::WriteFile(name); }
   };
   static CFiles files;

@@ -25,10 +25,12 @@ class CPlatformGameFiles final : public CGameFileResolver {
 
 const std::vector<std::string>& GameWrittenFiles() {
   // The settings store lies here too when TAVO_HOME is set; "write-check"
-  // is the probe of a writable folder, never kept.
+  // (or "write-check-" and eight letters when something stands at that
+  // name) is the probe of a writable folder, never kept.
   static const std::vector<std::string> names = {"D_Save??.gd",  "SaveTemp.GD",  "D_Camp??.gd",    "MDBUSHOU.gd",
                                                  "N?Data.gd",    "N?Text.gd",    "N?????.gd.bad*", "MDBUSHOU.gd.bad*",
-                                                 "tavouser.txt", tavo::sys::kRegistryFileName, tavo::sys::kWriteProbeName};
+                                                 "tavouser.txt", tavo::sys::kRegistryFileName, tavo::sys::kWriteProbeName,
+                                                 tavo::sys::kWriteProbeSpareNames};
   return names;
 }
 

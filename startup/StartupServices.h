@@ -6,6 +6,7 @@
 // editors' edits, most from libraries above the start-up. WireGame builds
 // it; tests take it from tests/support/TestServices.h.
 #include <cstdint>
+#include <string>
 
 #include "world/Services.h"
 
@@ -50,6 +51,14 @@ class CExchangeFiles {
   virtual ~CExchangeFiles() = default;
   virtual int Read(CTask* parent, const char* fileName) = 0;
   virtual int Write(CTask* parent, const char* fileName) = 0;
+  // After a read: the message telling what became of the player's copy it
+  // could not use (kept aside, left as it is), the path it names in `path`;
+  // 0 when there is nothing to tell.
+  virtual int KeptNote(const char* fileName, std::string& path) {
+    (void)fileName;
+    path.clear();
+    return 0;
+  }
 };
 // Without the editors no file is read (every read finds nothing there, 12)
 // and none can be written (13).

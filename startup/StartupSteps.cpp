@@ -20,8 +20,8 @@
 
 CStartupView* CStartupStepTask::GetStartupView() const { return dynamic_cast<CStartupView*>(CTask::GetView()); }
 
-void ShowStartupMessage(CGameProcess* process, int messageId) {
-  const CString text = GetMessageText(messageId, 0);
+void ShowStartupMessage(CGameProcess* process, int messageId, const char* text1) {
+  const CString text = text1 ? GetMessageTextS(text1, messageId, 0) : GetMessageText(messageId, 0);
   CGameRecord* record = DocGameRecord();
   const bool valid = IsValidGameRecord(record);
   const int old = valid ? record->GetMessageSpeed() : 0;
@@ -245,11 +245,16 @@ CTask* NewExchangeWriteTask(CTask* parent, int file) {
   }
 }
 
-// An unusable file is reported and what it feeds is cleared.
+// An unusable file is reported and what it feeds is cleared; then what
+// became of the player's copy (kept aside, left as it is) and where.
 void CheckRead(CGameProcess* step, int file, int result) {
-  if (result != 13 && result != 14) return;
-  ShowStartupMessage(step, kExchangeFiles[file].message);
-  kExchangeFiles[file].reset();
+  if (result == 13 || result == 14) {
+    ShowStartupMessage(step, kExchangeFiles[file].message);
+    kExchangeFiles[file].reset();
+  }
+  std::string path;
+  if (const int note = StartupServices().exchangeFiles->KeptNote(kExchangeFiles[file].name, path))
+    ShowStartupMessage(step, note, path.c_str());
 }
 }  // namespace
 

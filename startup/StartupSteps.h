@@ -29,7 +29,8 @@ class CStartupStepTask : public CGameProcess {
 };
 
 // A message of the start-up in the message window, at message speed 7.
-void ShowStartupMessage(CGameProcess* process, int messageId);
+// `text1` fills the message's first text, when given.
+void ShowStartupMessage(CGameProcess* process, int messageId, const char* text1 = nullptr);
 
 // The shape most steps share: show the page in the first state, wait in
 // kAwaitAnswer, end in 0-2.

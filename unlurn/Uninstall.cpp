@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "platform/sys/Files.h"
 #include "platform/win/Window.h"
@@ -97,23 +99,73 @@ bool InsideRoot(const UninstallPlaces& places, const std::string& path, bool roo
   return true;
 }
 
-// The names of the files the install root holds among those the list names
-// (inside the root, not in a user folder), taken before anything is removed.
-// A font or an icon outside the root is the install's only when the root
-// holds a copy of it or the program it is named after: a list line alone,
-// naming a file the root does not hold, makes nothing of that name the
-// install's.
-using HeldNames = std::set<std::string>;
-HeldNames NamesHeldByTheRoot(const UninstallInfo& info, const UninstallPlaces& places) {
-  HeldNames held;
+// What the install root holds among the files the list names (inside the
+// root, not in a user folder), taken before anything is removed. An icon
+// outside the root is the install's only when it is named after a program
+// the root holds, and a font only when the root holds a copy of it with the
+// same bytes: a list line alone, or a file that merely shares a name, makes
+// nothing of the user's the install's. The fonts' copies are kept open, so
+// that they can still be compared once the root's files are gone.
+class HeldFiles {
+ public:
+  HeldFiles() = default;
+  HeldFiles(HeldFiles&& other) noexcept : names_(std::move(other.names_)), fonts_(std::move(other.fonts_)) {
+    other.fonts_.clear();
+  }
+  HeldFiles(const HeldFiles&) = delete;
+  HeldFiles& operator=(const HeldFiles&) = delete;
+  HeldFiles& operator=(HeldFiles&&) = delete;
+  ~HeldFiles() {
+    for (const auto& [name, fds] : fonts_)
+      for (int fd : fds) ::close(fd);
+  }
+  void Add(const std::string& name, int fd, bool font) {
+    names_.insert(name);
+    if (font)
+      fonts_[name].push_back(fd);
+    else
+      ::close(fd);
+  }
+  bool Holds(const std::string& name) const { return names_.count(name) != 0; }
+  // Whether a copy of `name` in the root has the bytes of the open `fd`.
+  bool HoldsCopyOf(const std::string& name, int fd) const {
+    const auto it = fonts_.find(name);
+    if (it == fonts_.end()) return false;
+    for (int copy : it->second)
+      if (SameBytes(copy, fd)) return true;
+    return false;
+  }
+
+ private:
+  static bool SameBytes(int a, int b) {
+    struct stat sa{}, sb{};
+    if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size != sb.st_size) return false;
+    char bufA[65536], bufB[65536];
+    for (off_t at = 0;;) {
+      const ssize_t n = ::pread(a, bufA, sizeof bufA, at);
+      if (n < 0) return false;
+      if (n == 0) return at == sa.st_size && ::pread(b, bufB, 1, at) == 0;
+      for (ssize_t got = 0; got < n;) {
+        const ssize_t m = ::pread(b, bufB + got, static_cast<std::size_t>(n - got), at + got);
+        if (m <= 0) return false;
+        got += m;
+      }
+      if (std::memcmp(bufA, bufB, static_cast<std::size_t>(n)) != 0) return false;
+      at += n;
+    }
+  }
+  std::set<std::string> names_;
+  std::map<std::string, std::vector<int>> fonts_;
+};
+
+HeldFiles FilesHeldByTheRoot(const UninstallInfo& info, const UninstallPlaces& places) {
+  HeldFiles held;
+  const std::set<std::string> fonts(info.fontFiles.begin(), info.fontFiles.end());
   const SafeFolder root(places.installRoot);
   std::vector<std::string> parts;
   for (const std::string& file : info.files) {
     if (!PathBelow(places.installRoot, file, parts) || parts.empty() || UnderProtected(places, file)) continue;
-    if (const int fd = root.OpenFile(parts); fd >= 0) {
-      ::close(fd);
-      held.insert(parts.back());
-    }
+    if (const int fd = root.OpenFile(parts); fd >= 0) held.Add(parts.back(), fd, fonts.count(parts.back()) != 0);
   }
   return held;
 }
@@ -277,7 +329,10 @@ void DeleteRegistryEntries(const UninstallInfo& info, UnlurnUi& ui) {
 
 // ---------------------------------------------------------------- files
 
-int RemoveFont(const UninstallPlaces& places, const std::string& file, UnlurnUi& ui) {
+namespace {
+// 1 when the font was removed, left by the user's choice or not the
+// install's; 0 when stopped.
+int RemoveFont(const UninstallPlaces& places, const std::string& file, const HeldFiles& held, UnlurnUi& ui) {
   if (places.fontsFolder.empty()) return 1;
   if (!IsSingleName(file)) {
     TellOutside(ui, file);
@@ -285,7 +340,18 @@ int RemoveFont(const UninstallPlaces& places, const std::string& file, UnlurnUi&
   }
   const SafeFolder fonts(places.fontsFolder);
   const std::vector<std::string> parts{file};
+  // A font that is not there is passed over without a word.
   if (!fonts.HasFile(parts)) return 1;
+  // Only a copy of the install's own: a link (whatever it names), a FIFO, a
+  // font that cannot be read or that holds other bytes is named and left,
+  // as a menu entry is.
+  const int fd = fonts.OpenFile(parts);
+  const bool ours = fd >= 0 && held.HoldsCopyOf(file, fd);
+  if (fd >= 0) ::close(fd);
+  if (!ours) {
+    TellOutside(ui, file);
+    return 1;
+  }
   const std::string path = places.fontsFolder + "/" + file;
   if (ui.Box(Format(texts::kFontInUse, path.c_str()), Big5(texts::kCaption), MB_YESNO | MB_ICONQUESTION) == IDNO)
     return 1;
@@ -296,9 +362,10 @@ int RemoveFont(const UninstallPlaces& places, const std::string& file, UnlurnUi&
   if (DeleteFileRetry(fonts, parts, ui) == IDABORT) return 0;
   return 1;
 }
+}  // namespace
 
 namespace {
-void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, const HeldNames& held,
+void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, const HeldFiles& held,
                                UnlurnUi& ui) {
   const SafeFolder root(places.installRoot);
   std::vector<std::string> parts;
@@ -342,17 +409,11 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
     for (const std::string& path : shared) text += path + "\n";
     Tell(ui, text, MB_ICONINFORMATION);
   }
-  for (const std::string& file : info.fontFiles) {
-    // Only a font the install brought: another program's of the same name stays.
-    if (IsSingleName(file) && !held.count(file))
-      TellOutside(ui, file);
-    else
-      RemoveFont(places, file, ui);
-  }
+  for (const std::string& file : info.fontFiles) RemoveFont(places, file, held, ui);
 }
 
 
-void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, const HeldNames& held, UnlurnUi& ui) {
+void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, const HeldFiles& held, UnlurnUi& ui) {
   if (places.iconsFolder.empty()) return;
   const SafeFolder icons(places.iconsFolder);
   std::vector<std::string> parts;
@@ -363,8 +424,18 @@ void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, const
     const std::string base = icon.substr(icon.rfind('/') + 1);
     const std::size_t dot = base.rfind('.');
     const std::string stem = dot == std::string::npos ? std::string() : base.substr(0, dot);
-    if (icon.empty() || icon[0] == '/' || !PathBelow(places.iconsFolder, path, parts) || parts.empty() ||
-        stem.empty() || !held.count(stem)) {
+    if (icon.empty() || icon[0] == '/' || !PathBelow(places.iconsFolder, path, parts) || parts.empty()) {
+      TellOutside(ui, icon);
+      continue;
+    }
+    // An icon that is not there is passed over without a word; one not
+    // named after a program of the install, or that is a link (whatever it
+    // names), a FIFO or cannot be read, is named and left, as a menu entry is.
+    if (!icons.HasFile(parts)) {
+      if (icons.Blocked(parts)) TellOutside(ui, icon);
+      continue;
+    }
+    if (stem.empty() || !held.Holds(stem) || !icons.OpensForReading(parts)) {
       TellOutside(ui, icon);
       continue;
     }
@@ -378,11 +449,11 @@ void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, const
 }  // namespace
 
 void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
-  DeleteFilesAndDirectories(info, places, NamesHeldByTheRoot(info, places), ui);
+  DeleteFilesAndDirectories(info, places, FilesHeldByTheRoot(info, places), ui);
 }
 
 void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
-  RemoveIcons(info, places, NamesHeldByTheRoot(info, places), ui);
+  RemoveIcons(info, places, FilesHeldByTheRoot(info, places), ui);
 }
 
 void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
@@ -421,7 +492,7 @@ void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, U
 void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
   // Which fonts and icons are the install's is known only while its files
   // are still there.
-  const HeldNames held = NamesHeldByTheRoot(info, places);
+  const HeldFiles held = FilesHeldByTheRoot(info, places);
   DeleteRegistryEntries(info, ui);
   DeleteFilesAndDirectories(info, places, held, ui);
   RemoveMenuItems(info, places, ui);

@@ -43,8 +43,6 @@ int DeleteRegKeyTree(HKEY root, const std::string& key);
 // True when the key cannot be opened or has no subkey.
 bool IsRegKeyEmpty(HKEY root, const std::string& key);
 void DeleteAppRegKey(HKEY root, const std::string& baseKey, const std::string& appKey);
-// 1 when the font was removed or left by the user's choice, 0 when stopped.
-int RemoveFont(const UninstallPlaces& places, const std::string& file, UnlurnUi& ui);
 
 // The most shared libraries one report lists.
 constexpr std::size_t kMaxSharedReport = 16;

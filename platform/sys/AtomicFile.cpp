@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <random>
+#include <string>
 
 #include "platform/PlatformServices.h"
 #include "platform/sys/Files.h"
@@ -124,7 +126,7 @@ bool IsPlatformFileName(const std::string& name) {
   const std::string registry = kRegistryFileName;
   return IsTemporaryName(name) || WildcardMatch(std::string("*") + kLockFileSuffix, name) ||
          WildcardMatch(registry, name) || WildcardMatch(registry + kRegistrySetAsideInfix + "*", name) ||
-         WildcardMatch(kWriteProbeName, name);
+         WildcardMatch(kWriteProbeName, name) || WildcardMatch(kWriteProbeSpareNames, name);
 }
 
 CWriteFaults& NoWriteFaults() {
@@ -411,7 +413,19 @@ bool CheckFolderWritable(const std::string& folder, WriteFailure* failure, std::
   // no room for a save, and a full disk is better told at start than at the
   // first save. The probe is never renamed, so nothing of it stays.
   static const std::uint8_t block[4096] = {};
-  bool ok = probe.Open(dirPath + kWriteProbeName) && probe.Write(block, sizeof block);
+  // Under a name nothing stands at: a folder or a link the player made
+  // under a fixed probe name would be refused as a target, and the whole
+  // folder taken for one that cannot be written.
+  std::string name = kWriteProbeName;
+  std::random_device random;
+  for (int tries = 0; tries < 64; ++tries) {
+    struct stat st{};
+    if (::lstat((dirPath + name).c_str(), &st) != 0 && errno == ENOENT) break;
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    name = std::string(kWriteProbeName) + "-";
+    for (int i = 0; i < 8; ++i) name += kChars[random() % (sizeof kChars - 1)];
+  }
+  bool ok = probe.Open(dirPath + name) && probe.Write(block, sizeof block);
   if (ok && ::fsync(probe.Descriptor()) != 0) {
     probe.SetFailed(errno);
     ok = false;

@@ -149,6 +149,8 @@ inline constexpr const char* kRegistryFileName = "registry.ini";
 inline constexpr const char* kRegistrySetAsideInfix = ".damaged-";
 inline constexpr const char* kLockFileSuffix = ".lock";
 inline constexpr const char* kWriteProbeName = "write-check";
+// The probe's name when something else stands at its own.
+inline constexpr const char* kWriteProbeSpareNames = "write-check-????????";
 // A writer's temporary file ("NAME.tmpXXXXXX", ".NAME.tmp-XXXXXX"): swept at
 // start, and by the next writer of NAME.
 bool IsTemporaryName(const std::string& name);

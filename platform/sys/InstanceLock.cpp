@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,11 +22,6 @@
 namespace tavo::sys {
 
 namespace {
-std::map<std::string, int>& Held() {
-  static std::map<std::string, int> held;
-  return held;
-}
-
 std::atomic<bool> raiseRequested{false};
 
 void OnRaiseSignal(int) {
@@ -64,22 +61,32 @@ int OpenLockFile(const std::string& path, int flags, std::string& refused) {
 }
 
 // The folder of this login session: the runtime folder, else a private
-// folder of the user's in the temporary folder, made when `make`. Empty when
-// it cannot be used, `why` then saying why (nothing when it is merely not
-// there). A game and an uninstaller of one session see the same folder.
-std::string SessionFolder(bool make, std::string& why) {
+// folder of the user's in the temporary folder, made when it is missing and
+// `make`. A game and an uninstaller of one session see the same folder.
+// Empty when it cannot be used, `why` then naming the place and the reason;
+// `made` tells whether this call made it.
+std::string SessionFolder(bool make, std::string& why, bool* made = nullptr) {
+  if (made) *made = false;
   const char* run = std::getenv("XDG_RUNTIME_DIR");
   const char* tmp = std::getenv("TMPDIR");
   const bool runtime = run && *run == '/';
   std::string folder = runtime ? std::string(run)
                                : std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/lurn-" + std::to_string(::getuid());
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (make && !runtime) ::mkdir(folder.c_str(), 0700);
+  // The runtime folder is the system's to make; the private one is ours.
+  if (!runtime && make) {
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+      if (made) *made = true;
+    } else if (errno != EEXIST) {
+      why = folder + ": " + std::strerror(errno);
+      return "";
+    }
+  }
   // The runtime folder is the system's and may be reached through a link;
   // the temporary folder is everyone's, so a link there is anyone's.
   struct stat st{};
   if ((runtime ? ::stat(folder.c_str(), &st) : ::lstat(folder.c_str(), &st)) != 0) {
-    why = errno == ENOENT ? "" : folder + ": " + std::strerror(errno);
+    why = folder + ": " + std::strerror(errno);
     return "";
   }
   if (!runtime && S_ISLNK(st.st_mode))
@@ -95,19 +102,38 @@ std::string SessionFolder(bool make, std::string& why) {
 
 std::string MarkerName(const std::string& className) { return SafeName(className) + ".running"; }
 
-std::map<std::string, int>& SessionHeld() {
-  static std::map<std::string, int> held;
+// The session's lock of one home: a game of this home holds it whatever
+// stands at its own lock's place, so that a second game of the home finds it
+// even when that lock cannot be used. Named after the home's real path.
+std::string HomeLockName(const std::string& className) {
+  std::string home = ConfigFolder();
+  char real[PATH_MAX];
+  if (::realpath(home.c_str(), real)) home = real;
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : home) h = (h ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return SafeName(className) + "-" + hex + ".lock";
+}
+
+// What one instance holds: its home's lock, the session's marker and the
+// session's lock of its home (-1 for what it could not take).
+struct Holding {
+  int home = -1, marker = -1, sessionHome = -1;
+};
+std::map<std::string, Holding>& Held() {
+  static std::map<std::string, Holding> held;
   return held;
 }
 
-// Said once for each lock and reason: a second window or a probe meets it
-// again. The program that meets it speaks: the game, or the uninstaller
-// looking for the game.
-void TellRefusedOnce(const std::string& path, const std::string& why) {
+// Said once for each lock and reason, by the game as it takes its locks
+// (a second window meets it again), with what stands for the one refused.
+void TellRefusedOnce(const std::string& path, const std::string& why, const std::string& instead = "") {
   static std::set<std::string> told;
-  if (why.empty() || !told.insert(path + "\n" + why).second) return;
-  std::fprintf(stderr, "%s: the instance lock %s is not used: %s\n", program_invocation_short_name, path.c_str(),
-               why.c_str());
+  if (why.empty() || !told.insert(path + "\n" + why + "\n" + instead).second) return;
+  std::fprintf(stderr, "%s: the instance lock %s is not used: %s%s\n", program_invocation_short_name, path.c_str(),
+               why.c_str(), instead.c_str());
 }
 
 // The game runs on without its session marker, but an uninstaller started
@@ -119,78 +145,38 @@ void TellUnmarked(const std::string& why) {
                "%s: the session marker is not kept (%s); an uninstaller started while this game runs cannot see it\n",
                program_invocation_short_name, why.c_str());
 }
-}  // namespace
 
-bool AcquireInstanceLock(const std::string& className) {
-  if (Held().count(className)) return true;
-  std::string path = LockPath(className);
-  CreateFolders(ConfigFolder());
-  std::string refused;
-  int fd = OpenLockFile(path, O_RDWR | O_CREAT, refused);
+// Takes the lock at `path` (exclusive or shared) and writes this process's
+// id into an exclusive one; -1 when it cannot, `refused` then saying why
+// ("" when another process holds it).
+int TakeLock(const std::string& path, bool exclusive, std::string& refused) {
+  const int fd = OpenLockFile(path, O_RDWR | O_CREAT, refused);
   if (fd < 0) {
-    TellRefusedOnce(path, refused);
-    return false;
+    if (refused.empty()) refused = "it cannot be made";
+    return -1;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+    refused = errno == EWOULDBLOCK ? "" : std::strerror(errno);
     ::close(fd);
-    return false;
+    return -1;
   }
-  std::string pid = std::to_string(::getpid()) + "\n";
-  if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
-    // The pid only serves the raise request; the lock itself still holds.
-  }
-  Held()[className] = fd;
-  // The session's marker, held shared by every instance of any home; the
-  // uninstaller looks for it. A failure leaves the game running unseen by
-  // the uninstaller's look-out, and is told.
-  std::string why;
-  if (const std::string folder = SessionFolder(true, why); !folder.empty()) {
-    const std::string marker = folder + MarkerName(className);
-    std::string markerRefused;
-    const int m = OpenLockFile(marker, O_RDWR | O_CREAT, markerRefused);
-    if (m >= 0 && ::flock(m, LOCK_SH | LOCK_NB) == 0) {
-      SessionHeld()[className] = m;
-    } else {
-      if (m >= 0) {
-        markerRefused = std::strerror(errno);
-        ::close(m);
-      }
-      why = marker + ": " + (markerRefused.empty() ? std::string("it cannot be made") : markerRefused);
+  if (exclusive) {
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+      // The pid only serves the raise request; the lock itself still holds.
     }
-  } else if (why.empty()) {
-    why = "no folder of this session";
   }
-  TellUnmarked(why);
-  SignalWakeFd();
-  struct sigaction sa {};
-  sa.sa_handler = OnRaiseSignal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  ::sigaction(SIGUSR1, &sa, nullptr);
-  return true;
+  return fd;
 }
 
-void ReleaseInstanceLock(const std::string& className) {
-  auto it = Held().find(className);
-  if (it == Held().end()) return;
-  ::flock(it->second, LOCK_UN);
-  ::close(it->second);
-  Held().erase(it);
-  if (auto m = SessionHeld().find(className); m != SessionHeld().end()) {
-    ::close(m->second);
-    SessionHeld().erase(m);
-  }
-}
-
-int ProbeInstanceLock(const std::string& className) {
-  if (Held().count(className)) return 0;
-  const std::string path = LockPath(className);
+// The process id of the holder of the exclusive lock at `path`: 0 when
+// none holds it (or it cannot be looked at: a game that takes its locks
+// says then what it could not take), -1 when one does but its id cannot be
+// read.
+int HolderOf(const std::string& path) {
   std::string refused;
-  int fd = OpenLockFile(path, O_RDONLY, refused);
-  if (fd < 0) {
-    TellRefusedOnce(path, refused);
-    return 0;
-  }
+  const int fd = OpenLockFile(path, O_RDONLY, refused);
+  if (fd < 0) return 0;
   int holder = 0;
   if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
     char buf[32] = {};
@@ -203,18 +189,79 @@ int ProbeInstanceLock(const std::string& className) {
   ::close(fd);
   return holder;
 }
+}  // namespace
+
+bool AcquireInstanceLock(const std::string& className) {
+  if (Held().count(className)) return true;
+  // A second game's raise request may come as soon as any lock is taken,
+  // and a process without the handler would end by it.
+  SignalWakeFd();
+  struct sigaction sa {};
+  sa.sa_handler = OnRaiseSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGUSR1, &sa, nullptr);
+
+  Holding held;
+  // The session's places first, whatever becomes of the home's own lock:
+  // the uninstaller looks for the marker, a second game of this home for
+  // the home's lock here. Nothing is said before they are taken.
+  std::string unmarked, sessionHomeRefused, sessionHomePath;
+  if (const std::string folder = SessionFolder(true, unmarked); !folder.empty()) {
+    const std::string marker = folder + MarkerName(className);
+    std::string refused;
+    held.marker = TakeLock(marker, false, refused);
+    if (held.marker < 0) unmarked = marker + ": " + (refused.empty() ? std::strerror(EWOULDBLOCK) : refused);
+    sessionHomePath = folder + HomeLockName(className);
+    held.sessionHome = TakeLock(sessionHomePath, true, sessionHomeRefused);
+  }
+  const std::string path = LockPath(className);
+  CreateFolders(ConfigFolder());
+  std::string homeRefused;
+  held.home = TakeLock(path, true, homeRefused);
+  const bool any = held.home >= 0 || held.marker >= 0 || held.sessionHome >= 0;
+  if (any) Held()[className] = held;
+  if (held.home < 0)
+    TellRefusedOnce(path, homeRefused,
+                    held.sessionHome >= 0 ? "; a second game of this home finds this one by " + sessionHomePath
+                                          : std::string("; a second game of this home cannot find this one"));
+  if (held.sessionHome < 0 && !sessionHomePath.empty()) TellRefusedOnce(sessionHomePath, sessionHomeRefused);
+  TellUnmarked(unmarked);
+  return any;
+}
+
+void ReleaseInstanceLock(const std::string& className) {
+  auto it = Held().find(className);
+  if (it == Held().end()) return;
+  for (int fd : {it->second.home, it->second.sessionHome, it->second.marker})
+    if (fd >= 0) ::close(fd);  // closing the last descriptor releases its lock
+  Held().erase(it);
+}
+
+int ProbeInstanceLock(const std::string& className) {
+  if (Held().count(className)) return 0;
+  // The home's own lock, else the session's lock of this home (which a game
+  // holds also when its own lock cannot be used).
+  if (const int holder = HolderOf(LockPath(className)); holder != 0) return holder;
+  std::string why;
+  const std::string folder = SessionFolder(false, why);
+  return folder.empty() ? 0 : HolderOf(folder + HomeLockName(className));
+}
 
 SessionLookout LookForInstanceInSession(const std::string& className, std::string& why) {
   why.clear();
-  if (SessionHeld().count(className)) return SessionLookout::Runs;
-  const std::string folder = SessionFolder(false, why);
-  // No folder yet: no game of this session has made its marker.
-  if (folder.empty()) return why.empty() ? SessionLookout::NoneRuns : SessionLookout::CannotTell;
+  if (auto it = Held().find(className); it != Held().end() && it->second.marker >= 0) return SessionLookout::Runs;
+  // Made here when it is missing, as a game would have made it: a folder
+  // that cannot be made is one no game could have marked.
+  bool made = false;
+  const std::string folder = SessionFolder(true, why, &made);
+  if (folder.empty()) return SessionLookout::CannotTell;
   const std::string marker = folder + MarkerName(className);
   std::string refused;
   const int fd = OpenLockFile(marker, O_RDONLY, refused);
   if (fd < 0) {
     if (refused.empty()) {
+      if (made) ::rmdir(folder.c_str());
       // Not there: unless a game could not have made it here.
       if (::access(folder.c_str(), W_OK | X_OK) == 0) return SessionLookout::NoneRuns;
       refused = std::strerror(errno);

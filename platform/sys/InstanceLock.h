@@ -1,11 +1,15 @@
 #pragma once
-// One running game per user: the first top-level window of an application
-// class takes a lock file named after the class in the configuration folder;
-// another process that holds no such window sees the lock and treats the
-// holder as the running instance (FindWindow), and can ask it to come forward.
+// One running game per home: the first top-level window of an application
+// class takes a lock file named after the class in the configuration folder,
+// and a lock of that home in the session's folder, which it holds also when
+// something else stands at its own lock's place; another process that holds
+// no such window sees either lock and treats the holder as the running
+// instance (FindWindow), and can ask it to come forward.
 #include <string>
 
 namespace tavo::sys {
+// True when anything was taken (the home's lock, the session's marker or
+// the session's lock of the home); what was not is told on standard error.
 bool AcquireInstanceLock(const std::string& className);
 void ReleaseInstanceLock(const std::string& className);
 // The process id of another process holding the lock, 0 when none does.
@@ -14,8 +18,10 @@ int ProbeInstanceLock(const std::string& className);
 // folder holds its instance lock (a game started with its own TAVO_HOME):
 // each instance also holds a shared lock on a marker in the session's
 // runtime folder. CannotTell when something else stands where the marker or
-// its folder should be (a link, a FIFO, a folder, another user's folder):
-// a game may then run unseen, and `why` names the place and the reason.
+// its folder should be (a link, a FIFO, a folder, another user's folder),
+// when the folder cannot be made or read, or when the marker cannot be
+// looked at: a game may then run unseen, and `why` names the place and the
+// reason.
 enum class SessionLookout { NoneRuns, Runs, CannotTell };
 SessionLookout LookForInstanceInSession(const std::string& className, std::string& why);
 // Asks the holder to restore and raise its window.

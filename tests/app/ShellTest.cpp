@@ -499,4 +499,20 @@ TEST_F(ShellTest, AnUnwritableUserFolderIsToldOnceAtStartUpAndTheGameStillStarts
   EXPECT_EQ(Exit(), 0);
 }
 
+// What the player keeps in the user folder under the name the start's
+// write check would take (here a folder) is not the folder's fault: the
+// game starts without the word that the folder cannot be written, and
+// leaves it as it is.
+TEST_F(ShellTest, AnEntryNamedLikeTheWriteCheckIsNotTakenForAnUnwritableFolder) {
+  const std::string probe = tavo::sys::UserFolder() + "write-check";
+  std::filesystem::create_directories(probe + "/inside");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(Start({"/MW"}));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(backend_->LastMessageBoxText(), "遊戲的使用者資料夾無法寫入，將無法儲存進度。\n磁碟或資料夾是唯讀的，無法寫入。");
+  EXPECT_EQ(said.find("the user folder cannot be written"), std::string::npos) << said;
+  EXPECT_EQ(Exit(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(probe + "/inside"));
+}
+
 }  // namespace

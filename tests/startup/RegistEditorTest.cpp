@@ -494,10 +494,14 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
     std::function<void(const std::string& path)> make;
     int toldAtRead, toldAtWrite;  // the message shown when the list opens / is confirmed, or 0
     std::function<bool()> holds;
+    // Then what became of the player's copy, and the path the message names.
+    int keptNote = 0;
+    std::string keptPath = {};
   };
   const Case cases[] = {
       {"a file over a megabyte", exchange::kNIData, [&](const std::string& p) { tavo::sys::WriteFileAtomic(p, huge); },
-       4095, 0, [&] { return kept(exchange::kNIData, huge); }},
+       4095, 0, [&] { return kept(exchange::kNIData, huge); }, exchange::kKeptAsideMessage,
+       home + exchange::kNIData + ".bad"},
       {"a file a byte short, with no room to write", exchange::kNBText,
        [&](const std::string& p) {
          tavo::sys::WriteFileAtomic(p, shortText);
@@ -505,7 +509,8 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
          const rlimit small{4096, limit.rlim_max};
          ::setrlimit(RLIMIT_FSIZE, &small);
        },
-       4093, 4094, [&] { return kept(exchange::kNBText, shortText); }},
+       4093, 4094, [&] { return kept(exchange::kNBText, shortText); }, exchange::kKeptAsideMessage,
+       home + exchange::kNBText + ".bad"},
       {"a file without the right to read it", exchange::kNIData,
        [&](const std::string& p) {
          tavo::sys::WriteFileAtomic(p, sample.at(exchange::kNIData));
@@ -522,11 +527,14 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
        [&] {
          Bytes got;
          return tavo::sys::ReadWholeFile(home + exchange::kNIData, got) && got == sample.at(exchange::kNIData);
-       }},
+       },
+       exchange::kLeftAsItIsMessage, home + exchange::kNIData},
       {"a folder", exchange::kNIText, [](const std::string& p) { std::filesystem::create_directory(p); }, 4097, 4098,
-       [&] { return std::filesystem::is_directory(home + exchange::kNIText); }},
+       [&] { return std::filesystem::is_directory(home + exchange::kNIText); }, exchange::kLeftAsItIsMessage,
+       home + exchange::kNIText},
       {"a pipe", exchange::kNBText, [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, 4093, 4094,
-       [&] { return std::filesystem::is_fifo(home + exchange::kNBText); }},
+       [&] { return std::filesystem::is_fifo(home + exchange::kNBText); }, exchange::kLeftAsItIsMessage,
+       home + exchange::kNBText},
       {"a link to the shipped copy", exchange::kNBData,
        [&](const std::string& p) { std::filesystem::create_symlink(data / exchange::kNBData, p); }, 0, 4091,
        [&] {
@@ -535,6 +543,13 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
                 tavo::sys::ReadWholeFile((data / exchange::kNBData).string(), shipped) &&
                 shipped == sample.at(exchange::kNBData);
        }},
+      // A link that leads nowhere holds nothing of the player's: it is told
+      // and left, and the shipped officers are read (one of them is then
+      // deleted and the change confirmed).
+      {"a link to a file that does not exist", exchange::kNBData,
+       [&](const std::string& p) { std::filesystem::create_symlink(root_ + "/never-made.gd", p); }, 0, 4091,
+       [&] { return std::filesystem::is_symlink(home + exchange::kNBData) && !std::filesystem::exists(root_ + "/never-made.gd"); },
+       exchange::kDanglingLinkMessage, home + exchange::kNBData},
   };
   ASSERT_TRUE(ToTitleMenu());
   for (const Case& c : cases) {
@@ -565,6 +580,10 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
     }
     if (c.toldAtWrite) {
       EXPECT_TRUE(has(shown, c.toldAtWrite)) << said;
+    }
+    if (c.keptNote) {
+      const std::string note = GetMessageTextS(c.keptPath.c_str(), c.keptNote, 0);
+      EXPECT_NE(std::find(toldAtRead.begin(), toldAtRead.end(), note), toldAtRead.end()) << note << "\n" << said;
     }
     EXPECT_NE(said.find(home + c.file), std::string::npos) << said;
   }

@@ -3,8 +3,10 @@
 // and everything else stays byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,6 +29,8 @@
 #include "platform/sys/Registry.h"
 #include "platform/win/Window.h"
 #include "tests/support/PlatformTwins.h"
+#include "tests/support/SharedKits.h"
+#include "tests/support/TestServices.h"
 #include "tests/unlurn/UnlurnTestSupport.h"
 #include "unlurn/Uninstall.h"
 #include "unlurn/Unlurn.h"
@@ -128,18 +132,27 @@ class Sandbox : public ::testing::Test {
     CopyProgram(RMLURN_PROGRAM, root_ + "/rmLurn.bin");
   }
 
+  // The variables a program of this sandbox starts with: this process's,
+  // but the sandbox's own in place of its places and of the game's.
+  std::vector<std::string> Environment() const {
+    static const std::set<std::string> kSandboxKeys = {"HOME",   "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
+                                                       "TMPDIR", "TAVO_HOME",     "TAVO_DATA",       "TAVO_BACKEND"};
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) {
+      const std::string kv = *e;
+      const std::string key = kv.substr(0, kv.find('='));
+      if (!env_.count(key) && !kSandboxKeys.count(key)) envText.push_back(kv);
+    }
+    for (const auto& [k, v] : env_) envText.push_back(k + "=" + v);
+    return envText;
+  }
+
   // Runs the installed unlurn with `args`; what it says on standard error
   // (its boxes, headless), once it and the second stage it started are done.
   // With a file-size limit (bytes) as `ulimit -f` sets one.
   std::string RunProgram(const std::vector<std::string>& args, int* status = nullptr,
                          rlim_t fileSizeLimit = RLIM_INFINITY) {
-    std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e) {
-      const std::string kv = *e;
-      const std::string key = kv.substr(0, kv.find('='));
-      if (!env_.count(key) && key != "TAVO_HOME" && key != "TAVO_DATA") envText.push_back(kv);
-    }
-    for (const auto& [k, v] : env_) envText.push_back(k + "=" + v);
+    std::vector<std::string> envText = Environment();
     std::vector<char*> envp;
     for (std::string& s : envText) envp.push_back(s.data());
     envp.push_back(nullptr);
@@ -511,6 +524,83 @@ TEST_F(Sandbox, AListLineAloneMakesNoFontOrIconOfTheUsersTheInstalls) {
   EXPECT_EQ(Count(said, "可以刪除嗎"), 0) << said;
 }
 
+// A font outside the root goes only when the root holds a copy with its
+// very bytes (compared after the root's own files are gone), an icon only
+// when it is named after a program of the root. What is not there is
+// passed over without a word; a link in their place, whatever it names, is
+// named and left, as a menu entry is.
+TEST_F(Sandbox, FontsGoOnlyAsCopiesOfTheRootsAndLinksInTheirPlaceStay) {
+  InstallPrograms();
+  const std::string R = root_, fonts = share_ + "/fonts", icons = share_ + "/icons/hicolor/48x48/apps";
+  const std::string elsewhere = top_ + "/elsewhere";
+  Put(elsewhere + "/linked.ttf", "the install's font");
+  Put(elsewhere + "/linked.png", "an icon elsewhere");
+  Put(R + "/tavo", "game program");
+  struct Case {
+    const char* what;
+    std::string line;  // FONT=... or ICON=...
+    std::function<void()> make;
+    std::string place;  // what the player has, or would have
+    bool stays, named;
+  };
+  const Case cases[] = {
+      {"a font whose root copy holds other bytes", "FONT=other.ttf,Other",
+       [&] { Put(R + "/sub/other.ttf", "the install's font"), Put(fonts + "/other.ttf", "the player's font"); },
+       fonts + "/other.ttf", true, true},
+      {"a font whose root copy holds the same bytes", "FONT=same.ttf,Same",
+       [&] { Put(R + "/fonts/same.ttf", "the install's font"), Put(fonts + "/same.ttf", "the install's font"); },
+       fonts + "/same.ttf", false, false},
+      {"a font that is nowhere", "FONT=gone.ttf,Gone", [] {}, fonts + "/gone.ttf", false, false},
+      {"a font the player does not have", "FONT=unplaced.ttf,Unplaced", [&] { Put(R + "/unplaced.ttf", "x"); },
+       fonts + "/unplaced.ttf", false, false},
+      {"a font that is a link to a copy elsewhere", "FONT=linked.ttf,Linked",
+       [&] {
+         Put(R + "/linked.ttf", "the install's font");
+         fs::create_symlink(elsewhere + "/linked.ttf", fonts + "/linked.ttf");
+       },
+       fonts + "/linked.ttf", true, true},
+      {"a font that is a dangling link", "FONT=dangling.ttf,Dangling",
+       [&] {
+         Put(R + "/dangling.ttf", "x");
+         fs::create_symlink(top_ + "/never-made.ttf", fonts + "/dangling.ttf");
+       },
+       fonts + "/dangling.ttf", true, true},
+      {"an icon of a program of the root", "ICON=hicolor/48x48/apps/tavo.png",
+       [&] { Put(icons + "/tavo.png", "the game's icon"); }, icons + "/tavo.png", false, false},
+      {"an icon of a program of the root that is a link", "ICON=hicolor/48x48/apps/linked.png",
+       [&] {
+         Put(R + "/linked", "a program");
+         fs::create_symlink(elsewhere + "/linked.png", icons + "/linked.png");
+       },
+       icons + "/linked.png", true, true},
+      {"an icon that is nowhere", "ICON=hicolor/48x48/apps/absent.png", [] {}, icons + "/absent.png", false, false},
+  };
+  std::string info = "TITLE=Tavo\n", files = "[Files]\n" + R + "/tavo\n" + R + "/linked\n";
+  for (const Case& c : cases) {
+    c.make();
+    info += c.line + "\n";
+  }
+  for (const char* f : {"/sub/other.ttf", "/fonts/same.ttf", "/unplaced.ttf", "/linked.ttf", "/dangling.ttf"})
+    files += R + f + "\n";
+  Put(R + "/unlurn.inf", info + files);
+  const std::string said = RunProgram({R + "/unlurn.inf"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(fs::exists(fs::symlink_status(c.place)), c.stays) << said;
+    const std::string name = c.line.substr(c.line.find('=') + 1, c.line.find(',') - c.line.find('=') - 1);
+    EXPECT_EQ(Count(said, "「" + name + "」不在安裝目錄內，未刪除。"), c.named ? 1 : 0) << said;
+  }
+  // Asked once, for the one copy of the install's.
+  EXPECT_EQ(Count(said, "可以刪除嗎"), 1) << said;
+  EXPECT_NE(said.find("可以刪除嗎？\n\n" + fonts + "/same.ttf\n"), std::string::npos) << said;
+  EXPECT_EQ(ReadAll(fonts + "/other.ttf"), "the player's font");
+  EXPECT_EQ(ReadAll(elsewhere + "/linked.ttf"), "the install's font");
+  EXPECT_EQ(ReadAll(elsewhere + "/linked.png"), "an icon elsewhere");
+  // The root's own files went first, all the same.
+  EXPECT_FALSE(fs::exists(R + "/fonts/same.ttf"));
+  EXPECT_FALSE(fs::exists(R + "/sub/other.ttf"));
+}
+
 // A line far longer than any path is one refusal, not a box for each piece
 // of it; and no piece of it is taken for a file to remove.
 TEST_F(Sandbox, AnOverlongListLineIsRefusedOnce) {
@@ -528,79 +618,250 @@ TEST_F(Sandbox, AnOverlongListLineIsRefusedOnce) {
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
 }
 
-// Where something else stands in place of the game's session marker or of
-// its folder, a game may run unseen: the game says so when it starts, and
-// the uninstaller names the place and removes nothing, as for its own lock.
-TEST_F(Sandbox, AnUntrustworthyLookOutForTheGameStopsTheRun) {
+// The game program as a player starts it, beside the uninstaller: a window
+// of its own, on SDL's dummy display so that it waits for the player as a
+// shown window does (a headless game ends as soon as its title waits for
+// input), started in this sandbox's session with these variables changed
+// ("" removes one). It is waited for until it says `awaited` on standard
+// error, and ended by its id when the object goes.
+class GameBeside {
+ public:
+  GameBeside(std::vector<std::string> envText, const std::string& awaited) {
+    envText.push_back("SDL_VIDEODRIVER=dummy");
+    envText.push_back("SDL_AUDIODRIVER=dummy");
+    pid_ = Spawn(envText, pipe_);
+    const auto heard = [&] {
+      const std::size_t at = said_.find(awaited);
+      return at != std::string::npos && said_.find('\n', at) != std::string::npos;
+    };
+    for (char buf[4096]; pid_ > 0 && !heard();) {
+      const ssize_t n = ::read(pipe_, buf, sizeof buf);
+      if (n <= 0) break;  // it ended without saying it
+      said_.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  ~GameBeside() {
+    if (pid_ > 0) ::kill(pid_, SIGTERM);
+    for (char buf[4096]; pipe_ >= 0 && ::read(pipe_, buf, sizeof buf) > 0;) {
+    }
+    if (pipe_ >= 0) ::close(pipe_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  GameBeside(const GameBeside&) = delete;
+  GameBeside& operator=(const GameBeside&) = delete;
+  const std::string& Said() const { return said_; }
+
+  // Starts the game with `envText`, its standard error into `readEnd`. It
+  // ends with this program, however this one ends: a game waiting for a
+  // player would otherwise wait on after it.
+  static pid_t Spawn(const std::vector<std::string>& envText, int& readEnd) {
+    std::vector<std::string> envCopy = envText;
+    std::vector<char*> envp;
+    for (std::string& e : envCopy) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = TAVO_PROGRAM, arg = "/MW";
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    int fds[2];
+    readEnd = -1;
+    if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent) ::_exit(127);
+      const int devNull = ::open("/dev/null", O_WRONLY);
+      if (devNull < 0 || ::dup2(devNull, 1) < 0 || ::dup2(fds[1], 2) < 0) ::_exit(127);
+      ::execve(program.c_str(), argv, envp.data());
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    readEnd = fds[0];
+    return pid;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int pipe_ = -1;
+  std::string said_;
+};
+
+// The start-up data set the test programs share, drawn by a process of its
+// own: drawing needs the game's services, which this program (the
+// uninstaller's, below them) does not place. Its folder, or "" when it
+// could not be made.
+TEST(SandboxKit, DISABLED_DrawTheStartupKit) {
+  UseHeadlessServices();
+  std::filesystem::path folder;
+  const std::string why = tavo::test::SharedStartupKit(&folder);
+  std::fprintf(stderr, "%s\n", why.c_str());
+  std::exit(why.empty() ? 0 : 1);
+}
+
+std::string StartupKit() {
+  std::string self = fs::read_symlink("/proc/self/exe");
+  std::string filter = "--gtest_filter=SandboxKit.DISABLED_DrawTheStartupKit", also = "--gtest_also_run_disabled_tests";
+  char* argv[] = {self.data(), filter.data(), also.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ) != 0) return "";
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return WIFEXITED(st) && WEXITSTATUS(st) == 0 ? std::string(TAVO_TEST_BINARY_DIR) + "/sample-data" : "";
+}
+
+// A game runs in this session while the uninstaller starts from the menu.
+// Whatever stands at the game's own lock, the game keeps its session marker
+// and the uninstaller sees it (a second game of the home finds it too); and
+// wherever the uninstaller's look-out for that marker fails, the game may
+// run unseen: it names the place and removes nothing. The game says on
+// standard error, as its window comes, what it could not take.
+TEST_F(Sandbox, ARunningGameIsSeenOrTheRunStopsWhateverStandsInTheWay) {
   InstallWithOneFile();
-  ASSERT_TRUE(RegisterGamesClass());
+  const std::string data = StartupKit();
+  ASSERT_FALSE(data.empty());
   const std::string runtime = top_ + "/run";
-  // Without a runtime folder the session's folder is a private one in the
-  // temporary folder.
   const std::string own = top_ + "/tmp/lurn-" + std::to_string(::getuid());
   const std::string marker = std::string("/") + kGameWindowClass + ".running";
+  const std::string lock = home_ + "/.config/lurn/" + kGameWindowClass + ".lock";
   const std::string players = home_ + "/letter.txt";
   Put(players, "a letter");
-  struct Case {
+  const bool root = ::geteuid() == 0;
+  const std::string sysFolder = "/sys/lurn-" + std::to_string(::getuid());
+  struct Row {
     const char* what;
-    bool runtimeFolder;
     std::function<void()> make;
+    // Variables of the session for this row; "" removes one.
+    std::map<std::string, std::string> session;
+    // What the game says as its window comes: the place and the reason.
     std::string place, why;
+    // Whether the uninstaller still sees the game (else it cannot tell).
+    bool seen;
   };
-  std::vector<Case> cases = {
-      {"the private folder is a link", false, [&] { fs::create_symlink(runtime, own); }, own, "it is a symbolic link"},
-      {"the private folder is a file", false, [&] { Put(own, "x"); }, own, "it is not a folder"},
-      {"the marker is a link", true, [&] { fs::create_symlink(players, runtime + marker); }, runtime + marker,
-       "it is a symbolic link"},
-      {"the marker is a FIFO", true, [&] { ASSERT_EQ(::mkfifo((runtime + marker).c_str(), 0600), 0); },
-       runtime + marker, "it is not a regular file"},
-      {"the marker is a folder", true, [&] { fs::create_directories(runtime + marker + "/in"); }, runtime + marker,
-       "it is a folder"},
+  std::vector<Row> rows = {
+      // The game's own lock cannot be used: the session's places hold.
+      {"the lock is a link to a player's file", [&] { fs::create_symlink(players, lock); }, {}, lock,
+       "it is a symbolic link", true},
+      {"the lock is a dangling link", [&] { fs::create_symlink(top_ + "/never-made", lock); }, {}, lock,
+       "it is a symbolic link", true},
+      {"the lock is a folder", [&] { fs::create_directories(lock + "/in"); }, {}, lock, "it is a folder", true},
+      {"the lock is a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, {}, lock,
+       "it is not a regular file", true},
+      // (A settings folder that cannot be read is told in a box before the
+      // window comes, which no one here answers: this one is merely absent.)
+      {"the settings folder cannot be made", [] {}, {{"XDG_CONFIG_HOME", "/proc"}},
+       std::string("/proc/lurn/") + kGameWindowClass + ".lock", "it cannot be made", true},
+      // The session's folder cannot be made.
+      {"the temporary folder is missing", [] {}, {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", top_ + "/no-tmp"}},
+       top_ + "/no-tmp/lurn-" + std::to_string(::getuid()), std::strerror(ENOENT), false},
+      {"the temporary folder is a system folder", [] {}, {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", "/sys"}}, sysFolder,
+       "", false},
+      {"the runtime folder is missing", [] {}, {{"XDG_RUNTIME_DIR", top_ + "/no-run"}}, top_ + "/no-run",
+       std::strerror(ENOENT), false},
+      // Something else stands where the folder or the marker should be.
+      {"the private folder is a link", [&] { fs::create_symlink(runtime, own); }, {{"XDG_RUNTIME_DIR", ""}}, own,
+       "it is a symbolic link", false},
+      {"the private folder is a file", [&] { Put(own, "x"); }, {{"XDG_RUNTIME_DIR", ""}}, own, "it is not a folder",
+       false},
+      {"the marker is a link", [&] { fs::create_symlink(players, runtime + marker); }, {}, runtime + marker,
+       "it is a symbolic link", false},
+      {"the marker is a FIFO", [&] { ASSERT_EQ(::mkfifo((runtime + marker).c_str(), 0600), 0); }, {},
+       runtime + marker, "it is not a regular file", false},
+      {"the marker is a folder", [&] { fs::create_directories(runtime + marker + "/in"); }, {}, runtime + marker,
+       "it is a folder", false},
   };
-  // Another user's folder can be made only by the superuser.
-  if (::geteuid() == 0)
-    cases.push_back({"the private folder is another user's", false,
-                     [&] {
-                       fs::create_directories(own);
-                       ASSERT_EQ(::chown(own.c_str(), 4242, 4242), 0);
-                     },
-                     own, "it is another user's folder"});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.runtimeFolder) {
-      env_["XDG_RUNTIME_DIR"] = runtime;
-      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    } else {
-      env_.erase("XDG_RUNTIME_DIR");
-      ::unsetenv("XDG_RUNTIME_DIR");
+  // The superuser reads and writes whatever the modes say, and alone can
+  // give a folder to another user.
+  if (root) {
+    rows.push_back({"the private folder is another user's",
+                    [&] {
+                      fs::create_directories(own);
+                      ASSERT_EQ(::chown(own.c_str(), 4242, 4242), 0);
+                    },
+                    {{"XDG_RUNTIME_DIR", ""}}, own, "it is another user's folder", false});
+  } else {
+    // A home the game cannot write at all is told in a box before its
+    // window comes, which no one here can answer; the settings folder
+    // alone holds the lock.
+    rows.push_back({"the settings folder cannot be written",
+                    [&] {
+                      fs::create_directories(home_ + "/.config/lurn");
+                      ::chmod((home_ + "/.config/lurn").c_str(), 0555);
+                    },
+                    {}, lock, std::strerror(EACCES), true});
+    rows.push_back({"the runtime folder cannot be written", [&] { ::chmod(runtime.c_str(), 0500); }, {},
+                    runtime + marker, std::strerror(EACCES), false});
+    rows.push_back({"the runtime folder cannot be read", [&] { ::chmod(runtime.c_str(), 0); }, {}, runtime + marker,
+                    std::strerror(EACCES), false});
+  }
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto saved = env_;
+    for (const auto& [k, v] : row.session) {
+      if (v.empty())
+        env_.erase(k);
+      else
+        env_[k] = v;
     }
-    c.make();
-    // The game starts with a home of its own, where its lock lies, and says
-    // it runs unseen.
-    ::setenv("TAVO_HOME", (top_ + "/own home").c_str(), 1);
-    testing::internal::CaptureStderr();
-    HWND frame = CreateWindowEx(0, kGameWindowClass, "Tavo", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, nullptr,
-                                nullptr, nullptr, nullptr);
-    const std::string told = testing::internal::GetCapturedStderr();
-    ::unsetenv("TAVO_HOME");
-    ASSERT_NE(frame, nullptr);
-    EXPECT_NE(told.find("the session marker is not kept (" + c.place + ": " + c.why + ")"), std::string::npos) << told;
-    // The uninstaller, started meanwhile, names the place and removes nothing.
-    int status = -1;
-    const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_NE(said.find("[API 錯誤] FindWindow: " + c.place + ": " + c.why), std::string::npos) << said;
-    EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
-    EXPECT_EQ(said.find("tavo:"), std::string::npos) << said;
-    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
-    EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
-    DestroyWindow(frame);
+    fs::create_directories(home_ + "/.config/lurn");
+    row.make();
+    // The game, with the data set and a window of its own.
+    std::vector<std::string> gameEnv = Environment();
+    gameEnv.erase(std::remove(gameEnv.begin(), gameEnv.end(), "TAVO_BACKEND=null"), gameEnv.end());
+    gameEnv.push_back("TAVO_DATA=" + data);
+    // Where the look-out fails, the game has a home of its own: its lock
+    // there shows it to no uninstaller of the default home, and only the
+    // session's marker could.
+    if (!row.seen) gameEnv.push_back("TAVO_HOME=" + top_ + "/own home");
+    // Said as its window comes, once what it could take is taken; the line
+    // is waited for by its start alone, so that a game that says it
+    // otherwise fails the row rather than leaving it waiting.
+    const std::string gameSays = row.seen ? "the instance lock " + row.place + " is not used: "
+                                          : std::string("the session marker is not kept (");
+    const std::string gameLine =
+        row.seen ? gameSays + row.why + "; a second game of this home finds this one by " + runtime + "/"
+                 : gameSays + row.place + ": " + row.why;
+    {
+      GameBeside game(gameEnv, gameSays);
+      ASSERT_NE(game.Said().find(gameLine), std::string::npos) << game.Said();
+      // The uninstaller, started meanwhile, removes nothing.
+      int status = -1;
+      const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
+      EXPECT_EQ(status, 0);
+      if (row.seen)
+        EXPECT_NE(said.find("請結束應用程式後執行。"), std::string::npos) << said;
+      else
+        EXPECT_NE(said.find("[API 錯誤] FindWindow: " + row.place + ": " + row.why), std::string::npos) << said;
+      EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+      EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+      EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+      // A second game of the same home finds the first and leaves at once.
+      if (row.seen) {
+        std::vector<std::string> second = gameEnv;
+        second.push_back("TAVO_BACKEND=null");
+        int errFd = -1;
+        const pid_t pid = GameBeside::Spawn(second, errFd);
+        ASSERT_GT(pid, 0);
+        std::string told;
+        for (char buf[4096]; errFd >= 0;) {
+          const ssize_t n = ::read(errFd, buf, sizeof buf);
+          if (n <= 0) break;
+          told.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(errFd);
+        int st = -1;
+        ::waitpid(pid, &st, 0);
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << told;
+        EXPECT_EQ(told.find("waiting in"), std::string::npos) << told;
+      }
+    }
+    ::chmod(runtime.c_str(), 0700);
+    ::chmod((home_ + "/.config/lurn").c_str(), 0700);
     std::error_code ec;
-    fs::remove_all(c.runtimeFolder ? runtime + marker : own, ec);
+    for (const std::string& made : {own, runtime + marker, lock})
+      fs::remove_all(made, ec);
+    env_ = saved;
   }
   EXPECT_EQ(ReadAll(players), "a letter");
-  env_["XDG_RUNTIME_DIR"] = runtime;
-  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  EXPECT_FALSE(fs::exists(top_ + "/never-made"));
 }
 
 // ---------------------------------------------------------------- in-process runs
@@ -706,9 +967,10 @@ TEST_F(Flow, FontAnswersDecideItsRemoval) {
   fs::create_directories(share_ + "/fonts/folder.ttf");
   UninstallInfo info;
   info.fontFiles = {"a.ttf", "b.ttf", "missing.ttf", "folder.ttf"};
+  // The install's copies of the fonts, byte for byte.
   for (const std::string& font : info.fontFiles) {
     info.files.push_back(root_ + "/fonts/" + font);
-    Put(root_ + "/fonts/" + font, "the install's copy");
+    Put(root_ + "/fonts/" + font, font.substr(0, 1));
   }
   info.fontValues = {"A", "B", "M", "F"};
   ScriptedUi ui;
