@@ -306,10 +306,13 @@ TEST_F(NewGamePagesTest, DescriptionsBreakAsChineseTextIsSet) {
 // character before it down, and the rest of the text goes on filling that
 // line; the box draws the lines as they are set, breaking none again.
 TEST_F(NewGamePagesTest, ADescriptionGoesOnFillingTheLineAfterACharacterTakenDown) {
+  WriteBuiltIns();
   WriteScenario(101);
   CStartupScenarioDlg* page = ToScenarioPage();
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(ClickShaped(&page->GetRow(0), [&] { return page->GetSelectedIndex() == 0; }));
+  PageDown(page);
+  ASSERT_EQ(page->GetEntry(7).number, 101);
+  ASSERT_TRUE(ClickShaped(&page->GetRow(6), [&] { return page->GetSelectedIndex() == 7; }));
   CColorStatic& box = page->GetDescription();
   CString shown;
   box.GetWindowText(shown);
