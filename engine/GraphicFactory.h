@@ -41,7 +41,11 @@ CDIB* CreateNineGridImage(int width, int height, int frameId);
 constexpr COLORREF kNoShadow = CLR_INVALID;
 CMessageDIB* CreateMessageDIB(const char* text, DWORD style, COLORREF textColor, COLORREF background, CFont* font);
 // Width a multiple of 4 (else null); one line in a fixed box, shadowed in
-// the shadow colour unless it is kNoShadow.
+// the shadow colour unless it is kNoShadow. Callers sometimes call this
+// colour the background: it is the message picture's background colour,
+// which the shadowed style draws as the text's shadow. The box itself is
+// never filled (key 0), since these pictures lie over others: the contest
+// rows over their board, the names over their portraits.
 CMessageDIB* CreateMessageDIBSized(int width, int height, const char* text, COLORREF textColor, COLORREF shadow,
                                    UINT format, CFont* font);
 // Reports the number of pages and the largest page size.

@@ -192,3 +192,27 @@ CString WrapSpeechText(const char* text, int bytes) { return WrapText(text, byte
 CString WrapPageText(const char* text, int bytes) { return WrapText(text, bytes, false, true); }
 
 CString WrapToBoxText(const char* text, int bytes) { return WrapText(text, bytes, false, false); }
+
+CString CutToColumns(const char* text, int bytes) {
+  std::string out;
+  const char* p = text ? text : "";
+  const std::size_t length = std::strlen(p);
+  int used = 0;
+  for (std::size_t o = 0; o < length;) {
+    if (p[o] == '\n') {
+      out += '\n';
+      used = 0;
+      ++o;
+      continue;
+    }
+    const std::size_t size = std::max<std::size_t>(text::CharLength(p + o, length - o), 1);
+    if (used > 0 && used + static_cast<int>(size) > bytes) {
+      out += '\n';
+      used = 0;
+    }
+    out.append(p + o, size);
+    used += static_cast<int>(size);
+    o += size;
+  }
+  return CString(out.c_str());
+}

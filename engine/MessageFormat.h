@@ -71,6 +71,11 @@ std::size_t AppendMessageConversion(const char* at, std::string& out, MessageArg
 CString WrapPageText(const char* text, int bytes);
 // The same for a box that cuts at its edge: nothing stands past it.
 CString WrapToBoxText(const char* text, int bytes);
+// A plain cut for a text whose lines are stored or listed one by one (a
+// biography, a chronology line): each line takes characters while they fit
+// in `bytes` columns, a double-byte character never split; line breaks of
+// the text stay.
+CString CutToColumns(const char* text, int bytes);
 // The same for words spoken in a box: a line breaks after a mark (，。！ and
 // the like) or before an opening quote when one lies in its back half, and
 // a paragraph never ends on a line of one or two characters when the line

@@ -55,7 +55,8 @@ std::vector<Entry> OwnEntries(CBushou* officer) {
 }  // namespace
 
 std::string CutChronologyLine(std::string& pending) {
-  const std::string wrapped = WrapToBoxText(pending.c_str(), kChronologyColumns).GetString();
+  // A plain cut, each list row one line of the entry.
+  const std::string wrapped = CutToColumns(pending.c_str(), kChronologyColumns).GetString();
   std::string line = wrapped.substr(0, wrapped.find('\n'));
   std::size_t used = line.size();
   if (used < pending.size() && pending[used] == '\n') ++used;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "missions/ChronologyDlg.h"
 #include "missions/MissionProcess.h"
@@ -17,14 +18,11 @@
 
 IMPLEMENT_DYNAMIC(CBushouMissionDlg, CTavoDlg)
 
-CString WrapMissionText(const CString& text) {
-  std::string pending = text.str(), out;
-  while (!pending.empty()) {
-    if (!out.empty()) out += '\n';
-    out += CutChronologyLine(pending);
-  }
-  return CString(out);
-}
+// The mission's texts are laid out on the screen, never stored line by
+// line as the chronology's are: they break where Chinese text may, as
+// every text drawn in a box does, so a figure keeps its unit and no line
+// begins with a comma. 36 columns: the box is 288 pixels wide.
+CString WrapMissionText(const CString& text) { return WrapToBoxText(text, kChronologyColumns); }
 
 CBushouMissionDlg::CBushouMissionDlg(CBushou* officer, CWnd* parent)
     : CTavoDlg(68, 111, 0x1003, kIDD, parent), m_bushou(officer) {}

@@ -31,7 +31,11 @@ RetsudenLayout LayoutRetsuden(const char* text, CString& out) {
     plain.append(in, i, 2);
     i += 2;
   }
-  const std::string wrapped = WrapToBoxText(plain.c_str(), kRetsudenLineBytes).GetString();
+  // The lines are stored as cut: a plain cut at the line's width, so a
+  // biography of four full lines fits whatever marks it holds (breaking
+  // where Chinese text may would pull a character down before a comma and
+  // need a fifth line).
+  const std::string wrapped = CutToColumns(plain.c_str(), kRetsudenLineBytes).GetString();
   std::vector<std::string> lines(1);
   for (char c : wrapped) {
     if (c == '\n')

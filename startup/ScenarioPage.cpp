@@ -200,8 +200,10 @@ void CStartupScenarioDlg::ChooseRow(int row) {
   if (index < 0 || index >= GetEntryCount() || !m_entries[index].readable) return;
   for (int k = 0; k < kRows; ++k) m_rows[k].SetCheck(k == row ? 1 : 0);
   m_selected = index;
-  // The description box is 242 pixels wide: 30 bytes of the page's font a line.
-  m_description.SetText(WrapPageText(m_entries[index].description, 30));
+  // The description box is 242 pixels wide: 30 bytes of the page's font a
+  // line, with no room for a mark standing past its edge (the box would
+  // break that line again and leave a line of one character and its mark).
+  m_description.SetText(WrapToBoxText(m_entries[index].description, 30));
   m_ok.EnableWindow(TRUE);
 }
 

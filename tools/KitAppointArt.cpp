@@ -31,8 +31,10 @@ std::optional<Size> FrameSize(int id) {
     case 34:
     case 37:
       return Size{440, 280};
+    // The council: the map (client 8, 44, 400 × 360) stands whole inside
+    // its well, with the help line below it.
     case 35:
-      return Size{728, 480};
+      return Size{728, 504};
     // The titles and the officers side by side, each list wide enough for
     // its columns and its scroll bar.
     case 38:
@@ -110,7 +112,9 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
   Rim(c, 3, 3, s.w - 6, s.h - 6, art::Shade(art::kGold, 4));
   Fill(c, 4, 35, s.w - 8, 1, art::Shade(art::kGold, 6));
   if (id == 35) {
-    art::Bevel(c, 12, 48, 408, 368, art::kWood, 2, true);
+    // The map's well: frame point = client point + (16, 36), so the map
+    // covers (24, 80)-(424, 440); the well holds it and the cost above it.
+    art::Bevel(c, 12, 48, 416, 404, art::kWood, 2, true);
     // The rows stand on a dark sheet so that their light names read.
     Fill(c, 428, 78, 288, 288, art::Shade(art::kWood, 1));
     Rim(c, 428, 78, 288, 288, art::Shade(art::kGold, 5));

@@ -315,8 +315,9 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
       return std::pair{368, 312};
     // The personal commands: buying and selling a treasure, training,
     // seeking, recommending, donating and withdrawing.
+    // Buying: tall enough that the kind's special line stands above 執行.
     case 47:
-      return std::pair{600, 448};
+      return std::pair{600, 472};
     case 56:
       return std::pair{440, 424};
     case 54:
@@ -327,12 +328,12 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
     case 53:
       return std::pair{296, 256};
     // Service and rebellion: entering and leaving service, rebellion
-    // (one line each), independence and raising an army (the follower
-    // grid), defection (the force chooser).
+    // (one line each, above 執行 and 取消, as the interactions), independence
+    // and raising an army (the follower grid), defection (the force chooser).
     case 41:
     case 42:
     case 51:
-      return std::pair{296, 168};
+      return std::pair{296, 208};
     case 40:
     case 43:
       return std::pair{296, 288};

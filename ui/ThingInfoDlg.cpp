@@ -16,7 +16,9 @@ constexpr int kKindText = 4804, kItemText = 4805;
 const CInfoDlg::Control kItemControls[] = {{kItemPicture, 'P', 8, 8, 120, 120, -1},
                                            {kItemName, 'T', 136, 40, 96, 16, -1},
                                            {kItemKind, 'T', 24, 148, 32, 16, -1},
-                                           {kItemBonus, 'T', 64, 148, 64, 16, -1},
+                                           // Eight pixels wider than 64: the seal's
+                                           // 「魅力 +100」 is nine columns.
+                                           {kItemBonus, 'T', 64, 148, 72, 16, -1},
                                            {4806, 'P', 24, 172, 40, 24, -1},
                                            {4807, 'P', 64, 172, 40, 24, -1},
                                            {4808, 'P', 104, 172, 40, 24, -1},

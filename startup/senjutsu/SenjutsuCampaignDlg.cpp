@@ -176,7 +176,9 @@ void CSenjutsuCampaignDlg::ShowBattle(int battle, int slot) {
   m_battleName.SetText(b->GetBattleName());
   CString description;
   b->GetDescription(description);
-  m_description.SetText(WrapPageText(description, kDescriptionBytes));
+  // The box is exactly kDescriptionBytes wide: a mark standing past its edge
+  // would make the box break that line again.
+  m_description.SetText(WrapToBoxText(description, kDescriptionBytes));
   const std::size_t i = static_cast<std::size_t>(battle);
   m_bushou = m_loaded[i] ? m_records[i]->GetUserBushou() : NoneBushou();
   ShowOfficer();

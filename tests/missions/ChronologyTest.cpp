@@ -63,6 +63,8 @@ TEST(ChronologyLines, CutAtThirtySixColumnsWithoutSplittingACharacter) {
       {std::string(35, 'a') + wide, std::string(35, 'a'), wide},
       {seventeen + "ab" + wide, seventeen + "ab", wide},
       {"ab\ncd", "ab", "cd"},
+      // A full line is cut where it is full, even before a mark.
+      {seventeen + wide + B5("，") + "a", seventeen + wide, B5("，") + "a"},
       {"", "", ""},
   };
   for (const Case& c : cases) {

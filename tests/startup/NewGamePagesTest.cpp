@@ -29,6 +29,7 @@
 #include "tests/startup/ScriptedPages.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/TextFit.h"
 #include "tools/KitMiddleMapArt.h"
 #include "tools/ScenarioKit.h"
 #include "turn/CommandPhase.h"
@@ -301,6 +302,35 @@ TEST_F(NewGamePagesTest, DescriptionsBreakAsChineseTextIsSet) {
   EXPECT_GT(lines, 14) << "the descriptions run over several lines";
 }
 
+// EX scenario 2's description: a comma that cannot begin a line takes the
+// character before it down, and the rest of the text goes on filling that
+// line; the box draws the lines as they are set, breaking none again.
+TEST_F(NewGamePagesTest, ADescriptionGoesOnFillingTheLineAfterACharacterTakenDown) {
+  WriteBuiltIns();
+  WriteScenario(101);
+  CStartupScenarioDlg* page = ToScenarioPage();
+  ASSERT_NE(page, nullptr);
+  PageDown(page);
+  ASSERT_EQ(page->GetEntry(7).number, 101);
+  ASSERT_TRUE(ClickShaped(&page->GetRow(6), [&] { return page->GetSelectedIndex() == 7; }));
+  CColorStatic& box = page->GetDescription();
+  CString shown;
+  box.GetWindowText(shown);
+  std::vector<std::string> rows(1);
+  for (char c : std::string(shown.GetString())) {
+    if (c == '\n')
+      rows.emplace_back();
+    else
+      rows.back().push_back(c);
+  }
+  ASSERT_EQ(rows.size(), 2u) << shown.GetString();
+  EXPECT_EQ(rows[0], "巾幗不讓鬚眉，諸位女傑各領一");
+  EXPECT_EQ(rows[1].rfind("軍，逐鹿天下。", 0), 0u) << rows[1];
+  CRect r;
+  box.GetClientRect(&r);
+  for (const std::string& row : rows) EXPECT_LE(tavo::test::TextWidth(row), r.Width()) << row;
+}
+
 TEST_F(NewGamePagesTest, TheSevenBuiltInScenariosFitOnePage) {
   WriteBuiltIns();
   CStartupScenarioDlg* page = ToScenarioPage();
@@ -404,7 +434,7 @@ TEST_F(NewGamePagesTest, AChoiceScrolledAwayIsTheOneConfirmed) {
   EXPECT_TRUE(page->GetOk().IsWindowEnabled());
   CString description;
   page->GetDescription().GetWindowText(description);
-  EXPECT_STREQ(description, WrapPageText(page->GetEntry(2).description, 30));
+  EXPECT_STREQ(description, WrapToBoxText(page->GetEntry(2).description, 30));
   PageDown(page);
   PageDown(page);
   PageDown(page);

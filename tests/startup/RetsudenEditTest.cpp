@@ -94,6 +94,24 @@ TEST_F(RetsudenEditTest, ARefusedTextKeepsTheDialogOpenAndOkStoresTheLaidOutText
   EXPECT_EQ(std::string(dlg.GetRetsuden().GetString()), Chars(18) + "\n" + Chars(1));
 }
 
+// Four full lines with commas: the lines are cut where they are full, so a
+// comma may begin a line and the biography is taken, not refused for a
+// fifth line.
+TEST_F(RetsudenEditTest, FourFullLinesWithMarksAreStoredAsCut) {
+  CStartupRetsudenEditDlg dlg("張三", "", nullptr);
+  const std::string comma = "，";
+  const std::string typed = Chars(18) + comma + Chars(17) + Chars(17) + comma + Chars(18);
+  WhenIdle({[&] {
+               dlg.GetEdit().SetWindowText(typed.c_str());
+               dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+             },
+             // A refused text would leave the dialog open.
+             [&] { dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(std::string(dlg.GetRetsuden().GetString()),
+            Chars(18) + "\n" + comma + Chars(17) + "\n" + Chars(17) + comma + "\n" + Chars(18));
+}
+
 TEST_F(RetsudenEditTest, CancelKeepsTheStoredText) {
   CStartupRetsudenEditDlg dlg("張三", "", nullptr);
   WhenIdle({[&] {

@@ -9,6 +9,9 @@
 
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/TextFit.h"
+#include "tests/support/UseTwin.h"
+#include "world/WorldServices.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/BushouInfoDlg.h"
 #include "ui/EntityListDlg.h"
@@ -502,6 +505,29 @@ TEST_F(InfoWindowTest, OfficerSubWindowsShowWhatHeOwnsAndKnows) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_equipment", equipmentPicture), "");
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_biography", biographyPicture), "");
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_equipment_none", Picture(equipment)), "");
+}
+
+// The seal's bonus is the largest figure a treasure shows, and the kind
+// notes the longest texts of 4804: the window shows them whole.
+TEST_F(InfoWindowTest, TheTreasureWindowHoldsTheSealsBonusAndEveryKindNote) {
+  CItem* seal = nullptr;
+  for (int i = 0; i < kItemCount && !seal; ++i)
+    if (CItem* it = world_->Data().GetItem(i); IsValidItem(it) && it->GetCharismaBonus() > 0) seal = it;
+  ASSERT_NE(seal, nullptr);
+  CWorldTexts gameTexts;
+  CUseTwin<CWorldTexts> useTexts(WorldServices().texts, gameTexts);
+  auto* treasure = Open<CItemInfoDlg>(RUNTIME_CLASS(CItemInfoDlg), seal, TYPE_ITEM);
+  ASSERT_NE(treasure, nullptr);
+  EXPECT_STREQ(treasure->GetItemText(4803), Big5("魅力 +100").c_str());
+  std::vector<tavo::test::BoxText> texts = {{4803, Big5("魅力 +100")}};
+  for (int kind = 0; kind < 12; ++kind)
+    if (const int note = GetItemKindNoteId(kind); note >= 0)
+      texts.push_back({4804, std::string(GetMessageText(static_cast<DWORD>(note), 0))});
+  EXPECT_GT(texts.size(), 1u);
+  struct CItemInfoRows : CItemInfoDlg {
+    using CItemInfoDlg::GetControls;
+  } rows;
+  EXPECT_EQ(tavo::test::TextsCut(tavo::test::BoxesOf(rows.GetControls()), texts), std::vector<std::string>{});
 }
 
 TEST_F(InfoWindowTest, TreasureAndEquipmentKindWindows) {

@@ -1,0 +1,217 @@
+// Every dialog held against its own layout, at both screen sizes: no text
+// control reaches under a button, list, slider or scroll bar of the same
+// dialog (the button's words would be hidden), and every text fits its box
+// at its longest (the longest message of its kind, the longest name a
+// record holds, the largest figure the game allows).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/player/AppointCommandDlg.h"
+#include "commands/player/CouncilDlg.h"
+#include "commands/player/KunrenCommand.h"
+#include "commands/player/PersonalDialogs.h"
+#include "commands/player/InteractionCommands.h"
+#include "commands/player/ItemTradeDlg.h"
+#include "commands/player/PersonnelDialogs.h"
+#include "commands/player/ServiceCommands.h"
+#include "engine/MessageManager.h"
+#include "resources/AppointDialogTemplates.h"
+#include "resources/CommandDialogTemplates.h"
+#include "resources/InfoDialogTemplates.h"
+#include "resources/PersonalDialogTemplates.h"
+#include "resources/PersonnelDialogTemplates.h"
+#include "resources/ServiceDialogTemplates.h"
+#include "tests/support/TextFit.h"
+#include "tests/ui/ListTestSupport.h"
+#include "ui/InfoWindowManager.h"
+#include "ui/MiddleMapCtrl.h"
+#include "ui/ThingInfoDlg.h"
+#include "world/Item.h"
+#include "turn/CommandTable.h"
+#include "world/Kunshu.h"
+#include "world/Toshi.h"
+#include "world/WorldServices.h"
+
+namespace {
+
+using tavo::test::BoxesOf;
+using tavo::test::BoxText;
+using tavo::test::TextsCut;
+
+struct Child {
+  HWND hwnd;
+  int id;
+  std::string kind;
+  CRect rect;  // screen
+};
+
+std::vector<Child> Children(CWnd& dlg) {
+  std::vector<Child> out;
+  for (HWND h = ::GetWindow(dlg.m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(h)) continue;
+    char name[64] = {};
+    ::GetClassName(h, name, sizeof name);
+    CRect r;
+    ::GetWindowRect(h, &r);
+    out.push_back({h, ::GetDlgCtrlID(h), name, r});
+  }
+  return out;
+}
+
+bool IsText(const Child& c) { return c.kind == "Static"; }
+// Buttons, lists, sliders, scroll bars and the picture controls: whatever
+// a text would hide or be hidden by.
+bool Covers(const Child& c) { return !IsText(c); }
+
+// Texts that stand over another control by design, each with its reason.
+struct Allowed {
+  const char* dialog;
+  int text, control;
+};
+// None yet: a text drawn inside a list by design would go here.
+constexpr std::array<Allowed, 0> kAllowed{};
+
+// What in the dialog's layout hides or cuts a text, one line a fault.
+std::vector<std::string> LayoutFaults(const char* name, CWnd& dlg) {
+  std::vector<std::string> faults;
+  const std::vector<Child> children = Children(dlg);
+  for (const Child& t : children) {
+    if (!IsText(t)) continue;
+    for (const Child& b : children) {
+      CRect both;
+      if (&t == &b || !Covers(b) || !both.IntersectRect(t.rect, b.rect)) continue;
+      bool allowed = false;
+      for (const Allowed& a : kAllowed) allowed |= std::string(a.dialog) == name && a.text == t.id && a.control == b.id;
+      if (allowed) continue;
+      std::ostringstream s;
+      s << name << ": text " << t.id << " reaches under " << b.kind << " " << b.id;
+      faults.push_back(s.str());
+    }
+  }
+  return faults;
+}
+
+class DialogLayoutTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    RegisterDialogTemplates(resources::kCommandDialogTemplates, resources::kCommandDialogTemplateCount);
+    RegisterDialogTemplates(resources::kPersonalDialogTemplates, resources::kPersonalDialogTemplateCount);
+    RegisterDialogTemplates(resources::kPersonnelDialogTemplates, resources::kPersonnelDialogTemplateCount);
+    RegisterDialogTemplates(resources::kServiceDialogTemplates, resources::kServiceDialogTemplateCount);
+    RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
+    ASSERT_TRUE(RegisterMiddleMapClasses());
+    SetGameDoc(world_.get());
+    oldServices_ = WorldServices().texts;
+    WorldServices().texts = services_;
+  }
+  void TearDown() override {
+    WorldServices().texts = oldServices_;
+    UnregisterMiddleMapClasses();
+    ListTest::TearDown();
+  }
+  // Opens the dialog, runs `fill` on it when it stands, and answers what
+  // its layout hides or cuts.
+  std::vector<std::string> FaultsOf(const char* name, CTavoDlg& dlg) {
+    std::vector<std::string> faults;
+    WhenIdle({[&] {
+      faults = LayoutFaults(name, dlg);
+      dlg.EndDialog(IDCANCEL);
+    }});
+    dlg.DoModal();
+    return faults;
+  }
+  CWorldTexts services_;
+  Service<CWorldTexts> oldServices_ = HeadlessWorldTexts();
+};
+
+// The dialogs of the player's commands over the sample world, each made
+// afresh for each screen size.
+struct Made {
+  const char* name;
+  std::function<std::unique_ptr<CTavoDlg>()> make;
+};
+
+TEST_F(DialogLayoutTest, NoTextReachesUnderAnotherControl) {
+  CBushouList officers = Officers(10);
+  CBushou* officer = officers.GetAt(0);
+  CToshi* city = officer->GetToshi();
+  CToshiList cities(10);
+  for (int i = 0; i < kToshiCount && cities.GetCount() < 10; ++i)
+    if (IsValidToshi(world_->Data().GetToshi(i))) cities.AddTail(world_->Data().GetToshi(i));
+  CItemList items(10);
+  for (int i = 0; i < kItemCount && items.GetCount() < 3; ++i)
+    if (IsValidItem(world_->Data().GetItem(i))) items.AddTail(world_->Data().GetItem(i));
+  CKunshuList forces(10);
+  for (int i = 0; i < kKunshuCount && forces.GetCount() < 3; ++i)
+    if (IsValidKunshu(world_->Data().GetKunshu(i))) forces.AddTail(world_->Data().GetKunshu(i));
+  const std::vector<Made> dialogs = {
+      {"shikan", [&] { return std::make_unique<CShikanDlg>(officer, nullptr); }},
+      {"geya", [&] { return std::make_unique<CGeyaDlg>(officer, nullptr); }},
+      {"hanpan", [&] { return std::make_unique<CHanpanDlg>(officer, nullptr); }},
+      {"follower", [&] { return std::make_unique<CFollowerDlg>(CMD_RAISE_ARMY, officer, officers, nullptr); }},
+      {"hanpen", [&] { return std::make_unique<CHanpenDlg>(officer, forces, nullptr); }},
+      {"letter", [&] { return std::make_unique<CLetterDlg>(officer, officers, nullptr); }},
+      {"gift", [&] { return std::make_unique<CGiftDlg>(officer, officers, nullptr); }},
+      {"visit", [&] { return std::make_unique<CVisitDlg>(officer, officers, nullptr); }},
+      {"patrol", [&] { return std::make_unique<CPatrolDlg>(officer, nullptr); }},
+      {"idou", [&] { return std::make_unique<CIdouDlg>(officer, city, officers, cities, nullptr); }},
+      {"yusou", [&] { return std::make_unique<CYusouDlg>(officer, city, officers, cities, nullptr); }},
+      {"rurou", [&] { return std::make_unique<CRurouDlg>(officer, city, cities, nullptr); }},
+      {"shoushuu", [&] { return std::make_unique<CShoushuuDlg>(officer, city, officers, nullptr); }},
+      {"sousaku", [&] { return std::make_unique<CSousakuDlg>(officer, city, officers, nullptr); }},
+      {"buy", [&] { return std::make_unique<CBuyItemDlg>(officer, items, nullptr); }},
+      {"sell", [&] { return std::make_unique<CSellItemDlg>(officer, items, nullptr); }},
+      {"kunren", [&] { return std::make_unique<CKunrenDlg>(officer, city, officers, nullptr); }},
+      {"gunshi", [&] { return std::make_unique<CGunshiCommandDlg>(officer, officers, nullptr); }},
+      {"taishu", [&] { return std::make_unique<CTaishuCommandDlg>(officer, officers, cities, nullptr); }},
+      {"kaiko", [&] { return std::make_unique<CKaikoCommandDlg>(officer, officers, nullptr); }},
+      {"houroku", [&] { return std::make_unique<CHourokuCommandDlg>(officer, officers, nullptr); }},
+      {"juyo", [&] { return std::make_unique<CJuyoCommandDlg>(officer, officers, items, nullptr); }},
+      {"bosshuu", [&] { return std::make_unique<CBosshuuCommandDlg>(officer, items, nullptr); }},
+      {"enzou", [&] { return std::make_unique<CEnzouDlg>(officer, nullptr); }},
+      {"ryoushutsu", [&] { return std::make_unique<CRyoushutsuDlg>(officer, nullptr); }},
+      {"tanren", [&] { return std::make_unique<CTanrenDlg>(officer, nullptr); }},
+      {"tanbou", [&] { return std::make_unique<CTanbouDlg>(officer, cities, nullptr); }},
+      {"suisen", [&] { return std::make_unique<CSuisenDlg>(officer, officers, nullptr); }},
+      {"council", [&] { return std::make_unique<CHyoujouCommandDlg>(NoneBushou(), cities, cities, nullptr); }},
+  };
+  for (int width : {800, 1024}) {
+    SCOPED_TRACE(width);
+    tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
+    std::vector<std::string> faults;
+    for (const Made& m : dialogs) {
+      std::unique_ptr<CTavoDlg> dlg = m.make();
+      for (std::string& f : FaultsOf(m.name, *dlg)) faults.push_back(std::move(f));
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+}
+
+// The longest texts of the boxes the dialogs above fill with a name or a
+// message: the service line with a name of the most bytes a record holds,
+// the buying dialog's kind line with every kind's note.
+TEST_F(DialogLayoutTest, TextsFitTheirBoxesAtTheirLongest) {
+  CBushou* officer = Officers(1).GetAt(0);
+  CShikanDlg shikan(officer, nullptr);
+  const std::string longestName = Big5("諸葛孔明");
+  EXPECT_EQ(TextsCut(BoxesOf(shikan.GetControlLayout()),
+                     {{CServiceTextDlg::kTextId, Big5("為") + longestName + Big5("效力。")}}),
+            std::vector<std::string>{});
+  CItemList none(10);
+  CBuyItemDlg buy(officer, none, nullptr);
+  std::vector<BoxText> notes;
+  for (int kind = 0; kind < 12; ++kind)
+    if (const int note = GetItemKindNoteId(kind); note >= 0)
+      notes.push_back({CBuyItemDlg::kSpecialId, std::string(GetMessageText(static_cast<DWORD>(note), 0))});
+  EXPECT_FALSE(notes.empty());
+  EXPECT_EQ(TextsCut(BoxesOf(buy.GetControlLayout()), notes), std::vector<std::string>{});
+}
+
+}  // namespace
