@@ -300,7 +300,6 @@ int CWarManager::FindWisestSlot(int k, bool includeInactive) const {
   }
   return best;
 }
-CWarButai* CWarManager::GetWisestButai(int k, bool inc) { return SlotButai(FindWisestSlot(k, inc)); }
 CBushou* CWarManager::GetWisestBushou(int k, bool inc) { return SlotBushou(FindWisestSlot(k, inc)); }
 
 int CWarManager::FindTopMeritSlot(int k) const {
@@ -313,8 +312,6 @@ int CWarManager::FindTopMeritSlot(int k) const {
   }
   return best;
 }
-CWarButai* CWarManager::GetTopMeritButai(int k) { return SlotButai(FindTopMeritSlot(k)); }
-CBushou* CWarManager::GetTopMeritBushou(int k) { return SlotBushou(FindTopMeritSlot(k)); }
 
 int CWarManager::FindSideLeaderSlot(int k) const {
   if (k != 0 && k != 3) return FindTopMeritSlot(k);

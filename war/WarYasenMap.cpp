@@ -178,7 +178,6 @@ void Report(const std::string& why) {
 
 // --- Cells.
 
-int CWarMapCell::StructureTerrainOf(int s) { return IsStructure(s) ? kStructure[s].terrain : -1; }
 const char* CWarMapCell::TerrainName(int t) { return IsTerrain(t) ? kTerrain[t].name : kNoName; }
 const char* CWarMapCell::StructureName(int s) { return IsStructure(s) ? kStructure[s].name : kNoName; }
 int CWarMapCell::MoveCostOf(int t, int heika) {
@@ -239,9 +238,6 @@ int CWarMapCell::GetCaptureMerit() const { return IsStructure(m_structure) ? kSt
 
 void CWarMapCell::SetTrap(int kind) {
   if (kind >= 0 && kind < 5) m_flags |= 0x4u << kind;
-}
-void CWarMapCell::ClearTrap(int kind) {
-  if (kind >= 0 && kind < 5) m_flags &= ~(0x4u << kind);
 }
 bool CWarMapCell::HasTrap(int kind) const { return kind >= 0 && kind < 5 && (m_flags & (0x4u << kind)) != 0; }
 int CWarMapCell::GetFirstTrap() const {

@@ -72,7 +72,6 @@ class CWarMapCell : public CObject {
   void ClearCatchingFire() { m_flags &= ~std::uint32_t{kCellCatchingFire}; }
   bool IsCatchingFire() const { return (m_flags & kCellCatchingFire) != 0; }
   void SetTrap(int kind);
-  void ClearTrap(int kind);
   bool HasTrap(int kind) const;
   int GetFirstTrap() const;
   void ClearTraps() { m_flags &= ~std::uint32_t{kCellTrapMask}; }
@@ -91,7 +90,6 @@ class CWarMapCell : public CObject {
   static const char* TerrainName(int t);
   static const char* StructureName(int s);
   static int MoveCostOf(int terrain, int heika);
-  static int StructureTerrainOf(int s);
 
  private:
   int m_terrain = -1;
@@ -156,10 +154,6 @@ class CWarYasenMap : public CObject {
   bool FindArrivalCell(int armyKind, CWarMapPos& out) const;
   int CollectTrapSites(CWarMapNodeList& list, int kind) const;
   int CollectFireTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 0); }
-  int CollectWaterTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 1); }
-  int CollectRockTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 2); }
-  int CollectPitTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 3); }
-  int CollectPoisonTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 4); }
   bool HasWater() const;
   int GetTrapSiteWeight(int kind) const;
   void ReduceToObjectives();
