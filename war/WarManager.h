@@ -431,8 +431,6 @@ class CWarManager : public CGameObject {
   std::int64_t SumSide(int side) const;
   int CountSide(int side) const;
   static int StrengthClass(std::int64_t soldiers);
-  int CountSideBySiegeOrder(int side, int s) const;
-  std::int64_t SumSideHeishiBySiegeOrder(int side, int s) const;
   void SetSideActed(int side, bool on, int siegeOrder);
   void ClearSideSiegeDelegation(int side);
   void ResetSideSiegeOrders(int side);

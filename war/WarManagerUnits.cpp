@@ -242,18 +242,6 @@ int CWarManager::StrengthClass(std::int64_t soldiers) {
   const std::int64_t c = (soldiers + 299) / 300;
   return c < 1 ? 1 : static_cast<int>(std::min<std::int64_t>(c, 0x7FFFFFFF));
 }
-int CWarManager::CountSideBySiegeOrder(int side, int s) const {
-  int n = 0;
-  for (const CWarButai& u : m_butai)
-    if (u.IsActive() && OnSide(u, side) && u.GetSiegeOrder() == s) ++n;
-  return n;
-}
-std::int64_t CWarManager::SumSideHeishiBySiegeOrder(int side, int s) const {
-  std::int64_t sum = 0;
-  for (const CWarButai& u : m_butai)
-    if (u.IsActive() && OnSide(u, side) && u.GetSiegeOrder() == s) sum += u.GetHeishi();
-  return sum;
-}
 
 int CWarManager::FindRoleSlot(int k, int role, bool includeInactive) const {
   for (int i = 0; i < kWarButaiSlots; ++i) {

@@ -91,7 +91,6 @@ class CWarSenbokuCommand : public CWarCommand {
   void SpeakPlague();
   void Plague(const CWarButaiList& units);
   bool CanCrumbleWall() const;
-  void CrumbleWall();
 
  private:
   CBushou* Actor() const;
