@@ -372,6 +372,7 @@ bool CWarManager::HasSiegeBushou(const CBushou* b) const {
   return false;
 }
 void CWarManager::SetWithdrawnBushouList(const CGameObjectList& list) { m_withdrawn->Assign(list); }
+void CWarManager::GetWithdrawnBushouList(CGameObjectList& list) const { list.Assign(*m_withdrawn); }
 
 void CWarManager::SetCampaignEvent(int n) {
   if (n >= 0 && n / 32 < 2) m_campaignEvents[n / 32] |= 1u << (n % 32);

@@ -199,6 +199,7 @@ class CWarManager : public CGameObject {
   void SetSiegeBushou(int i, CBushou* b);
   bool HasSiegeBushou(const CBushou* b) const;
   void SetWithdrawnBushouList(const CGameObjectList& list);
+  void GetWithdrawnBushouList(CGameObjectList& list) const;
 
   void SetOpeningMark() { m_openingMark = 1; }
   void ClearOpeningMark() { m_openingMark = 0; }

@@ -239,6 +239,9 @@ int CWarMapCell::GetCaptureMerit() const { return IsStructure(m_structure) ? kSt
 void CWarMapCell::SetTrap(int kind) {
   if (kind >= 0 && kind < 5) m_flags |= 0x4u << kind;
 }
+void CWarMapCell::ClearTrap(int kind) {
+  if (kind >= 0 && kind < 5) m_flags &= ~(0x4u << kind);
+}
 bool CWarMapCell::HasTrap(int kind) const { return kind >= 0 && kind < 5 && (m_flags & (0x4u << kind)) != 0; }
 int CWarMapCell::GetFirstTrap() const {
   for (int k = 0; k < 5; ++k)

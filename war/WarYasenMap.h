@@ -72,6 +72,7 @@ class CWarMapCell : public CObject {
   void ClearCatchingFire() { m_flags &= ~std::uint32_t{kCellCatchingFire}; }
   bool IsCatchingFire() const { return (m_flags & kCellCatchingFire) != 0; }
   void SetTrap(int kind);
+  void ClearTrap(int kind);
   bool HasTrap(int kind) const;
   int GetFirstTrap() const;
   void ClearTraps() { m_flags &= ~std::uint32_t{kCellTrapMask}; }

@@ -173,12 +173,14 @@ class CBushou final : public CGameObject {
   void SetCompatibilityRaw(int v) { m_compatibility = v; }
   int GetSleeperMonths() const { return m_sleeperMonths; }
   void SetSleeperMonths(int v) { m_sleeperMonths = (v >= 0 && v <= 6) ? v : 0; }
+  int AddSleeperMonths(int n) { return SetMonthsFrom(m_sleeperMonths, AddCapInt(m_sleeperMonths, n, 6)); }
   int SubSleeperMonths(int n) { return SetMonthsFrom(m_sleeperMonths, SubFloorInt(m_sleeperMonths, n)); }
   CKunshu* GetSleeperKunshu() const { return m_sleeperKunshu; }
   void SetSleeperKunshu(CKunshu* k);
   void ClearSleeper();
   int GetLobbyMonths() const { return m_lobbyMonths; }
   void SetLobbyMonths(int v) { m_lobbyMonths = (v >= 0 && v <= 6) ? v : 0; }
+  int AddLobbyMonths(int n) { return SetMonthsFrom(m_lobbyMonths, AddCapInt(m_lobbyMonths, n, 6)); }
   int SubLobbyMonths(int n) { return SetMonthsFrom(m_lobbyMonths, SubFloorInt(m_lobbyMonths, n)); }
   CKunshu* GetLobbyKunshu() const { return m_lobbyKunshu; }
   void SetLobbyKunshu(CKunshu* k);
@@ -349,8 +351,13 @@ class CBushou final : public CGameObject {
   int SetRaisedPolitics(int v) { return SetRaised(2, v); }
   int SetRaisedCharisma(int v) { return SetRaised(3, v); }
   int AddRaisedWar(int n) { return SetRaised(0, AddCapInt(InUse(0), n, RaisedCap(0))); }
+  int AddRaisedIntelligence(int n) { return SetRaised(1, AddCapInt(InUse(1), n, RaisedCap(1))); }
+  int AddRaisedPolitics(int n) { return SetRaised(2, AddCapInt(InUse(2), n, RaisedCap(2))); }
   int AddRaisedCharisma(int n) { return SetRaised(3, AddCapInt(InUse(3), n, RaisedCap(3))); }
   int SubRaisedWar(int n) { return SetRaised(0, SubFloorInt(InUse(0), n)); }
+  int SubRaisedIntelligence(int n) { return SetRaised(1, SubFloorInt(InUse(1), n)); }
+  int SubRaisedPolitics(int n) { return SetRaised(2, SubFloorInt(InUse(2), n)); }
+  int SubRaisedCharisma(int n) { return SetRaised(3, SubFloorInt(InUse(3), n)); }
   int SetBaseWar(int v) { return SetBase(0, v); }
   int SetBaseIntelligence(int v) { return SetBase(1, v); }
   int SetBasePolitics(int v) { return SetBase(2, v); }
@@ -375,6 +382,8 @@ class CBushou final : public CGameObject {
   int GetPoliticsExp() const { return m_experience[2]; }
   int GetCharismaExp() const { return m_experience[3]; }
   void SetWarExp(int v) { SetExp(0, v); }
+  void SetIntelligenceExp(int v) { SetExp(1, v); }
+  void SetPoliticsExp(int v) { SetExp(2, v); }
   void SetCharismaExp(int v) { SetExp(3, v); }
   int AddWarExp(int points, int mode) { return AddExp(0, points, mode); }
   int AddIntelligenceExp(int points, int mode) { return AddExp(1, points, mode); }
@@ -465,6 +474,7 @@ class CBushou final : public CGameObject {
     if (v >= 0 && v <= 250) m_salary = v;
   }
   int AddSalary(int n) { return SetAndGet(&CBushou::SetSalary, AddCapInt(m_salary, n, 250)); }
+  int SubSalary(int n) { return SetAndGet(&CBushou::SetSalary, SubFloorInt(m_salary, n)); }
   void SetMerit(int v) {
     if (v >= 0 && v <= 60000) m_merit = v;
   }
@@ -484,6 +494,7 @@ class CBushou final : public CGameObject {
     if (v >= 0 && v <= 100) m_training = v;
   }
   int AddTraining(int n) { return SetAndGet(&CBushou::SetTraining, AddCapInt(GetTraining(), n, 100)); }
+  int SubTraining(int n) { return SetAndGet(&CBushou::SetTraining, SubFloorInt(GetTraining(), n)); }
   void SetHeika(int v) {
     if (v >= 0 && v <= 7) m_troopKind = v;
   }

@@ -159,6 +159,7 @@ class CGameRecord : public CGameObject {
   void MarkChainBDate2() { MarkDate(m_chainBDates[1]); }
   void MarkChainBDate3() { MarkDate(m_chainBDates[2]); }
   int GetChainBDate1Year() const { return m_chainBDates[0].year; }
+  int GetChainBDate1Month() const { return m_chainBDates[0].month; }
   int GetChainBDate2Year() const { return m_chainBDates[1].year; }
   int GetChainBDate2Month() const { return m_chainBDates[1].month; }
   int GetChainBDate3Year() const { return m_chainBDates[2].year; }

@@ -134,6 +134,12 @@ class CKunshu final : public CGameObject {
   BOOL IsTurnSkipped() const { return TestFlagBits(0x4000); }
   void SetTurnSkipped() { SetFlagBits(0x4000); }
   void ClearTurnSkipped() { ClearFlagBits(0x4000); }
+  BOOL TestFlag100() const { return TestFlagBits(0x0100); }
+  void SetFlag100() { SetFlagBits(0x0100); }
+  void ClearFlag100() { ClearFlagBits(0x0100); }
+  BOOL TestFlag200() const { return TestFlagBits(0x0200); }
+  void SetFlag200() { SetFlagBits(0x0200); }
+  void ClearFlag200() { ClearFlagBits(0x0200); }
   unsigned GetProductionFlags() const { return m_production; }
   unsigned SetProductionFlags(unsigned m) { return m_production = static_cast<std::uint16_t>(m_production | m); }
   unsigned ClearProductionFlags(unsigned m) { return m_production = static_cast<std::uint16_t>(m_production & ~m); }
