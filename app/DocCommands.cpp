@@ -47,11 +47,10 @@ CKunshu* CTavoDoc::GetCurrentPlayerKunshu() { return m_data->GetCurrentPlayerKun
 
 // ---- information windows ----
 
-void CTavoDoc::ShowInfoWindow(const char* windowClass, bool show) {
-  if (show)
-    m_infoWindows->Open(windowClass, false);
-  else
-    m_infoWindows->Close(windowClass);
+bool CTavoDoc::ShowInfoWindow(const char* windowClass, bool show) {
+  if (show) return m_infoWindows->Open(windowClass, false) != nullptr;
+  m_infoWindows->Close(windowClass);
+  return false;
 }
 CWnd* CTavoDoc::FindInfoWindow(const char* windowClass) { return m_infoWindows->Find(windowClass); }
 // Each request is also noted in `infoRequests` for the headless tests.

@@ -195,6 +195,11 @@ void CBodyLoadTask::EndLoad() {
 bool CBodyLoadTask::ReadBody(bool scenario, const Texts& texts) {
   CGameFile file;
   if (!file.Open(m_fileName, CGameFile::modeRead)) return Fail(texts.openFailed), false;
+  // The header is read before the body's memory is taken, for a scenario
+  // too: a save's header gives the size of its body, and one path serves
+  // both. For a scenario the order only decides which failure is told when
+  // the header is bad and memory short at once; the bad file is the one
+  // the player can do something about.
   CSaveHeader header;
   if (!header.Read(file)) return Fail(texts.unusable), false;
   m_extended = !scenario && header.IsExtended();

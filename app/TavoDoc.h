@@ -164,7 +164,8 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
 
   // ---- information windows (through the keeper, app/DocSeams.h) ----
   CInfoWindowKeeper& GetInfoWindows() { return *m_infoWindows; }
-  void ShowInfoWindow(const char* windowClass, bool show);
+  // Opens or closes; true when a window of the class now stands open.
+  bool ShowInfoWindow(const char* windowClass, bool show);
   CWnd* FindInfoWindow(const char* windowClass);
   void CloseInfoWindows(bool remember);
   void RestoreInfoWindows();

@@ -77,6 +77,10 @@ int CTavoView::OnIdle() {
     const int* found = std::find(std::begin(kPressedCursors), std::end(kPressedCursors), m_cursorId);
     if (found != std::end(kPressedCursors)) {
       const int direction = static_cast<int>(found - std::begin(kPressedCursors));
+      // One step at once, a pause, then a step every idle pass: a short
+      // press moves the view by one step, a held one runs on to the edge.
+      // The battle views keep this rule too, rather than a step every
+      // 300 ms throughout: one edge behaviour in every view.
       if (m_edgeSteps == 1 && GetTickCount() - m_firstStepTime <= kEdgePauseMs) return 1;
       if (EdgeScrollStep(direction, kEdgeStep)) {
         if (m_edgeSteps == 0) m_firstStepTime = GetTickCount();
@@ -135,12 +139,16 @@ void CTavoView::OnLButtonUp(UINT flags, CPoint pt) {
   UpdateCursor(pt, false);
   CGameView::OnLButtonUp(flags, pt);
 }
-void CTavoView::OnMouseMove(UINT flags, CPoint pt) {
+void CTavoView::RecordPointer(CPoint pt) {
   if (CMainFrame* frame = GetMainFrame()) {
     POINT screen = pt;
     ClientToScreen(&screen);
     frame->SetLastMousePos(screen.x, screen.y);
   }
+}
+
+void CTavoView::OnMouseMove(UINT flags, CPoint pt) {
+  RecordPointer(pt);
   UpdateCursor(pt, (flags & MK_LBUTTON) != 0);
   CGameView::OnMouseMove(flags, pt);
 }
@@ -366,6 +374,7 @@ void CTavoVOMenuView::OpenItem(CMenuVO* item) {
   item->GetRect(&r);
   const bool opened = item->m_pMenu && item->m_pMenu->OpenPopup(item->m_itemId, r.TopLeft());
   m_failedOpen = opened ? nullptr : item;
+  m_openedByMove = false;
   SetItemPhase(item, CMenuVO::kSelected);
 }
 
@@ -401,13 +410,20 @@ void CTavoVOMenuView::MenuPress(POINT p) {
   } else if (!hit->IsEnabled()) {
     // a greyed item does nothing
   } else if (hit->IsPanelObject()) {
-    if (hit == open) {
+    if (hit == open && m_openedByMove) {
+      // The pointer opened it on its way to press it: the press is the
+      // player asking for this menu, so it stays open.
+      m_openedByMove = false;
+    } else if (hit == open) {
       RemovePopupItems();
       SetItemPhase(hit, CMenuVO::kHighlighted);
-    } else if (open) {
-      RemovePopupItems();
-      SetItemPhase(open, CMenuVO::kNormal);
     } else {
+      // A press on another bar button opens that one at once; closing the
+      // open one only would cost the player the command he reached for.
+      if (open) {
+        RemovePopupItems();
+        SetItemPhase(open, CMenuVO::kNormal);
+      }
       OpenItem(hit);
     }
   } else if (hit->IsPopupObject()) {
@@ -458,6 +474,10 @@ void CTavoVOMenuView::OnMouseMove(UINT flags, CPoint pt) {
     CTavoView::OnMouseMove(flags, pt);
     return;
   }
+  // The pointer is recorded on every move, also where the menus take the
+  // move for themselves below: a box opened at the mouse opens where the
+  // pointer is, not where it entered the item it hovers.
+  RecordPointer(pt);
   const POINT p = ToBackground(pt);
   const bool held = (flags & MK_LBUTTON) != 0;
   if (!(flags & (MK_LBUTTON | MK_RBUTTON))) {
@@ -498,6 +518,7 @@ void CTavoVOMenuView::OnMouseMove(UINT flags, CPoint pt) {
         RemovePopupItems();
         SetItemPhase(open, CMenuVO::kNormal);
         OpenItem(hit);
+        m_openedByMove = true;
       }
     } else if (enabled && hit->IsPopupObject()) {
       Unhighlight(hl);
@@ -513,6 +534,14 @@ void CTavoVOMenuView::OnMouseMove(UINT flags, CPoint pt) {
 void CTavoVOMenuView::OnRButtonDown(UINT flags, CPoint pt) {
   if (m_menusEnabled) MenuCancel();
   CGameView::OnRButtonDown(flags, pt);
+}
+
+void CTavoVOMenuView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+  if (m_menusEnabled && ch == VK_ESCAPE && m_list.FindSelectedPanelItem()) {
+    MenuCancel();
+    return;
+  }
+  CTavoView::OnKeyDown(ch, repeat, flags);
 }
 
 void CTavoVOMenuView::OnRButtonDblClk(UINT flags, CPoint pt) {

@@ -86,6 +86,8 @@ class CTavoView : public CGameView {
 
  protected:
   void MoveView(int dx, int dy);
+  // Tells the main frame where the pointer is, for boxes opened at the mouse.
+  void RecordPointer(CPoint pt);
 
   CMenuVOList m_list;
   CViewSoundRelay m_relay;
@@ -117,6 +119,8 @@ class CTavoVOMenuView : public CTavoView {
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnRButtonDown(UINT flags, CPoint pt) override;
   void OnRButtonDblClk(UINT flags, CPoint pt) override;
+  // Escape closes an open panel item, as a right click does.
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
  protected:
   POINT ToBackground(CPoint pt) const;
@@ -142,4 +146,6 @@ class CTavoVOMenuView : public CTavoView {
 
   int m_menusEnabled = 0;
   CMenuVO* m_failedOpen = nullptr;  // the open item whose pop-ups could not open
+  // The open item was opened by the pointer passing onto it, not by a press.
+  bool m_openedByMove = false;
 };

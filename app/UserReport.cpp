@@ -89,6 +89,11 @@ bool WriteUserReport() {
   // 記憶體: %ldM
   text += Format("\r\n記憶體: %ldM\r\n", static_cast<long>(memory.dwTotalPhys >> 20)).str();
 
+  // The report names the processor the machine has. The old rule named it
+  // by its processor type (Intel386, Intel486, Pentium, nothing for any
+  // other); every processor this game now runs on either reports the
+  // Pentium's type for compatibility or another type, so that rule would
+  // print "Pentium" or nothing, and the report is read to learn the machine.
   text += "\r\nCPU : ";
   text += tavo::sys::ProcessorName();
 

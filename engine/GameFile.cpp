@@ -28,7 +28,7 @@ const std::vector<std::string>& GameWrittenFiles() {
   // is the probe of a writable folder, never kept.
   static const std::vector<std::string> names = {"D_Save??.gd",  "SaveTemp.GD",  "D_Camp??.gd",    "MDBUSHOU.gd",
                                                  "N?Data.gd",    "N?Text.gd",    "N?????.gd.bad*", "MDBUSHOU.gd.bad*",
-                                                 "tavouser.txt", "registry.ini", "write-check"};
+                                                 "tavouser.txt", tavo::sys::kRegistryFileName, tavo::sys::kWriteProbeName};
   return names;
 }
 
@@ -37,6 +37,13 @@ bool IsGameWrittenFile(const char* name) {
   const auto& names = GameWrittenFiles();
   return std::any_of(names.begin(), names.end(),
                      [&](const std::string& pattern) { return tavo::sys::WildcardMatch(pattern, n); });
+}
+
+bool IsReservedUserFileName(const char* name) {
+  const std::string n = name ? name : "";
+  if (IsGameWrittenFile(n.c_str()) || tavo::sys::IsPlatformFileName(n)) return true;
+  if (tavo::sys::WildcardMatch("*.gd", n) || tavo::sys::WildcardMatch("*.gd.*", n)) return true;
+  return tavo::sys::FindEntryPathNoCase(tavo::sys::DataFolder(), n).has_value();
 }
 
 const CGameFileResolver& PlatformGameFiles() {

@@ -34,6 +34,12 @@ const CGameFileResolver& PlatformGameFiles();
 const std::vector<std::string>& GameWrittenFiles();
 // Whether `name` is one of them.
 bool IsGameWrittenFile(const char* name);
+// Whether a file the player names (a chronology) must not take `name` in the
+// user folder: the game writes, sweeps or locks a file so named there, or
+// reads one (a file of the data set's is read from the user folder when the
+// data folder lacks it). Every file of the game's own formats ends in ".gd",
+// so each of those is refused too, whether written today or later.
+bool IsReservedUserFileName(const char* name);
 
 // Every name in one folder, as given (a program or test that reads a data
 // set of its own).

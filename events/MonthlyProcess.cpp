@@ -206,8 +206,12 @@ void CMonthlyProcess::RepairCities() {
     CToshi* city = d->GetToshi(i);
     CBushou* governor = city->GetTaishu();
     if (IsValidBushou(governor) && governor->IsStatusIn(kStatusMaskServing) && city->IsUnowned() &&
-        IsValidKunshu(governor->GetKunshu()) && governor->IsKunshu())
+        IsValidKunshu(governor->GetKunshu()) && governor->IsKunshu()) {
+      // The ruler standing in the city takes it for his force, as an
+      // officer entering an unowned city does: it counts as won by him.
+      city->MarkMissionToshiFor(governor);
       city->SetKunshu(governor->GetKunshu());
+    }
     CBushouList chain(50);
     city->GetAllBushou(chain);
     bool first = true;
@@ -299,8 +303,15 @@ void CMonthlyProcess::RefreshOfficers() {
 void CMonthlyProcess::ClearCityMarks() {
   CGameData* d = Data();
   if (!d) return;
-  for (int i = 0; i < kToshiCount; ++i)
-    if (IsValidToshi(d->GetToshi(i))) d->GetToshi(i)->ClearConscripted();
+  // Both of a city's monthly marks go: the conscription mark and the
+  // plain monthly mark, which the city's own flags say lasts one month,
+  // whatever a scenario or an old save carried in.
+  for (int i = 0; i < kToshiCount; ++i) {
+    CToshi* city = d->GetToshi(i);
+    if (!IsValidToshi(city)) continue;
+    city->ClearConscripted();
+    city->ClearMonthlyMark();
+  }
 }
 
 void CMonthlyProcess::ClearForceMarks() {

@@ -64,7 +64,9 @@ void CEvent04::Run2() {
   if (r != 0) {
     Say(27064);
     VisitHistory(46139, 46139);
-    // A refusal closes the chain, in the replay too.
+    // A refusal ends the chain: the two later visits are marked done and
+    // never come. A replay marks the game it was started on, which it
+    // drops when it ends.
     if (CGameRecord* record = DocGameRecord(); IsValidGameRecord(record)) {
       record->SetEventDone(5);
       record->SetEventDone(6);

@@ -9,6 +9,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "platform/sys/Files.h"
+#include "platform/text/Big5.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
@@ -152,13 +153,15 @@ std::string ChronologyFileText(CBushou* officer) {
 
 CString SafeChronologyFileName(const char* typed) {
   std::string name = typed ? typed : "";
-  // Only the last component of what was typed counts.
-  const std::size_t slash = name.find_last_of("/\\:");
+  // Only the last component of what was typed counts. The text is Big5,
+  // whose trail byte may be a backslash (許, 功): the separators are looked
+  // for character by character.
+  const std::size_t slash = text::FindLastSingleOf(name, "/\\:");
   if (slash != std::string::npos) name.erase(0, slash + 1);
   std::string out;
   for (std::size_t i = 0; i < name.size();) {
     const auto b = static_cast<unsigned char>(name[i]);
-    const std::size_t w = (b >= 0x81 && b <= 0xFE && i + 1 < name.size()) ? 2 : 1;
+    const std::size_t w = text::CharLength(name.data() + i, name.size() - i);
     if (w == 1 && (b < 0x20 || b == 0x7F)) {
       ++i;
       continue;
@@ -170,19 +173,44 @@ CString SafeChronologyFileName(const char* typed) {
   while (!out.empty() && (out.front() == '.' || out.front() == ' ')) out.erase(0, 1);
   if (out.find("..") != std::string::npos) return CString();
   // The chronology goes to the user folder: it never takes the name of a
-  // file the game keeps there (a save, the edited officers, the settings).
-  if (IsGameWrittenFile(out.c_str())) return CString();
+  // file the game writes, sweeps, locks or reads there.
+  if (IsReservedUserFileName(ChronologyDiskName(out.c_str()).c_str())) return CString();
   return CString(out);
 }
 
-bool SaveChronology(CBushou* officer, const char* typed) {
+std::string ChronologyDiskName(const char* name) { return text::Big5ToUtf8(name ? name : ""); }
+
+namespace {
+
+// The folder told to the player, in the game's Big5: a character Big5
+// cannot hold (or a byte that is no UTF-8) shows as '?'.
+std::string FolderForMessage(const std::string& path) {
+  std::string out;
+  for (std::size_t i = 0; i < path.size();) {
+    const auto b = static_cast<unsigned char>(path[i]);
+    std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    n = std::min(n, path.size() - i);
+    std::string one;
+    out += text::Utf8ToBig5(std::string_view(path).substr(i, n), one) ? one : "?";
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool SaveChronology(CBushou* officer, const char* typed, std::string* savedPath) {
   if (!IsValidBushou(officer)) return false;
   CString name = SafeChronologyFileName(typed);
   if (name.IsEmpty()) return false;
   officer->SetPlayerNote(name);
-  const std::string path = tavo::sys::UserFolder() + name.str();
+  // The note keeps the name as the player typed it (Big5, in the record);
+  // on disk it is UTF-8, so that the desktop shows the name he gave.
+  const std::string path = tavo::sys::UserFolder() + ChronologyDiskName(name.GetString());
   const std::string text = ChronologyFileText(officer);
-  return tavo::sys::WriteFileAtomic(path, text.data(), text.size(), nullptr);
+  if (!tavo::sys::WriteFileAtomic(path, text.data(), text.size(), nullptr)) return false;
+  if (savedPath) *savedPath = path;
+  return true;
 }
 
 // ---- the dialog ----
@@ -321,7 +349,14 @@ void CChronologyDlg::Save() {
   // A failed write is told as a failed open is: the file goes to a
   // temporary copy first, so either way no chronology was saved, and a
   // player told nothing would believe it was.
-  if (!SaveChronology(m_bushou, name)) Services().presenter->ShowMessage("開啟年表檔案失敗。", -1, -1, INT_MAX);
+  std::string path;
+  if (!SaveChronology(m_bushou, name, &path)) {
+    Services().presenter->ShowMessage("開啟年表檔案失敗。", -1, -1, INT_MAX);
+    return;
+  }
+  // No file dialog showed where the file went, so the player is told.
+  const std::string told = "年表已存入下列檔案：\n" + FolderForMessage(path);
+  Services().presenter->ShowMessage(told.c_str(), -1, -1, INT_MAX);
 }
 
 void ShowChronologyDialog(CTavoDoc& doc, CBushou* officer, CWnd* parent) {

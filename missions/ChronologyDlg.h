@@ -25,13 +25,17 @@ ChronologyRows BuildChronologyRows(CBushou* officer);
 // The export: a header, the officer's entries with aligned date prefixes,
 // CR LF line ends.
 std::string ChronologyFileText(CBushou* officer);
-// A bare file name from what the player typed: no folders, no "..", cut on
-// a character boundary to the note's field. Empty when nothing usable stays.
+// A bare file name from what the player typed (Big5): no folders, no "..",
+// cut on a character boundary to the note's field, never a name the game
+// keeps in the user folder. Empty when nothing usable stays.
 CString SafeChronologyFileName(const char* typed);
 constexpr int kChronologyNoteBytes = 64;
+// The name on disk of a chronology the player named: UTF-8.
+std::string ChronologyDiskName(const char* name);
 // Writes the file into the user folder under `name` (made safe first) and
-// keeps the name as the officer's note. False when nothing was written.
-bool SaveChronology(CBushou* officer, const char* name);
+// keeps the name as the officer's note. False when nothing was written;
+// else `savedPath` (when given) receives the file's path.
+bool SaveChronology(CBushou* officer, const char* name, std::string* savedPath = nullptr);
 
 // A list box that never shows a line as selected.
 class CChronologyListBox : public CColorListBox {

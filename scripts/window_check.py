@@ -558,12 +558,22 @@ def to_campaign(sess, args, home, what):
         return plate(s, origin, new_game_plate(args), BLUE_PLATE)
     def page(s):
         return plate(s, origin, start, LIT_PLATE + HOVER_PLATE)
+    # The operations screen opens with its council's news on paper, then its
+    # command plate. Not the page's plate gone: the red of the screen's own
+    # bottom panel stands where that plate stood.
+    council = (290, 120) + screen_size(args)
+    def operations(s):
+        return (len(game_pixels(s, origin, council, lambda p: p in PARCHMENT, 4)) > 300
+                or (big and command_plate(origin)(s)))
     steps = ((edit, title, menu, "the edit menu's 戰役"), (campaign, menu, page, "the campaign page's 決定"),
-             (start, page, lambda s: not page(s), "the operations screen"))
+             (start, page, operations, "the operations screen"))
     for at, stays, shows, what in steps:
-        if not press(sess, at[0], at[1], screen, shows, what, still=False, stays=stays):
+        shot = press(sess, at[0], at[1], screen, shows, what, still=False, stays=stays)
+        if not shot:
             check(False, "the title's menus lead to %s" % what, sess.seen)
             return None
+        if shows is page:
+            shot.save_png(os.path.join(OUT, "campaign-page-%d.png" % screen_size(args)[0]))
     return origin, screen
 
 

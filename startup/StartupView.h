@@ -42,6 +42,9 @@ class CStartupDlg : public CTavoDlg {
   // The new-officer editor's page: whether it raised or lowered an ability
   // to the range the editor allows (the view then tells the player).
   virtual BOOL IsAbilitiesAdjusted() const { return FALSE; }
+  // After the step has loaded a scenario for the page: the tactics
+  // campaign's page takes up the loaded battle; other pages have nothing to do.
+  virtual void RefreshAfterLoad() {}
 
   void ShowText(const char* text);
   // The title-style picture: the 800 x 240 (or 1024 x 312) crop of the
@@ -203,6 +206,11 @@ class CStartupView : public CTavoView {
   void StartMenuExit();
   BOOL IsMenuExitRunning();
   CStartupDlg* GetPage() const { return m_page; }
+  // Lets the tactics-campaign page, when it stands, refresh itself after
+  // the scenario of its chosen battle was loaded.
+  void RefreshCampaignDlg() {
+    if (m_page) m_page->RefreshAfterLoad();
+  }
   CTavoDlg* GetCurrentPage() const { return m_page ? static_cast<CTavoDlg*>(m_page) : m_load; }
   virtual void BuildBackground(int width, int height);
   // The picture the view's background was last built from.

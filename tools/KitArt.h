@@ -154,6 +154,9 @@ bool DrawMapPicture(const PictureRequest& request, Canvas& canvas);
 std::uint8_t WorldTerrainColour(const KitWorld& w, int mx, int my, int province);
 bool DrawTownPicture(const PictureRequest& request, Canvas& canvas);
 bool DrawScenePicture(const PictureRequest& request, Canvas& canvas);
+// The start-up landscape under a page's boards: the title's land and sky,
+// without the city the title shows.
+void DrawPageBackdrop(const PictureRequest& request, Canvas& canvas);
 bool DrawObjectPicture(const PictureRequest& request, Canvas& canvas);
 // The siege screen's effects: lightning, flashes, monsters, fires, the hole,
 // dust, the wall pieces and the gate (their sizes, and their drawer).

@@ -61,7 +61,7 @@ void Board(Canvas& c, int x, int y, int w, int h, std::uint32_t seed) {
 
 void DrawPage(const PictureRequest& r, Canvas& c) {
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
-  if (!DrawScenePicture(r, c)) FillRect(c, 0, 0, c.width, c.height, Shade(kSky, 5));
+  DrawPageBackdrop(r, c);
   // The battle list, the battle's account and the officer who leads.
   Board(c, 128, 168, 280, 432, seed);
   Board(c, 424, 168, 472, 232, seed + 1);

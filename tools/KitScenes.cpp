@@ -264,6 +264,16 @@ void DrawGameIcon(Canvas& c, std::uint32_t seed) {
                Shade(kPaper, 9));
 }
 
+void DrawPageBackdrop(const PictureRequest& r, Canvas& c) {
+  using namespace kit_scenes;
+  const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);
+  // The land without its walled city: a page's boards cover where it would
+  // stand, and the wall's foot left showing under a board reads as a
+  // control of the page (a slider with its thumb).
+  DrawLandscape(c, static_cast<int>(seed % 3), seed, false);
+  DrawDipper(c, c.width / 8, c.height / 10, 5);
+}
+
 bool DrawScenePicture(const PictureRequest& r, Canvas& c) {
   using namespace kit_scenes;
   const std::uint32_t seed = Hash(static_cast<std::uint32_t>(r.id), r.seed);

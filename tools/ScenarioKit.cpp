@@ -321,7 +321,8 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
     const std::size_t r = Rec(SAVE_TABLE_BUSHOU, id);
     std::string reading;
     std::string name = NameOf(rnd, reading, used);
-    const std::size_t bar = name.find('|');
+    // Found by iterators: g++ 12 takes the string's find for a read of any length here.
+    const std::size_t bar = static_cast<std::size_t>(std::find(name.begin(), name.end(), '|') - name.begin());
     PutText(body, r + 46, B5(name.substr(0, bar).c_str()), 6);
     PutText(body, r + 52, B5(name.substr(bar + 1).c_str()), 6);
     if (rnd.Chance(70)) {
@@ -347,8 +348,13 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
     Put16(body, r + 16, soldiers);
     Put16(body, r + 18, 0xFFFF);
     Put16(body, r + 20, 0xFFFF);
-    const unsigned personality = static_cast<unsigned>(rnd.Int(16) | rnd.Int(16) << 4 | rnd.Int(8) << 8 |
-                                                       rnd.Int(8) << 11 | (rnd.Chance(5) ? 0x8000 : 0));
+    // One draw a statement, in the order the kit has always drawn them:
+    // within one expression a compiler may draw them in another order.
+    unsigned personality = static_cast<unsigned>(rnd.Int(16));
+    personality |= static_cast<unsigned>(rnd.Int(16)) << 4;
+    personality |= static_cast<unsigned>(rnd.Int(8)) << 8;
+    personality |= static_cast<unsigned>(rnd.Int(8)) << 11;
+    if (rnd.Chance(5)) personality |= 0x8000;
     Put16(body, r + 22, personality);
     // Old age begins at 35 + 6 x lifespan (classes 0-7): classes 3 to 7
     // let most officers live into their sixties or seventies, and nobody
@@ -357,7 +363,9 @@ void WriteOfficers(Bytes& body, World& w, KitRandom& rnd) {
     const int age = w.startYear - birth;
     const int lifespan = std::min(7, std::max(3 + rnd.Int(5), (age - 35) / 6 + 1));
     Put16(body, r + 24, static_cast<unsigned>(growth << 4 | lifespan << 8 | rnd.Int(4) << 12));
-    Put16(body, r + 26, static_cast<unsigned>(rnd.Int(7) | rnd.Int(4) << 4));
+    unsigned word26 = static_cast<unsigned>(rnd.Int(7));
+    word26 |= static_cast<unsigned>(rnd.Int(4)) << 4;
+    Put16(body, r + 26, word26);
     Put16(body, r + 28, 0);
     // A waiting officer may be bound to a ruler whose force he joins.
     Put16(body, r + 30,

@@ -137,8 +137,9 @@ CKunshu* CCommandAction::DeclareIndependence(CBushou* officer, const CBushouList
   return force;
 }
 
-void CCommandAction::DefectCity(CToshi* city, CKunshu* force) {
+void CCommandAction::DefectCity(CToshi* city, CKunshu* force, const CBushouList& bringers) {
   if (!IsValidToshi(city) || !IsValidKunshu(force)) return;
+  city->MarkMissionToshiForList(bringers);
   CBushou* g = city->GetTaishu();
   CBushou* r = force->GetRuler();
   CKunshu* old = city->GetKunshu();

@@ -441,7 +441,10 @@ void CGroupCommandAction::ReportStoredChanges(const CBushouList& list, int waitC
   for (CGameObject* o : list) ReportStoredChange(static_cast<CBushou*>(o), waitCode);
 }
 
-int ParticipantScore(const CBushou* b) { return b->GetMerit() + (b->IsPlayer() ? 60000 : 0); }
+// Human officers come first: merit stops at 60,000, so a human's bonus is
+// one more than that, or a computer officer at the top of merit would tie a
+// human at none and, listed first, be taken before him.
+int ParticipantScore(const CBushou* b) { return b->GetMerit() + (b->IsPlayer() ? 60001 : 0); }
 int ParticipantScoreKey(ListArg* block) { return ParticipantScore(ListElement<CBushou>(block)); }
 
 int ApprovalChance(CBushou* proposer, CBushou* approver, int delegation, int index) {

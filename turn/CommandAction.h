@@ -52,7 +52,10 @@ class CCommandAction : public CCommand {
   void AppointTaishuIn(CBushou* officer, CToshi* city);
   void ScatterCityBushou(CToshi* city, CBushou* leaving, const CBushouList& staying);
   CKunshu* DeclareIndependence(CBushou* officer, const CBushouList& followers);
-  void DefectCity(CToshi* city, CKunshu* force);
+  // The governor hands `city` to `force`; the city counts as won for the
+  // missions of `bringers` (the player officers who brought it over) and
+  // for no other player's.
+  void DefectCity(CToshi* city, CKunshu* force, const CBushouList& bringers);
   void RecordMoveHistory(const CBushouList& movers, CToshi* city);
   int GetState() const { return m_state; }
 

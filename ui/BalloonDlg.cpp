@@ -8,6 +8,7 @@
 #include "engine/GraphicManager.h"
 #include "engine/MessageManager.h"
 #include "engine/Random.h"
+#include "platform/text/Big5.h"
 #include "ui/DialogHost.h"
 
 IMPLEMENT_DYNAMIC(CBalloonDlg, CTavoDlg)
@@ -22,20 +23,6 @@ constexpr int kExplanations[][2] = {
     {128, 31042}, {132, 31049}, {141, 31041}, {138, 31043}, {129, 31044}, {137, 31045}, {136, 31046}, {124, 31047},
     {125, 31050}, {126, 31051}, {123, 31048}, {135, 31052}, {183, 31027}, {-1, -1}};
 
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-
-// Index of the first single-byte character c, or -1.
-int FindChar(const char* text, char c) {
-  for (int i = 0; text[i];) {
-    if (IsLeadByte(static_cast<unsigned char>(text[i])) && text[i + 1]) {
-      i += 2;
-      continue;
-    }
-    if (text[i] == c) return i;
-    ++i;
-  }
-  return -1;
-}
 }  // namespace
 
 BOOL CDialogHost::ShowExplanationBalloon(CTavoDlg* dialog, CWnd* anchor) {
@@ -69,20 +56,22 @@ CBalloonDlg::CBalloonDlg(CWnd* anchor, int messageId, CWnd* parent)
 void CBalloonDlg::SplitText(const char* text, CString* title, CString* body) {
   title->Empty();
   body->Empty();
-  const int t = FindChar(text, 'T');
-  if (t < 0) {
+  // The markers are looked for character by character: a second byte may be a letter.
+  const std::string_view all(text ? text : "");
+  const std::size_t t = text::FindSingle(all, 'T');
+  if (t == std::string_view::npos) {
     *body = text;
     return;
   }
   // The body marker is looked for after the title marker: an 'M' ahead of
   // the 'T' is text, and taking it would cut the title from the wrong end.
-  const int m = FindChar(text + t + 1, 'M');
-  if (m < 0) {
+  const std::size_t m = text::FindSingle(all, 'M', t + 1);
+  if (m == std::string_view::npos) {
     *title = text;
     return;
   }
-  *title = CString(text + t + 1, m);
-  *body = CString(text + t + 1 + m + 1);
+  *title = CString(text + t + 1, static_cast<int>(m - t - 1));
+  *body = CString(text + m + 1);
 }
 
 BOOL CBalloonDlg::BuildContent(CVisualObjectList* list) {

@@ -44,9 +44,12 @@ HFONT AppFont(CWnd* dialog) {
 }
 
 // No object is the kind's none object, as everywhere in the game, so callers
-// test validity and never meet a null pointer.
+// test validity and never meet a null pointer. The name is taken only when
+// the kind's own validity test passes: a none record (the none equipment)
+// may pass the object's plain IsValid and would show its name as a choice.
 template <class T>
-T* Pick(int* choosable, CString* name, const CGameObjectList& list, BOOL allowFirst, T* none) {
+T* Pick(int* choosable, CString* name, const CGameObjectList& list, BOOL allowFirst, T* none,
+        BOOL (*valid)(const T*)) {
   T* object = none;
   if (list.GetCount() < 2) {
     if (choosable) *choosable = 0;
@@ -56,7 +59,7 @@ T* Pick(int* choosable, CString* name, const CGameObjectList& list, BOOL allowFi
     if (allowFirst) object = static_cast<T*>(list.GetHead());
   }
   if (!object) object = none;
-  if (object->IsValid() && name) *name = object->GetName();
+  if (valid(object) && name) *name = object->GetName();
   return object;
 }
 
@@ -251,19 +254,19 @@ void CMainCommandDlg::SetChangeText(CWnd* wnd, int before, int after, int width1
 }
 
 CBushou* CMainCommandDlg::PickOfficer(int* c, CString* n, const CGameObjectList& l, BOOL f) {
-  return Pick<CBushou>(c, n, l, f, NoneBushou());
+  return Pick<CBushou>(c, n, l, f, NoneBushou(), &IsValidBushou);
 }
 CToshi* CMainCommandDlg::PickCity(int* c, CString* n, const CGameObjectList& l, BOOL f) {
-  return Pick<CToshi>(c, n, l, f, NoneToshi());
+  return Pick<CToshi>(c, n, l, f, NoneToshi(), &IsValidToshi);
 }
 CKunshu* CMainCommandDlg::PickKunshu(int* c, CString* n, const CGameObjectList& l, BOOL f) {
-  return Pick<CKunshu>(c, n, l, f, NoneKunshu());
+  return Pick<CKunshu>(c, n, l, f, NoneKunshu(), &IsValidKunshu);
 }
 CItem* CMainCommandDlg::PickItem(int* c, CString* n, const CGameObjectList& l, BOOL f) {
-  return Pick<CItem>(c, n, l, f, NoneItem());
+  return Pick<CItem>(c, n, l, f, NoneItem(), &IsValidItem);
 }
 CSoubi* CMainCommandDlg::PickSoubi(int* c, CString* n, const CGameObjectList& l, BOOL f) {
-  return Pick<CSoubi>(c, n, l, f, NoneSoubi());
+  return Pick<CSoubi>(c, n, l, f, NoneSoubi(), &IsValidSoubi);
 }
 
 CBushou* CMainCommandDlg::ShowOfficerName(CWnd* b, CWnd* s, const CGameObjectList& l, BOOL f) {

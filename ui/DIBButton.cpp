@@ -173,8 +173,11 @@ UINT CDIBButton::GetItemState() const {
 }
 
 BOOL CDIBButton::SetSprite(CPhasedSprite* picture, int regionMode, BOOL drawText, BOOL redraw) {
-  if (m_pSprite != picture) ReleaseSprite(m_pSprite);
+  // The caller hands over a reference with the picture; the one held before
+  // goes even when it is the same picture, or its count would stay one high.
+  CPhasedSprite* old = m_pSprite;
   m_pSprite = picture;
+  if (old) old->Release();
   m_regionMode = regionMode;
   m_drawText = drawText;
   RebuildRegion(redraw);

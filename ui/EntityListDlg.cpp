@@ -107,7 +107,14 @@ int CollectKunshuSoubi(CKunshu* force, CSoubiList& list) {
 
 int CollectKunshuToshi(CKunshu* force, CToshiList& list) {
   list.RemoveAll();
-  if (force && IsValidKunshu(force)) force->GetToshiList(list);
+  if (!force || !IsValidKunshu(force)) return 0;
+  // The force's own cities and its allies', of which the officer whose turn
+  // it is knows only some: a stranger's cities are not told for free.
+  CToshiList friendly(10);
+  CFilterArg3 subject(force);
+  friendly.SetAllIf(ToshiIsFriendlyTo, subject, 0);
+  CRelationFilterArg known(GetListTurnBushou());
+  list.CopyIf(friendly, ToshiKnownTo, known, 0);
   return list.GetCount();
 }
 

@@ -532,11 +532,12 @@ void CTavoDlg::DrawTitleBar(CDC* dc) {
   GetClientRect(&client);
   const SIZE a = ImageSizeOf(m_titleImage), t = ImageSizeOf(tile), e = ImageSizeOf(end);
   const int w = client.Width();
-  // The frame image carries the inactive band; only the active look is
-  // painted, the title with it. A dialog under a chooser or a question thus
-  // shows a plain band, as the frame pictures are drawn to look: the title
-  // picture has the active band's ground and would sit as a patch on it.
-  if (!IsActiveDialog()) return;
+  // The band is painted whether the dialog is active or not. A frame picture
+  // serves many dialogs, so its own band cannot carry any one dialog's
+  // title: left to it, a dialog under a chooser or a question loses its
+  // title, and the player no longer sees which window the chooser serves.
+  // The title picture has the active band's ground, so the whole active
+  // band is painted with it rather than the title alone as a patch.
   const int saved = dc->SaveDC();
   dc->IntersectClipRect(0, 0, w, std::max({a.cy, t.cy, e.cy}));
   DrawWhole(dc, m_titleImage, 0, 0);

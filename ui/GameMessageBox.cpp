@@ -25,6 +25,8 @@ const Kind kKinds[7] = {
      .texts = {"OK", "CANCEL", ""},
      .results = {IDOK, IDCANCEL, 0},
      .escape = IDCANCEL},
+    // A question is answered, never waved away: Escape leaves a Yes/No box
+    // open (the hunt takes anything but 否 as going to fight).
     {.buttons = 2, .images = {3562, 3541, -1}, .texts = {"YES", "NO", ""}, .results = {IDYES, IDNO, 0}, .escape = 0},
     {.buttons = 2,
      .images = {3562, 3513, -1},

@@ -181,6 +181,12 @@ BOOL CListDlgBase::OnInitDialog() {
   m_tab.SetColors(kTabText, GetTabBackground(), kTabSelected, FALSE);
   // Opaque: the strip beside the tabs is the theme colour, never what lay there before.
   m_tab.SetBkMode(OPAQUE, TRUE);
+  // The list takes the keys from the start: a single choice has no button,
+  // and the arrows light a row that Enter then takes, as a click does.
+  if (CGameListCtrl* ctrl = GetListCtrl(); ctrl && ctrl->m_hWnd) {
+    ctrl->SetFocus();
+    return FALSE;
+  }
   return TRUE;
 }
 

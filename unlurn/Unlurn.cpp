@@ -23,7 +23,8 @@ extern char** environ;
 namespace unlurn {
 
 namespace {
-constexpr const char* kLockName = "unLurnMutex.lock";
+// Its lock file is named as the game's are, so a file the player names never takes it.
+const std::string kLockName = std::string("unLurnMutex") + tavo::sys::kLockFileSuffix;
 constexpr UINT kTaskModal = 0x2000;
 int lockFd = -1;
 

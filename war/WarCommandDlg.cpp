@@ -6,6 +6,7 @@
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarMapNode.h"
+#include "war/WarSenbokuCommand.h"
 #include "war/WarYasenMap.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -97,6 +98,12 @@ int CWarCommandDlg::QueryAvailable(int id) {
       return AskCommand(13) && AnyAvailable(3017, 3030) ? 1 : 0;
     case 3001:
       return 1;
+    case 3072:
+    case 3073:
+    case 3074:
+    case 3075:
+      // A beast's button stands for the treasure that calls it.
+      return CWarShoukanCommand::CanSummonBeast(nullptr, m_unit, 1, id - 3072) ? 1 : 0;
     case 3003:
       return AskCommand(32) && AnyAvailable(3031, 3057) ? 1 : 0;
     case 3004: {

@@ -113,8 +113,10 @@ int CWarManager::GetSiegeDefenceFactor(const CWarButai* t) const {
 }
 
 int CWarManager::GetSiegeArrowDamage(int mode, const CWarButai* s, const CWarButai* t) const {
-  if (!s || !t) return 0;
-  if (mode != 3 && !s->HasBushou()) return 0;
+  // No mode shoots without an officer: the fire stones too take the
+  // shooter's soldiers and abilities, and an empty slot has none to give
+  // (left alone, their "at least 1" would let it wound).
+  if (!s || !t || !s->HasBushou()) return 0;
   const long long F = GetSiegeDefenceFactor(t);
   long long v = 0;
   switch (mode) {

@@ -399,8 +399,10 @@ void CWarManager::Reveal(int side, int x, int y) {
   CWarMapCell* c = map ? map->GetCell(x, y) : nullptr;
   if (!c) return;
   const int kind = side == 0 ? 0 : 3;
-  const bool seen = side == 0 ? c->IsSeenByAttacker() : c->IsSeenByDefender();
-  if (!seen && map->GetSightValue(kind, x, y) != 0xFFFF) side == 0 ? c->SetSeenByAttacker() : c->SetSeenByDefender();
+  // A side spots only what stands within its sight: an enemy elsewhere keeps
+  // the cell it was last seen on, and the computer's units make for that.
+  if (map->GetSightValue(kind, x, y) == 0xFFFF) return;
+  if (!(side == 0 ? c->IsSeenByAttacker() : c->IsSeenByDefender())) side == 0 ? c->SetSeenByAttacker() : c->SetSeenByDefender();
   CWarButai* u = GetButaiAt(x, y);
   if (!u || u->IsAmbushing()) return;
   if (side == 0 && u->IsDefender()) {

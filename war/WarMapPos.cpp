@@ -41,10 +41,15 @@ bool CWarMapPos::Step8(int direction) {
 POINT CWarMapPos::ToScreen() const { return ProjectCorner(x, y); }
 
 CWarMapPos CWarMapPos::FromScreen(POINT p) {
-  const double X = p.x, Y = p.y;
-  const double width = (595.0 * Y + 980765.0) / 628.0;
-  const long u = static_cast<long>(2380.0 * (X - 970.0) / width);
-  const long s = static_cast<long>(29865.0 * (109.0 - Y) / (-19573.0 - 12.0 * Y));
+  // The inverse of ProjectCorner, which draws each row from a whole-number
+  // row width: the width here is truncated the same way, not kept as a
+  // fraction, and every division drops the fraction; the last step rounds
+  // down so the cells left of and above the map come out negative.
+  const long X = p.x, Y = p.y;
+  const long width = (595 * Y + 980765) / 628;
+  if (width == 0) return CWarMapPos();
+  const long u = 2380 * (X - 970) / width;
+  const long s = (29865 * Y - 3255285) / (12 * Y + 19573);
   const long cx = static_cast<long>(std::floor((33.0 * u + 119.0 * s) / 3927.0));
   const long cy = static_cast<long>(std::floor((119.0 * s - 33.0 * u) / 3927.0));
   return CWarMapPos(static_cast<int>(cx), static_cast<int>(cy));
@@ -67,13 +72,23 @@ POINT CWarMapPos::GetScreenCenter() const {
 }
 
 POINT CWarMapPos::GetSpriteOrigin(const CDIB* image, int divisorY, int divisorX) const {
-  if (!IsValid() || !image || divisorY == 0 || divisorX == 0) return POINT{};
+  if (!image) return POINT{};
+  return GetSpriteOrigin(SIZE{image->GetWidth(), image->GetHeight()}, divisorY, divisorX);
+}
+
+POINT CWarMapPos::GetSpriteOrigin(SIZE image, int divisorY, int divisorX) const {
+  if (!IsValid() || divisorY == 0 || divisorX == 0) return POINT{};
   const POINT c = GetScreenCenter();
-  return POINT{c.x - image->GetWidth() / (2 * divisorX), c.y - image->GetHeight() / (2 * divisorY)};
+  return POINT{c.x - static_cast<LONG>(image.cx / (2 * divisorX)), c.y - static_cast<LONG>(image.cy / (2 * divisorY))};
 }
 
 POINT CWarMapPos::GetSpriteOriginAbove(const CDIB* image, int liftY, int divisorX) const {
-  if (!IsValid() || !image || divisorX == 0) return POINT{};
+  if (!image) return POINT{};
+  return GetSpriteOriginAbove(SIZE{image->GetWidth(), image->GetHeight()}, liftY, divisorX);
+}
+
+POINT CWarMapPos::GetSpriteOriginAbove(SIZE image, int liftY, int divisorX) const {
+  if (!IsValid() || divisorX == 0) return POINT{};
   const POINT c = GetScreenCenter();
-  return POINT{c.x - image->GetWidth() / (2 * divisorX), c.y - liftY};
+  return POINT{c.x - static_cast<LONG>(image.cx / (2 * divisorX)), c.y - liftY};
 }

@@ -29,8 +29,13 @@ class CWarMapPos {
   static CWarMapPos FromScreen(POINT screen);
   RECT GetScreenRect() const;
   POINT GetScreenCenter() const;
+  // Where a picture (or one frame of a sheet of divisorY rows and divisorX
+  // columns) stands centred on the cell, or lifted liftY above its centre;
+  // (0, 0) off the map. The field view places its pictures by size.
   POINT GetSpriteOrigin(const CDIB* image, int divisorY, int divisorX) const;
+  POINT GetSpriteOrigin(SIZE image, int divisorY, int divisorX) const;
   POINT GetSpriteOriginAbove(const CDIB* image, int liftY, int divisorX) const;
+  POINT GetSpriteOriginAbove(SIZE image, int liftY, int divisorX) const;
 
   bool operator==(const CWarMapPos&) const = default;
 

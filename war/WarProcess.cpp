@@ -99,8 +99,7 @@ int CWarProcess::OpenWarListWindow(int id) {
   if (!window) return id - 34001;
   CTavoDoc* doc = GetDocument();
   if (!doc) return 0;
-  doc->ShowInfoWindow(window, true);
-  return 1;
+  return doc->ShowInfoWindow(window, true) ? 1 : 0;
 }
 
 // ---- the gate ----

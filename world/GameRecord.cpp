@@ -20,7 +20,10 @@ int KeyedRandom(int n, int key1, int key2) {
   if (n < 2) return 0;
   CGameRecord* rec = DocGameRecord();
   std::uint32_t k = IsValidGameRecord(rec) ? rec->GetRandomKey() : 0;
-  // Unsigned arithmetic: the wrap-around is part of the formula.
+  // Unsigned arithmetic: the wrap-around is part of the formula. The month's
+  // key multiplies the whole product (it is not taken from 12345 first):
+  // that is the draw the main sequence defines with its checks, and every
+  // keyed outcome of the saves and recorded runs was drawn so.
   const std::uint32_t v = std::max<std::uint32_t>(k, 1);
   const std::uint32_t keys = static_cast<std::uint32_t>(key1) + static_cast<std::uint32_t>(key2);
   const std::uint32_t r = (12345u - 12691u * keys * v) & 0x7FFF;

@@ -37,6 +37,9 @@ class CStagedCommandScenes final : public CCommandScenes {
     stage.PlayScene(&script, &dialogue);
   }
 
+  // The leaving-service command calls this its farewell scene; the scene's
+  // own script and lines go by the leaving-service (resign) names, and the
+  // scene's account, which gives their stage, rows and lines, is followed.
   int PlayFarewell(CGameProcess& stage, CBushou* officer, const CBushouList& holders, const CBushouList& givers,
                    const CBushouList& others) override {
     CSceneMusic music(kFarewellMusic);

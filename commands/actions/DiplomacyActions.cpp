@@ -26,7 +26,10 @@ constexpr int kEveryoneMask = 0x1F;
 
 CBushou* OrNone(CBushou* b) { return IsValidBushou(b) ? b : NoneBushou(); }
 
-// Calls f(slot, officer) for every player slot whose officer is valid.
+// Calls f(slot, officer) for every valid player slot. A player record is
+// valid only while it holds a valid officer, so the officer test below
+// passes over no valid slot; it only keeps f from ever seeing the none
+// officer.
 template <class F>
 void ForEachPlayerBushou(F f) {
   CGameData* d = CCommandTreeProcess::Data();
@@ -463,13 +466,16 @@ void CKankokuAction::ExecuteParticipant(CBushou* envoy) {
   DoShowMessage(FormatWorldMessage(35096, {envoy, leader, ownRuler, targetRuler, GetTargetGunshi()}));
   if (!targetRuler->IsPlayer() && IsPlayerForce(target))
     ShowBushouSpeech(targetRuler, FormatWorldMessage(35086, {targetRuler, ownRuler}));
+  // The cities that pass with the surrender are won by the leader and the
+  // envoy who brought it about; every other player's mission loses them.
+  // Marking the cities the leader's force already held would credit a
+  // mission with cities nobody won and leave the ones won uncounted.
   CToshiList cities(54);
-  own->GetToshiList(cities);
-  for (CGameObject* o : cities) {
-    auto* t = static_cast<CToshi*>(o);
-    if (leader->IsPlayer()) leader->AddToMissionToshiSet0(t);
-    if (envoy->IsPlayer()) envoy->AddToMissionToshiSet0(t);
-  }
+  target->GetToshiList(cities);
+  CBushouList bringers(2);
+  bringers.AddTail(leader);
+  if (envoy != leader) bringers.AddTail(envoy);
+  for (CGameObject* o : cities) static_cast<CToshi*>(o)->MarkMissionToshiForList(bringers);
   CKunshu* envoyForce = envoy->GetKunshu();
   ForEachPlayerBushou([&](CPlayer* p, CBushou* b) {
     if (p->GetMissionKunshu() != target) return;

@@ -626,11 +626,15 @@ void CRokuyouAction::Accept(CBushou* p, int friendship) {
     if (!b->IsPlayer()) continue;
     if (IsMissionHeikaUsable(b, t)) b->SetPlayerFlag8000();
     b->AddToPlayerBushouSet(t);
-    if (t->IsTaishu()) b->AddToMissionToshiSet0(t->GetToshi());
     if (b == p && p == leader) break;
   }
   if (t->IsTaishu()) {
-    DefectCity(m_formerCity, own);
+    // The governor's city is won by the leader and the recruiter who won
+    // him over, and lost to every other player's mission.
+    CBushouList bringers(2);
+    bringers.AddTail(leader);
+    if (p != leader) bringers.AddTail(p);
+    DefectCity(m_formerCity, own, bringers);
     ShowPictureMessage(kHandOverPicture, FormatWorldMessage(13049, {t, formerRuler, ruler, m_formerCity}), 87);
   } else {
     if (IsValidKunshu(m_formerForce)) m_formerForce->SubFriendship(p->GetKunshu(), 5);

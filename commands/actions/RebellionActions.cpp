@@ -514,8 +514,9 @@ int CHanpenAction::Execute() {
   const int before = m_own->GetFriendship(m_target);
   ShowBushouSpeech(g, FormatWorldMessage(13043, {g, oldRuler, target, city}));
   // The city counts as won for the defector's own mission and for no one else's.
-  city->MarkMissionToshiFor(g);
-  DefectCity(city, m_target);
+  CBushouList bringers(1);
+  bringers.AddTail(g);
+  DefectCity(city, m_target, bringers);
   ShowPictureMessage(3323, FormatWorldMessage(13049, {g, oldRuler, target, city}), 87);
   if (watched) ReportKunshuRelationChange(m_own, m_target, before, 87);
   return 0;

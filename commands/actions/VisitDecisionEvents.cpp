@@ -402,8 +402,8 @@ CTask* CWinOverEvent::Execute() {
   if (AskYes(16032, {b, r})) {
     Say(a, 9012, {a, b, r});
     Say(b, 9023, {b, a, r});
-    // The host's own force receives the visitor, though he joins it in the
-    // city where the host stands.
+    // The host's ruler and strategist receive him; he joins the force that
+    // owns the city where the host stands, in that city.
     CToshi* city = b->GetToshi();
     CKunshu* force = b->GetKunshu();
     CBushou* ruler = IsValidKunshu(force) ? force->GetRuler() : NoneBushou();
@@ -498,7 +498,8 @@ CTask* CHuntEvent::Opening() {
   const int order = IsValidToshi(city) ? city->GetPublicOrder() : 0;
   if (!Chance(std::max(120 - std::max(order, 70), 0))) return this;
   Say(h, 18098, {h, o});
-  // Only a plain No keeps him out of the fight; a computer officer fights.
+  // The box answers only 是 or 否 (Escape does not close it), so fighting on
+  // 是 is avoiding the fight only on 否; a computer officer always fights.
   if (!h->IsPlayer() || AskYes(18099, {})) return Fight(100);
   const int calm = h->HasSkill(kSkillTaming) ? 100 : std::max(h->GetCharisma() - 20, 0);
   if (!Chance(calm)) {

@@ -816,6 +816,17 @@ BOOL CShougunCommandDlg::OnCmdMsg(UINT id, int code) {
 void CShougunCommandDlg::UpdateContents(int) {
   if (m_remove.m_hWnd) m_remove.EnableWindow(CanRemove());
   if (m_give.m_hWnd) m_give.EnableWindow(CanGive());
+  // 執行 acts only once some officer's title would change.
+  if (GetExecuteButton().m_hWnd) GetExecuteButton().EnableWindow(HasChanges());
+}
+
+bool CShougunCommandDlg::HasChanges() const {
+  for (CGameObject* o : m_officers) {
+    auto* b = static_cast<CBushou*>(o);
+    CShougun* current = IsValidShougun(b->GetShougun()) ? b->GetShougun() : NoneShougun();
+    if (GetPendingTitle(b) != current) return true;
+  }
+  return false;
 }
 
 void CShougunCommandDlg::OnOK() {

@@ -217,6 +217,8 @@ class CShougunCommandDlg : public CAppointCommandDlg {
   void Remove();
   void Give();
   CShougun* GetPendingTitle(CBushou* officer) const;
+  // Whether some officer's pending title differs from his own.
+  bool HasChanges() const;
   CBushou* GetPendingHolder(CShougun* title) const;
   // The officers whose title changes (what Execute hands back).
   void TakeResults();

@@ -164,6 +164,7 @@ void CHyoujouCommandDlg::CyclePolicy(int row) {
   v.SetTargetToshi(NoneToshi());
   v.StoreIn(city);
   m_rows[row].Refresh(CHyoujouRow::kRefreshPolicy);
+  UpdateExecute();
 }
 
 bool CHyoujouCommandDlg::SetTarget(int row, CToshi* target) {
@@ -173,7 +174,21 @@ bool CHyoujouCommandDlg::SetTarget(int row, CToshi* target) {
   v.SetTargetToshi(target);
   v.StoreIn(city);
   m_rows[row].Refresh(CHyoujouRow::kRefreshTarget);
+  UpdateExecute();
   return true;
+}
+
+bool CHyoujouCommandDlg::HasChanges() const {
+  for (CGameObject* o : m_cities) {
+    auto* city = static_cast<CToshi*>(o);
+    if (IsValidBushou(city->GetTaishu()) && !(PendingOf(city) == PackedCityValue::FromToshi(city))) return true;
+  }
+  return false;
+}
+
+// 執行 acts only once some city's policy or target differs from its own.
+void CHyoujouCommandDlg::UpdateExecute() {
+  if (GetExecuteButton().m_hWnd) GetExecuteButton().EnableWindow(HasChanges());
 }
 
 void CHyoujouCommandDlg::SortBy(int buttonId) {
@@ -262,6 +277,7 @@ BOOL CHyoujouCommandDlg::OnInitDialog() {
 }
 
 void CHyoujouCommandDlg::UpdateContents(int flags) {
+  UpdateExecute();
   if (!(flags & 1)) return;
   for (int i = 0; i < kRows; ++i) {
     m_rows[i].SetToshi(GetRowToshi(i), TRUE);

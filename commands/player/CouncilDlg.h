@@ -77,6 +77,8 @@ class CHyoujouCommandDlg : public CAppointCommandDlg {
   // The heads of the changed cities (what Execute hands back).
   void TakeResults();
   const CBushouList& GetResult() const { return m_result; }
+  // Whether some city's pending settings differ from its own.
+  bool HasChanges() const;
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -85,6 +87,7 @@ class CHyoujouCommandDlg : public CAppointCommandDlg {
   void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
   void UpdateContents(int flags) override;
+  void UpdateExecute();
   const ControlLayout* GetControlLayout() override;
   BOOL GetControlHelpText(int id, CString& text) override;
 

@@ -76,16 +76,6 @@ bool WriteAll(int fd, const std::uint8_t* p, std::size_t size, int& err) {
 
 bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// ".NAME.tmp-XXXXXX", and "NAME.tmpXXXXXX" of older versions of the game.
-bool IsTemporaryName(const std::string& name) {
-  const std::size_t n = name.size();
-  if (n < 11) return false;
-  for (std::size_t i = n - 6; i < n; ++i)
-    if (!IsAlnum(name[i])) return false;
-  if (name[0] == '.' && name.compare(n - 11, 5, ".tmp-") == 0) return true;
-  return name.compare(n - 10, 4, ".tmp") == 0;
-}
-
 // Whether `name` is a temporary file of a writer of the file `base`.
 bool IsTemporaryOf(const std::string& name, const std::string& base) {
   if (!IsTemporaryName(name)) return false;
@@ -119,6 +109,23 @@ void RemoveStaleTemporariesOf(const std::string& target) {
 }
 
 }  // namespace
+
+// ".NAME.tmp-XXXXXX", and "NAME.tmpXXXXXX" of older versions of the game.
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t n = name.size();
+  if (n < 11) return false;
+  for (std::size_t i = n - 6; i < n; ++i)
+    if (!IsAlnum(name[i])) return false;
+  if (name[0] == '.' && name.compare(n - 11, 5, ".tmp-") == 0) return true;
+  return name.compare(n - 10, 4, ".tmp") == 0;
+}
+
+bool IsPlatformFileName(const std::string& name) {
+  const std::string registry = kRegistryFileName;
+  return IsTemporaryName(name) || WildcardMatch(std::string("*") + kLockFileSuffix, name) ||
+         WildcardMatch(registry, name) || WildcardMatch(registry + kRegistrySetAsideInfix + "*", name) ||
+         WildcardMatch(kWriteProbeName, name);
+}
 
 CWriteFaults& NoWriteFaults() {
   static CNoWriteFaults faults;
@@ -404,7 +411,7 @@ bool CheckFolderWritable(const std::string& folder, WriteFailure* failure, std::
   // no room for a save, and a full disk is better told at start than at the
   // first save. The probe is never renamed, so nothing of it stays.
   static const std::uint8_t block[4096] = {};
-  bool ok = probe.Open(dirPath + "write-check") && probe.Write(block, sizeof block);
+  bool ok = probe.Open(dirPath + kWriteProbeName) && probe.Write(block, sizeof block);
   if (ok && ::fsync(probe.Descriptor()) != 0) {
     probe.SetFailed(errno);
     ok = false;

@@ -15,6 +15,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/text/Big5.h"
+
 namespace tavo::sys {
 
 namespace {
@@ -165,16 +167,19 @@ bool SplitRelativeName(const std::string& name, std::vector<std::string>& parts)
   parts.clear();
   if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos) return false;
   std::string cur;
-  for (std::size_t i = 0; i <= name.size(); ++i) {
-    char c = i < name.size() ? name[i] : '/';
+  // By characters: a Big5 name's second byte may be a backslash (許).
+  for (std::size_t i = 0; i <= name.size();) {
+    const std::size_t k = i < name.size() ? text::CharLength(name.data() + i, name.size() - i) : 1;
+    const char c = i < name.size() ? name[i] : '/';
     if (c == '\0') return false;
-    if (c == '/' || c == '\\') {
+    if (k == 1 && (c == '/' || c == '\\')) {
       if (cur == "..") return false;
       if (!cur.empty() && cur != ".") parts.push_back(cur);
       cur.clear();
     } else {
-      cur += c;
+      cur.append(name, i, k);
     }
+    i += k;
   }
   return !parts.empty();
 }

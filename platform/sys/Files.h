@@ -142,6 +142,20 @@ int RemoveStaleTemporaryFiles(const std::string& folder, const std::vector<std::
 // false with the failure when it cannot.
 bool CheckFolderWritable(const std::string& folder, WriteFailure* failure = nullptr, std::string* error = nullptr);
 
+// The names the platform itself keeps in the user and settings folders (one
+// folder when TAVO_HOME is set): the settings store and the copies of it set
+// aside when damaged, the lock files, the probe of a writable folder.
+inline constexpr const char* kRegistryFileName = "registry.ini";
+inline constexpr const char* kRegistrySetAsideInfix = ".damaged-";
+inline constexpr const char* kLockFileSuffix = ".lock";
+inline constexpr const char* kWriteProbeName = "write-check";
+// A writer's temporary file ("NAME.tmpXXXXXX", ".NAME.tmp-XXXXXX"): swept at
+// start, and by the next writer of NAME.
+bool IsTemporaryName(const std::string& name);
+// Whether the platform writes, sweeps or locks a file of this name (letter
+// case ignored): a file named by the player must never take one.
+bool IsPlatformFileName(const std::string& name);
+
 // Wildcards: '?' one byte, '*' any run; letter case is ignored.
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 // Names of the regular files in `folder` that match, sorted.

@@ -38,7 +38,7 @@ std::string SafeName(const std::string& className) {
   return safe;
 }
 
-std::string LockPath(const std::string& className) { return ConfigFolder() + SafeName(className) + ".lock"; }
+std::string LockPath(const std::string& className) { return ConfigFolder() + SafeName(className) + kLockFileSuffix; }
 
 // Opens the lock file itself, never what a link in its place names: the lock
 // is written (truncated, a pid put in it) and its pid is signalled, so a link

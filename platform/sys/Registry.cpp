@@ -189,7 +189,7 @@ void Store::SetAside(const std::string& path, const std::string& why) {
   std::tm local{};
   if (::localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   std::string error;
-  const std::string aside = tavo::sys::SetAsideFile(path, path + ".damaged-" + stamp, &error);
+  const std::string aside = tavo::sys::SetAsideFile(path, path + tavo::sys::kRegistrySetAsideInfix + stamp, &error);
   if (aside.empty()) return Hold(path, path + " is damaged (" + why + ") and cannot be kept aside (" + error + ")");
   notice = aside;
   noticeSetAside = true;
@@ -458,7 +458,7 @@ LONG CopyName(const std::string& name, LPSTR out, DWORD* size) {
 }  // namespace
 
 namespace tavo::sys {
-std::string RegistryPath() { return ConfigFolder() + "registry.ini"; }
+std::string RegistryPath() { return ConfigFolder() + kRegistryFileName; }
 
 std::string TakeRegistryNotice(bool* setAside) {
   Store& s = GetStore();

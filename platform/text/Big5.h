@@ -24,6 +24,25 @@ inline std::size_t CharLength(const char* s, std::size_t n) {
   return 1;
 }
 
+// Searches that walk the text character by character: a trail byte may be
+// any ASCII byte from 0x40 to 0x7E (許 is A5 5C, a backslash), so a byte
+// search for '\\', '|', '@' or a letter finds half a character. Each answers
+// the offset of a single-byte character, npos when there is none.
+inline std::size_t FindSingle(std::string_view s, char c, std::size_t from = 0) {
+  for (std::size_t i = from; i < s.size(); i += CharLength(s.data() + i, s.size() - i))
+    if (s[i] == c && CharLength(s.data() + i, s.size() - i) == 1) return i;
+  return std::string_view::npos;
+}
+inline std::size_t FindLastSingleOf(std::string_view s, std::string_view set) {
+  std::size_t last = std::string_view::npos;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t k = CharLength(s.data() + i, s.size() - i);
+    if (k == 1 && set.find(s[i]) != std::string_view::npos) last = i;
+    i += k;
+  }
+  return last;
+}
+
 // Line breaking as Chinese text is set, for every routine that wraps: a
 // closing mark (，。、！？：；」』）》〉… and the ASCII ) ] } , . ! ? : ; %)
 // never begins a line, an opening one (「『（《〈 and ( [ {) never ends

@@ -789,8 +789,7 @@ void CCampaignChoiceStep::Run() {
       return;
     case kChooseOfficer:
       m_state = kAwaitAnswer;
-      if (CStartupView* view = GetStartupView())
-        if (auto* page = dynamic_cast<CSenjutsuCampaignDlg*>(view->GetPage())) page->ChooseOfficer();
+      if (CStartupView* view = GetStartupView()) view->RefreshCampaignDlg();
       return;
     default:
       CSimpleStartupStep::Run();

@@ -39,6 +39,7 @@ class CSenjutsuCampaignDlg : public CStartupDlg {
   // After the step has loaded the chosen battle's scenario: the battle's
   // units are built and the player picks the one he leads.
   void ChooseOfficer();
+  void RefreshAfterLoad() override { ChooseOfficer(); }
 
   int GetChain() const { return m_chain; }
   int GetChosenBattle() const { return m_battle; }

@@ -161,7 +161,10 @@ TEST_F(GameProcessTest, ShortcutsReachTheProcesssOwnSlotsWithTheirFixedValues) {
    private:
     void Note(const std::string& what, const char* text, std::initializer_list<int> values) {
       std::string line = what + "|" + text;
-      for (int v : values) line += "|" + std::to_string(v);
+      for (int v : values) {
+        line += '|';
+        line += std::to_string(v);
+      }
       seen.push_back(line);
     }
   } process(doc_.get());

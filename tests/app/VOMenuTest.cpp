@@ -148,4 +148,82 @@ TEST_F(VOMenus, PressOpensReleaseOnAPopupItemActivatesRightClickCloses) {
   EXPECT_EQ(list.GetCount(), 0);
 }
 
+// Two bars side by side, as the command panel and the function panel of
+// the main map: each button opens a pop-up of one item.
+class CBarMenu : public CVOMenu {
+ public:
+  explicit CBarMenu(int x) : m_info{kFrameImage, 0, 2, m_buttons} {
+    m_buttons[0] = {kButtonImage, 33203, x, 10};
+    m_buttons[1] = {kButtonImage, 33302, x, 60};
+  }
+  const VOMenuFrameInfo* GetFrameInfo() override { return &m_info; }
+  const VOMenuPopup* GetPopup(int id) override {
+    for (int i = 0; i < 2; ++i)
+      if (id == m_buttons[i].commandId) return &m_popups[i];
+    return nullptr;
+  }
+  BOOL GetItemState(int, int) override { return TRUE; }
+
+  VOMenuButton m_buttons[2];
+  VOMenuButton m_popupItems[1] = {{kButtonImage, 33301, 0, 0}};
+  VOMenuPopup m_popups[2] = {{-1, 0, 200, 0, 1, m_popupItems}, {-1, 0, 200, 0, 1, m_popupItems}};
+  VOMenuFrameInfo m_info;
+};
+
+// The player's next command is never lost to a menu left open: Escape
+// closes it, a press on a button of the other bar opens that one, and a
+// press on a button the pointer opened on its way keeps it open.
+TEST_F(VOMenus, EscapeClosesAndAPressOnAnotherBarButtonOpensThatOne) {
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CTavoVOMenuView)));
+  auto* view = dynamic_cast<CTavoVOMenuView*>(app_->GetTavoDoc()->GetMainView());
+  ASSERT_NE(view, nullptr);
+  CBarMenu left(10), right(500);
+  ASSERT_TRUE(left.Open());
+  ASSERT_TRUE(right.Open());
+  view->EnableMenus();
+  CMenuVOList& list = view->GetMenuList();
+  SIZE button{0, 0};
+  GetImageSize(&button, kButtonImage);
+  const int bw = button.cx / 4, bh = button.cy;
+  // The pointer comes to the button, then presses and lets go, as a click.
+  auto press = [&](int x, int y, int dx = 0) {
+    const LPARAM at = MAKELPARAM(x + bw / 2 + dx, y + bh / 2);
+    view->SendMessage(WM_MOUSEMOVE, 0, at);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    view->SendMessage(WM_LBUTTONUP, 0, at);
+  };
+  auto openId = [&](CBarMenu& m) {
+    CMenuVO* open = list.FindSelectedPanelItem();
+    return open && open->m_pMenu == &m ? open->m_itemId : 0;
+  };
+
+  press(10, 10);
+  ASSERT_EQ(openId(left), 33203);
+  view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(list.FindSelectedPanelItem(), nullptr) << "Escape closes the open menu";
+
+  press(10, 10);
+  ASSERT_EQ(openId(left), 33203);
+  press(500, 10);
+  EXPECT_EQ(openId(right), 33203) << "a press on the other bar's button opens it";
+
+  // Along one bar the pointer opens the button it passes onto; the press
+  // that follows on that button keeps it open, and a second press closes it.
+  press(500, 60);
+  EXPECT_EQ(openId(right), 33302);
+  // The frame keeps where the pointer is while the menu holds the moves:
+  // a box opened at the mouse opens there.
+  CPoint inside(500 + bw / 2 + 3, 60 + bh / 2 + 2);
+  view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+  view->ClientToScreen(&inside);
+  const POINT kept = app_->GetMainFrame()->GetLastMousePos();
+  EXPECT_EQ(kept.x, inside.x);
+  EXPECT_EQ(kept.y, inside.y);
+  press(500, 60);
+  EXPECT_EQ(list.FindSelectedPanelItem(), nullptr);
+  left.Close();
+  right.Close();
+}
+
 }  // namespace

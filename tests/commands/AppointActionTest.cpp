@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "commands/actions/AppointActions.h"
@@ -130,6 +131,20 @@ TEST(AppointAction, StipendsAndDismissalsCostPerOfficer) {
   }
   EXPECT_TRUE(w.Said(5055) && w.Said(5058) && w.Said(5059));
   EXPECT_FALSE(CKaikoAction(&w.root, w.ruler, w.List({w.free})).Check(-1)) << "a free officer serves nobody";
+}
+
+// The ruler speaks first to a human among those he rewards, even beside an
+// officer at the top of merit listed before him.
+TEST(AppointAction, AHumanTargetIsSpokenToBeforeAnyMerit) {
+  Court w;
+  w.gen[0]->SetMeritRaw(60000);
+  w.MakePlayer(w.gen[1], 1);
+  w.gen[1]->SetMeritRaw(0);
+  ASSERT_TRUE(w.Run(new CHourokuAction(&w.root, w.ruler, w.List({w.gen[0], w.gen[1]}))));
+  // 5060 (ruler, officer spoken to); the officers are told by their ids.
+  const std::vector<std::string> lines = w.scope.display.Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("M5060 0 3") != std::string::npos; }));
 }
 
 TEST(AppointAction, TitlesMoveLoyaltyAndIntimacyByTheirValue) {

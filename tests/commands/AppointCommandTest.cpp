@@ -316,11 +316,13 @@ TEST(AppointCommand, TitleDialogMovesATitle) {
   CShougunCommandDlg dlg(w.ruler, w.List({w.gen[0], w.gen[1], w.gen[2]}), titles, nullptr);
   dlg.InitChoice();
   EXPECT_EQ(dlg.GetPendingHolder(t0), w.gen[0]);
+  EXPECT_FALSE(dlg.HasChanges()) << "nothing to execute yet: 執行 stays grey";
   dlg.SelectOfficer(w.gen[1]);
   EXPECT_FALSE(dlg.CanRemove());
   dlg.SelectTitle(t0);
   ASSERT_TRUE(dlg.CanGive());
   dlg.Give();
+  EXPECT_TRUE(dlg.HasChanges());
   EXPECT_EQ(dlg.GetPendingHolder(t0), w.gen[1]);
   EXPECT_EQ(dlg.GetPendingTitle(w.gen[0]), NoneShougun());
   dlg.TakeResults();

@@ -42,6 +42,7 @@ TEST_F(CouncilDialogTest, TwelveCitiesScrollAndCycle) {
   CHyoujouCommandDlg dlg(NoneBushou(), cities_, targets_, nullptr);
   BOOL scrollShown = FALSE;
   BOOL targetEnabled = FALSE, otherTargetEnabled = TRUE;
+  BOOL executeBefore = TRUE, executeAfter = FALSE;
   int limit = -1, policyAfterClick = -1, barLimit = -1, bottom = -1;
   CToshi* lastRow = nullptr;
   tavo::test::RgbImage picture;
@@ -57,8 +58,10 @@ TEST_F(CouncilDialogTest, TwelveCitiesScrollAndCycle) {
               dlg.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), reinterpret_cast<LPARAM>(bar->m_hWnd));
               targetEnabled = dlg.GetRow(2).TargetButton().IsWindowEnabled();
               otherTargetEnabled = dlg.GetRow(0).TargetButton().IsWindowEnabled();
+              executeBefore = dlg.GetExecuteButton().IsWindowEnabled();
               dlg.OnCmdMsg(CHyoujouRow::kPolicyId + 1, BN_CLICKED);
               policyAfterClick = dlg.GetRow(1).PolicyButton().GetPolicy();
+              executeAfter = dlg.GetExecuteButton().IsWindowEnabled();
             },
             [&] { picture = DialogPicture(dlg); }, [&] { dlg.OnOK(); }});
   EXPECT_EQ(dlg.DoModal(), 1);
@@ -70,6 +73,9 @@ TEST_F(CouncilDialogTest, TwelveCitiesScrollAndCycle) {
   EXPECT_TRUE(targetEnabled) << "防備 aims at a city";
   EXPECT_FALSE(otherTargetEnabled) << "治政 does not";
   EXPECT_EQ(policyAfterClick, 2);
+  // 執行 acts only once a city's orders differ from its own.
+  EXPECT_FALSE(executeBefore);
+  EXPECT_EQ(!!executeAfter, !!IsValidBushou(cities_.GetAt(1)->GetTaishu()));
   ASSERT_EQ(dlg.GetResult().GetCount(), IsValidBushou(cities_.GetAt(1)->GetTaishu()) ? 1 : 0);
   EXPECT_EQ(tavo::test::CompareGolden("commands_council_dialog", picture), "");
 }

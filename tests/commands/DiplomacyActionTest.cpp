@@ -10,6 +10,7 @@
 
 #include "app/Scene.h"
 #include "commands/actions/DiplomacyActions.h"
+#include "missions/MissionProcess.h"
 #include "tests/commands/CommandsTestSupport.h"
 #include "tests/support/HeadlessTurn.h"
 #include "world/GameRecord.h"
@@ -402,6 +403,43 @@ TEST(DiplomacyAction, AnAcceptedSurrenderAbsorbsTheForce) {
   ASSERT_TRUE(v.RunAction(new CKankokuAction(&v.root, v.ruler, v.envoy, v.target)));
   EXPECT_TRUE(IsValidKunshu(v.target));
   EXPECT_EQ(v.force->GetFriendship(v.target), 5);
+}
+
+// The cities that pass with a surrender count as won by the envoy who
+// brought it about: a governor sent to take the enemy's city succeeds when
+// the month judges his mission. Another player officer with a mission loses
+// the credit he had for the city, and no city the force already held is
+// counted as won.
+TEST(DiplomacyAction, ASurrendersCitiesCountAsWonByItsEnvoy) {
+  Diplo w;
+  w.MakePlayer(w.tRuler, 1);
+  w.target->SetGunshi(nullptr);
+  w.envoy = w.gov;
+  SetAbility(w.envoy, ABILITY_POLITICS, 100);
+  CGameRecord* rec = w.doc.Data().GetGameRecord();
+  CBushou* other = w.gen[1];
+  for (auto [b, slot] : {std::pair{w.envoy, 0}, std::pair{other, 2}}) {
+    w.MakePlayer(b, slot);
+    b->ResetMission(0);
+    b->SetMissionCode(1);
+    b->SetMissionToshi(w.foreign);
+    b->SetMissionDueYear(rec->GetYear() + 1);
+    b->SetMissionDueMonth(1);
+  }
+  other->AddToMissionToshiSet0(w.foreign);
+  w.scope.display.answers = {1, 1, 1};  // the envoy goes, the ruler yields
+  ASSERT_TRUE(w.RunAction(new CKankokuAction(&w.root, w.ruler, w.envoy, w.target)));
+  ASSERT_EQ(w.foreign->GetKunshu(), w.force);
+  EXPECT_TRUE(w.envoy->IsInMissionToshiSet0(w.foreign));
+  EXPECT_FALSE(w.envoy->IsInMissionToshiSet0(w.city)) << "his force held it before";
+  EXPECT_FALSE(other->IsInMissionToshiSet0(w.foreign)) << "he had no part in the surrender";
+
+  rec->SetStateFlag8();
+  const int merit = w.envoy->GetMerit();
+  w.scope.display.answers = {};
+  ASSERT_TRUE(w.Run(new CMissionResultDispatcher(&w.root), 400));
+  EXPECT_TRUE(w.envoy->IsPlayerSwitchOn()) << "judged a success";
+  EXPECT_GT(w.envoy->GetMerit(), merit) << "rewarded, not blamed for a city taken without him";
 }
 
 TEST(DiplomacyAction, OnlyTheFiveMissionsHaveLines) {

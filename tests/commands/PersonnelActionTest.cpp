@@ -307,12 +307,23 @@ TEST(RecruitAction, ALobbiedGovernorBringsHisCity) {
   t->StartLobby(w.force);
   w.ruler->SetIntimacy(t, 10);
   other->SetFriendship(w.force, 60);
+  // Two players with missions: the ruler, who leads the recruiting, and a
+  // governor who had counted the city as his.
+  w.MakePlayer(w.gov, 1);
+  for (CBushou* b : {w.ruler, w.gov}) {
+    b->ResetMission(0);
+    b->SetMissionCode(1);
+    b->SetMissionToshi(y);
+  }
+  w.gov->AddToMissionToshiSet0(y);
   ASSERT_TRUE(w.Run(new CRokuyouAction(&w.root, w.ruler, w.gen[0], t)));
   EXPECT_EQ(y->GetKunshu(), w.force);
   EXPECT_EQ(t->GetKunshu(), w.force);
   EXPECT_EQ(t->GetToshi(), y) << "he stays governor of his city";
   EXPECT_EQ(y->GetTaishu(), t);
   EXPECT_EQ(other->GetFriendship(w.force), 35) << "the hand-over's loss, not the recruit's 5 more";
+  EXPECT_TRUE(w.ruler->IsInMissionToshiSet0(y)) << "won by the one who brought it over";
+  EXPECT_FALSE(w.gov->IsInMissionToshiSet0(y)) << "and by nobody else";
 }
 
 TEST(RecruitAction, AFreeOfficerJoinsInTheCity) {

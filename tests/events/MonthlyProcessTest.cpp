@@ -509,6 +509,41 @@ TEST_F(MonthTest, AMonthRunsWhenTheMainMapCannotBeShown) {
   EXPECT_EQ(Rec()->GetMonth(), month % 12 + 1);
 }
 
+// The month takes back each city's one-month marks, and gives a city left
+// without an owner to the ruler who stands in it: it counts as won by him,
+// and by no other player officer with a mission.
+TEST_F(MonthTest, TheMonthClearsCityMarksAndGivesAnEmptyCityToTheRulerInIt) {
+  LoadSample();
+  Rec()->SetElapsedMonths(5);
+  CBushou* ruler = nullptr;
+  for (int i = 0; i < kBushouCount && !ruler; ++i)
+    if (IsValidBushou(D().GetBushou(i)) && D().GetBushou(i)->GetStatus() == STATUS_KUNSHU) ruler = D().GetBushou(i);
+  ASSERT_TRUE(ruler);
+  CToshi* city = ruler->GetToshi();
+  CKunshu* force = ruler->GetKunshu();
+  ASSERT_EQ(city->GetTaishu(), ruler);
+  CBushou* other = nullptr;
+  for (int i = 0; i < kBushouCount && !other; ++i) {
+    CBushou* b = D().GetBushou(i);
+    if (IsValidBushou(b) && b->IsServing() && b->GetKunshu() != force) other = b;
+  }
+  ASSERT_TRUE(other);
+  MakePlayer(other, 1);
+  other->ResetMission(0);
+  other->SetMissionCode(1);
+  other->SetMissionToshi(city);
+  other->AddToMissionToshiSet0(city);
+  city->MakeUnowned();
+  CToshi* marked = D().GetToshi(0);
+  marked->SetConscripted();
+  marked->SetMonthlyMark();
+  ASSERT_TRUE(RunMonth());
+  EXPECT_EQ(city->GetKunshu(), force);
+  EXPECT_FALSE(other->IsInMissionToshiSet0(city)) << "he had no part in it";
+  EXPECT_FALSE(marked->IsConscripted());
+  EXPECT_FALSE(marked->TestMonthlyMark());
+}
+
 TEST_F(MonthTest, ADeathThatEndsTheGameEndsTheMonth) {
   LoadSample();
   Rec()->SetYear(200);

@@ -120,9 +120,19 @@ TEST(ChronologyFileName, OnlyABareNameIsKept) {
       {"nenpyo.txt", "nenpyo.txt"},     {"../../etc/passwd", "passwd"}, {"a/b\\c.txt", "c.txt"},
       {"..", ""},                        {"x..y", ""},                   {"", ""},
       {std::string(100, 'n'), std::string(63, 'n')},
-      // The game's own files in the user folder are never replaced by one.
+      // The game's own files in the user folder are never replaced by one,
+      // nor is a name taken that the game sweeps, locks or reads there: a
+      // writer's leftovers (swept at the next start, or by the next writer
+      // of the name), the settings store set aside, the lock files, and
+      // every name of the game's own file formats.
       {"D_Save01.gd", ""}, {"mdbushou.GD", ""}, {"../NBData.gd", ""}, {"NIText.gd.bad", ""},
-      {"registry.ini", ""}, {"tavouser.txt", ""}, {"D_Save1.gd", "D_Save1.gd"},
+      {"registry.ini", ""}, {"tavouser.txt", ""}, {"D_Save1.gd", ""}, {"G_YMap99.GD", ""},
+      {"D_Save01.gd.tmpABCDEF", ""}, {"SaveTemp.GD.tmpQWERTY", ""}, {"notes.txt.tmp123456", ""},
+      {"registry.ini.damaged-20261217-0101", ""}, {"REGISTRY.INI.damaged-x-2", ""},
+      {"LURN_TAVOEXWINDOW.lock", ""}, {"unLurnMutex.lock", ""}, {"write-check", ""},
+      {"registry.ini.txt", "registry.ini.txt"}, {"lock.txt", "lock.txt"}, {"a.gdx", "a.gdx"},
+      // Big5 names: a trail byte 0x5C (許, 功) is no folder separator.
+      {B5("許許.txt"), B5("許許.txt")}, {B5("功/許功.txt"), B5("許功.txt")}, {B5("許\\功.txt"), B5("功.txt")},
   };
   for (const Case& c : cases) EXPECT_EQ(std::string(SafeChronologyFileName(c.typed.c_str()).GetString()), c.want);
   // A double-byte character is never cut in half.

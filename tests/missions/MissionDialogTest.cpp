@@ -3,6 +3,8 @@
 // bar, and their golden pictures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "missions/ChronologyDlg.h"
@@ -11,6 +13,7 @@
 #include "missions/MissionDlg.h"
 #include "platform/text/Big5.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tools/ScenarioKit.h"
@@ -195,6 +198,57 @@ TEST_F(MissionDialogTest, ShortChronologyHasNoScrollBar) {
   EXPECT_FALSE(enabled);
   // His birth and his standing when he became a player's officer, then the line added.
   EXPECT_EQ(dlg.GetLineCount(), 3);
+}
+
+// The save button as the player presses it: the name proposed or typed,
+// the file it makes in the user folder, and what he is told.
+TEST_F(MissionDialogTest, ChronologySavedUnderTheNameGivenAndToldWhere) {
+  b_->AddHistory("A", 0, 15, 199, 1);
+  ASSERT_TRUE(b_->SetSei(B5("許").c_str()) && b_->SetMei(B5("功").c_str()));
+  tavo::test::TempFolder home("tavo-chronology");
+  const char* was = std::getenv("TAVO_HOME");
+  const std::string oldHome = was ? was : "";
+  ::setenv("TAVO_HOME", home.Dir().c_str(), 1);
+  struct Case {
+    const char* typed;   // nullptr: the proposed name is kept
+    const char* onDisk;  // UTF-8; nullptr: nothing may be written
+  };
+  const Case cases[] = {
+      {nullptr, "許功.txt"},  // the officer's name, a trail byte 0x5C in each character
+      {"石綸.txt", "石綸.txt"},
+      {"D_Save01.gd.tmpABCDEF", nullptr},
+      {"SaveTemp.GD.tmpQWERTY", nullptr},
+      {"LURN_TAVOEXWINDOW.lock", nullptr},
+      {"registry.ini.damaged-20261217-010101", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "(proposed)");
+    b_->SetPlayerNote("");
+    world_->shownMessages.clear();
+    PresenterRecord().Restart();
+    PresenterRecord().answers = {1};
+    if (c.typed) PresenterRecord().texts = {B5(c.typed)};
+    CChronologyDlg dlg(b_, nullptr);
+    WhenIdle({[&] { ClickOn(dlg.GetDlgItem(CChronologyDlg::kSave)->m_hWnd); }, Close()});
+    dlg.DoModal();
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(home.Dir())) files.push_back(e.path().filename().string());
+    ASSERT_EQ(world_->shownMessages.size(), 1u);
+    const std::string told = world_->shownMessages[0];
+    if (c.onDisk) {
+      EXPECT_EQ(files, std::vector<std::string>{c.onDisk});
+      std::string folder;
+      ASSERT_TRUE(text::Utf8ToBig5(home.Dir().string(), folder));
+      EXPECT_EQ(told.rfind(B5("年表已存入"), 0), 0u) << told;
+      EXPECT_NE(told.find(folder + "/" + B5(c.onDisk)), std::string::npos) << told;
+      home.Remove(c.onDisk);
+    } else {
+      EXPECT_TRUE(files.empty());
+      EXPECT_EQ(told.rfind(B5("開啟年表檔案失敗。"), 0), 0u) << told;
+    }
+  }
+  if (was) ::setenv("TAVO_HOME", oldHome.c_str(), 1);
+  else ::unsetenv("TAVO_HOME");
 }
 
 }  // namespace

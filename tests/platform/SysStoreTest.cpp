@@ -81,6 +81,11 @@ TEST_F(SysFiles, NamesMatchWithoutRegardToCaseAndTheDataSetIsNeverShadowed) {
   EXPECT_EQ(tavo::sys::UserFilePath("M_MSG.gd"), root_ + "/home/m_msg.GD");
   EXPECT_EQ(tavo::sys::UserFilePath("Save/D_Save01.gd"), root_ + "/home/Save/D_Save01.gd");
   EXPECT_TRUE(fs::is_directory(root_ + "/home/Save"));
+  // A Big5 name whose characters end in a backslash (A5 5C) is one name,
+  // not folders and a file.
+  const std::string xu = {static_cast<char>(0xA5), '\\'};
+  EXPECT_EQ(tavo::sys::UserFilePath(xu + xu + ".gd"), root_ + "/home/" + xu + xu + ".gd");
+  EXPECT_EQ(tavo::sys::UserFilePath("Save\\" + xu + ".gd"), root_ + "/home/Save/" + xu + ".gd");
 }
 
 // A file set aside takes the first free name after earlier copies, and

@@ -560,8 +560,12 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
     const auto has = [](const std::vector<std::string>& texts, int id) {
       return std::find(texts.begin(), texts.end(), std::string(GetMessageText(id, 0))) != texts.end();
     };
-    if (c.toldAtRead) EXPECT_TRUE(has(toldAtRead, c.toldAtRead)) << said;
-    if (c.toldAtWrite) EXPECT_TRUE(has(shown, c.toldAtWrite)) << said;
+    if (c.toldAtRead) {
+      EXPECT_TRUE(has(toldAtRead, c.toldAtRead)) << said;
+    }
+    if (c.toldAtWrite) {
+      EXPECT_TRUE(has(shown, c.toldAtWrite)) << said;
+    }
     EXPECT_NE(said.find(home + c.file), std::string::npos) << said;
   }
   std::signal(SIGXFSZ, oldXfsz);

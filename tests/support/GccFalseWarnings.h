@@ -8,6 +8,7 @@
 #if defined(__GNUC__) && !defined(__clang__)
 #define TAVO_GCC_FALSE_STRING_WARNINGS_OFF                                                         \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wstringop-overflow\"")        \
+      _Pragma("GCC diagnostic ignored \"-Wstringop-overread\"")                                   \
       _Pragma("GCC diagnostic ignored \"-Warray-bounds\"") _Pragma("GCC diagnostic ignored \"-Wrestrict\"")
 #define TAVO_GCC_FALSE_STRING_WARNINGS_ON _Pragma("GCC diagnostic pop")
 #else

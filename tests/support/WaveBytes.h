@@ -20,7 +20,10 @@ inline void Put32(Bytes& b, std::uint32_t v) {
   Put16(b, v & 0xFFFF);
   Put16(b, v >> 16);
 }
-inline void PutId(Bytes& b, const char* id) { b.insert(b.end(), id, id + 4); }
+// Byte by byte: g++ 12 takes a ranged insert here for a write past the end.
+inline void PutId(Bytes& b, const char* id) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(id[i]));
+}
 
 // A chunk with the given size field; the body is padded to even length.
 inline Bytes Chunk(const char* id, const Bytes& body, std::uint32_t sizeField) {

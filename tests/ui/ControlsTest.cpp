@@ -106,6 +106,26 @@ TEST_F(ControlsTest, ButtonStatePhases) {
   button.UnsubclassWindow();
 }
 
+// A picture handed to a button again with a new reference leaves the
+// button holding it once, so the picture goes when the button does.
+TEST_F(ControlsTest, ButtonHandedItsOwnPictureAgainHoldsItOnce) {
+  CPhasedSprite* picture = nullptr;
+  {
+    CDIBButton button;
+    picture = button.LoadImage(3543);
+    ASSERT_NE(picture, nullptr);
+    picture->AddRef();  // kept by the test to read the count
+    ASSERT_TRUE(button.SubclassDlgItem(101, &dlg_));
+    EXPECT_TRUE(button.SetSprite(picture, 0, FALSE, FALSE));
+    picture->AddRef();
+    EXPECT_TRUE(button.SetSprite(picture, 0, FALSE, TRUE));
+    EXPECT_EQ(picture->GetRefCount(), 2) << "the test's and the button's";
+    button.UnsubclassWindow();
+  }
+  EXPECT_EQ(picture->GetRefCount(), 1);
+  picture->Release();
+}
+
 TEST_F(ControlsTest, CheckButtonTogglesOnlyOnReleaseInside) {
   CDIBCheckButton check;
   ASSERT_TRUE(check.SubclassDlgItem(102, &dlg_));

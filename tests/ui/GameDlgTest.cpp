@@ -102,6 +102,37 @@ TEST_F(GameDlgTest, TitleButtonsBySkinClass) {
   }
 }
 
+// A dialog keeps its title while another window is active over it (a
+// chooser or a question it opened): the player still sees which window the
+// chooser serves.
+TEST_F(GameDlgTest, SkinTitleStaysWhileAnotherWindowIsActive) {
+  class CTitledDlg : public CTavoDlg {
+   public:
+    CTitledDlg() : CTavoDlg(45, 190, 0x1003, kTestId, nullptr) {}
+  } titled;
+  ASSERT_TRUE(titled.CDialog::Create(kTestId, nullptr));
+  titled.ShowWindow(SW_SHOW);
+  Drain();
+  ASSERT_EQ(::GetActiveWindow(), titled.m_hWnd);
+  CRect band = WindowRectOf(titled.m_hWnd);
+  band.bottom = band.top + 36;
+  band.right = band.left + 120;  // the title picture's end, left of the title buttons
+  const tavo::test::RgbImage active = ScreenPicture(band);
+
+  CTestDlg other(6, kDlgTitleBar);
+  ASSERT_TRUE(other.CDialog::Create(kTestId, nullptr));
+  other.SetWindowPos(nullptr, band.left + 300, band.top + 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  other.ShowWindow(SW_SHOW);
+  Drain();
+  ASSERT_EQ(::GetActiveWindow(), other.m_hWnd);
+  titled.Invalidate(TRUE);
+  Drain();
+  const tavo::test::RgbImage inactive = ScreenPicture(band);
+  EXPECT_TRUE(active.pixels == inactive.pixels) << "the title band changed when the dialog lost activation";
+  other.DestroyWindow();
+  titled.DestroyWindow();
+}
+
 TEST_F(GameDlgTest, DialogFontReachesTheWindowsInsideControls) {
   // The list dialogs' template: its list holds scroll bars of its own.
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);

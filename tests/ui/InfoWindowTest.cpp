@@ -2,8 +2,10 @@
 // generated sample world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <optional>
+#include <vector>
 
 #include "tests/support/Golden.h"
 #include "tests/support/TestServices.h"
@@ -375,8 +377,6 @@ TEST_F(InfoWindowTest, ForceWindowShowsFriendshipOnlyTowardAnotherForce) {
   Drain();
   auto* cities = Window<CKunshuToshiListInfoDlg>(RUNTIME_CLASS(CKunshuToshiListInfoDlg));
   ASSERT_NE(cities, nullptr);
-  CToshiList expected(10);
-  ASSERT_GT(other->GetToshiList(expected), 0);
   ASSERT_GT(cities->GetListCtrl()->GetItemCount(), 0);
   ClickRow(*cities->GetListCtrl(), 0);
   manager_->Update(FALSE);
@@ -393,6 +393,67 @@ TEST_F(InfoWindowTest, ForceWindowShowsFriendshipOnlyTowardAnotherForce) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_force_other", otherPicture), "");
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_force_cities", listPicture), "");
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_force_none", Picture(dlg)), "");
+}
+
+// A force's window counts, and its cities button lists, the cities of the
+// force and of its allies that the player whose turn it is knows of: he
+// learns nothing of a stranger's other cities from it.
+TEST_F(InfoWindowTest, ForceCitiesAreItsOwnAndItsAlliesThatThePlayerKnows) {
+  CBushou* player = Officer(0, false);
+  ASSERT_NE(player, nullptr);
+  CKunshu* own = player->GetKunshu();
+  CKunshu* other = nullptr;
+  CKunshu* ally = nullptr;
+  for (int i = 0; i < kKunshuCount && !ally; ++i) {
+    CKunshu* k = world_->Data().GetKunshu(i);
+    if (!IsValidKunshu(k) || k == own || k->GetToshiCount() < 2) continue;
+    (other ? ally : other) = k;
+  }
+  ASSERT_NE(ally, nullptr);
+  for (int i = 0; i < kKunshuCount; ++i) {
+    CKunshu* k = world_->Data().GetKunshu(i);
+    if (!IsValidKunshu(k) || k == other) continue;
+    k->SetAlliancePeriod(other, k == ally ? 12 : 0);
+    other->SetAlliancePeriod(k, k == ally ? 12 : 0);
+  }
+  player->SetPlayerIndex(0);
+  player->TakePlayerSlot(0);
+  for (int i = 0; i < kToshiCount; ++i) player->SetToshiKnowledge(world_->Data().GetToshi(i), 0);
+  CToshiList otherCities(10), allyCities(10);
+  other->GetToshiList(otherCities);
+  ally->GetToshiList(allyCities);
+  // One city of each he has heard of; the rest of both he has not.
+  CToshi* knownOther = otherCities.GetAt(0);
+  CToshi* knownAlly = allyCities.GetAt(1);
+  player->SetToshiKnowledge(knownOther, 1);
+  player->SetToshiKnowledge(knownAlly, 1);
+  world_->current = player;
+
+  auto* dlg = Open<CKunshuInfoDlg>(RUNTIME_CLASS(CKunshuInfoDlg), other, TYPE_KUNSHU);
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_STREQ(dlg->GetItemText(4856), "  2");
+  ASSERT_TRUE(dlg->IsItemEnabled(4873));
+  manager_->SetFocus(TYPE_KUNSHU, other);
+  dlg->SendMessage(WM_COMMAND, MAKEWPARAM(4873, BN_CLICKED), 0);
+  manager_->Update(FALSE);
+  Drain();
+  auto* cities = Window<CKunshuToshiListInfoDlg>(RUNTIME_CLASS(CKunshuToshiListInfoDlg));
+  ASSERT_NE(cities, nullptr);
+  CToshiList shown(10);
+  cities->GetListCtrl()->GetDisplayedObjects(shown);
+  std::vector<CGameObject*> rows(shown.begin(), shown.end());
+  std::sort(rows.begin(), rows.end(), [](CGameObject* a, CGameObject* b) { return a->GetId() < b->GetId(); });
+  std::vector<CGameObject*> want{knownOther, knownAlly};
+  std::sort(want.begin(), want.end(), [](CGameObject* a, CGameObject* b) { return a->GetId() < b->GetId(); });
+  EXPECT_EQ(rows, want);
+
+  // A force none of whose cities he knows: no count and no list to open.
+  player->SetToshiKnowledge(knownOther, 0);
+  player->SetToshiKnowledge(knownAlly, 0);
+  dlg->SetTargetObject(other);
+  EXPECT_STREQ(dlg->GetItemText(4856), "  0");
+  EXPECT_FALSE(dlg->IsItemEnabled(4873));
+  player->SetPlayerIndex(-1);
 }
 
 TEST_F(InfoWindowTest, OfficerSubWindowsShowWhatHeOwnsAndKnows) {

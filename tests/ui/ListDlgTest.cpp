@@ -108,6 +108,28 @@ TEST_F(ListDlgTest, SingleChoiceClosesOnAnAvailableRowOnlyAndCancelMayBeRefused)
   EXPECT_EQ(dlg.GetSelectedObject(), officers.GetAt(2));
 }
 
+// A single choice has no buttons; the keyboard takes a row as a click does:
+// Enter with no row lit leaves the list open, an arrow lights a row and
+// Enter takes it.
+TEST_F(ListDlgTest, SingleChoiceIsTakenFromTheKeyboard) {
+  CBushouList officers = Officers(5);
+  CBushouListDlg dlg(&officers, 1, nullptr);
+  bool openAfterEnter = false;
+  CGameObject* second = nullptr;
+  WhenIdle({[&] { backend_->PressKey(VK_RETURN); },
+            [&] {
+              openAfterEnter = dlg.m_hWnd != nullptr;
+              second = reinterpret_cast<CGameObject*>(dlg.GetListCtrl()->GetItemData(1));
+              backend_->PressKey(VK_DOWN);
+              backend_->PressKey(VK_DOWN);
+              backend_->PressKey(VK_RETURN);
+            },
+            [&] {}});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(openAfterEnter);
+  EXPECT_EQ(dlg.GetSelectedObject(), second) << "the second row, lit by the second arrow";
+}
+
 TEST_F(ListDlgTest, CheckAllWithMaximumThreeThenOkOrCancel) {
   CBushouList officers = Officers(5);
   for (int button : {IDOK, IDCANCEL}) {

@@ -124,7 +124,9 @@ TEST(UninstallInfo, EdgeCases) {
     EXPECT_EQ(ui.Texts(), c.boxes);
     // Every box but the one naming a bad line has the uninstaller's caption.
     for (std::size_t b = 0; b < ui.boxes.size(); ++b)
-      if (b == 0 || ui.boxes[b - 1].text != kBad) EXPECT_EQ(ui.boxes[b].caption, kCaption);
+      if (b == 0 || ui.boxes[b - 1].text != kBad) {
+        EXPECT_EQ(ui.boxes[b].caption, kCaption);
+      }
   }
 }
 

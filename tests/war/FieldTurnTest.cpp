@@ -1,5 +1,6 @@
 // The field battle's day end, daily orders, unit queue and the computer's
 // unit turn on the sample world.
+#include <algorithm>
 #include <functional>
 
 #include "engine/Random.h"
@@ -411,6 +412,29 @@ TEST_F(FieldOrdersTest, EveryUnitActsOnceInActionOrderEvenWithoutCommands) {
   EXPECT_FALSE(IsFieldBattlePlayed());
 }
 
+// The day opens on the player's first unit to act, before the computer's
+// units that act ahead of it: the view is not left on an empty stretch.
+TEST_F(FieldOrdersTest, TheDayOpensOnThePlayersFirstUnit) {
+  fieldScreen_.observed = true;
+  chief_->GetBushou()->SetHeika(5);  // acts late
+  enemy_->GetBushou()->SetHeika(2);  // acts early
+  chief_->SetMark(kMarkPlayer);
+  War().AssignActionOrder();
+  ASSERT_LT(enemy_->GetActionOrder(), chief_->GetActionOrder());
+  GetNullFieldView()->SetRecording(true);
+  GetNullFieldView()->ClearCalls();
+  RunToEnd(
+      doc_.get(), [](CTask* p, void*) -> CTask* { return new CWarYasenButaiTurnProcess(p); }, nullptr, 200);
+  const std::vector<std::string>& calls = GetNullFieldView()->Calls();
+  const auto first = [&](const std::string& head) {
+    return std::find_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(head, 0) == 0; });
+  };
+  const auto scrolled = first("ScrollToButai u" + std::to_string(chief_->GetSlot()));
+  ASSERT_NE(scrolled, calls.end());
+  EXPECT_LT(scrolled - calls.begin(), first("UpdateView 8000000 0 u" + std::to_string(enemy_->GetSlot())) - calls.begin());
+  GetNullFieldView()->ClearCalls();
+}
+
 // ---- the computer's unit turn ----
 
 class FieldAutoTurnTest : public FieldDayEndTest {
@@ -611,6 +635,9 @@ TEST_F(FieldAutoTurnTest, AProvokedUnitMakesForItsProvokersCellEvenWhenItIsGone)
     chief_->SetProvoker(enemy_);
     chief_->SetOrderUnit(enemy_);
     chief_->SetOrderPos(10, 6);
+    // It was seen where it stood when it provoked, beyond the sight it
+    // keeps now.
+    enemy_->SetLastSeenPos(10, 6);
     if (gone) enemy_->SetState(kButaiWithdrawn);
     Prepare(chief_);
     RunAutoTurn(chief_);
@@ -655,6 +682,7 @@ TEST_F(FieldAutoTurnTest, AHuntingUnitMovesThenAttacks) {
   chief_->SetYasenOrder(6);
   chief_->SetPos(10, 12);
   enemy_->SetPos(10, 6);
+  enemy_->SetLastSeenPos(10, 6);  // spotted there, now beyond sight
   Prepare(chief_);
   RunAutoTurn(chief_);
   // No target and no enemy within reach: it evades first, then hunts.

@@ -927,6 +927,8 @@ TEST_F(FieldViewTest, DamageDigitsUpdateFlagsAndWaits) {
   RunUntil([&] { return view->IsAnimationDone(); }, 10000);
   view->ShowDamage(u, -1500);
   EXPECT_EQ(popups(), (std::vector<std::string>{"-13@-17", "-4@-17", "5@-17", "14@-17"}));
+  // The figure is read at once: every digit starts at full strength.
+  for (CVisualObject* o : Objects(view, CWarYasenView::kFlagEffect)) EXPECT_EQ(o->GetPhase(), 4);
   EXPECT_FALSE(view->IsAnimationDone());
   RunUntil([&] { return view->IsAnimationDone(); }, 10000);
   EXPECT_TRUE(view->IsAnimationDone());

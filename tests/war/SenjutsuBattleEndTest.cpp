@@ -136,6 +136,25 @@ TEST_F(SenjutsuBattleEndTest, ACampaignDefendersSurpriseIsRolledOnceBeforeTheFir
   EXPECT_LT(IndexOf("奇襲"), day);
 }
 
+// A campaign battle's name is shown over the veiled field, and the veil
+// lifts with the name, before the first day.
+TEST_F(SenjutsuBattleEndTest, ACampaignBattleOpensItsNameOverTheVeil) {
+  War().SetCampaignBattle(3);
+  Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);
+  Unit(Defender(0), 3, 10, 2, kRoleSoudaishou);
+  CNullFieldView* view = GetNullFieldView();
+  view->SetRecording(true);
+  view->ClearCalls();
+  ASSERT_GE(fieldturn::RunToEnd(doc_.get(), &MakeBattle, nullptr, 5000), 0);
+  std::vector<std::string> opening;
+  for (const std::string& c : view->Calls()) {
+    if (c == "ShowVeil" || c == "HideVeil" || c.rfind("UpdateView 20000 ", 0) == 0) opening.push_back(c);
+    if (opening.size() == 4) break;
+  }
+  EXPECT_EQ(opening, (std::vector<std::string>{"ShowVeil", "UpdateView 20000 0 -", "HideVeil", "UpdateView 20000 0 -"}));
+  view->ClearCalls();
+}
+
 // Time running out names the ruler of the player's side three times over;
 // any other result is the war's own announcement.
 TEST_F(SenjutsuBattleEndTest, TheEndOfACampaignBattleIsAnnouncedForThePlayersSide) {

@@ -197,6 +197,13 @@ TEST_F(SiegeCommandTest, AWipingVolleyHasNoSecondShotAndNoAnswer) {
   EXPECT_EQ(text.find("攻擊"), text.rfind("攻擊"));
 }
 
+TEST_F(SiegeCommandTest, ASlotWithoutAnOfficerShootsNothingInAnyMode) {
+  CWarButai* t = Def(0, 3000);
+  const CWarButai* empty = War().GetButai(kWarButaiSlots - 1);
+  ASSERT_FALSE(empty->HasBushou());
+  for (int mode : {0, 1, 2, 3}) EXPECT_EQ(War().GetSiegeArrowDamage(mode, empty, t), 0) << "mode " << mode;
+}
+
 TEST_F(SiegeCommandTest, AnArcherWithCounterShotAnswersArrowsButNotStones) {
   for (int mode : {kKyuusenArrows, kKyuusenStones}) {
     SetRandomSeed(99);

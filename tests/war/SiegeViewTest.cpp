@@ -441,7 +441,9 @@ TEST_F(SiegeViewTest, TheOrderPanelsStrategyButtonShowsWhenTheStrategyListOffers
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record * 10 + c.used);
     war_->ClearAllSakuryaku();
-    if (c.record) ASSERT_TRUE(war_->AddSakuryaku(36 - 28, 0, -1, -1));  // 謾罵
+    if (c.record) {
+      ASSERT_TRUE(war_->AddSakuryaku(36 - 28, 0, -1, -1));  // 謾罵
+    }
     c.used ? war_->SetSideFlag(staff, kWarAttackerStrategyUsed, kWarDefenderStrategyUsed)
            : war_->ClearSideFlag(staff, kWarAttackerStrategyUsed, kWarDefenderStrategyUsed);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "missions/MissionProcess.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "tools/WorldInvariants.h"
@@ -163,6 +164,44 @@ TEST_F(WarAftermathTest, WithoutAnOwnNeighbourEveryOfficerIsTakenAndTheCityChang
   EXPECT_EQ(defenceCity_->GetKunshu(), attacker_);
   EXPECT_EQ(DefendersLeftInCity(), 0);
   EXPECT_EQ(Attacker(0)->GetToshi(), defenceCity_);
+}
+
+// A governor sent to take the city beside his own takes it in the war: the
+// month's judgement counts the city as won by him and rewards him, while a
+// player officer who stayed at home loses the credit he had for it.
+TEST_F(WarAftermathTest, AGovernorWhoTakesHisMissionCityInWarIsRewarded) {
+  CutOffDefendedCity();
+  Block(1);
+  CBushou* governor = Attacker(0);
+  CBushou* stayed = Attacker(1);
+  governor->BecomeTaishuIn(attackCity_);
+  Data().GetGameRecord()->SetStateFlag8();
+  for (auto [b, slot] : {std::pair{governor, 0}, std::pair{stayed, 1}}) {
+    b->SetPlayerIndex(slot);
+    b->TakePlayerSlot(slot);
+    b->ResetMission(0);
+    b->SetMissionCode(1);
+    b->SetMissionToshi(defenceCity_);
+    b->SetMissionDueYear(Data().GetGameRecord()->GetYear() + 1);
+    b->SetMissionDueMonth(1);
+  }
+  stayed->AddToMissionToshiSet0(defenceCity_);
+  // He alone of the players went: the block's army is his.
+  ASSERT_TRUE(block_.armies[0].lists[0].Contains(governor));
+  RunAftermath();
+  ASSERT_EQ(defenceCity_->GetKunshu(), attacker_);
+  EXPECT_TRUE(governor->IsInMissionToshiSet0(defenceCity_));
+  EXPECT_FALSE(stayed->IsInMissionToshiSet0(defenceCity_)) << "he had no part in the taking";
+
+  const int merit = governor->GetMerit();
+  PresenterRecord().ClearRecord();
+  CAftermathHost host(doc_.get());
+  host.child = new CMissionResultDispatcher(&host);
+  for (int i = 0; i < 200 && !host.done; ++i) host.Step();
+  ASSERT_TRUE(host.done);
+  EXPECT_EQ(governor->GetMissionCode(), kMissionNone) << "the mission is over";
+  EXPECT_TRUE(governor->IsPlayerSwitchOn()) << "judged a success";
+  EXPECT_GT(governor->GetMerit(), merit) << "rewarded, not blamed for a city taken without him";
 }
 
 // A player's captor decides through the prisoner's choice: the document's

@@ -25,6 +25,8 @@
 #include "war/WarCommandDlgs.h"
 #include "war/WarListDlg.h"
 #include "world/Bushou.h"
+#include "world/GameData.h"
+#include "world/GameDocLink.h"
 
 namespace {
 
@@ -209,6 +211,11 @@ TEST_F(WarDialogTest, QueryAvailableOverTheRegistry) {
   makers_.Reset();
   EXPECT_EQ(field.QueryAvailable(3009), 0);
   EXPECT_EQ(field.QueryAvailable(3002), 0);
+
+  // A beast's button answers for the treasure the officer holds.
+  for (int id = 3072; id <= 3075; ++id) EXPECT_EQ(field.QueryAvailable(id), 0) << id;
+  unit->GetBushou()->AddItem(GetGameDataOfDoc()->GetItem(70));
+  for (int id = 3072; id <= 3075; ++id) EXPECT_EQ(field.QueryAvailable(id), id == 3074 ? 1 : 0) << id;
 
   // Cancel disappears once the unit has moved, unless always allowed.
   EXPECT_EQ(field.QueryAvailable(2), 1);

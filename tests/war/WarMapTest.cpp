@@ -47,6 +47,11 @@ TEST(WarMapPos, ProjectionRoundTripsEveryCellCentre) {
       const CWarMapPos cell(x, y);
       EXPECT_EQ(CWarMapPos::FromScreen(cell.GetScreenCenter()), cell) << x << "," << y;
     }
+  // The row width is a whole number, as the drawing's: these border pixels
+  // fall one cell further than a fractional width put them.
+  EXPECT_EQ(CWarMapPos::FromScreen(POINT{864, 151}), CWarMapPos(0, 3));
+  EXPECT_EQ(CWarMapPos::FromScreen(POINT{1076, 151}), CWarMapPos(3, 0));
+  EXPECT_EQ(CWarMapPos::FromScreen(POINT{799, 157}), CWarMapPos(0, 4));
   // Nothing is projected for a position off the map.
   EXPECT_EQ(CWarMapPos().GetScreenCenter(), POINT{});
   EXPECT_EQ(CWarMapPos(3, 20).GetSpriteOrigin(nullptr, 1, 1), POINT{});
@@ -556,9 +561,15 @@ TEST(WarModelOnMap, SeenCellsHeldObjectivesAndTrapMarks) {
   EXPECT_FALSE(map.GetCell(13, 10)->IsSeenByAttacker());
   EXPECT_TRUE(hidden->TestMark(kMarkSeenByAttacker));
   EXPECT_EQ(hidden->GetLastSeenPos(), CWarMapPos(11, 10));
-  // Revealing the whole field shows every unit, seen cells or not.
-  EXPECT_TRUE(far->TestMark(kMarkSeenByAttacker));
+  // A unit beyond the side's sight is not spotted and keeps no cell.
+  EXPECT_FALSE(far->TestMark(kMarkSeenByAttacker));
+  EXPECT_FALSE(far->GetLastSeenPos().IsValid());
   EXPECT_FALSE(map.GetCell(18, 3)->IsSeenByAttacker());
+  // Once it moves out of sight, it is remembered where it was last seen.
+  hidden->SetPos(15, 10);
+  war.RevealAllForAttacker();
+  EXPECT_EQ(hidden->GetLastSeenPos(), CWarMapPos(11, 10));
+  hidden->SetPos(11, 10);
   // Filters that need sight.
   CWarButaiList seen(10);
   EXPECT_EQ(seen.SetAllIf0(IsActiveDefenderSeenByAttacker, 0), 1);

@@ -462,10 +462,15 @@ TEST_F(AlliedArmyTest, ComputerPartnerJoinsByFriendshipOrByStrength) {
     SetCitySoldiers(defenceCity_, c.strongerAttacker ? 0 : 60000);
     const bool stronger = CWarOpeningProcess::ForceStrength(attacker_) > CWarOpeningProcess::ForceStrength(owner_);
     const bool joins = c.toAttacker == 50 ? stronger : c.joins;
+    partner_->SetJointPromiseCount(3);
+    partner_->SetJointKeptCount(2);
     CWarOpeningProcess opening(root_.get(), CBushouList(50), NoneBushou(), CBushouList(50), NoneBushou(), defenceCity_);
     opening.SetupJointArmy();
     EXPECT_EQ(UnitsOfKind(2) > 0, joins) << c.toAttacker << "/" << c.toOwner;
     EXPECT_EQ(partner_->IsAllied(owner_) != 0, !joins) << "a joining ally breaks the alliance";
+    // A partner that comes keeps its pledge; it makes no new one.
+    EXPECT_EQ(partner_->GetJointKeptCount(), joins ? 3 : 2);
+    EXPECT_EQ(partner_->GetJointPromiseCount(), 3);
   }
 }
 

@@ -293,8 +293,11 @@ bool CWarYasenAutoMekkaCommand::Start() { return CWarCommand::Start() && Collect
 void CWarYasenAutoMekkaCommand::Run() {
   if (m_autoState == kStart) {
     m_autoState = 2;
+    // The candidates (enemies' cells in sight) only decide whether to try:
+    // the fires put out are the burning cells beside the unit, which the
+    // child collects as it starts. Handing it the enemies' cells would put
+    // out the fires burning the enemy.
     SetNext(new CWarYasenMekkaCommand(this, m_unit), 1);
-    m_unit->SetTargetSet(m_candidates);
     return;
   }
   SetNext(GetParent(), 0);
@@ -504,17 +507,11 @@ bool CWarYasenSenryouCommand::Check(int) {
 }
 
 int CWarYasenSenryouCommand::ComputePower(const CWarButai* unit) {
-  const CWarManager* war = GetWarManager();
   const CBushou* b = ButaiOfficerOrNone(unit);
-  int n = 0;
-  for (int d = 0; war && unit && d < 4; ++d) {
-    CWarMapPos p = unit->GetPos();
-    if (!p.IsValid() || !p.Step(d)) continue;
-    const CWarButai* v = war->GetButaiAt(p.x, p.y);
-    if (v && v->IsActive() && !v->IsConfused() && CWarManager::AreAllies(v, unit) &&
-        v->IsVisibleToKind(unit->GetArmyKind()))
-      ++n;
-  }
+  // The power is the occupying unit's own, the unit this command is made
+  // for: its side's steady allies beside it, those it sees, lend a hand.
+  CWarButaiList allies(4);
+  const int n = unit && unit == m_unit ? CollectAdjacentVisibleAllies(allies, true) : 0;
   m_power = (b->GetSoldiers() / 200 + std::max(b->GetIntelligence(), b->GetWar())) / 3 + (n + 1) * 100 / 5 + 30;
   return m_power;
 }

@@ -384,12 +384,22 @@ void CWarYasenButaiTurnProcess::DayStart() {
   war->RevealAllForAttacker();
   map->UpdateSideSight(3);
   war->RevealAllForDefender();
-  GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
+  CFieldView* view = GetFieldView();
+  view->UpdateView(kFieldUpdateAll, nullptr, nullptr);
   FillWarButaiList(m_units, IsActiveButai, ActionOrderKey, 1);
   if (m_units.IsEmpty()) {
     m_state = kYasenTaskEnd;
     return;
   }
+  // The day opens on the player's army, on the first of his units to act:
+  // the computer's units moving first would otherwise play out wherever the
+  // view was left, and on the small screen's window onto the field that is
+  // often a stretch of empty map while the player waits.
+  for (CGameObject* o : m_units)
+    if (auto* u = static_cast<CWarButai*>(o); u->TestMark(kMarkPlayer)) {
+      view->ScrollToButai(u);
+      break;
+    }
   m_state = kNextUnitTurn;
   SetNext(new CWarYasenAutoOrderProcess(this), 1);
 }

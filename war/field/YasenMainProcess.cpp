@@ -99,6 +99,10 @@ void CWarYasenProcess::SenseTraps() {
   const int wits = staff->GetIntelligence();
   const int a = staff->HasSkill(kSkillSpy) ? 5 : 1;
   const int b = staff->HasSkill(kSkillScout) ? 5 : 1;
+  // The bonus is the player's officer knowing the city. The operations'
+  // staff estimates also grant it when the side has no player officer (a
+  // tactics-campaign army); here the staff of such a side senses on his
+  // own wits, as nobody lends him what he knows of the place.
   const CBushou* side = GetPlayerSideOfficer();
   const int bonus = IsValidBushou(side) && side->KnowsToshi(war->GetDefenceCity()) ? 30 : 0;
   if (!RandomPercent(2 * wits / 5 + bonus + a * b)) return;
@@ -223,7 +227,9 @@ void CWarYasenProcess::Run() {
         m_state = kYasenTaskEnd;
         break;
       case kBattleName:
-        // A campaign battle opens with its name over the field.
+        // A campaign battle opens with its name over the darkened field,
+        // which stays still (no edge scrolling) until the name is gone.
+        GetFieldView()->ShowVeil();
         GetFieldView()->UpdateView(kFieldUpdateVeil, nullptr, nullptr);
         GetFieldView()->ShowBattleName();
         m_state = kBattleNameShowing;
@@ -233,6 +239,7 @@ void CWarYasenProcess::Run() {
         return;
       case kRemoveBattleName:
         GetFieldView()->RemoveBattleName();
+        GetFieldView()->HideVeil();
         GetFieldView()->UpdateView(kFieldUpdateVeil, nullptr, nullptr);
         m_state = kSenseTraps;
         return;

@@ -133,16 +133,11 @@ POINT CWarYasenView::CellToPixel(int x, int y) { return CWarMapPos(x, y).ToScree
 POINT CWarYasenView::GetCenter(int x, int y) { return CWarMapPos(x, y).GetScreenCenter(); }
 
 POINT CWarYasenView::GetPicturePos(int x, int y, int picture, int lift, int columns) {
-  const POINT c = GetCenter(x, y);
-  const SIZE s = PictureSize(picture);
-  const int w = columns > 0 ? static_cast<int>(s.cx) / columns : static_cast<int>(s.cx);
-  return POINT{c.x - w / 2, c.y - lift};
+  return CWarMapPos(x, y).GetSpriteOriginAbove(PictureSize(picture), lift, columns > 0 ? columns : 1);
 }
 
 POINT CWarYasenView::GetCenteredPicturePos(int x, int y, int picture) {
-  const POINT c = GetCenter(x, y);
-  const SIZE s = PictureSize(picture);
-  return POINT{c.x - static_cast<int>(s.cx) / 2, c.y - static_cast<int>(s.cy) / 2};
+  return CWarMapPos(x, y).GetSpriteOrigin(PictureSize(picture), 1, 1);
 }
 
 // ---------------------------------------------------------------- life
@@ -1303,6 +1298,9 @@ void CWarYasenView::ShowDamage(CWarButai* u, int value) {
       delete o;
       continue;
     }
+    // A struck unit's loss is read at once: the figure comes at full
+    // strength, stands, and only then dissolves.
+    o->StartDissolveOut();
     o->SetInterval(50);
     o->SetFlags(kFlagEffect);
     m_list.Add(o);

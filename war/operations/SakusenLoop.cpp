@@ -9,6 +9,7 @@
 #include "war/WarButaiList.h"
 #include "war/WarDialogs.h"
 #include "war/WarManager.h"
+#include "war/WarMapNode.h"
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
 #include "war/field/YasenMainProcess.h"
@@ -20,6 +21,9 @@
 
 namespace {
 constexpr int kMusicOperations = 7;
+// A surprise attack is fought within five cells of the field's middle, and
+// each army stands within five cells of the spot drawn.
+constexpr int kPlacementRadius = 5;
 constexpr int kEntryPictures[] = {1899, 1898, 1899, 1898, 1899, 1898, 1899};
 
 CWarButai* Chief(bool attacker) {
@@ -289,14 +293,12 @@ int CWarSakusenLoopProcess::PlaceArmyAround(int armyKind, CWarMapPos centre) {
   CWarManager* war = GetWarManager();
   CWarYasenMap* map = GetWarYasenMap();
   if (!map) return 0;
+  // The cells about the centre, nearest first (ties in the map's order).
+  CWarMapNodeList around(kWarMapCells);
+  around.SetAllIf(WithinDistance, CWithinDistanceArg(centre.x, centre.y, kPlacementRadius), 0);
+  around.Sort1(DistanceKey, PackCell(centre.x, centre.y), 1);
   std::vector<CWarMapPos> cells;
-  for (int i = 0; i < kWarMapCells; ++i) {
-    const CWarMapPos c(i % kWarMapSize, i / kWarMapSize);
-    if (centre.Distance(c) <= 5) cells.push_back(c);
-  }
-  std::stable_sort(cells.begin(), cells.end(), [&](const CWarMapPos& a, const CWarMapPos& b) {
-    return centre.Distance(a) < centre.Distance(b);
-  });
+  for (CGameObject* e : around) cells.push_back(static_cast<CWarMapNode*>(e)->GetPos());
   if (cells.empty()) return 0;
   std::vector<CWarButai*> units;
   for (int i = 0; i < kWarButaiSlots; ++i) {
@@ -345,13 +347,9 @@ void CWarSakusenLoopProcess::PlaceArmies() {
     u->SetPos(-1, -1);
   }
   if (war->GetDefencePlan() == kPlanAmbush) {
-    std::vector<CWarMapPos> near;
-    const CWarMapPos middle(10, 10);
-    for (int i = 0; i < kWarMapCells; ++i) {
-      const CWarMapPos c(i % kWarMapSize, i / kWarMapSize);
-      if (middle.Distance(c) <= 5) near.push_back(c);
-    }
-    const CWarMapPos centre = near[RandomInt(static_cast<int>(near.size()))];
+    CWarMapNodeList near(kWarMapCells);
+    near.SetAllIf(WithinDistance, CWithinDistanceArg(10, 10, kPlacementRadius), 0);
+    const CWarMapPos centre = near.GetRandomPos();
     PlaceArmyAround(0, centre);
     PlaceArmyAround(3, centre);
   } else if (war->GetDefencePlan() == kPlanHoldCity) {

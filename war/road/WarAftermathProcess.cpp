@@ -262,17 +262,10 @@ void CWarAftermathProcess::Scatter(CBushouList& officers) {
 
 void CWarAftermathProcess::ChangeHands() {
   if (!IsValidToshi(m_target) || !IsValidKunshu(m_attacker)) return;
-  if (CGameData* data = GetGameDataOfDoc()) {
-    for (int i = 0; i < kPlayerCount; ++i) {
-      CPlayer* p = data->GetPlayer(i);
-      CBushou* b = data->GetPlayerBushou(i);
-      if (!IsValidBushou(b) || !p) continue;
-      if (m_officers.Contains(b))
-        p->MarkToshi(m_target);
-      else
-        p->UnmarkToshi(m_target);
-    }
-  }
+  // The taken city counts as won for the missions of the player officers
+  // who took it, and for no other player's mission: the set the missions
+  // judge by, not the record's loose city marks, which no rule reads.
+  m_target->MarkMissionToshiForList(m_officers);
   m_target->SetKunshu(m_attacker);
   for (CGameObject* o : m_armies[0].lists[0]) static_cast<CBushou*>(o)->MoveTo(m_target);
 }

@@ -293,7 +293,9 @@ void CWarOpeningProcess::SetupJointArmy() {
   if (m_army[2].IsEmpty()) return;
   FinishArmy(2, m_commander, m_source);
   a->AddFriendship(partner, 10);
-  partner->AddJointPromiseCount(1);
+  // The partner kept its pledge: that is what the diplomats and the
+  // ending count in its favour, not another promise made.
+  partner->AddJointKeptCount(1);
   a->ClearJoint();
   if (PlayerIn({a, partner})) Tell(FormatWorldMessage(19006, {pRuler, m_source}));
 }

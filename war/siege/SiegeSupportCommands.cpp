@@ -58,7 +58,7 @@ bool IsHeldBack(const CWarButai* u) {
 
 CWarKoujousenTettaiCommand::CWarKoujousenTettaiCommand(CTask* parent, CWarButai* unit, CToshi* city, int show,
                                                        CString* log)
-    : CWarCommand(parent, kSiegeRetreat, unit), m_city(city ? city : NoneToshi()), m_show(show), m_log(log) {
+    : CWarCommand(parent, kSiegeRetreat, unit), m_city(city ? city : NoneToshi()), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
 
@@ -93,7 +93,7 @@ void CWarKoujousenTettaiCommand::Run() {
 // ---- 待命 ----
 
 CWarKoujousenTaimeiCommand::CWarKoujousenTaimeiCommand(CTask* parent, CWarButai* unit, int show, CString* log)
-    : CWarCommand(parent, kSiegeStandBy, unit), m_show(show), m_log(log) {
+    : CWarCommand(parent, kSiegeStandBy, unit), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
 
@@ -120,7 +120,7 @@ void CWarKoujousenTaimeiCommand::Run() {
 // ---- 修復 ----
 
 CWarKoujousenShuufukuCommand::CWarKoujousenShuufukuCommand(CTask* parent, CWarButai* unit, int show, CString* log)
-    : CWarCommand(parent, kSiegeShuufuku, unit), m_show(show), m_log(log) {
+    : CWarCommand(parent, kSiegeShuufuku, unit), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
 
@@ -183,7 +183,7 @@ void CWarKoujousenShuufukuCommand::Run() {
 // ---- 治療 ----
 
 CWarKoujousenChiryouCommand::CWarKoujousenChiryouCommand(CTask* parent, CWarButai* unit, int show, CString* log)
-    : CWarChiryouCommand(parent, unit), m_show(show), m_log(log) {
+    : CWarChiryouCommand(parent, unit), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
 
@@ -240,7 +240,7 @@ void CWarKoujousenChiryouCommand::Run() {
 // ---- 回復 ----
 
 CWarKoujousenKaifukuCommand::CWarKoujousenKaifukuCommand(CTask* parent, CWarButai* unit, int show, CString* log)
-    : CWarKaifukuCommand(parent, unit), m_show(show), m_log(log) {
+    : CWarKaifukuCommand(parent, unit), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
 
@@ -295,7 +295,7 @@ void CWarKoujousenKaifukuCommand::Run() {
 // ---- 埋伏 ----
 
 CWarKoujousenMaifukuCommand::CWarKoujousenMaifukuCommand(CTask* parent, CWarButai* unit, int show, CString* log)
-    : CWarMaifukuCommand(parent, unit), m_show(show), m_log(log) {
+    : CWarMaifukuCommand(parent, unit), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
 
@@ -362,7 +362,7 @@ void CWarKoujousenMaifukuCommand::Run() {
 // ---- 叛變 ----
 
 CWarKoujousenHanpenCommand::CWarKoujousenHanpenCommand(CTask* parent, CWarButai* unit, int show, CString* log)
-    : CWarHanpenCommand(parent, unit), m_show(show), m_log(log) {
+    : CWarHanpenCommand(parent, unit), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
 
@@ -424,7 +424,7 @@ void CWarKoujousenHanpenCommand::Run() {
 // ---- 混亂 ----
 
 CWarKoujousenKonranCommand::CWarKoujousenKonranCommand(CTask* parent, CWarButai* unit, int show, CString* log)
-    : CWarKonranCommand(parent, unit), m_show(show), m_log(log) {
+    : CWarKonranCommand(parent, unit), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
 
@@ -518,7 +518,7 @@ void CWarKoujousenKonranCommand::Run() {
 // ---- 占卜 ----
 
 CWarKoujousenSenbokuCommand::CWarKoujousenSenbokuCommand(CTask* parent, CWarButai* unit, int show, CString* log)
-    : CWarSenbokuCommand(parent, unit), m_show(show), m_log(log) {
+    : CWarSenbokuCommand(parent, unit), m_log(log) {
   siegecmd::Begin(this, show, log);
 }
 
@@ -739,7 +739,7 @@ void CWarKoujousenSenbokuCommand::Run() {
 
 CWarKoujousenShoukanCommand::CWarKoujousenShoukanCommand(CTask* parent, CWarButai* unit, int treasureId, int show,
                                                          CString* log)
-    : CWarShoukanCommand(parent, unit, -1, NoneItem()), m_treasureId(treasureId), m_show(show), m_log(log) {
+    : CWarShoukanCommand(parent, unit, -1, NoneItem()), m_treasureId(treasureId), m_log(log) {
   CGameData* data = GetDocument() ? GetGameDataOfDoc() : nullptr;
   m_item = data ? data->GetItem(treasureId) : NoneItem();
   siegecmd::Begin(this, show, log);

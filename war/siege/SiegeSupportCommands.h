@@ -28,7 +28,6 @@ class CWarKoujousenTettaiCommand : public CWarCommand {
  private:
   int m_state = kRetreat;
   CToshi* m_city;
-  int m_show;
   CString* m_log;
 };
 
@@ -44,7 +43,6 @@ class CWarKoujousenTaimeiCommand : public CWarCommand {
 
  private:
   int m_state = kStart;
-  int m_show;
   CString* m_log;
 };
 
@@ -64,7 +62,6 @@ class CWarKoujousenShuufukuCommand : public CWarCommand {
 
  private:
   int m_state = kStart;
-  int m_show;
   CString* m_log;
 };
 
@@ -89,7 +86,6 @@ class CWarKoujousenChiryouCommand : public CWarChiryouCommand {
 
  private:
   int m_state = kStart;
-  int m_show;
   CString* m_log;
 };
 
@@ -111,7 +107,6 @@ class CWarKoujousenKaifukuCommand : public CWarKaifukuCommand {
 
  private:
   int m_state = kStart;
-  int m_show;
   CString* m_log;
 };
 
@@ -134,7 +129,6 @@ class CWarKoujousenMaifukuCommand : public CWarMaifukuCommand {
 
  private:
   int m_state = kStart;
-  int m_show;
   CString* m_log;
 };
 
@@ -155,7 +149,6 @@ class CWarKoujousenHanpenCommand : public CWarHanpenCommand {
 
  private:
   int m_state = kStart;
-  int m_show;
   CString* m_log;
 };
 
@@ -189,7 +182,6 @@ class CWarKoujousenKonranCommand : public CWarKonranCommand {
 
  private:
   int m_state = kStart;
-  int m_show;
   CString* m_log;
 };
 
@@ -247,7 +239,6 @@ class CWarKoujousenSenbokuCommand : public CWarSenbokuCommand {
 
   int m_state = kStart;
   CWarButai* m_chosen = nullptr;
-  int m_show;
   CString* m_log;
 };
 
@@ -318,6 +309,5 @@ class CWarKoujousenShoukanCommand : public CWarShoukanCommand {
   CWarButaiList m_targets;
   // The units the storm struck, their soldiers before and after.
   std::vector<siegestrat::Loss> m_struck;
-  int m_show;
   CString* m_log;
 };

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Lists the command dialogs whose 執行 is never greyed.
+
+A command dialog (a class below CMainCommandDlg) that lets the player
+choose something must grey its execute button while the choice cannot act:
+a button drawn ready that does nothing teaches the player nothing. This
+finds, over the whole source, every such dialog class whose own methods and
+those of its bases (below CMainCommandDlg) never enable or disable the
+execute button, and prints them with the file that defines them. A dialog
+whose choice is always complete when it opens (nothing to choose, or a
+default the dialog takes) stands in ALWAYS_READY with the reason.
+Exit status 1 when a dialog is listed."""
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FOLDERS = ["app", "commands", "editor", "events", "mainmap", "missions", "startup", "turn", "ui", "war", "world"]
+
+# Dialogs that open with their choice complete, so their 執行 always acts.
+ALWAYS_READY = {
+    "CShikanDlg": "仕官 shows its text: nothing to choose",
+    "CGeyaDlg": "下野 shows its text: nothing to choose",
+    "CHanpanDlg": "反叛 shows its text: nothing to choose",
+    "CPatrolDlg": "巡察 shows the officer's standing: nothing to choose",
+    "CFollowerDlg": "起義 and 獨立 may go without followers",
+}
+
+GATE = re.compile(r"(GetExecuteButton\(\)|m_execute|GetDlgItem\(IDOK\)->)\s*\.?\s*EnableWindow\(")
+
+
+def sources():
+    for folder in FOLDERS:
+        for d, _, files in os.walk(os.path.join(ROOT, folder)):
+            for f in files:
+                if f.endswith((".h", ".cpp")):
+                    yield os.path.join(d, f)
+
+
+def main():
+    base, where, text = {}, {}, {}
+    decl = re.compile(r"class\s+(C\w+)\s+(?:final\s+)?:\s*public\s+(C\w+)")
+    for path in sources():
+        with open(path, encoding="utf-8", errors="replace") as f:
+            s = f.read()
+        text[path] = s
+        if path.endswith(".h"):
+            for m in decl.finditer(s):
+                base[m.group(1)] = m.group(2)
+                where[m.group(1)] = os.path.relpath(path, ROOT)
+    # What each class's own methods say, from every file that defines one.
+    body = {}
+    for path, s in text.items():
+        for m in re.finditer(r"\b(C\w+)::\w+\s*\(", s):
+            body.setdefault(m.group(1), set()).add(path)
+
+    def chain(c):
+        out = []
+        while c in base and c != "CMainCommandDlg":
+            out.append(c)
+            c = base[c]
+        return out if c == "CMainCommandDlg" else None
+
+    def gates(c):
+        for k in chain(c) or []:
+            for path in body.get(k, ()):
+                for m in re.finditer(r"\b%s::\w+\s*\([^)]*\)[^{;]*\{" % k, text[path]):
+                    depth, i = 1, m.end()
+                    while depth and i < len(text[path]):
+                        depth += {"{": 1, "}": -1}.get(text[path][i], 0)
+                        i += 1
+                    if GATE.search(text[path][m.end():i]):
+                        return True
+            header = where.get(k)
+            if header and GATE.search(text[os.path.join(ROOT, header)]):
+                return True
+        return False
+
+    dialogs = sorted(c for c in base if chain(c))
+    # Only the dialogs the game opens: a class some other dialog derives from
+    # is judged through its subclasses.
+    leaves = [c for c in dialogs if not any(base.get(o) == c for o in dialogs)]
+    listed = [c for c in leaves if c not in ALWAYS_READY and not gates(c)]
+    for c in listed:
+        print("%s (%s): its 執行 is never greyed" % (c, where[c]))
+    print("command dialogs: %d, greying their 執行: %d, always ready: %d, listed: %d"
+          % (len(leaves), len(leaves) - len(listed) - len([c for c in leaves if c in ALWAYS_READY]),
+             len([c for c in leaves if c in ALWAYS_READY]), len(listed)), file=sys.stderr)
+    return 1 if listed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

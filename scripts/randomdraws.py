@@ -1,0 +1,281 @@
+#!/usr/bin/env python3
+"""Two random draws in one expression.
+
+C++ leaves the order of the operands of `+`, `*`, `<` ... and of a call's
+arguments to the compiler: in `a(RandomInt(6)) + b(RandomInt(6))` clang
+draws for a first and g++ may draw for b first, so one seed plays two games.
+Each draw goes in a statement of its own, in the order the code reads.
+
+    scripts/randomdraws.py [--all]
+
+lists every full expression of the game's sources and the kit's (not tests/,
+bench/ or fuzz/) that holds two or more calls drawing from a random stream
+whose order the language does not fix. A call draws when it is one of the
+streams' own (RandomInt, RandomPercent, their second-stream twins, Random15,
+RandomNext, the kit's KitRandom) or a function whose every definition calls
+one that draws (a name of chance - Random, Chance, Roll, Keyed, Choose ... -
+draws when one of its definitions does: a keyed draw that falls back on the
+stream, say). The names are matched, not resolved: a draw hidden behind a
+virtual call of a common name is not seen.
+
+Draws on the two sides of `&&`, `||`, `?:`, a comma between declarations or
+in braces, one inside another's arguments, and draws in separate
+conditions and statements are ordered by the language and pass. Draws on the
+two sides of an assignment (`a[RandomInt(3)] = RandomInt(4)`, the right one
+first) are listed too: the order is fixed, but not the one the code reads.
+
+The script fails while a place is listed that ALLOWED does not hold (or an
+entry of ALLOWED matches nothing). --all prints the passing places too."""
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FOLDERS = [
+    "app", "commands", "duel", "editor", "engine", "events", "mainmap", "missions", "startup", "tools", "turn",
+    "ui", "war", "wiring", "world",
+]
+# The streams' own draws (engine/Random.h), and the kit's generator's
+# (tools/KitWorld.h), whose calls are renamed below so that they read as one.
+SEEDS = {"RandomInt", "RandomPercent", "RandomIntAlt", "RandomPercentAlt", "Random15", "RandomNext",
+         "KitRandom_Next", "KitRandom_Int", "KitRandom_Range", "KitRandom_Chance"}
+CHANCE_NAME = re.compile(r"Random|Chance|Roll|Keyed|Shuffle|Weather|Choose|Draw[A-Z]\w*(?<!Item)(?<!Text)(?<!Frame)"
+                         r"(?<!Label)(?<!Mark)(?<!Piece)(?<!Whole)(?<!Picture)(?<!Focus)$")
+
+# path -> [(a piece of the expression, why it stays)]: places judged sound.
+ALLOWED = {}
+# Places another change mends: listed, never failing, and dropped from here
+# once they are gone.
+ELSEWHERE = {
+    "war/operations/SakusenPlans.cpp": [("EdgeTerm(c.x, 20) + EdgeTerm(c.y, 20)",
+                                          "the operations' change draws the two terms one a statement")],
+}
+
+KEYWORDS = {"if", "while", "for", "switch", "catch", "return", "sizeof", "alignof", "decltype", "static_assert",
+            "new", "delete", "throw", "else", "case", "do", "co_return", "defined", "operator"}
+CALL = re.compile(r"\b([A-Za-z_]\w*)\s*\(")
+DEFINITION_TAIL = re.compile(r"\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:final\s*)?"
+                             r"(?:->\s*[\w:<>\*& ]+)?\s*(?::[^{;]*)?\{")
+LAMBDA = re.compile(r"\b([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*(?:\([^)]*\))?\s*(?:mutable\s*)?(?:->\s*[\w:<>]+\s*)?\{")
+CONTROL = re.compile(r"\s*(?:(?:else|do|try)\b|(?:case\b[^:;]*|default)\s*:(?!:)|"
+                     r"(?:if|while|for|switch)\s*(?:constexpr\s*)?(?=\())")
+
+
+def strip(src):
+    """Comments and the contents of literals blanked, lines kept."""
+    out, i, n = [], 0, len(src)
+    while i < n:
+        c = src[i]
+        if src.startswith("//", i):
+            j = src.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif src.startswith("/*", i):
+            j = src.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", src[i:j]))
+            i = j
+        elif c in "\"'" and not (c == "'" and i > 0 and src[i - 1].isalnum()):
+            j = i + 1
+            while j < n and src[j] != c and src[j] != "\n":
+                j += 2 if src[j] == "\\" else 1
+            out.append(c + " " * (j - i - 1) + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def kit_draws(s):
+    """The kit generator's calls (rnd.Int(...)) as names of their own."""
+    names = set(re.findall(r"\bKitRandom\s*&?\s*([A-Za-z_]\w*)", s))
+    if not names:
+        return s
+    pattern = re.compile(r"\b(" + "|".join(sorted(names)) + r")\s*\.\s*(Next|Int|Range|Chance)\s*\(")
+    return pattern.sub(lambda m: "KitRandom_" + m.group(2) + "(", s)
+
+
+def close_of(s, i, o, c):
+    depth = 0
+    for j in range(i, len(s)):
+        if s[j] == o:
+            depth += 1
+        elif s[j] == c:
+            depth -= 1
+            if depth == 0:
+                return j
+    return -1
+
+
+def read_sources():
+    files = {}
+    for folder in FOLDERS:
+        for dirpath, _, names in os.walk(os.path.join(ROOT, folder)):
+            for name in sorted(names):
+                if name.endswith((".cpp", ".h")):
+                    path = os.path.join(dirpath, name)
+                    with open(path, encoding="utf-8", errors="replace") as f:
+                        files[os.path.relpath(path, ROOT)] = kit_draws(strip(f.read()))
+    return files
+
+
+def definitions(files):
+    """name -> [the set of names each of its definitions calls]."""
+    defs = {}
+    for s in files.values():
+        for m in CALL.finditer(s):
+            name = m.group(1)
+            before = s[max(0, m.start() - 120):m.start()].rstrip()
+            if name in KEYWORDS or before.endswith((".", "->")):
+                continue
+            previous = re.search(r"([\w:>&\*~]+)\s*$", before)
+            if not previous or previous.group(1) in KEYWORDS:
+                continue
+            close = close_of(s, m.end() - 1, "(", ")")
+            tail = DEFINITION_TAIL.match(s, close + 1) if close >= 0 else None
+            if not tail:
+                continue
+            body = tail.end() - 1
+            end = close_of(s, body, "{", "}")
+            if end > 0:
+                defs.setdefault(name, []).append(set(CALL.findall(s[body:end])))
+        for m in LAMBDA.finditer(s):
+            end = close_of(s, m.end() - 1, "{", "}")
+            if end > 0:
+                defs.setdefault(m.group(1), []).append(set(CALL.findall(s[m.end() - 1:end])))
+    return defs
+
+
+def drawing_names(defs):
+    draws = set(SEEDS)
+    changed = True
+    while changed:
+        changed = False
+        for name, bodies in defs.items():
+            if name in draws:
+                continue
+            if all(b & draws for b in bodies) or (CHANCE_NAME.search(name) and any(b & draws for b in bodies)):
+                draws.add(name)
+                changed = True
+    return draws
+
+
+def full_expressions(s):
+    """(offset, text) of each full expression: statements, and the
+    conditions of if, while, for and switch."""
+    start = 0
+    for i, ch in enumerate(s):
+        if ch in ";{}":
+            yield from without_control(s, start, i)
+            start = i + 1
+    yield from without_control(s, start, len(s))
+
+
+def without_control(s, a, b):
+    while True:
+        m = CONTROL.match(s, a, b)
+        if not m:
+            break
+        o = m.end() if s[m.end():m.end() + 1] == "(" else -1
+        if o < 0:
+            a = m.end()
+            continue
+        c = close_of(s, o, "(", ")")
+        if c < 0 or c > b:
+            break
+        yield o + 1, s[o + 1:c]
+        a = c + 1
+    yield a, s[a:b]
+
+
+def open_brackets(p, pos):
+    # Only for two draws in one expression: the text is short.
+    stack = []
+    for i in range(pos):
+        if p[i] in "([{":
+            stack.append(i)
+        elif p[i] in ")]}" and stack:
+            stack.pop()
+    return stack
+
+
+def order(p, a, b):
+    """How the draw at a (start, its open parenthesis) and the later one at b
+    are ordered: 'fixed', 'unfixed' or 'assignment'."""
+    a_close = close_of(p, a[1], "(", ")")
+    if a_close < 0 or b[0] < a_close:
+        return "fixed"  # b is inside a's arguments: it runs first
+    common = []
+    for x, y in zip(open_brackets(p, a[0]), open_brackets(p, b[0])):
+        if x != y:
+            break
+        common.append(x)
+    depth, assigned = 0, False
+    for i in range(a_close + 1, b[0]):
+        ch = p[i]
+        if ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            depth -= 1
+        elif depth == 0:
+            if p[i:i + 2] in ("&&", "||") or ch == "?":
+                return "fixed"
+            if ch == ":" and p[i + 1:i + 2] != ":" and p[i - 1] != ":":
+                return "fixed"
+            if ch == ",":
+                if not common or p[common[-1]] == "{":
+                    return "fixed"
+                before = p[:common[-1]].rstrip()
+                if p[common[-1]] == "(" and not re.search(r"[\w>\]]$", before):
+                    return "fixed"  # the comma operator
+            if ch == "=" and p[i + 1:i + 2] != "=" and p[i - 1] not in "=!<>":
+                assigned = True
+    return "assignment" if assigned else "unfixed"
+
+
+def places(files, draws):
+    for rel, s in sorted(files.items()):
+        for offset, p in full_expressions(s):
+            calls = [(m.start(), m.end() - 1) for m in CALL.finditer(p) if m.group(1) in draws]
+            if len(calls) < 2:
+                continue
+            kinds = {order(p, calls[i], calls[j]) for i in range(len(calls)) for j in range(i + 1, len(calls))}
+            kinds.discard("fixed")
+            line = s.count("\n", 0, offset + calls[0][0]) + 1
+            yield rel, line, " ".join(p.split()), sorted(kinds)
+
+
+def main():
+    show_all = "--all" in sys.argv[1:]
+    files = read_sources()
+    draws = drawing_names(definitions(files))
+    used = set()
+    failing = 0
+    for rel, line, text, kinds in places(files, draws):
+        if not kinds:
+            if show_all:
+                print(f"ordered {rel}:{line}: {text}")
+            continue
+        judged = [(piece, why) for piece, why in ALLOWED.get(rel, []) if piece in text]
+        elsewhere = [(piece, why) for piece, why in ELSEWHERE.get(rel, []) if piece in text]
+        for piece, _ in judged + elsewhere:
+            used.add((rel, piece))
+        if judged:
+            if show_all:
+                print(f"allowed {rel}:{line}: {text} ({judged[0][1]})")
+        elif elsewhere:
+            print(f"left to another change {rel}:{line}: {text} ({elsewhere[0][1]})")
+        else:
+            failing += 1
+            print(f"{'/'.join(kinds)} {rel}:{line}: {text}")
+    stale = [f"{rel}: {piece}" for rel, entries in ALLOWED.items() for piece, _ in entries if (rel, piece) not in used]
+    for s in stale:
+        print("allowed but not found " + s)
+    print(f"{len(draws)} names draw; {failing} expressions with draws in no fixed order, {len(stale)} stale")
+    return 1 if failing or stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
