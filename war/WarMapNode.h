@@ -51,3 +51,4 @@ struct CWithinDistanceArg {
 int WithinDistance(ListArg* block);
 // Sort key: distance to the cell packed as x | y << 16 in word 1.
 int DistanceKey(ListArg* block);
+inline ListArg PackCell(int x, int y) { return static_cast<ListArg>((x & 0xFFFF) | ((y & 0xFFFF) << 16)); }

@@ -248,6 +248,8 @@ class CToshi final : public CGameObject {
   BOOL IsConscripted() const { return TestEventFlags(0x0080); }
   void SetConscripted() { SetEventFlags(0x0080); }
   void ClearConscripted() { ClearEventFlags(0x0080); }
+  BOOL TestMonthlyMark() const { return TestEventFlags(0x0800); }
+  void SetMonthlyMark() { SetEventFlags(0x0800); }
   void ClearMonthlyMark() { ClearEventFlags(0x0800); }
   BOOL HasTravellingMerchant() const { return TestEventFlags(0x1000); }
   void SetTravellingMerchant() { SetEventFlags(0x1000); }
