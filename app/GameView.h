@@ -40,7 +40,6 @@ class CGameView : public CVOWindow {
 
   void GetScrollOffset(POINT& point) const { point = GetViewOrigin(); }
   bool IsMoviePlaying() const { return (m_movieFlags & 1) != 0; }
-  int GetMovieFlags() const { return m_movieFlags; }
   CMovieCtrl* GetMovieCtrl() const { return m_movie; }
   // Gives the movie control a new layout; false without one.
   bool SetMovieLayout(int flags, const RECT* rect, int value);

@@ -44,8 +44,6 @@ class CMovieCtrl : public CWnd {
   void Stop();
   int SetPlayOptions(int flags, const RECT* rect, int speed);
   BOOL IsOpen() const { return m_open; }
-  int GetOptions() const { return m_options; }
-  int GetPlayFlags() const { return m_playFlags; }
   // Where the picture lies in the client area.
   CRect GetPictureRect() const { return m_picture; }
   tavo::media::MovieDevice& GetDevice() { return m_device; }

@@ -12,7 +12,6 @@ class CTavoMovieView : public CTavoView {
   DECLARE_DYNCREATE(CTavoMovieView)
  public:
   bool PlayMovieFile(const char* path, bool unskippable);
-  bool IsUnskippable() const { return m_unskippable != 0; }
   // The picture's rectangle for a client of this size.
   static RECT MovieRect(int clientWidth, int clientHeight);
 

@@ -90,7 +90,6 @@ class CSceneScript {
   int GetStage() const { return m_stage; }
   int GetActorBase(int k) const { return k >= 0 && k < kSceneActorCount ? m_actorBase[k] : -1; }
   int GetStepIndex() const { return m_stepIndex; }
-  DWORD GetPlayTick() const { return m_playTick; }
   std::span<const SceneStep> GetTable() const { return m_table; }
 
  protected:

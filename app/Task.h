@@ -88,7 +88,6 @@ class CTask : public CTypedObject {
   CGameDoc* GetDocument() const { return document_; }
   CTask* GetParent() const { return parent_; }
   CTask* GetChild() const { return child_; }
-  CTask* GetSwitchTarget() const { return next_; }
   int GetChildResult() const { return childResult_; }
   void SetChildResult(int result) { childResult_ = result; }
   int GetRefCount() const { return refCount_; }

@@ -100,7 +100,6 @@ class CTavoApp : public CGameApp {
   CMessageManager* GetMessageManager() const { return m_messages.get(); }
   CMessageManager* GetBushouMessageManager() const { return m_bushouMessages.get(); }
   void* GetFont(int n) const;
-  CMessageFontCache* GetFontCache() const { return m_fonts.get(); }
   // The help books of the main window: the first at context 1, the second
   // at its contents; 0 without the help manager.
   int ShowHelpContext();

@@ -109,7 +109,6 @@ class CTavoVOMenuView : public CTavoView {
   // Closes the open item; returns it (or null).
   CMenuVO* DisableMenus();
   void SuspendMenus() { m_menusEnabled = 0; }
-  bool AreMenusEnabled() const { return m_menusEnabled != 0; }
   void RemovePopupItems() { m_list.RemovePopupItems(); }
   // Closes the menus and runs the item's command; its result.
   BOOL ActivateMenuItem(CMenuVO* item);

@@ -51,8 +51,6 @@ BOOL RegisterVOCtrlClass() {
   return ::RegisterClass(&wc);
 }
 
-BOOL UnregisterVOCtrlClass() { return ::UnregisterClass(kVOCtrlClassName, nullptr); }
-
 // ------------------------------------------------------------------- CVOCtrl
 
 CDIB* CVOCtrl::GetBackground() {

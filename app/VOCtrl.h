@@ -40,7 +40,6 @@ class CVOCtrl : public CVOWindow {
   void EnableMouseReport(bool on);
   void EnableObjectReport(bool on, int maxDepth);
   DWORD GetControlFlags() const { return m_ctrlFlags; }
-  int GetHitTestDepth() const { return m_hitDepth; }
 
  protected:
   void ReportMouse(int code, CPoint pt);
@@ -66,4 +65,3 @@ class CImageVOCtrl : public CVOCtrl {
 // The window class "VOCtrl" (start-up registers it, exit unregisters it).
 constexpr const char* kVOCtrlClassName = "VOCtrl";
 BOOL RegisterVOCtrlClass();
-BOOL UnregisterVOCtrlClass();

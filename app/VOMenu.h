@@ -82,7 +82,6 @@ class CVOMenu : public CObject {
   BOOL OpenPopup(int id, POINT origin);
   BOOL ShowTip(int id, POINT point);
   void Close();
-  void SetCachedStates(int on) { m_cachedStates = on; }
 
  protected:
   // A four-state picture button at a place, or null when its image fails.

@@ -88,9 +88,7 @@ class CVOWindow : public CView, public CVODisplay {
 
   int GetViewKey() const { return m_viewKey; }
   void SetViewKey(int key) { m_viewKey = key; }
-  bool IsDeferred() const { return m_deferred != 0; }
   int GetUpdateDepth() const { return m_updateDepth; }
-  void SetScrolling(bool on) { m_scrolling = on ? 1 : 0; }
   CDIB* GetBackBuffer() const { return m_pBackBuffer; }
   CGamePalette* GetPalette() const { return m_pPalette; }
   const std::deque<CRect>& GetDirtyRects() const { return m_dirty; }

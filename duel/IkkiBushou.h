@@ -58,7 +58,6 @@ class CIkkiBushou : public CGameObject {
   bool SetLife(int v) { return Set(m_life, v, 0, kMaxLife); }
   bool SetSpeed(int v) { return Set(m_speed, v, 0, kMaxSpeed); }
   bool SetTechnique(int v) { return Set(m_technique, v, 0, kMaxSkill); }
-  bool SetPower(int v) { return Set(m_power, v, 0, kMaxSkill); }
   bool SetLevel(int v) { return Set(m_level, v, 0, kMaxSkill); }
   bool SetShare(int v) { return Set(m_share, v, 1, 99); }
   bool SetStrategy(int v) { return Set(m_strategy, v, 0, 4); }
@@ -70,8 +69,6 @@ class CIkkiBushou : public CGameObject {
   void AddPower(int n) { Add(m_power, n, kMaxSkill); }
   void SubLife(int n) { Sub(m_life, n); }
   void SubSpeed(int n) { Sub(m_speed, n); }
-  void SubTechnique(int n) { Sub(m_technique, n); }
-  void SubPower(int n) { Sub(m_power, n); }
 
   bool IsBusy() const { return (m_flags & kBusy) != 0; }
   void SetBusy(bool on) { on ? m_flags |= kBusy : m_flags &= ~kBusy; }

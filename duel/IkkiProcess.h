@@ -85,13 +85,11 @@ class CIkkiProcess : public CIkkiBaseProcess {
   void SetTrace(std::vector<std::string>* trace) { m_trace = trace; }
   // The screen; the default is made when the duel opens (not in mode 3).
   void SetView(std::unique_ptr<CIkkiViewLink> view);
-  CIkkiViewLink* GetViewLink() const { return m_view.get(); }
 
   CIkkiBushou& A() { return m_a; }
   CIkkiBushou& B() { return m_b; }
   int GetState() const { return m_state; }
   void SetState(int state) { m_state = state; }
-  int GetRound() const { return m_round; }
   int GetOutcome() const { return m_outcome; }
   // True once `ms` passed since the first call (at once in mode 3 or
   // without a screen showing the duel).
@@ -155,7 +153,6 @@ class CIkkiSakusenProcess : public CIkkiBaseProcess {
   void OnNotify(int code, LPARAM value, LPARAM) override;
 
   int GetState() const { return m_state; }
-  bool IsAnswered() const { return m_answered; }
 
  private:
   int m_state = kOpenWindow;

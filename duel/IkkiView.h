@@ -27,11 +27,8 @@ class CIkkiAnimationVO : public CAnimationVO {
   // Pictures (image ids) as the phases; ids of -1 are left out.
   bool SetFrames(const int* ids, int count, int x, int y);
   void SetTarget(int x, int y) { m_targetX = x, m_targetY = y; }
-  int GetTargetX() const { return m_targetX; }
-  int GetTargetY() const { return m_targetY; }
   void SetSteps(int x, int y) { m_stepX = x < 1 ? 1 : x, m_stepY = y < 1 ? 1 : y; }
   void SetOptions(int options) { m_options = options; }
-  int GetOptions() const { return m_options; }
   void SetStartDelay(int ticks) { m_delay = ticks < 0 ? 0 : ticks; }
   // One sound-effect index (or -1) per frame.
   void SetSounds(std::vector<int> sounds) { m_sounds = std::move(sounds); }
@@ -84,8 +81,6 @@ class CIkkiView : public CTavoView {
     if (mode >= 0 && mode <= 3) m_mode = mode;
   }
   int GetMode() const { return m_mode; }
-  CIkkiBushou* GetA() const { return m_a; }
-  CIkkiBushou* GetB() const { return m_b; }
 
   void AddIntroPanels(int set);
   // set 0: all of them.

@@ -223,8 +223,6 @@ void CSkillPictureStatic::AdjustComposite(CDIB* canvas, const RECT& at) {
     }
 }
 
-int NewBushouSkillPicture(int bit) { return bit >= 0 && bit < 32 ? kSkillPictures[bit] : -1; }
-
 CNewBushouEditDlg::CNewBushouEditDlg(int officer, const NewBushouEditRecord* record, CWnd* parent)
     : CStartupDlg(kFrameImage, -1, kDlgNoDrag, kIDD, parent) {
   m_pool.MarkUsedFaces();

@@ -62,7 +62,6 @@ class CNewBushouRegistDlg : public CStartupDlg {
 class CSkillPictureStatic : public CDIBStatic {
  public:
   void SetOwned(bool owned);
-  bool IsOwned() const { return m_owned; }
   void AdjustComposite(CDIB* canvas, const RECT& at) override;
 
  private:
@@ -97,7 +96,6 @@ class CNewBushouEditDlg : public CStartupDlg {
   int GetGrowthType() const { return m_growth; }
   int GetFace() const { return m_pool.GetCurrentFace(); }
   CCustomSlider& GetSlider(int id);
-  CSkillPictureStatic& GetSkillPicture(int bit) { return m_skillPictures[bit & 31]; }
   // The birth year's lock note, empty when the year may change.
   const CString& GetBirthYearNote() const { return m_birthNote; }
 
@@ -139,9 +137,6 @@ class CNewBushouEditDlg : public CStartupDlg {
   CSkillPictureStatic m_skillPictures[32];
   CCustomSlider m_sliders[5];  // four abilities and the birth year
 };
-
-// The skill picture of each skill bit.
-int NewBushouSkillPicture(int bit);
 
 // Puts the registration's pages into the start-up pages.
 void AddNewBushouPages(CStartupPages& pages);

@@ -30,7 +30,6 @@ class CBushouRelationTreeCtrl : public CTreeCtrl {
   int CountChildren(HTREEITEM item) const;
   // The tree's images for the officer a drop would bring (null: none).
   void UpdateImages(CBushou* candidate);
-  CImageList& GetImages() { return m_images; }
 
  private:
   void UpdateImagesUnder(HTREEITEM item, CBushou* candidate);
@@ -66,7 +65,6 @@ class CNewBushouRelationDlg : public CStartupDlg {
   CDIBButton& GetButton(int id);
   CBushou* GetListChosen();
   ParentMap TakeParentMap() const;
-  const ParentMap& GetInitialMap() const { return m_initial; }
   // Whether the officer may go under the item; the refusal's text when not.
   bool CanAttach(HTREEITEM item, CBushou* officer, const char** why = nullptr) const;
   void Attach(HTREEITEM item, CBushou* officer);

@@ -320,11 +320,6 @@ CDIBButton& CNewItemEditDlg::GetButton(int id) {
   }
 }
 
-CDIBRadioButton& CNewItemEditDlg::GetKindButton(int kind) {
-  const int i = KindIndex(kind);
-  return m_kinds[i >= 0 ? i : 0];
-}
-
 BOOL CNewItemEditDlg::OnInitDialog() {
   m_name.SubclassDlgItem(kName, this);
   m_description.SubclassDlgItem(kDescription, this);

@@ -106,8 +106,6 @@ class CNewItemEditDlg : public CStartupDlg {
   CImeEdit& GetDescriptionEdit() { return m_description; }
   CCustomSlider& GetSlider(int id) { return id == kEffect ? m_effect : m_loyalty; }
   CDIBButton& GetButton(int id);
-  CDIBRadioButton& GetKindButton(int kind);
-  CDIBRadioButton& GetSkillButton(int bit) { return m_skills[bit >= 0 && bit < 32 ? bit : 0]; }
 
   int GetKind() const { return m_kind; }
   int GetPictureNumber() const { return m_picture; }

@@ -45,7 +45,6 @@ class CRegisteredBushouEditDlg : public CStartupDlg {
   const CString& GetBirthYearNote() const { return m_birthNote; }
   void SetSex(int female);
   void SetBirthYear(int year);
-  void SetRetsuden(const char* text) { m_retsuden = text ? text : ""; }
   void FillRecord(RegisteredBushouEditRecord& r);
   bool IsChanged();
   void Store();

@@ -38,7 +38,6 @@ class CAnimationVO : public CVisualObject {
   static constexpr DWORD kNever = 0xFFFFFFFF;
   DWORD NextStepTick(DWORD now) const;
   int GetPhaseCount() const { return m_phaseCount; }
-  int GetRepeatCount() const { return m_repeat; }
 
  protected:
   DWORD m_interval = 1000;

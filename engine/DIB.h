@@ -98,11 +98,9 @@ class CDIB : public CObject {
   BYTE* GetBits() const { return m_pBits; }
   int GetBitCount() const { return m_pInfo ? m_pInfo->bmiHeader.biBitCount : 0; }
   bool IsTopDown() const { return m_topDown; }
-  void SetTopDown(bool topDown) { m_topDown = topDown; }
   bool OwnsBits() const { return m_ownsBits; }
   int GetLoaderKey() const { return m_loaderKey; }
   void SetLoaderKey(int key) { m_loaderKey = key; }
-  DIBLoader GetLoader() const { return m_loader; }
   WORD m_blend = 0;    // non-zero: blits average with the destination
   WORD m_alpha = 255;  // other than 255: likewise
   bool IsBlended() const { return m_blend != 0 || m_alpha != 255; }

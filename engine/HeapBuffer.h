@@ -17,7 +17,6 @@ class CHeapBuffer {
   BOOL Alloc(LONG n);
   // FALSE when nothing is held.
   BOOL Free();
-  bool IsAllocated() const { return data_ != nullptr; }
   LONG GetSize() const { return size_; }
   LONG GetPosition() const { return position_; }
   // Address of the offset (clamped to the size), which becomes the position;

@@ -504,4 +504,3 @@ const CPhasedMessageDIB::Page& CPhasedMessageDIB::PageAt(int page) const {
 }
 
 const CString& CPhasedMessageDIB::GetPageText(int page) const { return PageAt(page).text; }
-const RECT& CPhasedMessageDIB::GetPageRect(int page) const { return PageAt(page).rect; }

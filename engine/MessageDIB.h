@@ -75,9 +75,7 @@ class CMessageDIB : public CSprite {
   const LOGFONT& GetLogFont() const { return m_logFont; }
   const RECT& GetTextRect() const { return m_textRect; }
   const RECT& GetFrameBox() const { return m_frameBox; }
-  const RECT& GetLayoutRect() const { return m_layoutRect; }
   const CRgn& GetFrameRegion() const { return m_frameRgn; }
-  bool HasPalette() const { return m_palette.IsAttached(); }
 
   // The pointer of a balloon for a pointer size, its box starting at (0, 0).
   static bool MakePointer(CRgn& out, int width, int height, DWORD side);
@@ -141,7 +139,6 @@ class CPhasedMessageDIB : public CMessageDIB {
   int SetPhase(int n) override;
   const RECT& GetMaxPageRect() const { return m_maxPage; }
   const CString& GetPageText(int page) const;
-  const RECT& GetPageRect(int page) const;
 
  private:
   struct Page {

@@ -41,8 +41,6 @@ CPhasedImage::~CPhasedImage() {
   Drop(m_b);
 }
 
-int CPhasedImage::Threshold(int x, int y) { return kPattern[(y & 7) * 8 + (x & 7)]; }
-
 bool CPhasedImage::CreateFromImages(const CGamePalette* palette, int width, int height, int idA, int idB) {
   if (!palette || idA < 0 || idB < 0 || width <= 0 || height <= 0) return false;
   CDIB* pictures[2] = {nullptr, nullptr};

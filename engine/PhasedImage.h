@@ -27,9 +27,6 @@ class CPhasedImage : public CSprite {
   int GetPhaseCount() const override { return kPhaseCount; }
   int SetPhase(int n) override;
 
-  // The pattern's threshold at (x, y).
-  static int Threshold(int x, int y);
-
  private:
   CDIB* m_a = nullptr;  // owned references
   CDIB* m_b = nullptr;

@@ -49,7 +49,6 @@ class CPhasedSprite : public CSprite {
   bool SetRow(int r);
   bool SetColumn(int c);
   int GetRowCount() const { return m_rows; }
-  int GetColumnCount() const { return m_columns; }
 
  protected:
   int m_rows = 1;

@@ -98,11 +98,6 @@ void CHistoricalEvent::MarkRun() {
   if (!IsEventTestMode()) CTavoDoc::MarkEventSeen(m_number);
 }
 
-int CHistoricalEvent::PlayEventScene(CSceneScript& script, CSceneDialogue& dialogue, bool stage, int music) {
-  const CSceneMusic scene(music);
-  return stage ? PlayScene(&script, &dialogue) : PlaySceneEx(&script, &dialogue, 1);
-}
-
 // ---- CEventListProcess ----
 
 CEventListProcess::CEventListProcess(CTask* parent, const int* list) : CMainMapProcess(parent), m_list(list) {}

@@ -62,10 +62,6 @@ class CHistoricalEvent : public CEvent {
   // The shared opening of Execute: the done flag (also in the test mode)
   // and, outside it, the seen-event flag of the profile.
   void MarkRun();
-  // Plays the event's scene under the ceremony music and brings back the
-  // music that played before: an overlay over the dimmed map, or a stage
-  // scene. The scene's result.
-  int PlayEventScene(CSceneScript& script, CSceneDialogue& dialogue, bool stage = false, int music = 18);
 };
 
 class CEventListProcess : public CMainMapProcess {

@@ -29,7 +29,6 @@ inline bool Rules(const CBushou* b) {
   CKunshu* f = ForceOf(b);
   return Valid(b) && IsValidKunshu(f) && f->GetRuler() == b;
 }
-inline bool RulesForce(const CBushou* b, const CKunshu* f) { return Rules(b) && ForceOf(b) == f; }
 // b is valid, belongs to f and has a serving status (0-3).
 inline bool Serves(const CBushou* b, const CKunshu* f) {
   return Valid(b) && IsValidKunshu(f) && b->GetKunshu() == f && b->IsServing();

@@ -41,7 +41,6 @@ class COfficerEvent : public CNumberedEvent {
  public:
   COfficerEvent(CTask* parent, int number, CBushou* first = nullptr, CBushou* second = nullptr);
   CBushou* GetFirst() const { return m_first; }
-  CBushou* GetSecond() const { return m_second; }
   int GetMode() const { return m_mode; }
 
  protected:
@@ -104,8 +103,6 @@ TAVO_EVENT_CLASS(CEvent74, 74);
 class CEvent03 : public COfficerEvent {
  public:
   explicit CEvent03(CTask* parent);
-  CBushou* GetProtagonist() const { return m_protagonist; }
-  CKunshu* GetProtagonistForce() const { return m_force; }
 
  protected:
   bool Condition() override;

@@ -288,8 +288,6 @@ int PoetKey(const CBushou* b) {
   return std::max(i, p) + std::min(i, p) / 2 + 1 + (IsFamousPoet(b) ? 100 : 0);
 }
 
-const char* GuestJudgeName(int i) { return kGuestJudges[std::clamp(i, 0, 3)]; }
-
 namespace {
 void SortByPoetKey(CBushouList& list) {
   list.Sort0([](ListArg* block) { return PoetKey(ListElement<CBushou>(block)); }, 0);

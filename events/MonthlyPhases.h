@@ -161,8 +161,6 @@ void SpeakRankingBalloons(const RankingShow& show);
 bool IsFamousPoet(const CBushou* b);
 bool IsPoetryQualified(const CBushou* b);
 int PoetKey(const CBushou* b);
-// The four guest judges' names (Big5).
-const char* GuestJudgeName(int i);
 
 class CPoetryContestPhase : public CSubPhase {
  public:

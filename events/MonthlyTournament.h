@@ -70,7 +70,6 @@ class CTournamentBouts : public CSubPhase {
   void Run() override;
 
   const std::array<CBushou*, 8>& GetSlots() const { return m_slots; }
-  const std::array<int, 7>& GetWinners() const { return m_winners; }
   CBushou* GetChampion() const;
   CBushou* GetRunnerUp() const;
   // The two fighters of a match from the bracket (none before its feeders

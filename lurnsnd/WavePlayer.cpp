@@ -214,11 +214,6 @@ BOOL RegisterWaveOutClass() {
 
 void UnregisterWaveOutClass() { g_class = WaveOutClass{}; }
 
-bool HasWaveOutWindow() {
-  std::lock_guard lock(g_windowMutex);
-  return g_window != nullptr;
-}
-
 bool CreateWaveOutWindow() {
   std::lock_guard lock(g_windowMutex);
   if (!g_window) g_window = new (std::nothrow) WaveOutWindow;

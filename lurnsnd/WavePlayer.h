@@ -32,8 +32,6 @@ HWAVEOUT OpenWaveOut(const WAVEFORMATEX& format, BYTE* data, DWORD size, int loo
 BOOL PumpWaveMessages();
 BOOL RegisterWaveOutClass();
 LRESULT WaveOutWndProc(UINT message, WPARAM wParam, LPARAM lParam);
-// Whether the hidden window exists.
-bool HasWaveOutWindow();
 bool CreateWaveOutWindow();
 bool DestroyWaveOutWindow();
 void UnregisterWaveOutClass();

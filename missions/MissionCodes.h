@@ -10,7 +10,6 @@ class CMissionOrderProcess00 : public CTerritoryMissionOrderProcess {
   void Assign() override;
   int Confirm() override;
   void AfterAssign() override;
-  CShuu* GetTargetShuu() const { return m_shuu; }
 
   // A province that borders the force with a city not its own and holds no
   // city of an ally.

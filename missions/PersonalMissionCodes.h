@@ -28,7 +28,6 @@ class CMissionResultProcess04 : public CMemberResultProcess {
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
-  int GetSuccessKind() const { return m_kind; }
 
  private:
   int m_kind = -1;

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ clang lld pkg-config python3
       libgtest-dev libgmock-dev libbenchmark-dev
       ccache libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev
-      fonts-arphic-uming desktop-file-utils
+      fonts-arphic-uming desktop-file-utils universal-ctags
       libavformat-dev libavcodec-dev libswscale-dev libswresample-dev)
 # "deps.sh window": also what scripts/window-check.sh needs (an X server
 # without a screen, screenshots, input, and a window manager for full screen).

@@ -31,7 +31,6 @@ class CStartupNewKunshuDlg : public CTavoDlg {
   // Those who may serve in it: none who rules any new force or serves in
   // another one.
   int GetOfficerCandidates(CBushouList& list) const;
-  const NewForceSetup& GetWorkingCopy() const { return m_work; }
   CDIBButton& GetButton(int id);
   CString GetShownText(int id);
 

@@ -116,11 +116,9 @@ class CStartupController : public CStartupStepTask {
   int QuickStartMenu();
 
   // ---- access for the steps and the tests ----
-  int& SaveSlot() { return m_saveSlot; }
   std::array<int, 8>& PlayerOfficers() { return m_players; }
   std::array<int, 8>& PlayerCities() { return m_cities; }
   ScenarioChoice& Scenario() { return m_scenario; }
-  NewForceSetup& NewForces() { return m_newForces; }
   int GetState() const { return m_state; }
   void SetState(int state) { m_state = state; }
 

@@ -15,7 +15,6 @@ class CStartupKumoAnimationVO : public CAnimationVO {
   bool Advance(int* phase, POINT* position, int* depth, int frames) override;
   // One frame of drift: the new position (without the depth).
   POINT NextFrame();
-  int GetTravelled() const { return m_travelled; }
 
  private:
   int m_imageId = -1;

@@ -17,7 +17,6 @@ class CTitleView : public CTavoView {
   virtual void BuildBackground();
   virtual void ClearScene();
   int BuildScene();
-  int IsSkippable() const { return m_skippable; }
 
   void OnSwitchView(int active) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;

@@ -104,8 +104,6 @@ std::uint32_t Hash(std::uint32_t a, std::uint32_t b) {
   return h;
 }
 
-std::uint32_t Hash3(std::uint32_t a, std::uint32_t b, std::uint32_t c) { return Hash(Hash(a, b), c); }
-
 int Noise(std::uint32_t seed, int x, int y, int cell, int periodX, int periodY) {
   using namespace kit_art;
   const int gx = FloorDiv(x, cell), gy = FloorDiv(y, cell);

@@ -60,7 +60,6 @@ constexpr std::uint8_t Shade(int ramp, int step) {
 void RampColour(int ramp, int step, int accentHue, int rgb[3]);
 
 std::uint32_t Hash(std::uint32_t a, std::uint32_t b);
-std::uint32_t Hash3(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
 // Smooth value noise 0-255 on a lattice of `cell` pixels. With a period
 // (in pixels, a multiple of cell) the noise repeats, so tiles join.

@@ -15,7 +15,6 @@ class CCityPolicy : public CStrategy {
     count = 0;
     return false;
   }
-  int GetPolicyKind() const { return m_policyKind; }
   CToshi* GetToshi() const { return m_city; }
 
  protected:

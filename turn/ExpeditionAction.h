@@ -103,9 +103,6 @@ class CSupportedExpeditionAction : public CExpeditionAction {
   CToshi* GetSupportToshi() const { return m_supportCity; }
   CBushou* GetSupportCommander() const { return m_supportCommander; }
   const CBushouList& GetSupportArmy() const { return m_supportArmy; }
-  CBushouList& SupportArmyList() { return m_supportArmy; }
-  const WarArmy* GetAttackArmy() const { return m_attack.get(); }
-  const WarArmy* GetSupportingWarArmy() const { return m_support.get(); }
 
  private:
   void RaiseSupport();

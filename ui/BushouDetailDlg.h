@@ -94,7 +94,6 @@ class CBushouDetailDlg : public CBushouDetailBase {
   // `asking`: the officer who decides or advises; mode 0 the strategist's
   // advice (accept, refuse, no opinion), mode 1 the ruler's decision.
   CBushouDetailDlg(CBushou* asking, CBushou* shown, int mode, CWnd* parent);
-  CBushou* GetAsking() const { return m_asking; }
   int GetHelpMessage(int id) override;
   void OnOK() override {}
   void OnCancel() override {}
@@ -120,7 +119,6 @@ class CWarBushouDetailDlg : public CBushouDetailBase {
   CWarBushouDetailDlg(CBushou* first, CBushou* second, CBushou* shown, int enabled, int mode, CWnd* parent);
   int GetHelpMessage(int id) override;
   CBushou* GetFirst() const { return m_first; }
-  CBushou* GetSecond() const { return m_second; }
   int GetCountdown() const { return m_countdown; }
   bool IsCapturing() const { return m_captured; }
 

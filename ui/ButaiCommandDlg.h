@@ -226,7 +226,6 @@ class CDefenceArmyDlg : public CMainArmyDlg {
   CDefenceArmyDlg(CBushou* subject, CToshi* city, const CBushouList& candidates, int siege, CWnd* parent);
   void GetChooserPrompt(CString& text) override;
   int GetHeikaMask(CBushou* officer) override;
-  BOOL CanRefuse() const { return m_canRefuse; }
   BOOL OnInitDialog() override;
   void OnCancel() override;
 

@@ -35,10 +35,6 @@ class CColorStatic : public CWnd {
   COLORREF GetTextColor() const { return m_text; }
   COLORREF GetBkColor() const { return m_background; }
   int GetBkMode() const { return m_mode; }
-  // The brush the control paints under its text; the hollow brush when see-through.
-  HBRUSH GetBrush() const {
-    return static_cast<HBRUSH>(m_opaqueBrush ? m_brush.GetSafeHandle() : ::GetStockObject(HOLLOW_BRUSH));
-  }
   BOOL IsOpaqueBrush() const { return m_opaqueBrush; }
 
   BOOL CreateStatic(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);

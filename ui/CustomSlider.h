@@ -133,7 +133,6 @@ class CValueCtrl : public CWnd {
   void SetValue(int value);
   int GetValue() const { return m_value; }
   BOOL AttachDlgItem(int id, CWnd* dialog);
-  DWORD GetValueStyle() const { return m_flags; }
 
   void OnPaint() override;
   BOOL OnEraseBkgnd(CDC* dc) override;

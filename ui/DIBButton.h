@@ -42,9 +42,7 @@ class CDIBButton : public CWnd {
   BOOL SetImage(int imageId, BOOL redraw = TRUE, BOOL drawText = FALSE);
   int SetRegionMode(int mode, BOOL redraw = TRUE);
   COLORREF SetTextColor(COLORREF color, BOOL redraw = TRUE);
-  int GetRegionMode() const { return m_regionMode; }
   CPhasedSprite* GetSprite() const { return m_pSprite; }
-  BOOL IsPressed() const { return m_pressed; }
   // The owner-draw state of the button now.
   UINT GetItemState() const;
 

@@ -77,7 +77,6 @@ class CGameDlg : public CDialog {
   int GetFrameImage() const { return m_frameImage; }
   int GetTitleImage() const { return m_titleImage; }
   int GetStyleWord() const { return m_style; }
-  BOOL IsModalDialog() const { return m_modalFlag; }
   CDIBButton& GetCloseButton() { return m_closeButton; }
   CDIBButton& GetExplainButton() { return m_explainButton; }
 

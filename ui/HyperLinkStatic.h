@@ -15,7 +15,6 @@ class CHyperLinkStatic : public CWnd {
 
   COLORREF m_visitedColor = RGB(128, 0, 128);
   COLORREF m_linkColor = RGB(0, 0, 255);
-  BOOL IsVisited() const { return m_visited; }
   const CString& GetTarget() const { return m_target; }
   // A target other than the text shown; an empty one is taken from the
   // text at the first click.

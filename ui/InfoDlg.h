@@ -46,7 +46,6 @@ class CInfoPanel : public CWnd {
   void SetPanel(int background, const char* text, int x, int y);
   int GetBackground() const { return m_background; }
   const CString& GetText() const { return m_text; }
-  POINT GetTextPoint() const { return m_at; }
   void OnPaint() override;
   BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
 

@@ -41,7 +41,6 @@ class CListDlgBase : public CTavoDlg {
   void SetCancelAllowed(BOOL allowed) { m_cancelAllowed = allowed; }
   BOOL HasButtons() const { return m_buttonsShown; }
   int GetMaxSelection() const { return m_maxSelection; }
-  const CGameObjectList& GetSourceList() const { return m_source; }
   CColorTabCtrl& GetTabCtrl() { return m_tab; }
   CColorStatic& GetCaptionStatic() { return m_caption; }
   // The smallest size the window may take.

@@ -71,7 +71,6 @@ class CMiddleMapCtrl : public CWnd {
   void SetClickOnly(int on) { m_clickOnly = on; }
   void SetToshiImages(int city, int normal, int selected, int hovered, int pressed);
   int GetHoverCity() const { return m_hover; }
-  int GetPressedCity() const { return m_pressed; }
   POINT GetMousePoint() const { return m_mouse; }
   int GetSelectedCount() const { return m_selectedCount; }
   int GetBlinkState() const { return m_blink; }

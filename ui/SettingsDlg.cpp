@@ -95,12 +95,6 @@ CGameRecord* GetDocumentGameRecord(CGameDoc* document) {
   return IsValidGameRecord(record) ? record : nullptr;
 }
 
-CDIBRadioButton* CSettingsDlg::Radio(int id) {
-  for (int i = 0; i < kRadioCount; ++i)
-    if (kRadios[i].id == id) return &m_radios[i];
-  return nullptr;
-}
-
 BOOL CSettingsDlg::IsSelected(int id) const {
   for (int i = 0; i < kRadioCount; ++i)
     if (kRadios[i].id == id) return m_radios[i].GetCheck() == 1;

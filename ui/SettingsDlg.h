@@ -43,7 +43,6 @@ class CSettingsDlg : public CTavoDlg {
   static int PickSampleEffect(std::uint32_t seed);
 
  protected:
-  CDIBRadioButton* Radio(int id);
   void Select(int id);
   // The game record whose profile settings the dialog shows; null without a
   // game (then the profile is read and written through the application).

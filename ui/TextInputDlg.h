@@ -14,7 +14,6 @@ class CImeEdit : public CEdit {
   // Associates the line's own input-method context with its window.
   BOOL AttachImeContext();
   BOOL IsImeOpen() const { return m_open; }
-  int GetImeContext() const { return m_context; }
 
   void OnSetFocus(CWnd* old) override;
   void OnKillFocus(CWnd* next) override;

@@ -41,8 +41,6 @@ class CTheaterDlg : public CTavoDlg {
 
   int GetPhase() const { return m_phase; }
   int GetPagesLeft() const { return m_pagesLeft; }
-  int GetWaitLeft() const { return m_waitLeft; }
-  CPoint GetStagePosition() const { return m_stagePos; }
   CVOCtrl* GetControl() const { return m_pControl; }
   CVisualObjectList* GetList() const;
 

@@ -25,10 +25,6 @@ CWarSakuryaku& TheNoneSakuryaku() {
   static CWarSakuryaku none(-1);
   return none;
 }
-CWarMapNode& TheNoneNode() {
-  static CWarMapNode none;
-  return none;
-}
 CWarManager& TheNoneManager() {
   static CWarManager none;
   return none;
@@ -55,9 +51,7 @@ CUnitOfficers& WarUnitOfficers() {
 CWarManager* NoneWarManager() { return &TheNoneManager(); }
 CWarButai* NoneWarButai() { return &TheNoneButai(); }
 CWarSakuryaku* NoneWarSakuryaku() { return &TheNoneSakuryaku(); }
-CWarMapNode* NoneWarMapNode() { return &TheNoneNode(); }
 bool IsValidWarButai(const CWarButai* p) { return p && p != NoneWarButai() && p->IsValid(); }
-bool IsValidWarSakuryaku(const CWarSakuryaku* p) { return p && p != NoneWarSakuryaku() && p->IsValid(); }
 
 const CWarCommandMakers& WarCommandMakers() {
   static const CWarCommandMakers makers = [] {

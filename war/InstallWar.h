@@ -10,9 +10,7 @@ class CUnitOfficers;
 CWarManager* NoneWarManager();
 CWarButai* NoneWarButai();
 CWarSakuryaku* NoneWarSakuryaku();
-CWarMapNode* NoneWarMapNode();
 bool IsValidWarButai(const CWarButai* p);
-bool IsValidWarSakuryaku(const CWarSakuryaku* p);
 
 // A battle unit's officer as the information windows ask for it.
 CUnitOfficers& WarUnitOfficers();

@@ -117,7 +117,6 @@ class CWarButai : public CGameObject {
   void ClearProvoker() { m_provoker = nullptr; }
   int GetProvocationDays() const { return m_provocationDays; }
   void SetProvocationDays(int d) { m_provocationDays = d < 0 ? 0 : d; }
-  void IncProvocationDays() { ++m_provocationDays; }
   void DecProvocationDays() {
     if (m_provocationDays > 0) --m_provocationDays;
   }
@@ -125,12 +124,6 @@ class CWarButai : public CGameObject {
   void SetForcedMarch(int v) { m_forcedMarch = v; }
   int GetComputerMode() const { return m_computerMode; }
   void SetComputerMode(int v) { m_computerMode = v; }
-  int GetComputerBehaviour() const { return m_computerBehaviour; }
-  void SetComputerBehaviour(int v) { m_computerBehaviour = v; }
-  int GetComputerValue(int i) const { return (i == 0 || i == 1) ? m_computerValue[i] : -1; }
-  void SetComputerValue(int i, int v) {
-    if (i == 0 || i == 1) m_computerValue[i] = v;
-  }
   // The field battle's daily orders kept in the computer's words: the group
   // in its army, the standing order (-1 none) and the unit it aims at.
   int GetGroup() const { return m_computerMode; }
@@ -141,8 +134,6 @@ class CWarButai : public CGameObject {
   void SetOrderUnit(CWarButai* u) { m_orderUnit = u; }
   int GetSiegeOrder() const { return m_siegeOrder; }
   void SetSiegeOrder(int v) { m_siegeOrder = v; }
-  int GetSiegeValue() const { return m_siegeValue; }
-  void SetSiegeValue(int v) { m_siegeValue = v; }
 
   // Stratagem points never exceed 999 through the setter.
   void SetStratagemPoints(int n);
@@ -191,8 +182,6 @@ class CWarButai : public CGameObject {
   void SetOrderPos(int x, int y) { m_orderPos.Set(x, y); }
   void ClearOrderPos() { m_orderPos.Clear(); }
   const CWarMapPos& GetOrderPos() const { return m_orderPos; }
-  void SetSparePos(int x, int y) { m_sparePos.Set(x, y); }
-  const CWarMapPos& GetSparePos() const { return m_sparePos; }
   void SetLastSeenPos(int x, int y) { m_lastSeenPos.Set(x, y); }
   const CWarMapPos& GetLastSeenPos() const { return m_lastSeenPos; }
 
@@ -202,19 +191,14 @@ class CWarButai : public CGameObject {
   int UpdateTargetSet(int range, int kinds);
   int UpdatePath(int x, int y, int avoid);
   int CopySightSet(CWarMapNodeList& out) const { return CopySet(m_sightSet, out); }
-  int CopyReachSet(CWarMapNodeList& out) const { return CopySet(m_reachSet, out); }
   int CopyTargetSet(CWarMapNodeList& out) const { return CopySet(m_targetSet, out); }
   int CopyPath(CWarMapNodeList& out) const { return CopySet(m_path, out); }
-  void ClearSightSet() { m_sightSet.RemoveAll(); }
   void ClearReachSet() { m_reachSet.RemoveAll(); }
   void ClearTargetSet() { m_targetSet.RemoveAll(); }
   void ClearPath() { m_path.RemoveAll(); }
-  bool HasSightCells() const { return m_sightSet.GetCount() > 1; }
   bool HasReachCells() const { return m_reachSet.GetCount() > 1; }
   bool HasTargets() const { return m_targetSet.GetCount() >= 1; }
-  bool IsInSightSet(int x, int y) const { return m_sightSet.ContainsPos(x, y); }
   bool IsInReachSet(int x, int y) const { return m_reachSet.ContainsPos(x, y); }
-  void SetSightSet(const CWarMapNodeList& in) { m_sightSet.Assign(in); }
   void SetReachSet(const CWarMapNodeList& in) { m_reachSet.Assign(in); }
   void SetTargetSet(const CWarMapNodeList& in) { m_targetSet.Assign(in); }
   const CWarMapNodeList& GetSightSet() const { return m_sightSet; }
@@ -300,7 +284,6 @@ class CWarButai : public CGameObject {
   CWarMapPos m_lastSeenPos;
   int m_computerValue[2];
   int m_siegeOrder;
-  int m_siegeValue = 0;
   std::uint8_t m_siegeMarks;
   std::uint8_t m_meritRank;
   int m_provocationDays;

@@ -28,9 +28,6 @@ class CWarCommandDlg : public CTavoDlg {
   bool IsStaffTrapTime() const;
 
   CWarButai* GetButai() const { return m_unit; }
-  int GetFieldMode() const { return m_fieldMode; }
-  int GetAttackerSide() const { return m_attackerSide; }
-  int GetCancelAllowed() const { return m_cancelAllowed; }
 
  protected:
   // The trap ids' gate: the staff officer's time outside a campaign

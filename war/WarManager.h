@@ -243,14 +243,7 @@ class CWarManager : public CGameObject {
   void ClearCampaignMark(int bit) { m_campaignMarks = static_cast<std::uint8_t>(m_campaignMarks & ~bit); }
   bool TestCampaignMark(int bit) const { return (m_campaignMarks & bit) != 0; }
   void SetCampaignPair(int a, int b) { m_campaignValue[0] = a, m_campaignValue[1] = b; }
-  int GetCampaignPairFirst() const { return m_campaignValue[0]; }
-  int GetCampaignPairSecond() const { return m_campaignValue[1]; }
-  int GetCampaignValue(int i) const { return (i == 0 || i == 1) ? m_campaignValue[2 + i] : 0; }
-  void SetCampaignValue(int i, int v) {
-    if (i == 0 || i == 1) m_campaignValue[2 + i] = v;
-  }
   void SetCampaignCounter(int n) { m_campaignCounter = n; }
-  void IncCampaignCounter() { ++m_campaignCounter; }
   void DecCampaignCounter() {
     if (m_campaignCounter > 0) --m_campaignCounter;
   }
@@ -307,10 +300,6 @@ class CWarManager : public CGameObject {
   int CountActiveDefenders() const { return CountSide(1); }
   int AttackerStrengthClass() const { return StrengthClass(SumAttackerHeishi()); }
   int DefenderStrengthClass() const { return StrengthClass(SumDefenderHeishi()); }
-  int CountAttackersBySiegeOrder(int s) const { return CountSideBySiegeOrder(0, s); }
-  int CountDefendersBySiegeOrder(int s) const { return CountSideBySiegeOrder(1, s); }
-  std::int64_t SumAttackerHeishiBySiegeOrder(int s) const { return SumSideHeishiBySiegeOrder(0, s); }
-  std::int64_t SumDefenderHeishiBySiegeOrder(int s) const { return SumSideHeishiBySiegeOrder(1, s); }
 
   // Leaders.
   int FindAttackerSoudaishouSlot(bool includeInactive) const { return FindRoleSlot(0, 0, includeInactive); }
@@ -330,11 +319,8 @@ class CWarManager : public CGameObject {
   CWarButai* GetSideSangunButai(int k, bool includeInactive = false);
   CBushou* GetSideSangun(int k, bool includeInactive = false);
   int FindWisestSlot(int k, bool includeInactive) const;
-  CWarButai* GetWisestButai(int k, bool includeInactive);
   CBushou* GetWisestBushou(int k, bool includeInactive);
   int FindTopMeritSlot(int k) const;
-  CWarButai* GetTopMeritButai(int k);
-  CBushou* GetTopMeritBushou(int k);
   int FindSideLeaderSlot(int k) const;
   CWarButai* GetSideLeaderButai(int k);
   CBushou* GetSideLeader(int k);
@@ -446,8 +432,6 @@ class CWarManager : public CGameObject {
   std::int64_t SumSide(int side) const;
   int CountSide(int side) const;
   static int StrengthClass(std::int64_t soldiers);
-  int CountSideBySiegeOrder(int side, int s) const;
-  std::int64_t SumSideHeishiBySiegeOrder(int side, int s) const;
   void SetSideActed(int side, bool on, int siegeOrder);
   void ClearSideSiegeDelegation(int side);
   void ResetSideSiegeOrders(int side);

@@ -242,18 +242,6 @@ int CWarManager::StrengthClass(std::int64_t soldiers) {
   const std::int64_t c = (soldiers + 299) / 300;
   return c < 1 ? 1 : static_cast<int>(std::min<std::int64_t>(c, 0x7FFFFFFF));
 }
-int CWarManager::CountSideBySiegeOrder(int side, int s) const {
-  int n = 0;
-  for (const CWarButai& u : m_butai)
-    if (u.IsActive() && OnSide(u, side) && u.GetSiegeOrder() == s) ++n;
-  return n;
-}
-std::int64_t CWarManager::SumSideHeishiBySiegeOrder(int side, int s) const {
-  std::int64_t sum = 0;
-  for (const CWarButai& u : m_butai)
-    if (u.IsActive() && OnSide(u, side) && u.GetSiegeOrder() == s) sum += u.GetHeishi();
-  return sum;
-}
 
 int CWarManager::FindRoleSlot(int k, int role, bool includeInactive) const {
   for (int i = 0; i < kWarButaiSlots; ++i) {
@@ -300,7 +288,6 @@ int CWarManager::FindWisestSlot(int k, bool includeInactive) const {
   }
   return best;
 }
-CWarButai* CWarManager::GetWisestButai(int k, bool inc) { return SlotButai(FindWisestSlot(k, inc)); }
 CBushou* CWarManager::GetWisestBushou(int k, bool inc) { return SlotBushou(FindWisestSlot(k, inc)); }
 
 int CWarManager::FindTopMeritSlot(int k) const {
@@ -313,8 +300,6 @@ int CWarManager::FindTopMeritSlot(int k) const {
   }
   return best;
 }
-CWarButai* CWarManager::GetTopMeritButai(int k) { return SlotButai(FindTopMeritSlot(k)); }
-CBushou* CWarManager::GetTopMeritBushou(int k) { return SlotBushou(FindTopMeritSlot(k)); }
 
 int CWarManager::FindSideLeaderSlot(int k) const {
   if (k != 0 && k != 3) return FindTopMeritSlot(k);

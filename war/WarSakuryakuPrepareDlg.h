@@ -52,7 +52,6 @@ class CWarSakuryakuPrepareDlg : public CWarPlainDlg {
   CWarSakuryakuListCtrl& GetOfferList() { return m_offer; }
   CWarSakuryakuListCtrl& GetPreparedList() { return m_prepared; }
   CWnd& GetAddButton() { return m_add; }
-  CWnd& GetRemoveButton() { return m_remove; }
   CColorStatic& GetPointsText() { return m_pointsText; }
   // The row of a kind in a list, -1 when it is not shown.
   static int FindKindRow(const CGameListCtrl& list, int kind);

@@ -359,11 +359,3 @@ bool CWarSenbokuCommand::CanCrumbleWall() const {
   const CWarManager* war = GetWarManager();
   return war && m_unit && m_unit->IsAttacker() && war->GetDefenceCityWall() > 1;
 }
-
-void CWarSenbokuCommand::CrumbleWall() {
-  CWarManager* war = GetWarManager();
-  if (!war) return;
-  Say(Actor(), 20141, {Actor()});
-  war->SetDefenceCityWall(war->GetDefenceCityWall() * 9 / 10);
-  Tell(20142, {Actor()});
-}

@@ -44,7 +44,6 @@ class CWarShoukanCommand : public CWarCommand {
   int GetBeast() const { return m_beast; }
   CItem* GetTreasure() const { return m_treasure; }
   void SetLoseTreasure(bool on) { m_loseTreasure = on ? 1 : 0; }
-  bool GetLoseTreasure() const { return m_loseTreasure != 0; }
 
  protected:
   int m_beast;
@@ -92,7 +91,6 @@ class CWarSenbokuCommand : public CWarCommand {
   void SpeakPlague();
   void Plague(const CWarButaiList& units);
   bool CanCrumbleWall() const;
-  void CrumbleWall();
 
  private:
   CBushou* Actor() const;

@@ -72,10 +72,6 @@ CBushou* CWarStrategyCommand::Ruler(int kind) const {
 void CWarStrategyCommand::Say(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params) {
   ShowBushouSpeech(speaker, FormatWorldMessage(id, params));
 }
-void CWarStrategyCommand::SayFormatted(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params,
-                                       const char* word) {
-  ShowBushouSpeech(speaker, FormatWorldMessageWith(id, params, {word}));
-}
 void CWarStrategyCommand::Tell(int id, std::initializer_list<const CGameObject*> params, int wait) {
   ShowMessage(FormatWorldMessage(id, params), wait);
 }

@@ -31,7 +31,6 @@ class CWarStrategyCommand : public CWarCommand {
   CKunshu* Force(int kind) const;
   CBushou* Ruler(int kind) const;
   void Say(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params);
-  void SayFormatted(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params, const char* word);
   void Tell(int id, std::initializer_list<const CGameObject*> params, int wait = -1);
   void TellFormatted(int id, std::initializer_list<const CGameObject*> params, const char* word);
   // The messenger, the soldier and the assassin speak under their labels.

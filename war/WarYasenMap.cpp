@@ -178,7 +178,6 @@ void Report(const std::string& why) {
 
 // --- Cells.
 
-int CWarMapCell::StructureTerrainOf(int s) { return IsStructure(s) ? kStructure[s].terrain : -1; }
 const char* CWarMapCell::TerrainName(int t) { return IsTerrain(t) ? kTerrain[t].name : kNoName; }
 const char* CWarMapCell::StructureName(int s) { return IsStructure(s) ? kStructure[s].name : kNoName; }
 int CWarMapCell::MoveCostOf(int t, int heika) {

@@ -91,7 +91,6 @@ class CWarMapCell : public CObject {
   static const char* TerrainName(int t);
   static const char* StructureName(int s);
   static int MoveCostOf(int terrain, int heika);
-  static int StructureTerrainOf(int s);
 
  private:
   int m_terrain = -1;
@@ -156,10 +155,6 @@ class CWarYasenMap : public CObject {
   bool FindArrivalCell(int armyKind, CWarMapPos& out) const;
   int CollectTrapSites(CWarMapNodeList& list, int kind) const;
   int CollectFireTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 0); }
-  int CollectWaterTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 1); }
-  int CollectRockTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 2); }
-  int CollectPitTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 3); }
-  int CollectPoisonTrapSites(CWarMapNodeList& list) const { return CollectTrapSites(list, 4); }
   bool HasWater() const;
   int GetTrapSiteWeight(int kind) const;
   void ReduceToObjectives();

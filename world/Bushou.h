@@ -122,7 +122,6 @@ class CBushou final : public CGameObject {
   void SetDebutYear(int v) { m_debutYear = v; }
   int GetBirthYear() const { return m_birthYear; }
   void SetBirthYear(int v) { m_birthYear = v; }
-  int GetServiceYear() const { return m_serviceYear; }
   void SetServiceYear(int v) { m_serviceYear = v; }
   CKunshu* GetKunshu() const { return m_kunshu; }
   void SetKunshu(CKunshu* k);  // no list changes
@@ -156,17 +155,13 @@ class CBushou final : public CGameObject {
   void SetShougun(CShougun* s);
   int GetGradeRaw() const { return m_grade; }
   void SetGradeRaw(int v) { m_grade = v; }
-  int GetSalaryRaw() const { return m_salary; }
   void SetSalaryRaw(int v) { m_salary = v; }
   int GetMeritRaw() const { return m_merit; }
   void SetMeritRaw(int v) { m_merit = v; }
-  int GetFameRaw() const { return m_fame; }
   void SetFameRaw(int v) { m_fame = v; }
-  int GetSoldiersRaw() const { return m_soldiers; }
   void SetSoldiersRaw(int v) { m_soldiers = v; }
   int GetTrainingRaw() const { return m_training; }
   void SetTrainingRaw(int v) { m_training = v; }
-  int GetTroopKindRaw() const { return m_troopKind; }
   void SetTroopKindRaw(int v) { m_troopKind = v; }
   std::uint32_t GetOwnSkills() const { return m_skills; }
   void SetOwnSkills(std::uint32_t v) { m_skills = v; }
@@ -175,7 +170,6 @@ class CBushou final : public CGameObject {
   int GetBloodline() const { return m_bloodline; }
   void SetBloodline(int v) { m_bloodline = v; }
   int GetParentId() const { return m_parentId; }
-  int GetCompatibilityRaw() const { return m_compatibility; }
   void SetCompatibilityRaw(int v) { m_compatibility = v; }
   int GetSleeperMonths() const { return m_sleeperMonths; }
   void SetSleeperMonths(int v) { m_sleeperMonths = (v >= 0 && v <= 6) ? v : 0; }
@@ -208,21 +202,14 @@ class CBushou final : public CGameObject {
   void SetPersonId(int v) { m_personId = v; }
   int GetPreviousCommand() const { return m_previousCommand; }
   void SetPreviousCommand(int v) { m_previousCommand = v; }
-  unsigned GetDuelSkills() const { return m_duelSkills; }
   void SetDuelSkills(unsigned v) { m_duelSkills = static_cast<std::uint16_t>(v); }
   std::uint32_t GetOrderWord() const { return m_orderWord; }
   void SetOrderWord(std::uint32_t v) { m_orderWord = v; }
   CBushou* GetDislikedBushou() const { return m_disliked; }
   void SetDislikedBushou(CBushou* b);
   int GetDislikeMonths() const { return m_dislikeMonths; }
-  int GetTournamentWinsRaw() const { return m_tournamentWins; }
-  void SetTournamentWinsRaw(int v) { m_tournamentWins = v; }
-  int GetPoetryWinsRaw() const { return m_poetryWins; }
-  void SetPoetryWinsRaw(int v) { m_poetryWins = v; }
   unsigned GetVisitedMarks() const { return m_visitedMarks; }
   void SetVisitedMarks(unsigned v) { m_visitedMarks = static_cast<std::uint8_t>(v); }
-  unsigned GetLearnedMarks() const { return m_learnedMarks; }
-  void SetLearnedMarks(unsigned v) { m_learnedMarks = static_cast<std::uint8_t>(v); }
 
   // The four bit words: a field is (word AND mask) shifted down; a value not
   // below the field's count reads 0 and is refused on writing.
@@ -240,9 +227,6 @@ class CBushou final : public CGameObject {
   void ClearPersonalityBits(unsigned b) { m_personality = static_cast<std::uint16_t>(m_personality & ~b); }
   BOOL TestPersonalityBits(unsigned b) const { return (m_personality & b) != 0; }
   unsigned GetConditionWord() const { return m_condition; }
-  void SetConditionBits(unsigned b) { m_condition = static_cast<std::uint16_t>(m_condition | b); }
-  void ClearConditionBits(unsigned b) { m_condition = static_cast<std::uint16_t>(m_condition & ~b); }
-  BOOL TestConditionBits(unsigned b) const { return (m_condition & b) != 0; }
   unsigned GetStateWord() const { return m_state; }
   void SetStateBits(unsigned b) { m_state = static_cast<std::uint16_t>(m_state | b); }
   void ClearStateBits(unsigned b) { m_state = static_cast<std::uint16_t>(m_state & ~b); }
@@ -543,9 +527,7 @@ class CBushou final : public CGameObject {
   BOOL HasRuler(const CBushou* ruler) const;
   const char* GetRulerName() const;
   CBushou* GetSleeperRuler() const;
-  const char* GetSleeperRulerName() const;
   CBushou* GetLobbyRuler() const;
-  const char* GetLobbyRulerName() const;
   BOOL IsInKunshu(const CKunshu* k) const;
   BOOL IsSameKunshu(const CBushou* other) const;
   BOOL IsAlliedWithKunshu(const CKunshu* k) const;

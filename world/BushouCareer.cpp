@@ -147,18 +147,8 @@ CBushou* CBushou::GetSleeperRuler() const {
   return m_sleeperKunshu == NoneKunshu() ? NoneBushou() : m_sleeperKunshu->GetRuler();
 }
 
-const char* CBushou::GetSleeperRulerName() const {
-  CBushou* r = GetSleeperRuler();
-  return r == NoneBushou() ? "" : r->GetName();
-}
-
 CBushou* CBushou::GetLobbyRuler() const {
   return m_lobbyKunshu == NoneKunshu() ? NoneBushou() : m_lobbyKunshu->GetRuler();
-}
-
-const char* CBushou::GetLobbyRulerName() const {
-  CBushou* r = GetLobbyRuler();
-  return r == NoneBushou() ? "" : r->GetName();
 }
 
 BOOL CBushou::IsInKunshu(const CKunshu* k) const { return IsValidKunshu(k) && k == m_kunshu; }

@@ -116,7 +116,6 @@ class CGameData : public CTypedObject {
   BOOL WriteRankSaveEx(BYTE* r, int i);
   BOOL ReadSpotSave(const BYTE*, int) { return TRUE; }
   BOOL ReadSpotScenario(const BYTE* r, int i);
-  BOOL WriteSpotSave(BYTE*, int) { return TRUE; }
   BOOL ReadSpotSaveEx(const BYTE*, int) { return TRUE; }
   BOOL WriteSpotSaveEx(BYTE*, int) { return TRUE; }
   BOOL ReadShougunSave(const BYTE* r, int i);

@@ -22,7 +22,8 @@ int CallListPredicate0(ListPredicate predicate, CGameObject* element) {
 // elements live in one vector rather than in linked node blocks, which gives
 // the same order, positions and emptying. A list is never written to a file
 // as such, so it carries no serialisation of its own.
-CGameObjectList::CGameObjectList(int typeCode, int blockSize) : m_typeCode(typeCode), m_blockSize(blockSize) {}
+// The block size is the framework list's growth step; ours grows by itself.
+CGameObjectList::CGameObjectList(int typeCode, int /*blockSize*/) : m_typeCode(typeCode) {}
 
 CGameObject* CGameObjectList::GetElement(int) const { return nullptr; }
 int CGameObjectList::GetCapacity() const { return 0; }

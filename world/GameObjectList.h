@@ -39,7 +39,6 @@ class CGameObjectList {
   virtual int GetCapacity() const;
 
   int GetTypeCode() const { return m_typeCode; }
-  int GetBlockSize() const { return m_blockSize; }
   int GetCount() const { return static_cast<int>(m_items.size()); }
   bool IsEmpty() const { return m_items.empty(); }
   bool IsAcceptable(const CGameObject* element) const;
@@ -121,7 +120,6 @@ class CGameObjectList {
   int ToIds(Id* ids, int length, Id fill) const;
 
   int m_typeCode;
-  int m_blockSize;
   std::vector<CGameObject*> m_items;
 };
 

@@ -93,8 +93,6 @@ class CGameRecord : public CGameObject {
   void ClearValuesHidden() { ClearOptionFlags(4); }
   BOOL IsEventsOff() const { return TestOptionFlags(16); }
   void SetEventsOff() { SetOptionFlags(16); }
-  void ClearEventsOff() { ClearOptionFlags(16); }
-  BOOL IsOptionFlag64() const { return TestOptionFlags(64); }
   void SetOptionFlag64() { SetOptionFlags(64); }
   void ClearOptionFlag64() { ClearOptionFlags(64); }
   BOOL IsAbilityHidden() const { return TestRuleFlags(1); }
@@ -102,7 +100,6 @@ class CGameRecord : public CGameObject {
   void ClearAbilityHidden() { ClearRuleFlags(1); }
   BOOL IsAbilityEstimated() const { return TestRuleFlags(2); }
   void SetAbilityEstimated() { SetRuleFlags(2); }
-  void ClearAbilityEstimated() { ClearRuleFlags(2); }
   BOOL IsStateFlag4() const { return TestRuleFlags(4); }
   void SetStateFlag4() { SetRuleFlags(4); }
   void ClearStateFlag4() { ClearRuleFlags(4); }

@@ -24,7 +24,6 @@ class CKoutei : public CGameObject {
   void SetName(const char* text) { m_name.Set(text); }
   CToshi* GetToshi() const { return m_toshi; }
   void SetToshi(CToshi* t);
-  unsigned GetStoredValue() const { return m_storedValue; }
   unsigned GetFlags() const { return m_flags; }
   void SetFlagBits(unsigned b) { m_flags = static_cast<std::uint16_t>(m_flags | b); }
   void ClearFlagBits(unsigned b) { m_flags = static_cast<std::uint16_t>(m_flags & ~b); }

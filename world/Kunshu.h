@@ -125,7 +125,6 @@ class CKunshu final : public CGameObject {
   int GetStrategyPolicy() const { return m_strategyPolicy; }
   int SetStrategyPolicy(int v);
   int GetStrategyTarget() const { return m_strategyTarget; }
-  int SetStrategyTarget(int v) { return m_strategyTarget = v; }
 
   // Flags and plan word.
   unsigned GetFlagWord() const { return m_flags; }

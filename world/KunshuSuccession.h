@@ -65,7 +65,6 @@ class CKunshuSuccession {
   void PlaySpoken();
 
   CBushou* GetSuccessor() const { return m_successor; }
-  CBushou* GetChairman() const { return m_chairman; }
   CBushou* GetSeat(int seat) const;
   const CBushouList& GetCandidates() const { return m_candidates; }
   const CBushouList& GetFrontRunners() const { return m_frontRunners; }

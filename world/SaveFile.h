@@ -115,7 +115,6 @@ class CSaveHeader {
   BOOL ReadFrom(const BYTE* bytes, int length);
   BOOL IsMagicOk() const;
   BOOL IsExtended() const;
-  BOOL WasRead() const { return m_read; }
   void SetComment(const char* text);
   void GetComment(CString& text) const;
   void GetSlotInfo(SaveSlotInfo& info) const;

@@ -99,7 +99,6 @@ class CToshi final : public CGameObject {
   int SetCastleType(int v);
 
   unsigned GetClosedRoutes() const { return m_closedRoutes; }
-  void SetClosedRoutes(unsigned v) { m_closedRoutes = static_cast<std::uint16_t>(v); }
   unsigned GetEventFlags() const { return m_eventFlags; }
   void SetEventFlagWord(unsigned v) { m_eventFlags = static_cast<std::uint16_t>(v); }
   unsigned GetMoreFlags() const { return m_moreFlags; }
@@ -238,13 +237,10 @@ class CToshi final : public CGameObject {
   BOOL HasAnyWeatherEvent() const { return TestEventFlags(0x000F); }
   void ClearWeatherEvents() { ClearEventFlags(0x000F); }
   void SetFlood() { SetEventFlags(0x0001); }
-  void ClearFlood() { ClearEventFlags(0x0001); }
   void SetTyphoon() { SetEventFlags(0x0002); }
-  void ClearTyphoon() { ClearEventFlags(0x0002); }
   void SetHarvest() { SetEventFlags(0x0004); }
   void ClearHarvest() { ClearEventFlags(0x0004); }
   void SetHeavySnow() { SetEventFlags(0x0008); }
-  void ClearHeavySnow() { ClearEventFlags(0x0008); }
   void SetLocusts() { SetEventFlags(0x0010); }
   void ClearLocusts() { ClearEventFlags(0x0010); }
   void SetPlague() { SetEventFlags(0x0040); }
@@ -263,7 +259,6 @@ class CToshi final : public CGameObject {
   // merchant step reads this bit too, never 0x8000 of the event word, which
   // nothing sets: one merchant, the one stored and edited.
   BOOL HasResidentMerchant() const { return TestMoreFlags(0x8000); }
-  BOOL TestMoreMark() const { return TestMoreFlags(0x4000); }
   BOOL HasMerchant() const;
 
   // Names of the coded fields, and what the city's feature teaches.

@@ -118,7 +118,6 @@ class CCourtSalaryRequest : public CCourtRequest {
   bool Check(int arg) override;
   bool Start() override;
   CTask* Execute() override;
-  CBushou* GetNamed() const { return m_named; }
 
  private:
   CBushou* m_named = nullptr;

@@ -147,8 +147,6 @@ class CKiyakuAction : public CDiplomacyAction {
   int GetSuccessChance() override { return 100; }
   int PlayNegotiation() override;
   void ExecuteParticipant(CBushou* envoy) override;
-  // Whether breaking the treaty cost some officer loyalty.
-  int HasLoyaltyLoss() const { return m_loyaltyLost; }
 
  private:
   int m_loyaltyLost = 0;

@@ -20,7 +20,6 @@ class CVisitEvent : public CPersonalEvent {
   CVisitEvent(CTask* parent, int number, CBushou* a, CBushou* b);
   const char* GetName() override;
   CBushou* GetTarget() const { return m_target; }
-  int GetOldIntimacy() const { return m_oldIntimacy; }
   void ReportIntimacy(int sound);
 
  private:
@@ -34,7 +33,6 @@ class CPatrolEncounter : public CPersonalEvent {
  public:
   CPatrolEncounter(CTask* parent, int number, CBushou* a);
   const char* GetName() override;
-  int GetOldStanding() const { return m_oldStanding; }
   void ReportStanding(int sound);
 
  private:

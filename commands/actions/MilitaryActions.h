@@ -49,7 +49,6 @@ class CKunrenAction : public CGroupCommandAction {
   int AskApproval() override;
   void ExecuteParticipant(CBushou* officer) override;
   void OnParticipantRefused(CBushou* officer) override;
-  CBushou* GetSpokesman() const { return m_spokesman; }
 
  private:
   CBushou* m_spokesman;

@@ -21,7 +21,6 @@ class CFoundingAction : public CPersonalAction {
  public:
   CFoundingAction(CTask* parent, int index, CBushou* officer, const CBushouList& followers);
   const CBushouList& GetFollowers() const { return m_followers; }
-  CKunshu* GetFounded() const { return m_founded; }
 
  protected:
   bool CheckFollowers() const;
@@ -73,11 +72,6 @@ class CHanpanAction : public CPersonalAction {
   int Execute() override;
   int AskRecruitConsent(CBushou* recruiter, CBushou* officer) override;
   void OnFled(CBushou* officer, CToshi* destination, CToshi* city) override;
-  // The last Execute: 1 won, 0 lost; whether the rebel died; the two sides.
-  int GetWon() const { return m_won; }
-  int GetRebelDied() const { return m_died; }
-  const CBushouList& GetRebels() const { return m_rebels; }
-  const CBushouList& GetLoyalists() const { return m_loyalists; }
 
  private:
   void Win(CToshi* city, CKunshu* force, CBushou* oldRuler, int loyalHuman);
@@ -107,7 +101,6 @@ class CHanpenAction : public CPersonalAction {
   void ReportAdvice(CBushou* adviser, int success) override;
   int GetSuccessChance() override { return GetHanpenChance(GetBushou(), m_target); }
   CKunshu* GetTargetKunshu() const { return m_target; }
-  int GetAccepted() const { return m_accepted; }
 
  private:
   CKunshu* m_target;

@@ -10,8 +10,6 @@ class CTanbouAction : public CPersonalAction {
   bool Check(int arg) override;
   int Execute() override;
   CToshi* GetCity() const { return m_city; }
-  // The officer found by the last Execute (the none officer when nobody).
-  CBushou* GetFound() const { return m_found; }
 
  private:
   CToshi* m_city;
@@ -37,7 +35,6 @@ class CSuisenAction : public CPersonalAction {
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   int Execute() override;
-  CBushou* GetRecommended() const { return m_recommended; }
   // The last Execute's outcome: 0 refused by the ruler, 1 declined by the
   // officer, 2 joined.
   int GetOutcome() const { return m_outcome; }

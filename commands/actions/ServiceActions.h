@@ -14,8 +14,6 @@ class CShikanAction : public CPersonalAction {
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   int Execute() override;
-  // The last Execute: 1 taken in, 0 refused; the advice given (2 none).
-  int GetAccepted() const { return m_accepted; }
   int GetAdvice() const { return m_advice; }
 
  private:
@@ -32,7 +30,6 @@ class CGeyaAction : public CPersonalAction {
   const CBushouList& GetHolders() const { return m_holders; }
   const CBushouList& GetGivers() const { return m_givers; }
   const CBushouList& GetOthers() const { return m_others; }
-  int HasLeft() const { return m_left; }
 
  private:
   void SortFriends(CBushou* officer);

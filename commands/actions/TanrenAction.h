@@ -43,7 +43,6 @@ class CTanrenAction : public CPersonalAction {
 
   CBushou* GetTeacher() const { return m_teacher; }
   int GetAbility() const { return m_ability; }
-  int IsFreeLesson() const { return m_free; }
 
   // The experience of a lesson taken (or of training alone), and of a
   // lesson the teacher refused.
@@ -53,10 +52,6 @@ class CTanrenAction : public CPersonalAction {
   int GetSkillChance() const;
   // A skill number 0-31, or kNoSkill.
   int PickSkill() const;
-
-  // What the last Execute did, for the caller's report.
-  int GetGainedExp() const { return m_gained; }
-  int GetLearnedSkill() const { return m_skill; }
 
  private:
   int TeacherConsents();

@@ -19,7 +19,6 @@ class CCityWorkPlan : public CActionPlan {
   int AskStrategistToPickActor(CBushou* s, CPlanChoice& choice, const CBushouList& actors) override;
   // The serving officers of the city able to give their share of the command.
   int CollectWorkers(CBushouList& out, int (*ability)(const CBushou*), int low, int high) const;
-  CBushou* GetProposed() const { return m_proposed; }
   // The command named when the strategist is asked.
   virtual int GetSpokenCommand() const { return GetCommandIndex(); }
   virtual int GetOtherChoiceMessage() const = 0;
@@ -91,7 +90,6 @@ class CDomesticPlan : public CCityWorkPlan {
   int GetSpokenCommand() const override { return m_kind; }
   int GetOtherChoiceMessage() const override { return 25064; }
   const CBushouList& GetWorkers() const { return m_workers; }
-  int GetChosenCommand() const { return m_kind; }
 
  private:
   CBushouList m_workers{50};

@@ -54,7 +54,6 @@ class CFrontMovePlan : public CMovePlan {
   bool Start() override;
   CTask* MakeAction() override;
   int GetMoveChance() const;
-  const CToshiList& GetFrontier() const { return m_frontier; }
 
  private:
   CToshiList m_frontier{10};

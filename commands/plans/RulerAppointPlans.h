@@ -122,7 +122,6 @@ class CCouncilPlan : public CAppointPlan {
   // The delegation word (policy and target city) the ruler wants for the
   // city its governor heads.
   std::uint32_t DecideDelegation(CToshi* city, CBushou* governor);
-  const CToshiList& GetGoverned() const { return m_governed; }
 
  private:
   CToshiList m_governed{10};

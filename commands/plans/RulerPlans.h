@@ -24,15 +24,12 @@ class CDiplomacyPlan : public CActionPlan {
   int AskStrategistToPickTarget(CBushou* s, CPlanChoice& choice, const CGameObjectList& targets) override;
 
   const CBushouList& GetEnvoys() const { return m_envoys; }
-  const CKunshuList& GetPartners() const { return m_partners; }
   // The forces a mission may go to: mid-friendly allies whose treaty runs
   // out within six months, or, without such allies, the forces that border
   // both this force and its target force.
   int CollectPartners(CKunshuList& out) const;
   MissionTerms GetMissionTerms(CKunshu* partner) const;
   CBushou* ProposedEnvoy() const { return m_envoy; }
-  CKunshu* ProposedPartner() const { return m_partner; }
-  int GetChosenCommand() const { return m_command; }
 
  private:
   CBushouList m_envoys{50};
@@ -107,8 +104,6 @@ class CRulerMovePlan : public CActionPlan {
   bool Start() override;
   CTask* MakeAction() override;
   int AfterAction() override;
-  const CToshiList& GetSurplus() const { return m_surplus; }
-  const CToshiList& GetDeficit() const { return m_deficit; }
   // Serving officers above the city's weight (negative: below); 0 for a
   // city where nobody serves or nobody can act.
   int GetBalance(const CToshi* city) const;

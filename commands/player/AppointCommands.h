@@ -81,7 +81,6 @@ class CShougunCommand : public CAppointCommand {
   int CollectTargets(CBushouList& list, int& reason) override;
   void GetReasonText(int id, CString& text) override;
   CTask* MakeAppointAction(CBushouList& targets) override;
-  const CShougunList& GetTitles() const { return m_titles; }
 
  private:
   CShougunList m_titles{10};

@@ -44,7 +44,6 @@ class CChouheiDlg : public CCityCommandDlg {
               int pool, CWnd* parent);
 
   void SetConscriptPossible(int flag) { m_possible = flag; }
-  int IsConscriptPossible() const { return m_possible; }
 
   // The opening's choices (also what a scripted player starts from): the
   // executor with the best charisma, the recruits' range, the edits reset.

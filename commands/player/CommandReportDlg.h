@@ -16,7 +16,6 @@ class CAppointCommandDlg : public CMainCommandDlg {
   void ShowCostForOfficer(CBushou* officer) { ShowCost(IsValidBushou(officer) ? 10 : 0); }
   void ShowCostForList(const CGameObjectList& officers) { ShowCost(10 * officers.GetCount()); }
   CColorStatic& GetCostStatic() { return m_cost; }
-  CColorStatic& GetNameStatic() { return m_name; }
 
   BOOL OnInitDialog() override;
 

@@ -36,8 +36,6 @@ class CHyoujouRow {
   CToshi* GetToshi() const { return m_city; }
   CPolicyButton& PolicyButton() { return m_policy; }
   CDIBButton& TargetButton() { return m_target; }
-  CColorStatic& NameStatic() { return m_name; }
-  CColorStatic& TargetNameStatic() { return m_targetName; }
 
  private:
   CColorStatic m_name, m_targetName;

@@ -14,7 +14,6 @@ class CDiplomacyCommand : public CCityCommand {
  public:
   CDiplomacyCommand(CTask* parent, int index, CBushou* officer, CToshi* city)
       : CCityCommand(parent, index, officer, city) {}
-  const CKunshuList& GetTargetForces() const { return m_forces; }
   CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
   CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }
 
@@ -61,7 +60,6 @@ class CKyoudouCommand : public CDiplomacyCommand {
   bool Start() override;
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
-  const CToshiList& GetTargetCities() const { return m_cities; }
 
  protected:
   CTask* MakeWith(CBushouList& participants, bool proposal) override;

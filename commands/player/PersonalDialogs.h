@@ -30,7 +30,6 @@ class CEnzouDlg : public CCommandReportDlg {
   void SetPosition(int position);
   int GetPosition() const { return m_position; }
   int GetWorkingCityGold() const { return m_cityGold; }
-  int GetWorkingOwnGold() const { return m_ownGold; }
   bool CanExecute();
   // The confirmed amount; 0 until OK, and after Cancel.
   int GetAmount() const { return m_amount; }

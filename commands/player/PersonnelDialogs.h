@@ -208,7 +208,6 @@ class CCargoParts {
   const ResourceTriple& GetCargo() const { return m_cargo; }
   // Sliders off: the approver's look, or an officer who may not carry.
   void Lock(bool locked) { m_locked = locked; }
-  bool IsLocked() const { return m_locked; }
 
   // The controls: sliders from the template, the numbers beside them.
   void Create(CCityCommandDlg& dlg, int destinationImage);

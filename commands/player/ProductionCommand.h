@@ -16,9 +16,6 @@ class CSeisanCommand : public CCityCommand {
   CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
   CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }
 
-  const CBushouList& GetReceivers() const { return m_receivers; }
-  const CSoubiList& GetSoubiCandidates() const { return m_soubi; }
-
  private:
   CTask* MakeWith(CBushouList& participants, bool proposal);
   CBushouList m_receivers{50};

@@ -45,7 +45,6 @@ class CSenjutsuCampaignDlg : public CStartupDlg {
   int GetChosenBattle() const { return m_battle; }
   CBushou* GetChosenBushou() const { return m_bushou; }
   const CSenjutsuMapData& GetRecord(int battle) const { return *m_records[static_cast<std::size_t>(battle)]; }
-  bool IsRecordLoaded(int battle) const { return m_loaded[static_cast<std::size_t>(battle)]; }
   CDIBRadioButton& GetTab(int chain) { return m_tabs[chain]; }
   CDIBRadioButton& GetBattleButton(int slot) { return m_battles[slot]; }
   CDIBButton& GetStart() { return m_start; }

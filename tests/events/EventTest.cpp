@@ -246,20 +246,4 @@ TEST_F(EventTest, ReplayTitlesCoverTheNumberedEventsInOrder) {
   EXPECT_EQ(kEventTitles[34].title, nullptr);
 }
 
-TEST_F(EventTest, SceneMusicComesBackAfterTheScene) {
-  struct CSceneEvent : CHistoricalEvent {
-    using CHistoricalEvent::CHistoricalEvent;
-    CTask* Execute() override {
-      CSceneScript script;
-      CSceneDialogue dialogue;
-      PlayEventScene(script, dialogue);
-      return nullptr;
-    }
-  } event(nullptr, 70);
-  doc_.bgm = 3;
-  event.Run();
-  EXPECT_EQ(doc_.presented.Lines(), (std::vector<std::string>{"bgm|18", "bgm|3"}));
-  EXPECT_EQ(event.GetState(), 0);
-}
-
 }  // namespace

@@ -85,17 +85,8 @@ class CWarSenjutsuEventProcess : public CWarYasenBaseProcess {
   // ---- access ----
   int GetMode() const { return m_mode; }
   int GetState() const { return m_state; }
-  int GetSceneCode() const { return m_sceneCode; }
-  CBushou* GetDuelOfficerA() const { return m_duelA; }
-  CBushou* GetDuelOfficerB() const { return m_duelB; }
   const IkkiRecord& GetDuelRecord() const { return m_duel; }
   const IkkiScriptRecord& GetScriptRecord() const { return m_script; }
-  const CWarMapNodeList& GetFireCells() const { return m_fireCells; }
-  const CWarButaiList& GetBurningUnits() const { return m_burningUnits; }
-  const CWarButaiList& GetCasualtyUnits() const { return m_casualtyUnits; }
-  CWarButai* GetFireSource() const { return m_fireSource; }
-  CWarButai* GetChallenger() const { return m_challenger; }
-  CWarButai* GetChallenged() const { return m_challenged; }
 
  private:
   const CampaignSceneRow* FindDueScene() const;

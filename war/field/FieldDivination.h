@@ -26,7 +26,6 @@ class CWarYasenSenbokuCommand : public CWarSenbokuCommand {
   // What an omen with an effect does once its picture has played.
   void FinishOmen();
   int GetState() const { return m_state; }
-  int GetOmen() const { return m_omen; }
 
  private:
   CWarButaiList m_units{50};
@@ -60,8 +59,6 @@ class CWarYasenShoukanCommand : public CWarShoukanCommand {
 
   CWarYasenShoukanCommand(CTask* parent, CWarButai* unit);
   void Run() override;
-  int GetEffects() const { return m_effects; }
-  int GetStruck() const { return m_struck; }
 
   // The beast of a unit not run by the player: the first summoning treasure
   // its officer holds (-1 none).

@@ -36,8 +36,6 @@ class CWarYasenIkkiCommand : public CWarCommand {
   int ComputeDuelAppeal() const;
   int GetAcceptance() const { return m_acceptance; }
   const IkkiRecord& GetRecord() const { return m_record; }
-  // Set by a campaign scene that took the challenge over.
-  int* GetSceneHandledFlag() { return &m_sceneHandled; }
   // The computer's answer for the challenged officer: the acceptance kind
   // is set and the next state answered (kAccepted or kRefused).
   int DecideByComputer();

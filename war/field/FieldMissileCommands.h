@@ -52,7 +52,6 @@ class CWarYasenKyuusenCommand : public CWarYasenMissileCommand {
   void Run() override;
   // s = -1 takes the shooter's soldiers.
   static int GetBaseDamage(const CWarButai* shooter, const CWarButai* target, int s);
-  bool IsReturnFire() const { return m_returnFire != 0; }
 
  protected:
   int ComputeDamage(const CWarButai* target) override;
@@ -130,7 +129,6 @@ class CWarYasenAutoMissileCommand : public CWarCommand {
   bool Start() override;
   bool Check(int) override { return true; }
   void Run() override;
-  const CWarMapNodeList& GetCells() const { return m_cells; }
 
  protected:
   // False drops the command before its target cells are looked at.

@@ -42,7 +42,6 @@ class CWarYasenKakeiCommand : public CWarYasenPlotCommand {
   CWarYasenKakeiCommand(CTask* parent, CWarButai* unit) : CWarYasenPlotCommand(parent, 14, unit) {}
   bool Check(int arg) override;
   void Run() override;
-  CWarButai* GetVictim() const { return m_victim; }
 
  private:
   CWarButai* m_victim = nullptr;

@@ -124,7 +124,6 @@ class CWarYasenSelect : public Command {
       m_pick = 2;
     }
   }
-  int GetPickState() const { return m_pick; }
 
   // The select panel shows and the pick waits for a cell of the target
   // set; the command runs on the picked cell.

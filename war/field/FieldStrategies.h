@@ -139,7 +139,6 @@ class CWarYasenHentenCommand : public CWarHentenCommand {
   void Run() override;
   int GetAutoScore() override;
   int GetChance() const;
-  int GetWantedWeather() const { return m_weather; }
 
  private:
   int m_weather;
@@ -158,7 +157,6 @@ class CWarYasenFuukouCommand : public CWarFuukouCommand {
   void Run() override;
   int GetAutoScore() override;
   int GetChance() const;
-  int GetWantedWind() const { return m_wind; }
   // The compass's answers 100-108 as winds; -1 outside.
   static int WindOfAnswer(int answer);
 

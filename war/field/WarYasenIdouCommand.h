@@ -36,7 +36,6 @@ class CWarYasenIdouCommand : public CWarCommand {
   CWarYasenIdouCommand(CTask* parent, CWarButai* unit);
   bool Check(int arg) override;
   void Run() override;
-  int GetStepsWalked() const { return m_steps; }
 
  private:
   // One state of the walk; false when the step must end here.

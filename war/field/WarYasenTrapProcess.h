@@ -21,7 +21,6 @@ class CWarYasenTrapProcess : public CWarProcess {
   void Run() override { CTask::SetNext(GetParent(), 0); }
 
   CWarButai* GetButai() const { return m_unit; }
-  const CWarMapPos& GetTrapCell() const { return m_cell; }
 
  protected:
   CWarButai* m_unit = nullptr;

@@ -240,8 +240,6 @@ const ControlLayout* CWarYasenButtonPanelDlg::GetControlLayout() { return kButto
 
 int CWarYasenButtonPanelDlg::HintMessage(int variant) { return variant == 1 ? 33185 : 33186; }
 
-CString CWarYasenButtonPanelDlg::GetHint() const { return TextOf(m_hint); }
-
 BOOL CWarYasenButtonPanelDlg::InitControls() {
   // Over the button, what the player is to do while the panel stands: pick
   // one of the marked targets, or click the allies to entrust to the

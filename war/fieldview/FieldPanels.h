@@ -96,9 +96,6 @@ class CWarYasenButtonPanelDlg : public CWarPanelDlg {
   BOOL InitControls() override;
   const ControlLayout* GetControlLayout() override;
   BOOL OnCmdMsg(UINT id, int code) override;
-  int GetVariant() const { return m_variant; }
-  // The line above the button that says what the mode asks of the player.
-  CString GetHint() const;
   // The hint's message by variant: 1 choosing a target, 0 entrusting units.
   static int HintMessage(int variant);
 

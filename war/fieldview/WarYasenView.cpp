@@ -91,8 +91,6 @@ bool IsShownOnMap(const CWarButai* u) { return u && u->IsShownOnMap(); }
 
 // ---------------------------------------------------------------- statics
 
-CWarYasenView* GetWarYasenView() { return g_shown; }
-
 int CWarYasenView::GetButaiColumn(const CWarButai* u) {
   if (!u) return 0;
   const int role = std::clamp(u->GetRole(), 0, 2);

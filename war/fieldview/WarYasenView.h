@@ -257,7 +257,6 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   void OnScrolled(int dx, int dy) override;
 
   CWarMapPos GetHoverCell() const { return m_hover; }
-  CWarMapPos GetPressedCell() const { return m_pressed; }
 
   // Plain switches, written by the field tasks.
   int m_hoverInfo = 0;
@@ -307,8 +306,6 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   CVOMenu* m_commanderMenu = nullptr;
 };
 
-// The field view of the running program (null until the game installs it).
-CWarYasenView* GetWarYasenView();
 // The field screen as the game shows it: the switch to this view, the view
 // while it is current, and the player's unit turns. Asked for the first
 // time, it gives the view its menus and panels.

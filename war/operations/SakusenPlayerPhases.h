@@ -24,7 +24,6 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
 
   int GetState() const { return m_state; }
   void SetState(int state) { m_state = state; }
-  int GetConfirm() const { return m_confirm; }
 
   void Run() override;
   void OnParam(int id) override;
@@ -93,8 +92,6 @@ class CWarSakusenDefenderPhase : public CWarSakusenPlayerPhase {
   void OnNotify(int code, LPARAM a, LPARAM b) override;
 
   CWarButai* GetPlacingButai() const { return m_placing; }
-  const std::vector<CWarButai*>& GetPlacementList() const { return m_placement; }
-  const CWarSakusenMapPos& GetChosenCell() const { return m_chosen; }
 
  protected:
   void Step() override;

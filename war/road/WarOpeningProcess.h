@@ -108,7 +108,6 @@ class CWarOpeningProcess : public CWarProcess {
   void RecordRefusalHistory(CKunshu* partner, CKunshu* attacker);
   void RecordSupportRefusalHistory(CKunshu* party, CKunshu* owner);
 
-  CBushouList& ArmyList(int k) { return m_army[k]; }
   CToshiList& Candidates() { return m_candidates; }
   void SetPartyKunshu(CKunshu* k) { m_party = k; }
 

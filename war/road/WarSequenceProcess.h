@@ -51,8 +51,6 @@ class CWarSequenceProcess : public CGameProcess {
   int GetState() const { return m_state; }
   void SetState(int state) { m_state = state; }
 
-  const CBushouList& GetAttackOfficers() const { return m_attack; }
-  CBushou* GetAttackLeader() const { return m_attackLeader; }
   const CBushouList& GetReinforcementOfficers() const { return m_reinforcement; }
   CBushou* GetReinforcementLeader() const { return m_reinforcementLeader; }
   CToshi* GetTargetToshi() const { return m_target; }

@@ -43,7 +43,6 @@ class CWarKoujousenFlowProcess : public CWarKoujousenProcess {
   int OnEnd() override { return 1; }
 
   int GetState() const { return m_state; }
-  int GetMusic() const { return m_music; }
   // Day ends the flow has run.
   int GetDays() const { return m_days; }
 

@@ -84,9 +84,6 @@ class CWarKoujousenSoukougekiCommand : public CWarKoujousenOrderCommand {
 
   CWarKoujousenSoukougekiCommand(CTask* parent, CWarButai* unit, int show, CString* log)
       : CWarKoujousenOrderCommand(parent, 64, unit, show, log) {}
-  const CWarButaiList& GetGateForce() const { return m_gate; }
-  const CWarButaiList& GetEngaged() const { return m_engaged; }
-  const CWarButaiList& GetSallyForce() const { return m_sally; }
 
  protected:
   void Step() override;

@@ -156,7 +156,6 @@ class CWarKoujousenHamonCommand : public CWarCommand {
 
   void BatterGate();
   void GateCounterAttack();
-  CWarButai* GetCounterAttacker() const { return m_counter; }
 
  private:
   void Report();

@@ -47,7 +47,6 @@ bool AnimationsDone(const CWarProcess* task) { return !IsShown(task) || Screen()
 
 bool IsDeveloperMode(const CWarProcess* task) { return IsShown(task) && Screen().IsDeveloperMode(); }
 
-bool IsInside(const CWarButai* u) { return u && (u->IsDefender() != u->HasDefected()); }
 bool IsLoyalAttacker(const CWarButai* u) { return u && u->IsAttacker() && !u->HasDefected(); }
 bool IsLoyalDefender(const CWarButai* u) { return u && u->IsDefender() && !u->HasDefected(); }
 

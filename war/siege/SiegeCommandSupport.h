@@ -79,8 +79,6 @@ bool AnimationsDone(const CWarProcess* task);
 // Shown and the view in its developer mode.
 bool IsDeveloperMode(const CWarProcess* task);
 
-// Inside the castle: loyal defenders and attackers that changed sides.
-bool IsInside(const CWarButai* u);
 bool IsLoyalAttacker(const CWarButai* u);
 bool IsLoyalDefender(const CWarButai* u);
 // The active units of the other side (enemies) or of the unit's own side,

@@ -289,7 +289,6 @@ class CWarKoujousenShoukanCommand : public CWarShoukanCommand {
   bool Check(int) override;
   void Run() override;
   void Finish();
-  int GetEffectCount() const { return m_effects; }
   int GetTargetCount() const { return m_targetCount; }
 
  private:

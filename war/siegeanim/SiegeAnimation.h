@@ -146,7 +146,6 @@ class CWarKoujousenIdouUnitAnimationVO : public CWarKoujousenUnitAnimationVO {
   bool PlaceAtStart(int sceneId, int layer);
   bool Init(int sceneId, int x, int y, int layer);
 
-  int GetSceneId() const { return m_sceneId; }
   int GetStepIndex() const { return m_stepIndex; }
   int GetCurrentX() const { return m_currentX; }
   int GetCurrentY() const { return m_currentY; }

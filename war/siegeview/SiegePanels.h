@@ -46,7 +46,6 @@ class CWarKoujousenPanelDlg : public CWarPanelDlg {
   // The code a button sends (-1 for an id the panel does not have).
   int GetButtonCode(int id) const;
   CDIBButton* GetButton(int id);
-  CColorStatic& GetTitleStatic() { return m_titleStatic; }
 
   // Whether the button would be shown for the unit (the availability test
   // that the layout runs once).

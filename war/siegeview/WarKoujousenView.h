@@ -61,7 +61,6 @@ class CWarKoujousenView : public CTavoVOMenuView, public CSiegeSceneBuilder {
   void OpenStatusPanel();
   // The developer's scene prompt (plays scene 1 outside developer mode).
   int AskSceneId();
-  int PlayAssaultScene8Fallback() { return PlayAssaultScene8(); }
 
   // ---- the picture ----
   int ResetVOs() override;
@@ -76,8 +75,6 @@ class CWarKoujousenView : public CTavoVOMenuView, public CSiegeSceneBuilder {
 
   // The panel open now, or null.
   CWarKoujousenPanelDlg* GetOpenPanel() const;
-  CVOMenu* GetStatusPanel() const { return m_statusPanel; }
-  CVOMenu* GetCommanderPanel() const { return m_commanderPanel; }
 
   // ---- the castle's pieces ----
   // Sky picture by castle kind (0-3, others as 0) and weather (1-4, others
