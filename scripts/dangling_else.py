@@ -17,29 +17,10 @@ ASSERTION = re.compile(r"\s*(EXPECT|ASSERT)_[A-Z0-9_]+\s*\(")
 IF = re.compile(r"\b(?:else\s+)?if\s*(?:constexpr\s*)?\(")
 
 
-def condition_end(text, start):
-    """The index just past the parenthesis that closes the one at start."""
-    depth = 0
-    i = start
-    while i < len(text):
-        c = text[i]
-        if c == "(":
-            depth += 1
-        elif c == ")":
-            depth -= 1
-            if depth == 0:
-                return i + 1
-        elif c in "\"'":
-            j = i + 1
-            while j < len(text) and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            i = j
-        i += 1
-    return -1
-
-
-def statement_end(text, start):
-    """The index just past the `;` that ends the statement at start."""
+def scan(text, start, done):
+    """The index just past the first character at or after start, outside
+    literals, for which done(character, depth) holds, the depth counted in
+    brackets of every kind; -1 when none does."""
     depth = 0
     i = start
     while i < len(text):
@@ -48,15 +29,25 @@ def statement_end(text, start):
             depth += 1
         elif c in ")]}":
             depth -= 1
-        elif c == ";" and depth == 0:
+        if done(c, depth):
             return i + 1
-        elif c in "\"'":
+        if c in "\"'":
             j = i + 1
             while j < len(text) and text[j] != c:
                 j += 2 if text[j] == "\\" else 1
             i = j
         i += 1
     return -1
+
+
+def condition_end(text, start):
+    """The index just past the parenthesis that closes the one at start."""
+    return scan(text, start, lambda c, depth: c == ")" and depth == 0)
+
+
+def statement_end(text, start):
+    """The index just past the `;` that ends the statement at start."""
+    return scan(text, start, lambda c, depth: c == ";" and depth == 0)
 
 
 def places(path):

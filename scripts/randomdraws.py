@@ -30,6 +30,8 @@ import os
 import re
 import sys
 
+import cppscan
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = [
     "app", "commands", "duel", "editor", "engine", "events", "mainmap", "missions", "startup", "tools", "turn",
@@ -59,30 +61,7 @@ CONTROL = re.compile(r"\s*(?:(?:else|do|try)\b|(?:case\b[^:;]*|default)\s*:(?!:)
 
 
 def strip(src):
-    """Comments and the contents of literals blanked, lines kept."""
-    out, i, n = [], 0, len(src)
-    while i < n:
-        c = src[i]
-        if src.startswith("//", i):
-            j = src.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif src.startswith("/*", i):
-            j = src.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", src[i:j]))
-            i = j
-        elif c in "\"'" and not (c == "'" and i > 0 and src[i - 1].isalnum()):
-            j = i + 1
-            while j < n and src[j] != c and src[j] != "\n":
-                j += 2 if src[j] == "\\" else 1
-            out.append(c + " " * (j - i - 1) + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+    return cppscan.blank_comments(src, blank_literals=True)
 
 
 def kit_draws(s):
