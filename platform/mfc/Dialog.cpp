@@ -27,6 +27,16 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 
 void ClearDialogTemplates() { Templates().clear(); }
 
+namespace {
+DialogWatcher g_watcher = nullptr;
+}  // namespace
+
+void SetDialogWatcher(DialogWatcher watcher) { g_watcher = watcher; }
+
+void CDialog::TellWatcher(bool opening) {
+  if (g_watcher && m_hWnd) g_watcher(*this, opening);
+}
+
 // The font of a template: one per face and size, kept for the program's life
 // (dialogs come and go, their few fonts stay).
 static HFONT DialogFont(const char* face, int pixelHeight) {
@@ -197,7 +207,15 @@ LRESULT CDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     AfxLastSentMessage() = MSG{m_hWnd, msg, wParam, lParam, 0, {}};
     LRESULT r = OnInitDialog();
     AfxLastSentMessage() = saved;
+    m_initDone = true;
+    // A dialog that showed itself during its init stands shown now.
+    if (m_hWnd && (GetStyle() & WS_VISIBLE)) TellWatcher(true);
     return r;
+  }
+  if (msg == WM_SHOWWINDOW && m_initDone) {
+    // Sent before the dialog's own visible bit changes: its controls stand
+    // as they will be seen (or as they were seen, when it hides).
+    if (wParam || (GetStyle() & WS_VISIBLE)) TellWatcher(wParam != 0);
   }
   return CWnd::WindowProc(msg, wParam, lParam);
 }

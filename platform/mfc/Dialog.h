@@ -51,5 +51,15 @@ class CDialog : public CWnd {
   int m_nModalResult = -1;
   BOOL m_bModal = FALSE;
   BOOL m_bContinueModal = FALSE;
+
+ private:
+  void TellWatcher(bool opening);
+  bool m_initDone = false;
 };
+
+// Told when a dialog stands shown with its init done (`opening`) and when it
+// is hidden to close (`!opening`), so that its layout can be looked over as
+// the player sees it. Null (the game's case) tells nobody.
+using DialogWatcher = void (*)(CDialog& dialog, bool opening);
+void SetDialogWatcher(DialogWatcher watcher);
 

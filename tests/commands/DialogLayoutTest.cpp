@@ -1,14 +1,14 @@
-// Every dialog held against its own layout, at both screen sizes: no text
-// control reaches under a button, list, slider or scroll bar of the same
-// dialog (the button's words would be hidden), and every text fits its box
-// at its longest (the longest message of its kind, the longest name a
-// record holds, the largest figure the game allows).
+// The command dialogs opened at both screen sizes with the game's texts, so
+// that the layout audit every test carries (DialogLayoutAudit.h) looks each
+// over: no text control reaches under a button, list, slider or scroll bar
+// of the same dialog (the button's words would be hidden), and every text
+// fits its box; and each text held at its longest (the longest message of
+// its kind, the longest name a record holds, the largest figure the game
+// allows).
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,7 @@
 #include "resources/PersonalDialogTemplates.h"
 #include "resources/PersonnelDialogTemplates.h"
 #include "resources/ServiceDialogTemplates.h"
+#include "tests/support/DialogLayoutAudit.h"
 #include "tests/support/TextFit.h"
 #include "tests/ui/ListTestSupport.h"
 #include "ui/InfoWindowManager.h"
@@ -42,60 +43,8 @@ namespace {
 
 using tavo::test::BoxesOf;
 using tavo::test::BoxText;
+using tavo::test::DialogLayoutFaults;
 using tavo::test::TextsCut;
-
-struct Child {
-  HWND hwnd;
-  int id;
-  std::string kind;
-  CRect rect;  // screen
-};
-
-std::vector<Child> Children(CWnd& dlg) {
-  std::vector<Child> out;
-  for (HWND h = ::GetWindow(dlg.m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
-    if (!::IsWindowVisible(h)) continue;
-    char name[64] = {};
-    ::GetClassName(h, name, sizeof name);
-    CRect r;
-    ::GetWindowRect(h, &r);
-    out.push_back({h, ::GetDlgCtrlID(h), name, r});
-  }
-  return out;
-}
-
-bool IsText(const Child& c) { return c.kind == "Static"; }
-// Buttons, lists, sliders, scroll bars and the picture controls: whatever
-// a text would hide or be hidden by.
-bool Covers(const Child& c) { return !IsText(c); }
-
-// Texts that stand over another control by design, each with its reason.
-struct Allowed {
-  const char* dialog;
-  int text, control;
-};
-// None yet: a text drawn inside a list by design would go here.
-constexpr std::array<Allowed, 0> kAllowed{};
-
-// What in the dialog's layout hides or cuts a text, one line a fault.
-std::vector<std::string> LayoutFaults(const char* name, CWnd& dlg) {
-  std::vector<std::string> faults;
-  const std::vector<Child> children = Children(dlg);
-  for (const Child& t : children) {
-    if (!IsText(t)) continue;
-    for (const Child& b : children) {
-      CRect both;
-      if (&t == &b || !Covers(b) || !both.IntersectRect(t.rect, b.rect)) continue;
-      bool allowed = false;
-      for (const Allowed& a : kAllowed) allowed |= std::string(a.dialog) == name && a.text == t.id && a.control == b.id;
-      if (allowed) continue;
-      std::ostringstream s;
-      s << name << ": text " << t.id << " reaches under " << b.kind << " " << b.id;
-      faults.push_back(s.str());
-    }
-  }
-  return faults;
-}
 
 class DialogLayoutTest : public ListTest {
  protected:
@@ -116,12 +65,12 @@ class DialogLayoutTest : public ListTest {
     UnregisterMiddleMapClasses();
     ListTest::TearDown();
   }
-  // Opens the dialog, runs `fill` on it when it stands, and answers what
-  // its layout hides or cuts.
-  std::vector<std::string> FaultsOf(const char* name, CTavoDlg& dlg) {
+  // Opens the dialog and answers what its layout hides or cuts as it
+  // stands (every test's audit looks it over too, as it opens and closes).
+  std::vector<std::string> FaultsOf(CTavoDlg& dlg) {
     std::vector<std::string> faults;
     WhenIdle({[&] {
-      faults = LayoutFaults(name, dlg);
+      faults = DialogLayoutFaults(dlg);
       dlg.EndDialog(IDCANCEL);
     }});
     dlg.DoModal();
@@ -188,7 +137,7 @@ TEST_F(DialogLayoutTest, NoTextReachesUnderAnotherControl) {
     std::vector<std::string> faults;
     for (const Made& m : dialogs) {
       std::unique_ptr<CTavoDlg> dlg = m.make();
-      for (std::string& f : FaultsOf(m.name, *dlg)) faults.push_back(std::move(f));
+      for (std::string& f : FaultsOf(*dlg)) faults.push_back(std::string(m.name) + ": " + std::move(f));
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
   }

@@ -1,0 +1,246 @@
+#include "tests/support/DialogLayoutAudit.h"
+
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <utility>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+#include "platform/controls/Controls.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/mfc/Dialog.h"
+#include "platform/text/Big5.h"
+#include "ui/GameDlg.h"
+#include "resources/AppDialogTemplates.h"
+#include "resources/AppResources.h"
+#include "resources/AppointDialogTemplates.h"
+#include "resources/CommandDialogTemplates.h"
+#include "resources/ContestDialogTemplates.h"
+#include "resources/DetailDialogTemplates.h"
+#include "resources/DialogTemplates.h"
+#include "resources/DiplomacyDialogTemplates.h"
+#include "resources/EditorDialogTemplates.h"
+#include "resources/InfoDialogTemplates.h"
+#include "resources/MiddleMapDialogTemplates.h"
+#include "resources/NewItemDialogTemplates.h"
+#include "resources/PersonalDialogTemplates.h"
+#include "resources/PersonnelDialogTemplates.h"
+#include "resources/RegistDialogTemplates.h"
+#include "resources/ServiceDialogTemplates.h"
+#include "resources/StartupDialogTemplates.h"
+#include "resources/StratagemDialogTemplates.h"
+#include "resources/WarDialogTemplates.h"
+
+namespace tavo::test {
+
+namespace {
+
+struct Child {
+  HWND hwnd;
+  int id;
+  std::string kind;
+  DWORD style;
+  RECT rect;  // screen
+};
+
+// The dialog's controls the player can see. Its own visible bit is not
+// asked: the audit runs as it is about to show or to hide.
+std::vector<Child> ShownChildren(HWND dialog) {
+  std::vector<Child> out;
+  for (HWND h = ::GetWindow(dialog, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+    const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(h, GWL_STYLE));
+    if (!(style & WS_VISIBLE)) continue;
+    char name[64] = {};
+    ::GetClassName(h, name, sizeof name);
+    RECT r{};
+    ::GetWindowRect(h, &r);
+    if (r.right <= r.left || r.bottom <= r.top) continue;
+    out.push_back({h, ::GetDlgCtrlID(h), name, style, r});
+  }
+  return out;
+}
+
+DWORD StaticType(const Child& c) { return c.style & SS_TYPEMASK; }
+constexpr DWORD kSimple = 0xB;
+
+// A static that shows words (left, centred, right, simple, one line).
+bool IsText(const Child& c) {
+  if (c.kind != "Static") return false;
+  const DWORD t = StaticType(c);
+  return t <= SS_RIGHT || t == kSimple || t == SS_LEFTNOWORDWRAP;
+}
+// Whatever a text would hide or be hidden by: buttons, lists, sliders,
+// scroll bars, edits, tabs and the picture controls. Frames and filled
+// rectangles drawn by a static are the backdrop a text stands on.
+bool Covers(const Child& c) {
+  if (c.kind != "Static") return true;
+  const DWORD t = StaticType(c);
+  return t == SS_ICON || t == SS_BITMAP || t == SS_OWNERDRAW;
+}
+
+std::string WindowText(HWND h) {
+  char text[512] = {};
+  ::GetWindowText(h, text, sizeof text);
+  return text;
+}
+
+// The text as a finding shows it, readable in a UTF-8 terminal.
+std::string Shown(const std::string& big5) { return "\"" + ::text::Big5ToUtf8(big5) + "\""; }
+
+HFONT HelpLineFont() {
+  static HFONT font = ::CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, CHINESEBIG5_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, nullptr);
+  return font;
+}
+
+// The size the static's text takes in its own font, laid out as the static
+// lays it out: one line, or broken at the box's width.
+SIZE TextExtent(const Child& c, const std::string& text) {
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HFONT font = reinterpret_cast<HFONT>(::SendMessage(c.hwnd, WM_GETFONT, 0, 0));
+  // The help line takes the game's small font (12 pixels), which a test's
+  // host without the application does not give it.
+  if (c.id == IDC_HELP_LINE) font = HelpLineFont();
+  HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+  const bool oneLine = (c.style & SS_CENTERIMAGE) || StaticType(c) == kSimple || StaticType(c) == SS_LEFTNOWORDWRAP;
+  RECT r{0, 0, c.rect.right - c.rect.left, 0};
+  ::DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
+             DT_CALCRECT | DT_NOPREFIX | (oneLine ? DT_SINGLELINE : DT_WORDBREAK));
+  if (old) ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+std::string ClassOf(CDialog& dialog) {
+  const char* mangled = typeid(dialog).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : mangled;
+}
+
+// Texts that stand over another control by design, each with its reason
+// (`control` 0 allows a text that does not fit its box).
+struct Allowed {
+  unsigned dialog;  // template id
+  int text, control;
+  const char* reason;
+};
+constexpr std::array<Allowed, 0> kAllowed{};
+
+bool IsAllowed(unsigned dialog, int text, int control) {
+  for (const Allowed& a : kAllowed)
+    if (a.dialog == dialog && a.text == text && a.control == control) return true;
+  return false;
+}
+
+// The game's own dialogs. A test's own template (a fixture made to show a
+// control's behaviour) is laid out as that test needs.
+bool IsGameDialog(unsigned id) {
+  static const std::set<unsigned> ids = [] {
+    std::set<unsigned> out;
+    auto add = [&](const auto& table) {
+      for (const DialogTemplate& t : table) out.insert(t.id);
+    };
+    add(resources::kAppDialogTemplates);
+    add(resources::kAppDialogs);
+    add(resources::kAppointDialogTemplates);
+    add(resources::kCommandDialogTemplates);
+    add(resources::kContestDialogTemplates);
+    add(resources::kDetailDialogTemplates);
+    add(resources::kDialogTemplates);
+    add(resources::kDiplomacyDialogTemplates);
+    add(resources::kEditorDialogTemplates);
+    add(resources::kInfoDialogTemplates);
+    add(resources::kMiddleMapDialogTemplates);
+    add(resources::kNewItemDialogTemplates);
+    add(resources::kPersonalDialogTemplates);
+    add(resources::kPersonnelDialogTemplates);
+    add(resources::kRegistDialogTemplates);
+    add(resources::kServiceDialogTemplates);
+    add(resources::kStartupDialogTemplates);
+    add(resources::kStartupModalTemplates);
+    add(resources::kStratagemDialogTemplates);
+    add(resources::kWarDialogTemplates);
+    return out;
+  }();
+  return ids.count(id) != 0;
+}
+
+int g_paused = 0;
+
+// Template id and screen width of each dialog looked over.
+std::set<std::pair<unsigned, int>>& Audited() {
+  static std::set<std::pair<unsigned, int>> seen;
+  return seen;
+}
+
+void Watch(CDialog& dialog, bool opening) {
+  if (g_paused || !IsGameDialog(dialog.m_nIDHelp)) return;
+  if (opening) Audited().insert({dialog.m_nIDHelp, ::GetSystemMetrics(SM_CXSCREEN)});
+  for (const std::string& fault : DialogLayoutFaults(dialog))
+    ADD_FAILURE() << fault << (opening ? " (as it opened)" : " (as it closed)");
+}
+
+}  // namespace
+
+std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
+  std::vector<std::string> faults;
+  if (!dialog.m_hWnd) return faults;
+  const unsigned id = dialog.m_nIDHelp;
+  const std::vector<Child> children = ShownChildren(dialog.m_hWnd);
+  auto where = [&] {
+    std::ostringstream s;
+    s << "dialog " << id << " (" << ClassOf(dialog) << ", screen " << ::GetSystemMetrics(SM_CXSCREEN) << ")";
+    return s.str();
+  };
+  for (const Child& t : children) {
+    if (!IsText(t)) continue;
+    const std::string text = WindowText(t.hwnd);
+    for (const Child& b : children) {
+      const bool meet = t.rect.left < b.rect.right && b.rect.left < t.rect.right && t.rect.top < b.rect.bottom &&
+                        b.rect.top < t.rect.bottom;
+      if (&t == &b || !Covers(b) || !meet) continue;
+      if (IsAllowed(id, t.id, b.id)) continue;
+      std::ostringstream s;
+      s << where() << ": text " << t.id << " " << Shown(text) << " reaches under " << b.kind << " " << b.id;
+      faults.push_back(s.str());
+    }
+    if (text.empty() || IsAllowed(id, t.id, 0)) continue;
+    const SIZE need = TextExtent(t, text);
+    const int cx = t.rect.right - t.rect.left, cy = t.rect.bottom - t.rect.top;
+    if (need.cx > cx || need.cy > cy) {
+      std::ostringstream s;
+      s << where() << ": text " << t.id << " " << Shown(text) << " takes " << need.cx << "x" << need.cy << " in its "
+        << cx << "x" << cy;
+      faults.push_back(s.str());
+    }
+  }
+  return faults;
+}
+
+CLayoutAuditPause::CLayoutAuditPause() { ++g_paused; }
+CLayoutAuditPause::~CLayoutAuditPause() { --g_paused; }
+
+void AuditDialogLayouts(bool on) { SetDialogWatcher(on ? &Watch : nullptr); }
+
+void WriteAuditedDialogs() {
+  if (GTEST_FLAG_GET(filter) != "*" || Audited().empty()) return;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path folder = fs::path(TAVO_TEST_BINARY_DIR) / "dialog-audit";
+  fs::create_directories(folder, ec);
+  std::string name = fs::read_symlink("/proc/self/exe", ec).filename().string();
+  if (const char* shard = std::getenv("GTEST_SHARD_INDEX")) name += std::string(".") + shard;
+  std::ofstream out(folder / (name + ".txt"), std::ios::trunc);
+  for (const auto& [id, width] : Audited()) out << id << " " << width << "\n";
+}
+
+}  // namespace tavo::test

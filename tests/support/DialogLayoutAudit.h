@@ -1,0 +1,40 @@
+#pragma once
+// Every dialog any test opens is held to its layout as the player meets it:
+// when it stands shown after its init, and again as it hides to close, no
+// text reaches under a button, list, slider, scroll bar, edit, tab or
+// picture of the same dialog, and every text fits its box in the dialog's
+// font. Each finding fails the running test, unless the allow table in
+// DialogLayoutAudit.cpp gives it a reason.
+#include <string>
+#include <vector>
+
+class CDialog;
+
+namespace tavo::test {
+
+// What hides or cuts a text of the dialog now, one line a fault (template
+// id, the dialog's class, the controls' ids and the text).
+std::vector<std::string> DialogLayoutFaults(CDialog& dialog);
+
+// Installs the audit for every dialog shown from now on (the test
+// programs' environment does it); `on` false takes it away again.
+void AuditDialogLayouts(bool on);
+
+// For its life, the dialogs shown are not looked over: for a test that
+// fills a dialog with what the game never gives it (a figure past its
+// maximum, to see the sum hold), where a cut text is no fault.
+class CLayoutAuditPause {
+ public:
+  CLayoutAuditPause();
+  ~CLayoutAuditPause();
+  CLayoutAuditPause(const CLayoutAuditPause&) = delete;
+  CLayoutAuditPause& operator=(const CLayoutAuditPause&) = delete;
+};
+
+// Writes which dialogs (template id and screen width) the audit looked
+// over in this program, for scripts/dialog_layout_reach.py to list the
+// dialogs no test opens at both sizes. Only a whole run writes: a run of
+// some cases would make the list look shorter than it is.
+void WriteAuditedDialogs();
+
+}  // namespace tavo::test
