@@ -13,6 +13,13 @@
 #include <vector>
 
 #include "commands/player/AppointCommandDlg.h"
+#include "commands/player/ChouheiCommand.h"
+#include "commands/player/CourtCommand.h"
+#include "commands/player/DiplomacyCommandDlg.h"
+#include "commands/player/DomesticCommandDlg.h"
+#include "commands/player/MarketCommandDlg.h"
+#include "commands/player/ProductionCommand.h"
+#include "commands/player/StratagemCommands.h"
 #include "commands/player/CouncilDlg.h"
 #include "commands/player/KunrenCommand.h"
 #include "commands/player/PersonalDialogs.h"
@@ -23,6 +30,8 @@
 #include "engine/MessageManager.h"
 #include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
+#include "resources/DiplomacyDialogTemplates.h"
+#include "resources/StratagemDialogTemplates.h"
 #include "resources/InfoDialogTemplates.h"
 #include "resources/PersonalDialogTemplates.h"
 #include "resources/PersonnelDialogTemplates.h"
@@ -30,6 +39,7 @@
 #include "tests/support/DialogLayoutAudit.h"
 #include "tests/support/TextFit.h"
 #include "tests/ui/ListTestSupport.h"
+#include "ui/ButaiCommandDlg.h"
 #include "ui/InfoWindowManager.h"
 #include "ui/MiddleMapCtrl.h"
 #include "ui/ThingInfoDlg.h"
@@ -55,6 +65,8 @@ class DialogLayoutTest : public ListTest {
     RegisterDialogTemplates(resources::kPersonnelDialogTemplates, resources::kPersonnelDialogTemplateCount);
     RegisterDialogTemplates(resources::kServiceDialogTemplates, resources::kServiceDialogTemplateCount);
     RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
+    RegisterDialogTemplates(resources::kStratagemDialogTemplates, resources::kStratagemDialogTemplateCount);
+    RegisterDialogTemplates(resources::kDiplomacyDialogTemplates, resources::kDiplomacyDialogTemplateCount);
     ASSERT_TRUE(RegisterMiddleMapClasses());
     SetGameDoc(world_.get());
     oldServices_ = WorldServices().texts;
@@ -100,6 +112,13 @@ TEST_F(DialogLayoutTest, NoTextReachesUnderAnotherControl) {
   CKunshuList forces(10);
   for (int i = 0; i < kKunshuCount && forces.GetCount() < 3; ++i)
     if (IsValidKunshu(world_->Data().GetKunshu(i))) forces.AddTail(world_->Data().GetKunshu(i));
+  CSoubiList kinds(10);
+  for (int k : {0, 5, 6}) kinds.AddTail(world_->Data().GetSoubi(k));
+  CShougunList titles(10);
+  OtherArmy mainArmy;
+  mainArmy.armyKind = 3;
+  mainArmy.city = city;
+  mainArmy.officers.AddTail(officers.GetAt(1));
   const std::vector<Made> dialogs = {
       {"shikan", [&] { return std::make_unique<CShikanDlg>(officer, nullptr); }},
       {"geya", [&] { return std::make_unique<CGeyaDlg>(officer, nullptr); }},
@@ -130,6 +149,28 @@ TEST_F(DialogLayoutTest, NoTextReachesUnderAnotherControl) {
       {"tanbou", [&] { return std::make_unique<CTanbouDlg>(officer, cities, nullptr); }},
       {"suisen", [&] { return std::make_unique<CSuisenDlg>(officer, officers, nullptr); }},
       {"council", [&] { return std::make_unique<CHyoujouCommandDlg>(NoneBushou(), cities, cities, nullptr); }},
+      {"domestic", [&] { return std::make_unique<CDomesticCommandDlg>(CMD_PUBLIC_ORDER, officer, city, officers, nullptr); }},
+      {"production", [&] { return std::make_unique<CSeisanDlg>(officer, city, officers, officers, kinds, nullptr); }},
+      {"levy", [&] { return std::make_unique<CChouheiDlg>(officer, city, officers, officers, nullptr); }},
+      {"win over", [&] { return std::make_unique<CStratagemDlg>(CMD_WIN_OVER, officer, city, officers, officers, nullptr); }},
+      {"rumour", [&] { return std::make_unique<CStratagemDlg>(CMD_RUMOR, officer, city, officers, cities, nullptr); }},
+      {"ambush", [&] { return std::make_unique<CStratagemDlg>(CMD_AMBUSH, officer, city, officers, officers, nullptr); }},
+      {"sabotage", [&] { return std::make_unique<CStratagemDlg>(CMD_SABOTAGE, officer, city, officers, cities, nullptr); }},
+      {"espionage", [&] { return std::make_unique<CStratagemDlg>(CMD_ESPIONAGE, officer, city, officers, cities, nullptr); }},
+      {"recruit", [&] { return std::make_unique<CRokuyouDlg>(officer, city, officers, officers, nullptr); }},
+      {"envoy", [&] { return std::make_unique<CShishaDlg>(officer, city, officers, forces, nullptr); }},
+      {"alliance", [&] { return std::make_unique<CDoumeiDlg>(officer, city, officers, forces, nullptr); }},
+      {"joint attack", [&] { return std::make_unique<CKyoudouDlg>(officer, city, officers, forces, cities, nullptr); }},
+      {"surrender", [&] { return std::make_unique<CKankokuDlg>(officer, city, officers, forces, nullptr); }},
+      {"breaking", [&] { return std::make_unique<CKiyakuDlg>(officer, city, officers, forces, nullptr); }},
+      {"court", [&] { return std::make_unique<CChouteiDlg>(officer, city, officers, nullptr); }},
+      {"market", [&] { return std::make_unique<CMarketBuyDlg>(officer, city, officers, nullptr); }},
+      {"allied army", [&] {
+         return std::make_unique<CAlliedArmyDlg>(officers.GetAt(2), city, officers, city, 4, TRUE, &mainArmy, nullptr,
+                                                 nullptr);
+       }},
+      {"titles", [&] { return std::make_unique<CShougunCommandDlg>(officer, officers, titles, nullptr); }},
+      {"independence", [&] { return std::make_unique<CFollowerDlg>(CMD_INDEPENDENCE, officer, officers, nullptr); }},
   };
   for (int width : {800, 1024}) {
     SCOPED_TRACE(width);
