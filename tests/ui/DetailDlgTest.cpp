@@ -537,4 +537,22 @@ TEST_F(ToshiEditDlgTest, TheCityEditorEditsTheChosenCityUntilTheListCloses) {
   EXPECT_TRUE(doc.IsModified());
 }
 
+// The service dialog and the city editor stand laid out at both screen
+// sizes, filled from the sample world.
+TEST_F(DetailDlgTest, BothStandLaidOutAtBothSizes) {
+  CBushou* ruler = Ruler();
+  CBushou* applicant = Officer(4);
+  ASSERT_NE(applicant, nullptr);
+  OpenAtBothSizes([&] {
+    auto dlg = std::make_unique<CBushouDetailDlg>(ruler, applicant, 1, nullptr);
+    dlg->SetInfoKeeper(&manager_);
+    return dlg;
+  });
+  CToshi* city = nullptr;
+  for (int i = 0; i < kToshiCount && !city; ++i)
+    if (IsValidToshi(world_->Data().GetToshi(i))) city = world_->Data().GetToshi(i);
+  ASSERT_NE(city, nullptr);
+  OpenAtBothSizes([&] { return std::make_unique<CToshiEditDlg>(city, nullptr); });
+}
+
 }  // namespace

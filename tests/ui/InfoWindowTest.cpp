@@ -530,6 +530,41 @@ TEST_F(InfoWindowTest, TheTreasureWindowHoldsTheSealsBonusAndEveryKindNote) {
   EXPECT_EQ(tavo::test::TextsCut(tavo::test::BoxesOf(rows.GetControls()), texts), std::vector<std::string>{});
 }
 
+// The windows of an officer's equipment and skills, a treasure and an
+// equipment kind, opened with the game's texts at both screen sizes: the
+// layout audit every test carries looks each over as it opens and closes.
+TEST_F(InfoWindowTest, TheBelongingsWindowsStandLaidOutAtBothSizes) {
+  CWorldTexts gameTexts;
+  CUseTwin<CWorldTexts> useTexts(WorldServices().texts, gameTexts);
+  CBushou* officer = Officers(1).GetAt(0);
+  CItem* item = nullptr;
+  for (int i = 0; i < kItemCount && !item; ++i)
+    if (CItem* it = world_->Data().GetItem(i); IsValidItem(it)) item = it;
+  CSoubi* soubi = nullptr;
+  for (int i = 0; i < kSoubiCount && !soubi; ++i)
+    if (CSoubi* e = world_->Data().GetSoubi(i); IsValidSoubi(e)) soubi = e;
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(soubi, nullptr);
+  officer->ReceiveItem(item);
+  const struct {
+    CRuntimeClass* cls;
+    CGameObject* target;
+    int type;
+  } windows[] = {{RUNTIME_CLASS(CBushouHeikaItemInfoDlg), officer, TYPE_BUSHOU},
+                 {RUNTIME_CLASS(CBushouSkillInfoDlg), officer, TYPE_BUSHOU},
+                 {RUNTIME_CLASS(CItemInfoDlg), item, TYPE_ITEM},
+                 {RUNTIME_CLASS(CSoubiInfoDlg), soubi, TYPE_SOUBI}};
+  for (int width : {800, 1024}) {
+    SCOPED_TRACE(width);
+    tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
+    for (const auto& w : windows) {
+      EXPECT_NE(Open<CTavoDlg>(w.cls, w.target, w.type), nullptr) << w.cls->m_lpszClassName;
+      manager_->DestroyAll();
+      Drain();
+    }
+  }
+}
+
 TEST_F(InfoWindowTest, TreasureAndEquipmentKindWindows) {
   // A treasure with a war and an intelligence bonus shows the war bonus only.
   CItem* item = nullptr;

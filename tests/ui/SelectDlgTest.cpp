@@ -108,4 +108,10 @@ TEST_F(SelectDlgTest, Golden) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_select_dialog", picture), "");
 }
 
+// The choice menu stands laid out at both screen sizes.
+TEST_F(SelectDlgTest, StandsLaidOutAtBothSizes) {
+  const CStringList& three = Texts({"One", "Two", "Three"});
+  OpenAtBothSizes([&] { return std::make_unique<CSelectDlg>(three, "", -1, 3386, nullptr, nullptr); });
+}
+
 }  // namespace

@@ -195,4 +195,11 @@ TEST_F(SettingsDlgTest, SettingsDialogGolden) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_settings_dialog", picture), "");
 }
 
+// The settings and the version dialog stand laid out at both screen sizes
+// (the layout audit looks them over as they open and close).
+TEST_F(SettingsDlgTest, BothDialogsStandLaidOutAtBothSizes) {
+  OpenAtBothSizes([] { return std::make_unique<CSettingsDlg>(nullptr); });
+  OpenAtBothSizes([] { return std::make_unique<CVersionDlg>(nullptr); });
+}
+
 }  // namespace

@@ -230,4 +230,11 @@ TEST(CutBig5, KeepsWholeCharacters) {
   EXPECT_EQ(CutBig5(nullptr, 9), "");
 }
 
+// The load and save lists stand laid out at both screen sizes, a slot's name
+// and comment at their longest among them (slot 4).
+TEST_F(SlotDlgTest, BothListsStandLaidOutAtBothSizes) {
+  OpenAtBothSizes([] { return std::make_unique<CLoadDlg>(nullptr); });
+  OpenAtBothSizes([] { return std::make_unique<CSaveDlg>(nullptr); });
+}
+
 }  // namespace

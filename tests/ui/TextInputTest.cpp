@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "platform/text/Big5.h"
 #include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GameMessageBox.h"
@@ -108,6 +109,15 @@ TEST_F(TextInputTest, InstalledInputMethodFollowsTheLineAndTypedChineseArrivesAs
   EXPECT_FALSE(onOnButton);
   EXPECT_EQ(beeps, 1);                       // refused whole, with a beep
   EXPECT_STREQ(buffer, "\xBA\x7E\xA6\x72");  // 漢字 in Big5, nothing else
+}
+
+// The text input stands laid out at both screen sizes, with the new force's
+// question of two lines in its prompt.
+TEST_F(TextInputTest, StandsLaidOutAtBothSizes) {
+  char buffer[13] = {};
+  std::string prompt;
+  ASSERT_TRUE(text::Utf8ToBig5("請輸入勢力名稱，\n最多為6個全形字。", prompt));
+  OpenAtBothSizes([&] { return std::make_unique<CTextInputDlg>(buffer, sizeof buffer, 12, prompt.c_str(), nullptr, nullptr); });
 }
 
 }  // namespace

@@ -125,6 +125,20 @@ class DialogTest : public PlatformTest {
     ASSERT_TRUE(script_->CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
     script_->SetTimer(1, 100);
   }
+  // Opens a dialog `make` gives afresh at 800 x 600 and at 1024 x 768 and
+  // closes it once it stands, so that the layout audit every test carries
+  // looks it over at both sizes; the screen is 800 x 600 again after.
+  template <class Make>
+  void OpenAtBothSizes(Make make) {
+    for (int width : {800, 1024}) {
+      SCOPED_TRACE(width);
+      tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
+      auto dlg = make();
+      WhenIdle({[&] { dlg->EndDialog(IDCANCEL); }});
+      dlg->DoModal();
+    }
+    tavo::win::SetScreenMode(800, 600, false);
+  }
   // A click in the middle of a window (screen coordinates).
   void ClickOn(HWND hwnd) {
     RECT r;
