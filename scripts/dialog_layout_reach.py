@@ -18,8 +18,22 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WIDTHS = (800, 1024)
 
-# Templates no layout check opens, each with why.
-NOT_SHOWN = {}
+# Templates no test needs to show at both sizes, each with why: a dialog
+# with no text control has no text to hide or cut.
+PICTURE_BUTTONS = "a battle command dialog: picture buttons only, no text control"
+NOT_SHOWN = {
+    200: PICTURE_BUTTONS,
+    201: PICTURE_BUTTONS,
+    202: PICTURE_BUTTONS,
+    203: PICTURE_BUTTONS,
+    205: PICTURE_BUTTONS,
+    206: PICTURE_BUTTONS,
+    207: PICTURE_BUTTONS,
+    221: "the explanation balloon: one picture control, its text drawn in the picture",
+    222: "the war report: the middle map and a picture strip, no text control",
+    223: "the picture window: one picture control",
+    390: "the picture message: one picture control, its text drawn in the picture",
+}
 
 TABLE = re.compile(r"inline constexpr DialogTemplate (k\w+)\[\] = \{(.*?)\};", re.S)
 # A row written out ({id, x, y, ...}) or made by a header's macro (TAVO_..._PAGE(id, ...)).

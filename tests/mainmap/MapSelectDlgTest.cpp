@@ -210,6 +210,31 @@ struct UnderTheChooser {
 // The expedition's destination button opens the city chooser centred over
 // the expedition dialog, which is a little taller: the chooser covers the
 // dialog's help line whole instead of running through its words.
+// At 800 x 600 too, both choosers stand laid out (the layout audit looks
+// each over as it shows and, its panel filled from a city under the mouse,
+// as it hides); the tests above see them at 1024 x 768.
+TEST_F(MapSelectDlgTest, BothChoosersStandLaidOutAt800x600) {
+  Open("/M800");
+  const Sample s = Survey(data_);
+  ASSERT_FALSE(s.forces.empty());
+  const int city = FirstCityOf(data_, s.forces[0]);
+  CKunshuList forces(10);
+  forces.AddTail(data_->GetKunshu(s.forces[0]));
+  CKunshuSelectDlg ruler(forces, nullptr);
+  Show(ruler);
+  ruler.GetMap().OnMouseMove(0, At(city));
+  EXPECT_STRNE(ruler.GetStaticText(6604), "");
+  ruler.ShowWindow(SW_HIDE);
+  ruler.DestroyWindow();
+  CToshiList cities(10);
+  cities.AddTail(data_->GetToshi(city));
+  CToshiSelectDlg town(cities, nullptr);
+  Show(town);
+  town.GetMap().OnMouseMove(0, At(city));
+  town.ShowWindow(SW_HIDE);
+  town.DestroyWindow();
+}
+
 class ExpeditionChooserTest : public MapSelectDlgTest {
  protected:
   UnderTheChooser Look(const char* size) {

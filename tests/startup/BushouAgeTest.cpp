@@ -126,4 +126,10 @@ TEST_F(BushouAgeTest, CancelKeepsTheYearGiven) {
   EXPECT_EQ(dlg.GetBirthYear(), 170);
 }
 
+// The age dialog stands laid out at both screen sizes, with a name of the
+// most bytes an officer's record holds.
+TEST_F(BushouAgeTest, StandsLaidOutAtBothSizes) {
+  OpenAtBothSizes([] { return std::make_unique<CStartupBushouAgeDlg>("諸葛孔明", 170, nullptr); });
+}
+
 }  // namespace

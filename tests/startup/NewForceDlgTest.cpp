@@ -220,4 +220,14 @@ TEST_F(NewForceDlgTest, WithoutRegisteredOfficersOfAgeNeitherListOpens) {
   EXPECT_FALSE(officers);
 }
 
+// The new force's dialog stands laid out at both screen sizes, a full row
+// of officers chosen.
+TEST_F(NewForceDlgTest, StandsLaidOutAtBothSizes) {
+  Register(12);
+  NewForceSetup forces;
+  forces.SetRuler(0, 530);
+  forces.SetCity(0, 1);
+  OpenAtBothSizes([&] { return std::make_unique<CStartupNewKunshuDlg>(&forces, 0, nullptr); });
+}
+
 }  // namespace

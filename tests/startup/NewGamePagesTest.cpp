@@ -837,6 +837,29 @@ TEST_F(NewGamePagesTest, OneCollectedTreasureOrLandmarkShowsItsPictureAndShare) 
   EXPECT_STREQ(place[2], description);
 }
 
+// Both albums at 800 x 600 too (the tests above see them at 1024 x 768),
+// one treasure and one landmark collected: the layout audit looks each page
+// over as it opens and closes.
+TEST_F(NewGamePagesTest, BothAlbumsStandLaidOutAt800x600) {
+  WriteBuiltIns();
+  auto* items = FromTitleMenu<CStartupItemCollectionDlg>(
+      4007,
+      [&] {
+        app_->SetItemFlag(9);
+        app_->SetMeishouFlag(3);
+      },
+      "/M800");
+  ASSERT_NE(items, nullptr);
+  ClickShaped(&items->GetClose(), [&] { return !items->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 3000));
+  auto* menu = Page<CStartupTitleMenuDlg>();
+  ClickShaped(menu->GetButton(4008), [&] { return !menu->IsWindowEnabled(); });
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupMeishouCollectionDlg>() != nullptr; }, 3000));
+  auto* places = Page<CStartupMeishouCollectionDlg>();
+  ClickShaped(&places->GetClose(), [&] { return !places->IsWindowEnabled(); });
+  EXPECT_TRUE(RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 3000));
+}
+
 // The pages as the player sees them, at both screen sizes.
 class NewGamePagesGoldenTest : public NewGamePagesTest, public ::testing::WithParamInterface<bool> {};
 

@@ -122,4 +122,10 @@ TEST_F(RetsudenEditTest, CancelKeepsTheStoredText) {
   EXPECT_EQ(std::string(dlg.GetRetsuden().GetString()), "");
 }
 
+// The biography editor stands laid out at both screen sizes, with a name of
+// the most bytes an officer's record holds.
+TEST_F(RetsudenEditTest, StandsLaidOutAtBothSizes) {
+  OpenAtBothSizes([] { return std::make_unique<CStartupRetsudenEditDlg>("諸葛孔明", "", nullptr); });
+}
+
 }  // namespace
