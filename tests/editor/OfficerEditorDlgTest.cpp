@@ -366,4 +366,15 @@ TEST_F(OfficerEditorTest, TheEditorListsShowTheTabsOfTheValuesTheEditorsChange) 
   EXPECT_EQ(forceList.GetTabBackground(), RGB(40, 64, 120));
 }
 
+// The officer editor and its portrait, skill and equipment choosers stand
+// laid out at both screen sizes, every skill and kind set.
+TEST_F(OfficerEditorTest, TheEditorAndItsChoosersStandLaidOutAtBothSizes) {
+  CBushou* b = WithStatus(STATUS_IPPAN);
+  ASSERT_NE(b, nullptr);
+  OpenAtBothSizes([&] { return std::make_unique<CEditBushouDlg>(b, nullptr); });
+  OpenAtBothSizes([&] { return std::make_unique<CKaoSelectDlg>(b->GetFace(), nullptr); });
+  OpenAtBothSizes([&] { return std::make_unique<CEditFlagsDlg>(b->GetName(), 0xFFFFFFFFu, nullptr); });
+  OpenAtBothSizes([&] { return std::make_unique<CEditChoiceDlg>(b->GetName(), 0x3FFFu, nullptr); });
+}
+
 }  // namespace

@@ -111,8 +111,8 @@ class HistoricalEditorTest : public ShellTest {
       }
     return false;
   }
-  bool ToEditorMenu() {
-    if (!Start({"/MW", "/M800", "/NM"})) return false;
+  bool ToEditorMenu(const char* mode = "/M800") {
+    if (!Start({"/MW", mode, "/NM"})) return false;
     if (!RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000)) return false;
     backend_->PressKey(VK_SPACE);
     if (!RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000)) return false;
@@ -345,6 +345,18 @@ TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNe
     ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));
     EXPECT_TRUE(c.holds());
   }
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// The list and the editor at the large layout too (the tests above walk
+// them at 800 x 600), each looked over by the layout audit as it shows and
+// as it goes.
+TEST_F(HistoricalEditorTest, ThePagesStandLaidOutAtTheLargeLayout) {
+  ASSERT_TRUE(ToEditorMenu("/M1024"));
+  ASSERT_TRUE(OpenList());
+  ASSERT_TRUE(EditOfficer(6));
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CHistoricalBushouEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
   EXPECT_EQ(ExitGame(), 0);
 }
 

@@ -130,8 +130,8 @@ class NewItemEditorTest : public ShellTest {
       }
     return false;
   }
-  bool ToEditorMenu() {
-    if (!Start({"/MW", "/M800", "/NM"})) return false;
+  bool ToEditorMenu(const char* mode = "/M800") {
+    if (!Start({"/MW", mode, "/NM"})) return false;
     if (!RunUntil([&] { return Title() && !Title()->IsDone(); }, 5000)) return false;
     backend_->PressKey(VK_SPACE);
     if (!RunUntil([&] { return Page<CStartupTitleMenuDlg>() != nullptr; }, 5000)) return false;
@@ -565,6 +565,26 @@ TEST_F(NewItemEditorTest, TheChooserPagesThroughTheKindsPictures) {
   EXPECT_EQ(told.Lines(), std::vector<std::string>{std::string("message|") + GetMessageText(42944, 0)});
   for (int id = 72; id < 122; ++id) EXPECT_NE(std::string(Item(id)->GetName()), B5("山河圖")) << id;
   for (int id : filled) Item(id)->SetName("");
+  EXPECT_EQ(ExitGame(), 0);
+}
+
+// The pages of the treasure editor and the replay list at the large layout
+// too (the tests here walk them at 800 x 600), each looked over by the
+// layout audit as it shows and as it goes.
+TEST_F(NewItemEditorTest, ThePagesStandLaidOutAtTheLargeLayout) {
+  ASSERT_TRUE(ToEditorMenu("/M1024"));
+  ASSERT_TRUE(OpenList());
+  ASSERT_TRUE(EditNew());
+  ASSERT_TRUE(OpenChooser());
+  ASSERT_TRUE(LeaveChooser(CNewItemPictureDlg::kCancel));
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewItemEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  ASSERT_TRUE(ClickUntilDisabled(List(), CNewItemListDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));
+  ASSERT_TRUE(ClickUntilDisabled(Page<CStartupEditMenuDlg>(), 7390));
+  ASSERT_TRUE(RunUntil([&] { return Replay() != nullptr; }, 10000));
+  ASSERT_TRUE(ClickUntilDisabled(Replay(), CEventReplayDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() != nullptr; }, 10000));
   EXPECT_EQ(ExitGame(), 0);
 }
 

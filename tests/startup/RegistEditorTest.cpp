@@ -1099,6 +1099,28 @@ TEST_F(RegistEditorTest, TheSampleOfficersOpenWithAFaceAndACharacter) {
   EXPECT_EQ(ExitGame(), 0);
 }
 
+// The pages of the register at the large layout too (the tests above walk
+// them at 800 x 600): the list, the editor with a name of the most bytes a
+// record holds, the portraits and the relations, each looked over by the
+// layout audit as it shows and as it goes.
+TEST_F(RegistEditorTest, ThePagesStandLaidOutAtTheLargeLayout) {
+  ASSERT_TRUE(ToTitleMenu("/M1024"));
+  ASSERT_TRUE(OpenList());
+  ASSERT_TRUE(NewOfficer());
+  CNewBushouEditDlg* edit = Edit();
+  SetNames(edit, "諸葛", "孔明", "子瑜");
+  ASSERT_TRUE(ClickUntilDisabled(edit, CNewBushouEditDlg::kChoosePortrait));
+  ASSERT_TRUE(RunUntil([&] { return Kao() != nullptr; }, 5000));
+  ASSERT_TRUE(ClickUntilDisabled(Kao(), CNewBushouKaoDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return Edit() != nullptr; }, 5000));
+  ASSERT_TRUE(ClickUntilDisabled(Edit(), CNewBushouEditDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  ASSERT_TRUE(OpenRelation());
+  ASSERT_TRUE(ClickUntilDisabled(Relation(), CNewBushouRelationDlg::kCancel));
+  ASSERT_TRUE(RunUntil([&] { return List() != nullptr; }, 5000));
+  EXPECT_EQ(ExitGame(), 0);
+}
+
 // The large layout shows the whole of each page.
 TEST_F(RegistEditorTest, TheRegisteredEditorAtTheLargeLayout) {
   ASSERT_TRUE(ToTitleMenu("/M1024"));
