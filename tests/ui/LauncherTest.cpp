@@ -2,6 +2,8 @@
 // with its own id, and its OK and Escape leaving it open.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "resources/AppResources.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/LauncherDlg.h"
@@ -37,6 +39,12 @@ TEST_F(LauncherTest, PictureButtonsEndItWithTheirIds) {
     // The picture sizes the dialog, the buttons carry the launcher's pictures.
     EXPECT_EQ(dialog.GetFrameImage(), CLauncherDlg::kFrameImage);
   }
+}
+
+// The launcher stands laid out on a small desktop as on a large one.
+TEST_F(LauncherTest, StandsLaidOutAtBothSizes) {
+  RegisterDialogTemplates(resources::kAppDialogs, static_cast<int>(std::size(resources::kAppDialogs)));
+  OpenAtBothSizes([] { return std::make_unique<CLauncherDlg>(); });
 }
 
 }  // namespace
