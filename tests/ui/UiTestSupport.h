@@ -125,11 +125,14 @@ class DialogTest : public PlatformTest {
     ASSERT_TRUE(script_->CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
     script_->SetTimer(1, 100);
   }
-  // Opens a dialog `make` gives afresh at 800 x 600 and at 1024 x 768 and
-  // closes it once it stands, so that the layout audit every test carries
-  // looks it over at both sizes; the screen is 800 x 600 again after.
+  // Opens a dialog `make` gives afresh at 800 x 600 and at 1024 x 768, with
+  // the game's message texts, and closes it once it stands, so that the
+  // layout audit every test carries looks it over at both sizes as the
+  // player reads it; the screen is 800 x 600 again after.
   template <class Make>
   void OpenAtBothSizes(Make make) {
+    CWorldTexts gameTexts;
+    CUseTwin<CWorldTexts> useTexts(WorldServices().texts, gameTexts);
     for (int width : {800, 1024}) {
       SCOPED_TRACE(width);
       tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
