@@ -115,10 +115,12 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
     // The map's well: frame point = client point + (16, 36), so the map
     // covers (24, 80)-(424, 440); the well holds it and the cost above it.
     art::Bevel(c, 12, 48, 416, 404, art::kWood, 2, true);
-    // The rows stand on a dark sheet so that their light names read.
-    Fill(c, 428, 78, 288, 288, art::Shade(art::kWood, 1));
-    Rim(c, 428, 78, 288, 288, art::Shade(art::kGold, 5));
-    for (int i = 1; i < 10; ++i) Fill(c, 432, 78 + i * 28, 280, 1, art::Shade(art::kWood, 3));
+    // The rows stand on a dark sheet so that their light names read: the
+    // sort buttons and all ten rows (the last ends at frame y 384) whole on
+    // it, a line between each two.
+    Fill(c, 428, 78, 288, 312, art::Shade(art::kWood, 1));
+    Rim(c, 428, 78, 288, 312, art::Shade(art::kGold, 5));
+    for (int i = 1; i <= 10; ++i) Fill(c, 432, 78 + i * 28, 280, 1, art::Shade(art::kWood, 3));
   } else if (id == 32 || id == 36) {
     // The treasure dialogs: one sheet under both officers, their faces and
     // figures, with the ability names written before each figure (frame

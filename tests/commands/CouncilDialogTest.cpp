@@ -3,6 +3,8 @@
 // cycled by their buttons, and how it looks.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "commands/actions/AppointActions.h"
 #include "commands/player/CouncilDlg.h"
 #include "resources/AppointDialogTemplates.h"
@@ -78,6 +80,16 @@ TEST_F(CouncilDialogTest, TwelveCitiesScrollAndCycle) {
   EXPECT_EQ(!!executeAfter, !!IsValidBushou(cities_.GetAt(1)->GetTaishu()));
   ASSERT_EQ(dlg.GetResult().GetCount(), IsValidBushou(cities_.GetAt(1)->GetTaishu()) ? 1 : 0);
   EXPECT_EQ(tavo::test::CompareGolden("commands_council_dialog", picture), "");
+  // Every row stands on the list's dark sheet, the tenth as the first: the
+  // sheet's colour beside each row's name (the rows are laid out 28 pixels
+  // apart from (424, 76), 16 and 36 pixels inside the window).
+  const auto colourAt = [&picture](int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 3;
+    return std::array<int, 3>{picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2]};
+  };
+  ASSERT_EQ(picture.width, 728);
+  for (int row = 1; row < CHyoujouCommandDlg::kRows; ++row)
+    EXPECT_EQ(colourAt(434, 122 + 28 * row), colourAt(434, 122)) << "row " << row + 1;
 }
 
 TEST_F(CouncilDialogTest, FewCitiesHideTheScrollBarAndDisableEmptyRows) {
