@@ -16,8 +16,10 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/mfc/Controls.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/text/Big5.h"
+#include "ui/ColorCtrl.h"
 #include "ui/GameDlg.h"
 #include "resources/AppDialogTemplates.h"
 #include "resources/AppResources.h"
@@ -48,8 +50,27 @@ struct Child {
   int id;
   std::string kind;
   DWORD style;
-  RECT rect;  // screen
+  RECT rect;          // screen
+  bool drawn = false;  // a static the game draws itself (a picture, a panel)
 };
+
+std::string Demangled(const char* mangled) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : mangled;
+}
+
+// A static of the window class that the game draws itself (a portrait, a
+// skill icon, a gauge's panel) rather than a text: its C++ object is
+// another than the text statics' own. Its class name stands for its kind.
+bool DrawnByTheGame(HWND h, std::string* kind) {
+  CWnd* object = CWnd::FromHandlePermanent(h);
+  if (!object || dynamic_cast<CColorStatic*>(object) || typeid(*object) == typeid(CStatic) ||
+      typeid(*object) == typeid(CWnd))
+    return false;
+  *kind = Demangled(typeid(*object).name());
+  return true;
+}
 
 // The dialog's controls the player can see. Its own visible bit is not
 // asked: the audit runs as it is about to show or to hide.
@@ -63,7 +84,9 @@ std::vector<Child> ShownChildren(HWND dialog) {
     RECT r{};
     ::GetWindowRect(h, &r);
     if (r.right <= r.left || r.bottom <= r.top) continue;
-    out.push_back({h, ::GetDlgCtrlID(h), name, style, r});
+    Child c{h, ::GetDlgCtrlID(h), name, style, r};
+    if (c.kind == "Static") c.drawn = DrawnByTheGame(h, &c.kind);
+    out.push_back(c);
   }
   return out;
 }
@@ -73,7 +96,7 @@ constexpr DWORD kSimple = 0xB;
 
 // A static that shows words (left, centred, right, simple, one line).
 bool IsText(const Child& c) {
-  if (c.kind != "Static") return false;
+  if (c.kind != "Static" || c.drawn) return false;
   const DWORD t = StaticType(c);
   return t <= SS_RIGHT || t == kSimple || t == SS_LEFTNOWORDWRAP;
 }
@@ -81,7 +104,7 @@ bool IsText(const Child& c) {
 // scroll bars, edits, tabs and the picture controls. Frames and filled
 // rectangles drawn by a static are the backdrop a text stands on.
 bool Covers(const Child& c) {
-  if (c.kind != "Static") return true;
+  if (c.kind != "Static" || c.drawn) return true;
   const DWORD t = StaticType(c);
   return t == SS_ICON || t == SS_BITMAP || t == SS_OWNERDRAW;
 }
@@ -119,12 +142,7 @@ SIZE TextExtent(const Child& c, const std::string& text) {
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-std::string ClassOf(CDialog& dialog) {
-  const char* mangled = typeid(dialog).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? name.get() : mangled;
-}
+std::string ClassOf(CDialog& dialog) { return Demangled(typeid(dialog).name()); }
 
 // Texts that stand over another control by design, each with its reason
 // (`control` 0 allows a text that does not fit its box).
