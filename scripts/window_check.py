@@ -1327,34 +1327,35 @@ TITLE_GOLD = ((255, 222, 140), (255, 231, 140))  # its caption
 
 
 def face_box(shot, origin, box, faces):
-    """The whole face of one plate inside `box` (game coordinates): the
-    largest patch of `faces`, joined by the patches in its columns just
-    above and below it (a line drawn across a plate splits its face), as
-    (left, top, right, bottom); None where there is none."""
-    found = [g for g in groups(game_pixels(shot, origin, box, lambda p: p in faces, 1), 1) if len(g) >= 20]
+    """The whole face of the lowest plate of `faces` inside `box` (game
+    coordinates), joined by the patches in its columns just above it (a
+    line drawn across a plate splits its face), as (left, top, right,
+    bottom); None where there is none. A dialog's 執行 and 取消 stand below
+    everything else of its colours."""
+    found = [g for g in groups(game_pixels(shot, origin, box, lambda p: p in faces, 1), 1) if len(g) >= 100]
     if not found:
         return None
-    main = max(found, key=len)
+    main = max(found, key=lambda g: max(p[1] for p in g))
     left, right = min(p[0] for p in main), max(p[0] for p in main)
     ys = [p[1] for p in main]
     top, bottom = min(ys), max(ys)
-    for g in found:
+    for g in sorted(found, key=lambda g: -max(p[1] for p in g)):
         xs = [p[0] for p in g]
         gy = [p[1] for p in g]
-        if min(xs) >= left - 2 and max(xs) <= right + 2 and min(gy) - bottom <= 24 and top - max(gy) <= 24:
-            top, bottom = min(top, min(gy)), max(bottom, max(gy))
+        if min(xs) >= left - 2 and max(xs) <= right + 2 and 0 <= top - max(gy) <= 24:
+            top = min(top, min(gy))
     return left, top, right + 1, bottom + 1
 
 
 def buttons_of(shot, origin, box):
-    """The 執行 and 取消 faces in the lower half of the dialog standing in
-    `box` (the title band above holds blue too), the dialog's extent read
-    from its brown face: (ok, cancel), each a box or None."""
+    """The 執行 and 取消 faces of the dialog standing in `box`, below its
+    title band (which holds blue too), the dialog's extent read from its
+    brown face: (ok, cancel), each a box or None."""
     face = game_pixels(shot, origin, box, lambda p: p == DIALOG_FACE)
     if len(face) > 1000:
-        box = (min(p[0] for p in face), min(p[1] for p in face), max(p[0] for p in face), max(p[1] for p in face))
-    lower = (box[0], (box[1] + box[3]) // 2, box[2], box[3])
-    return face_box(shot, origin, lower, OK_FACES), face_box(shot, origin, lower, CANCEL_FACES)
+        box = (min(p[0] for p in face), min(p[1] for p in face) + 24, max(p[0] for p in face) + 1,
+               max(p[1] for p in face) + 1)
+    return face_box(shot, origin, box, OK_FACES), face_box(shot, origin, box, CANCEL_FACES)
 
 
 def dialog_standing(origin, box):
