@@ -7,11 +7,12 @@
 # Once the game and the tool are built, two lines of work run side by side:
 # the window check, which mostly waits for the game's screens, and, niced so
 # that the games it watches are never kept waiting, everything else (the
-# rest of the build, ctest, then the fuzz seeds, the centuries, the install
-# and, when asked for, the g++ warnings together). The window check's waits are thus
-# filled with the other stages' work instead of idling the cores. Each
-# stage's output is kept in build/dev/test-stages/NAME.log and printed whole
-# when the stage ends, with its wall and CPU time.
+# rest of the build, ctest, then the fuzz seeds, the centuries, the install,
+# the g++ release build and, when asked for, the g++ test warnings together).
+# The window check's waits are thus filled with the other stages' work
+# instead of idling the cores. Each stage's output is kept in
+# build/dev/test-stages/NAME.log and printed whole when the stage ends,
+# with its wall and CPU time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -67,6 +68,26 @@ stage_ctest() {
 # before landing it (docs/DEVELOPMENT.md).
 stage_gcc_warnings() {
   GCC_TEST_WARNINGS_JOBS="$jobs" scripts/gcc_test_warnings.py
+}
+
+# The release build as a player's or a packager's machine makes it (g++,
+# optimised, the benchmarks and tests in it) holds no warning: the optimiser
+# finds string and bounds faults the dev build's clang never sees. ccache
+# replays a cached object's warnings, so an unchanged tree costs little and
+# still reports them (TAVO_RELEASE_WARNINGS=0 skips it).
+stage_release_warnings() {
+  local out=build/gcc-release/build-output.txt
+  cmake -S . -B build/gcc-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVO_BENCH=ON \
+    -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ >/dev/null || return 1
+  # Every object again, so that the cached warnings of unchanged ones are told too.
+  ninja -C build/gcc-release -t clean >/dev/null
+  ninja -C build/gcc-release -j "$jobs" >"$out" 2>&1 || { tail -n 40 "$out"; return 1; }
+  if grep -q "warning:" "$out"; then
+    grep -B2 -A6 "warning:" "$out" | head -n 200
+    echo "the g++ release build warns (all of its output: $out)"
+    return 1
+  fi
+  echo "the g++ release build holds no warning"
 }
 
 # Every fuzz seed reaches the reader it is for: each seed alone covers more
@@ -139,6 +160,10 @@ rest() {
   flock "$kit.lock" true
   if [ "${TAVO_GCC_WARNINGS:-0}" = 1 ]; then
     run_stage gcc-warnings stage_gcc_warnings &
+    pids+=($!)
+  fi
+  if [ "${TAVO_RELEASE_WARNINGS:-1}" != 0 ]; then
+    run_stage release-warnings stage_release_warnings &
     pids+=($!)
   fi
   if [ "${TAVO_FUZZ_SEEDS:-1}" != 0 ]; then
