@@ -10,7 +10,11 @@ units' tags; a governor's July tournament, from its invitation to his first
 bout's strategy palette with its captioned war figures, and that bout played
 on guarded, whose draw, when it comes, shows its words and a rematch; and a
 seeded visit's tiger hunt, its Yes/No box taken by Return and the duel that
-follows.
+follows; and, at both sizes, the command dialogs an officer and a ruler open
+from the main map's bar: each line clear of 執行 and 取消, 鍛鍊's 執行 grey
+until an ability is chosen, the seal's bonus whole in its treasure window,
+the council's map inside its well, and the titles of 出征 and 年表 kept under
+the dialogs opened over them.
 
 Every step waits for the screen it needs before it clicks (a plate, a
 picture or a word in its place), for minutes if need be: a loaded machine
@@ -1037,21 +1041,33 @@ def entrust_allies(sess, origin):
           % (sum(kept), left), after)
 
 
-def new_game(sess, origin, scenario, choose):
+# The start-up pages at 800 x 600 show the middle of their 1024 x 768
+# picture: a page's point there lies this much up and to the left.
+PAGE_SHIFT = (112, 84)
+
+
+def new_game(sess, origin, scenario, choose, big=True):
     """From the title to a new game's main map: 新遊戲, the scenario at
     `scenario`, 決定; the clicks of `choose` on the officer page (each
     waits for the page to change and stand, the last for 決定 to be
-    offered), 決定; 短 messages, 決定. True once the main map's command
-    bar stands; else a failed check with the screen last seen."""
-    screen = game_box(sess, (1024, 768))
-    pages = (origin[0] + 40, origin[1] + 60, origin[0] + 1000, origin[1] + 680)
-    def offered(at, colours=LIT_PLATE):
-        return lambda s: plate(s, origin, at, colours)
-    def under_pointer(at):
+    offered), 決定; 短 messages, 決定. The points are the pages' at
+    1024 x 768 (`big` false plays at 800 x 600, where the pages stand
+    shifted). True once the main map's command bar stands; else a failed
+    check with the screen last seen."""
+    dx, dy = (0, 0) if big else PAGE_SHIFT
+    size = (1024, 768) if big else (800, 600)
+    screen = game_box(sess, size)
+    pages = (origin[0] + max(40 - dx, 0), origin[1] + max(60 - dy, 0), origin[0] + min(1000 - dx, size[0]),
+             origin[1] + min(680 - dy, size[1]))
+    def at(p):
+        return (p[0] - dx, p[1] - dy)
+    def offered(p, colours=LIT_PLATE):
+        return lambda s: plate(s, origin, at(p), colours)
+    def under_pointer(p):
         # The plate clicked on, lit or gold under the pointer.
-        return offered(at, LIT_PLATE + HOVER_PLATE)
+        return offered(p, LIT_PLATE + HOVER_PLATE)
     def at_map(s):
-        return main_map(s, origin)
+        return main_map(s, origin, size[0])
     # (click, the screen it is made on, the screen it brings, its name)
     steps = [((403, 328), under_pointer((403, 328)), offered((692, 609), (DIM_PLATE,)), "the scenario page"),
              (scenario, offered((692, 609), (DIM_PLATE,)), offered((692, 609)), "the scenario page's 決定"),
@@ -1062,7 +1078,8 @@ def new_game(sess, origin, scenario, choose):
               ((789, 654), under_pointer((789, 654)), offered((669, 340), (SHORT_PLATE,)), "the message page"),
               ((669, 340), offered((669, 340), (SHORT_PLATE,)), offered((669, 340), (SHORT_CHOSEN,)), "短 chosen"),
               ((764, 654), under_pointer((764, 654)), at_map, "the main map")]
-    for (x, y), stays, shows, what in steps:
+    for point, stays, shows, what in steps:
+        x, y = at(point)
         # Each click on a page that stands.
         before = wait_still(sess, pages)
         box = screen
@@ -1078,10 +1095,11 @@ def new_game(sess, origin, scenario, choose):
     return True
 
 
-def main_map(shot, origin):
-    """The main map stands: the grey strip of its top bar's plates."""
-    strip = game_pixels(shot, origin, (380, 0, 1000, 12), lambda p: p == (189, 189, 181), 1)
-    return len(strip) > 3000
+def main_map(shot, origin, width=1024):
+    """The main map stands: the grey strip of its top bar's plates (shorter
+    at 800 x 600)."""
+    strip = game_pixels(shot, origin, (380, 0, width - 24, 12), lambda p: p == (189, 189, 181), 1)
+    return len(strip) > (3000 if width == 1024 else 1500)
 
 
 def tournament_screens(home):
@@ -1295,11 +1313,407 @@ def hunt_question(home):
         sess.close()
 
 
+# The command dialogs a player opens from the main map, at both sizes.
+MENU_PLATE = (140, 107, 66)  # a command menu's entry
+DIALOG_FACE = (74, 49, 24)  # a command dialog's brown face
+DIALOG_TEXT = (255, 255, 255)  # its lines, white on that face
+CAPTION_BLACK = (0, 0, 0)  # a plate's caption
+OK_FACES = (OK_PLATE, (140, 140, 132))  # 執行, on offer or greyed
+ON_OFFER = (OK_PLATE, (165, 123, 82), (181, 140, 90))  # a brown plate on offer
+CANCEL_FACES = (CANCEL_PLATE, (99, 115, 181), (107, 123, 198), (115, 132, 206))  # 取消, in focus, under the pointer
+TITLE_RED = (189, 41, 49)  # a dialog's title band
+SKILL_TAG = (165, 123, 189)  # the face of a treasure's skill tag
+TITLE_GOLD = ((255, 222, 140), (255, 231, 140))  # its caption
+
+
+def face_box(shot, origin, box, faces):
+    """The whole face of the lowest plate of `faces` inside `box` (game
+    coordinates), joined by the patches in its columns just above it (a
+    line drawn across a plate splits its face), as (left, top, right,
+    bottom); None where there is none. A dialog's 執行 and 取消 stand below
+    everything else of its colours."""
+    found = [g for g in groups(game_pixels(shot, origin, box, lambda p: p in faces, 1), 1) if len(g) >= 100]
+    if not found:
+        return None
+    main = max(found, key=lambda g: max(p[1] for p in g))
+    left, right = min(p[0] for p in main), max(p[0] for p in main)
+    ys = [p[1] for p in main]
+    top, bottom = min(ys), max(ys)
+    for g in sorted(found, key=lambda g: -max(p[1] for p in g)):
+        xs = [p[0] for p in g]
+        gy = [p[1] for p in g]
+        if min(xs) >= left - 2 and max(xs) <= right + 2 and 0 <= top - max(gy) <= 24:
+            top = min(top, min(gy))
+    return left, top, right + 1, bottom + 1
+
+
+def buttons_of(shot, origin, box):
+    """The 執行 and 取消 faces of the dialog standing in `box`, below its
+    title band (which holds blue too), the dialog's extent read from its
+    brown face: (ok, cancel), each a box or None."""
+    face = game_pixels(shot, origin, box, lambda p: p == DIALOG_FACE)
+    if len(face) > 1000:
+        box = (min(p[0] for p in face), min(p[1] for p in face) + 24, max(p[0] for p in face) + 1,
+               max(p[1] for p in face) + 1)
+    return face_box(shot, origin, box, OK_FACES), face_box(shot, origin, box, CANCEL_FACES)
+
+
+def dialog_standing(origin, box):
+    """A command dialog stands in `box` with its 執行 and 取消."""
+    def test(shot):
+        ok, cancel = buttons_of(shot, origin, box)
+        return ok is not None and cancel is not None and ok[2] - ok[0] >= 40 and cancel[2] - cancel[0] >= 40
+    return test
+
+
+def buttons_clear(shot, origin, box):
+    """What a screenshot can say of a command dialog's line and buttons: the
+    faces of 執行 and 取消 hold their black captions and none of the
+    dialog's white text or brown face, and the dialog's white line stands in
+    the rows just above them. A list of faults, empty when all holds."""
+    faults = []
+    ok, cancel = buttons_of(shot, origin, box)
+    for name, face in (("執行", ok), ("取消", cancel)):
+        if face is None:
+            faults.append("no %s" % name)
+            continue
+        inside = [shot.at(origin[0] + x, origin[1] + y) for y in range(face[1], face[3]) for x in range(face[0], face[2])]
+        white, brown, ink = inside.count(DIALOG_TEXT), inside.count(DIALOG_FACE), inside.count(CAPTION_BLACK)
+        if white or brown or ink < 40 or face[3] - face[1] < 16:
+            faults.append("%s at %d,%d-%d,%d: %d white text and %d face pixels over it, %d of caption ink"
+                          % ((name,) + face + (white, brown, ink)))
+    if ok and cancel:
+        top = min(ok[1], cancel[1])
+        line = game_pixels(shot, origin, (box[0], top - 32, box[2], top), lambda p: p == DIALOG_TEXT, 1)
+        if len(line) < 30:
+            faults.append("no line of the dialog above its buttons (%d white pixels)" % len(line))
+    return faults
+
+
+def centred(size, dialog):
+    """The game box of a dialog of `dialog` (w, h) centred on a screen of `size`."""
+    x, y = (size[0] - dialog[0]) // 2, (size[1] - dialog[1]) // 2
+    return x, y, x + dialog[0], y + dialog[1]
+
+
+class Player:
+    """Clicks a player makes on the main map, each waiting for what it
+    brings, and the shots of what they bring."""
+
+    def __init__(self, sess, origin, big, name):
+        self.sess, self.origin, self.big, self.name = sess, origin, big, name
+        self.size = (1024, 768) if big else (800, 600)
+        self.whole = game_box(sess, self.size)
+
+    def at(self, test):
+        return lambda s: test(s)
+
+    def shot(self, what):
+        s = self.sess.part(self.whole)
+        s.save_png(os.path.join(OUT, "%s-%s-%d.png" % (self.name, what, self.size[0])))
+        return s
+
+    def lit(self, x, y, colour):
+        return lambda s: s.at(self.origin[0] + x, self.origin[1] + y) == colour
+
+    def press(self, x, y, shows, what, stays=None):
+        """A click, then the screen it brings (clicked again while `stays`)."""
+        shot = press(self.sess, x, y, self.whole, shows, what, still=False, stays=stays)
+        if shot is None:
+            check(False, "%s comes" % what, self.sess.seen)
+        return shot
+
+    def menu(self, button, entry, what):
+        """A command bar button, then its menu with `entry` offered."""
+        x, y = button
+        return self.press(x, y, self.entry(entry), "the menu of %s" % what,
+                          stays=lambda s: not self.entry(entry)(s))
+
+    def entry(self, at):
+        """A menu's entry offered at `at`: its plate round its caption."""
+        return lambda s: plate(s, self.origin, at, (MENU_PLATE,), 200)
+
+    def dialog(self, button, entry, box, what, standing=None):
+        """A command from its menu: the dialog standing in `box` (its 執行
+        and 取消, unless `standing` tells it), still."""
+        if not self.menu(button, entry, what):
+            return None
+        standing = standing or dialog_standing(self.origin, box)
+        if not self.press(entry[0], entry[1], standing, "the dialog %s" % what, stays=self.entry(entry)):
+            return None
+        return wait_for(self.sess, self.whole, standing, "the dialog %s at rest" % what)
+
+    def close(self, test, what):
+        """Escape, the dialog's 取消, until `test` (the dialog gone) passes."""
+        give_up = time.time() + PATIENCE
+        while time.time() < give_up:
+            self.sess.key("Escape")
+            if wait_for(self.sess, self.whole, test, None, 30, still=False):
+                return True
+        check(False, "Escape closes %s" % what, self.sess.seen)
+        return False
+
+    def judge_buttons(self, shot, box, what):
+        faults = buttons_clear(shot, self.origin, box)
+        check(not faults, "%s at %d x %d: its line stands above 執行 and 取消, whose captions nothing crosses%s"
+              % (what, self.size[0], self.size[1], " (%s)" % "; ".join(faults) if faults else ""), shot)
+
+
+def command_dialogs_officer(home, big=True):
+    """溫邈, an officer of the sixth scenario in 丹湖 (a merchant's city),
+    holding a seal: his 反叛, 鍛鍊, 買 (a 聖獸 chosen: the longest kind
+    note), the seal's treasure window from his officer window, 下野 (taken)
+    and then, a free officer, 仕官; each opened from the command bar and
+    judged from its screenshot. TAVO_SEED=6 offers the same treasures each
+    run."""
+    sess = Session(1280, 1024)
+    try:
+        sess.env["TAVO_SEED"] = "6"
+        size = "/M1024" if big else "/M800"
+        if not open_at_title(sess, ["/MW", size, "/NM"], home, "a %s window" % size[2:]):
+            return
+        origin = sess.window_pos()
+        # 第六劇本; the 都市 tab, 丹湖 on the map, 溫邈 in its list.
+        if not new_game(sess, origin, (355, 522), [(727, 135), (136, 470), (560, 228)], big):
+            return
+        me = Player(sess, origin, big, "officer")
+        dy = 150 if big else 0  # the command bar stands lower at 1024 x 768
+        bar = 522 + (153 if big else 0)
+        mine, goods = (492, bar), (396, bar)
+        service = centred(me.size, (296, 208))
+        gone = lambda s: not dialog_standing(origin, service)(s)
+        # 反叛: one line, then 執行 and 取消.
+        shot = me.dialog(mine, (513, 273 + dy), service, "反叛")
+        if not shot:
+            return
+        me.shot("rebel")
+        me.judge_buttons(shot, service, "反叛")
+        if not me.close(gone, "反叛"):
+            return
+        # 鍛鍊: 執行 grey until an ability is chosen.
+        drill = centred(me.size, (404, 340))
+        shot = me.dialog(mine, (513, 472 + dy), drill, "鍛鍊")
+        if not shot:
+            return
+        me.shot("drill")
+        run = (drill[0] + 265, drill[1] + 269)
+        check(shot.at(origin[0] + run[0], origin[1] + run[1]) == OK_FACES[1],
+              "鍛鍊's 執行 is grey while no ability is chosen", shot)
+        chosen = me.press(drill[0] + 69, drill[1] + 145, lambda s: plate(s, origin, run, ON_OFFER, 300),
+                          "鍛鍊's 執行 on offer")
+        if chosen:
+            me.shot("drill-chosen")
+        check(chosen is not None, "choosing 武力 offers 鍛鍊's 執行", sess.seen)
+        if not me.close(lambda s: not dialog_standing(origin, drill)(s), "鍛鍊"):
+            return
+        # 買: the 聖獸 offered third, its kind note above the buttons.
+        buy = centred(me.size, (600, 472))
+        shot = me.dialog(goods, (417, 472 + dy), buy, "買")
+        if not shot:
+            return
+        beast = (buy[0] + 371, buy[1] + 172)
+        before = sess.part(me.whole)
+        shot = me.press(beast[0], beast[1], lambda s: s.px != before.px, "the 聖獸 chosen")
+        shot = shot and wait_for(sess, me.whole, lambda s: True, "the 買 dialog at rest")
+        if not shot:
+            return
+        me.shot("buy")
+        me.judge_buttons(shot, buy, "買 with a 聖獸 chosen")
+        if not me.close(lambda s: not dialog_standing(origin, buy)(s), "買"):
+            return
+        # The seal's treasure window from his officer window's 寶物. The
+        # officer window opens where the pointer leaves it: its 列傳, 特技
+        # and 裝備 are found as three blue plates in a row, 寶物 the next.
+        # In the treasure window the kind and its bonus, 「玉璽 魅力 +100」,
+        # are a line of ink just above the seal's skill tag, from its left.
+        def officer_row(s):
+            plates = sorted(b for b in boxes(game_pixels(s, origin, (0, 0) + me.size, lambda p: p in BLUE_PLATE))
+                            if 36 <= b[2] - b[0] <= 70 and 12 <= b[3] - b[1] <= 30)
+            for a, b, c in zip(plates, plates[1:], plates[2:]):
+                if abs(a[1] - c[1]) <= 2 and 50 <= b[0] - a[0] <= 76 and abs((c[0] - b[0]) - (b[0] - a[0])) <= 4:
+                    return a, b, c
+            return None
+        def treasures_at(s):
+            row = officer_row(s)
+            if not row:
+                return None
+            a, b, c = row
+            x, y = c[0] + (c[0] - b[0]) + (c[2] - c[0]) // 2, (c[1] + c[3]) // 2
+            return (x, y) if plate(s, origin, (x, y), ((165, 123, 82), (181, 140, 90)), 200) else None
+        def seal_tag(s):
+            found = boxes(game_pixels(s, origin, (0, 0) + me.size, lambda p: p == SKILL_TAG, 1), 1)
+            found = [b for b in found if b[2] - b[0] >= 24 and b[3] - b[1] >= 12]
+            return found[0] if found else None
+        def bonus(s, tag):
+            return [x for x, _ in game_pixels(s, origin, (tag[0] - 4, tag[1] - 26, tag[0] + 150, tag[1] - 4),
+                                              lambda p: p == PAPER_INK, 1)]
+        opened = me.press(93, 355, lambda s: treasures_at(s) is not None, "the officer window with its 寶物")
+        if not opened:
+            return
+        at, row = treasures_at(opened), officer_row(opened)
+        shown = me.press(at[0], at[1], lambda s: seal_tag(s) is not None, "the seal's treasure window",
+                         stays=lambda s: seal_tag(s) is None and treasures_at(s) is not None)
+        tag = shown and seal_tag(shown)
+        near = tag and (origin[0] + max(tag[0] - 60, 0), origin[1] + max(tag[1] - 240, 0),
+                        origin[0] + min(tag[0] + 300, me.size[0]), origin[1] + min(tag[1] + 120, me.size[1]))
+        shown = near and wait_still(sess, near)
+        if not shown:
+            check(False, "the seal's treasure window comes to rest", sess.seen)
+            return
+        me.shot("treasure")
+        ink = bonus(shown, tag)
+        # 「玉璽」 from the tag's left, 「魅力 +100」 8 pixels on: 110 pixels of
+        # ink when the bonus stands whole, at most 102 when its box cuts the
+        # last 0.
+        check(ink and max(ink) - min(ink) >= 105, "the seal's treasure window shows 玉璽 魅力 +100 whole at %d x %d "
+              "(ink from x %d to %d)" % (me.size + ((min(ink), max(ink)) if ink else (0, 0))), shown)
+        # Its 確定, then the officer window's.
+        if not me.press(tag[0] + 218, tag[1] + 91, lambda s: seal_tag(s) is None, "the treasure window closed",
+                        stays=lambda s: seal_tag(s) is not None):
+            return
+        done = (row[0][0] + 425 + (row[0][2] - row[0][0]) // 2, (row[0][1] + row[0][3]) // 2)
+        if not me.press(done[0], done[1], lambda s: officer_row(s) is None, "the officer window closed",
+                        stays=lambda s: officer_row(s) is not None):
+            return
+        # 下野, taken: a free officer in 丹湖, who may ask for 仕官.
+        shot = me.dialog(mine, (513, 313 + dy), service, "下野")
+        if not shot:
+            return
+        me.shot("resign")
+        me.judge_buttons(shot, service, "下野")
+        ok = buttons_of(shot, origin, service)[0]
+        free = bar - 26
+        freed = me.press((ok[0] + ok[2]) // 2, (ok[1] + ok[3]) // 2, lambda s: gone(s) and main_map(s, origin, me.size[0]),
+                         "the free officer's command bar", stays=dialog_standing(origin, service))
+        if not freed:
+            return
+        me.shot("free")
+        shot = me.dialog((415, free), (433, 276 + dy), service, "仕官")
+        if not shot:
+            return
+        me.shot("service")
+        me.judge_buttons(shot, service, "仕官")
+        me.close(gone, "仕官")
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
+def command_dialogs_officer_800(home):
+    command_dialogs_officer(home, False)
+
+
+def well_holds_map(shot, origin, council):
+    """The council's middle map ends inside its well: down the well's middle
+    column, under the map, the well's own face shows for some rows before
+    the well's lit lower edge. A map that runs past its well covers both."""
+    x = council[0] + 222
+    column = [shot.at(origin[0] + x, origin[1] + y) for y in range(council[1] + 300, council[3] - 20)]
+    well, lit = (165, 123, 82), ((214, 165, 107), (214, 173, 115))
+    for i in range(len(column) - 6):
+        if all(p == well for p in column[i:i + 6]):
+            return any(p in lit for p in column[i + 6:i + 20])
+    return False
+
+
+def title_ink(shot, origin, band):
+    """The title's caption pixels in its band (game coordinates)."""
+    return len(game_pixels(shot, origin, band, lambda p: p in TITLE_GOLD, 1))
+
+
+def command_dialogs_ruler(home, big=True):
+    """虞瑾, a ruler of the sixth scenario in 新門: his 評定 with the middle
+    map inside its well, 出征 keeping its caption under 選擇武將, and the
+    chronology window 年表 keeping its title under 年表的檔案名稱; each opened
+    from the command bar or the list menu and judged from its screenshot."""
+    sess = Session(1280, 1024)
+    try:
+        size = "/M1024" if big else "/M800"
+        if not open_at_title(sess, ["/MW", size, "/NM"], home, "a %s window" % size[2:]):
+            return
+        origin = sess.window_pos()
+        # 第六劇本; 虞瑾, the third row of the officer page's list.
+        if not new_game(sess, origin, (355, 522), [(560, 228)], big):
+            return
+        me = Player(sess, origin, big, "ruler")
+        dy = 150 if big else 0
+        bar = 475 + (153 if big else 0)
+        # Each dialog stands while its 取消 shows in its place (the city's
+        # blue roofs round it hold the same blue).
+        def cancel_at(box, x, y):
+            return lambda s: plate(s, origin, (box[0] + x, box[1] + y), CANCEL_FACES, 200)
+        # 評定: the map stands whole inside its well.
+        council = centred(me.size, (728, 504))
+        council_up = cancel_at(council, 667, 430)
+        shot = me.dialog((513, bar), (536, 252 + dy), council, "評定", council_up)
+        if not shot:
+            return
+        me.shot("council")
+        check(well_holds_map(shot, origin, council),
+              "評定's middle map ends inside its well at %d x %d" % me.size, shot)
+        if not me.close(lambda s: not council_up(s), "評定"):
+            return
+        # 出征, then its 選擇 opens 選擇武將 over it: the caption stays.
+        out = centred(me.size, (566, 556))
+        band = (out[0], out[1], out[0] + 158, out[1] + 20)
+        out_up = cancel_at(out, 506, 484)
+        shot = me.dialog((273, bar), (287, 427 + dy), out, "出征", out_up)
+        if not shot:
+            return
+        caption = title_ink(shot, origin, band)
+        chooser = centred(me.size, (596, 437))
+        def listing(s):
+            return len(game_pixels(s, origin, chooser, lambda p: p == (0, 0, 0), 4)) > 1500
+        chosen = me.press(out[0] + 57, out[1] + 189, listing, "選擇武將 over 出征")
+        chosen = chosen and wait_for(sess, me.whole, listing, "選擇武將 at rest")
+        if not chosen:
+            return
+        me.shot("expedition-chooser")
+        under = title_ink(chosen, origin, band)
+        check(caption > 50 and under >= caption * 9 // 10,
+              "出征's caption stays under 選擇武將 at %d x %d (%d of %d ink pixels)" % (me.size + (under, caption)),
+              chosen)
+        if not me.close(lambda s: not listing(s), "選擇武將") or not me.close(lambda s: not out_up(s), "出征"):
+            return
+        # 年表 from the list menu, then its 存檔 asks 年表的檔案名稱 over it.
+        chronicle = centred(me.size, (752, 536))
+        band = (chronicle[0] + 4, chronicle[1], chronicle[0] + 194, chronicle[1] + 22)
+        named = lambda s: title_ink(s, origin, band) > 100
+        if not me.press(360, 12, me.entry((367, 219)), "the list menu",
+                        stays=lambda s: not me.entry((367, 219))(s)):
+            return
+        shot = me.press(367, 219, named, "年表", stays=me.entry((367, 219)))
+        shot = shot and wait_for(sess, me.whole, named, "年表 at rest")
+        if not shot:
+            return
+        caption = title_ink(shot, origin, band)
+        child = centred(me.size, (240, 192))
+        child_up = cancel_at(child, 195, 152)
+        asked = me.press(chronicle[0] + 60, chronicle[1] + 505, child_up, "年表的檔案名稱 over 年表")
+        asked = asked and wait_for(sess, me.whole, child_up, "年表的檔案名稱 at rest")
+        if not asked:
+            return
+        me.shot("chronicle-name")
+        under = title_ink(asked, origin, band)
+        check(under >= caption * 9 // 10, "年表's title stays under 年表的檔案名稱 at %d x %d (%d of %d ink pixels)"
+              % (me.size + (under, caption)), asked)
+        me.close(lambda s: not child_up(s), "年表的檔案名稱")
+        sess.stop_game()
+    finally:
+        sess.close()
+
+
+def command_dialogs_ruler_800(home):
+    command_dialogs_ruler(home, False)
+
+
 CHECKS = [first_frame, windowed, bus_closed, full_screen, title_at_rest, war_screens, war_screens_800, field_attack,
-          tournament_screens, hunt_question]
+          tournament_screens, hunt_question, command_dialogs_officer, command_dialogs_officer_800,
+          command_dialogs_ruler, command_dialogs_ruler_800]
 # The longest first, so the others fill the time beside it.
-SLOWEST_FIRST = [field_attack, tournament_screens, hunt_question, war_screens, war_screens_800, windowed, title_at_rest,
-                 full_screen, bus_closed, first_frame]
+SLOWEST_FIRST = [field_attack, tournament_screens, hunt_question, command_dialogs_officer, command_dialogs_officer_800,
+                 command_dialogs_ruler, command_dialogs_ruler_800, war_screens, war_screens_800, windowed,
+                 title_at_rest, full_screen, bus_closed, first_frame]
 
 
 def run_alone(names):

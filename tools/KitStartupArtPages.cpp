@@ -162,7 +162,10 @@ bool DrawPages(const PictureRequest& r, Canvas& c) {
     return true;
   }
   if (const PageArt* page = PageOf(r.id)) {
-    if (!DrawScenePicture(r, c)) FillRect(c, 0, 0, c.width, c.height, Shade(kSky, 5));
+    // The title's land without its walled city: the boards stand where the
+    // city would, and its wall left showing beside or under a board reads as
+    // a stray bar of the page.
+    DrawPageBackdrop(r, c);
     for (int i = 0; i < page->boardCount; ++i) Board(c, page->boards[i], seed + static_cast<std::uint32_t>(i));
     TitlePlate(c, page->title, page->titleX, page->titleY);
     Labels(c, page->labels, page->labelCount);

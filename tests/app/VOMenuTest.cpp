@@ -1,5 +1,6 @@
 // Visual-object menus on the main view: placement, button states, pop-ups,
 // tips, closing and command forwarding.
+#include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
 #include "app/TavoView.h"
@@ -170,11 +171,22 @@ class CBarMenu : public CVOMenu {
   VOMenuFrameInfo m_info;
 };
 
+// A title that waits for ever: the main sequence stops there, and the
+// logo that follows the start-up's end never comes over the menus' view to
+// take the keys and the clicks.
+class CParkedTitle : public CGameProcess {
+ public:
+  using CGameProcess::CGameProcess;
+  void Run() override {}
+};
+
 // The player's next command is never lost to a menu left open: Escape
 // closes it, a press on a button of the other bar opens that one, and a
 // press on a button the pointer opened on its way keeps it open.
 TEST_F(VOMenus, EscapeClosesAndAPressOnAnotherBarButtonOpensThatOne) {
+  phases_->Add(SequencePhase::Title, [](CTask* parent) -> CTask* { return new CParkedTitle(parent); });
   ASSERT_TRUE(Start({"/MW", "/M800"}));
+  ASSERT_TRUE(RunUntil([] { return !GetPhaseLog().empty(); }, 5000));  // the movie's stand-in, then the title
   ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CTavoVOMenuView)));
   auto* view = dynamic_cast<CTavoVOMenuView*>(app_->GetTavoDoc()->GetMainView());
   ASSERT_NE(view, nullptr);
@@ -186,12 +198,21 @@ TEST_F(VOMenus, EscapeClosesAndAPressOnAnotherBarButtonOpensThatOne) {
   SIZE button{0, 0};
   GetImageSize(&button, kButtonImage);
   const int bw = button.cx / 4, bh = button.cy;
-  // The pointer comes to the button, then presses and lets go, as a click.
+  // The player's input as the backend delivers it: the pointer comes to
+  // the button, then presses and lets go, as a click (a click of its own:
+  // the double-click time is waited out on the virtual clock); keys go to
+  // the window with the focus.
+  auto deliver = [&] { RunUntil([] { return false; }, 800); };
+  auto screen = [&](int x, int y) {
+    POINT p{x, y};
+    view->ClientToScreen(&p);
+    return p;
+  };
   auto press = [&](int x, int y, int dx = 0) {
-    const LPARAM at = MAKELPARAM(x + bw / 2 + dx, y + bh / 2);
-    view->SendMessage(WM_MOUSEMOVE, 0, at);
-    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    view->SendMessage(WM_LBUTTONUP, 0, at);
+    const POINT at = screen(x + bw / 2 + dx, y + bh / 2);
+    backend_->MouseMove(at.x, at.y);
+    backend_->Click(at.x, at.y);
+    deliver();
   };
   auto openId = [&](CBarMenu& m) {
     CMenuVO* open = list.FindSelectedPanelItem();
@@ -200,7 +221,8 @@ TEST_F(VOMenus, EscapeClosesAndAPressOnAnotherBarButtonOpensThatOne) {
 
   press(10, 10);
   ASSERT_EQ(openId(left), 33203);
-  view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  backend_->PressKey(VK_ESCAPE);
+  deliver();
   EXPECT_EQ(list.FindSelectedPanelItem(), nullptr) << "Escape closes the open menu";
 
   press(10, 10);
@@ -214,9 +236,9 @@ TEST_F(VOMenus, EscapeClosesAndAPressOnAnotherBarButtonOpensThatOne) {
   EXPECT_EQ(openId(right), 33302);
   // The frame keeps where the pointer is while the menu holds the moves:
   // a box opened at the mouse opens there.
-  CPoint inside(500 + bw / 2 + 3, 60 + bh / 2 + 2);
-  view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
-  view->ClientToScreen(&inside);
+  const POINT inside = screen(500 + bw / 2 + 3, 60 + bh / 2 + 2);
+  backend_->MouseMove(inside.x, inside.y);
+  deliver();
   const POINT kept = app_->GetMainFrame()->GetLastMousePos();
   EXPECT_EQ(kept.x, inside.x);
   EXPECT_EQ(kept.y, inside.y);
