@@ -51,6 +51,28 @@ TEST_F(HeadlessEnd, TestBackendTurnsTheDeadEndIntoQuit) {
   EXPECT_LT(backend_->Ticks(), 2u * 60u * 1000u);
 }
 
+// A main window that will not close (its question asked again each time,
+// nobody to answer it) is given the Quit over and over at one instant:
+// the test backend then ends every loop, so the test fails instead of
+// spinning for ever.
+LRESULT RefusesToClose(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_CLOSE) return 0;
+  return DefWindowProc(w, msg, wp, lp);
+}
+
+TEST_F(HeadlessEnd, AQuitRefusedAgainAndAgainEndsEveryLoop) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = RefusesToClose;
+  wc.lpszClassName = "HeadlessStubborn";
+  RegisterClass(&wc);
+  HWND w = CreateWindowEx(0, "HeadlessStubborn", "x", WS_OVERLAPPED | WS_VISIBLE, 10, 10, 200, 100, nullptr, nullptr,
+                          nullptr, nullptr);
+  MSG m;
+  while (GetMessage(&m, nullptr, 0, 0)) DispatchMessage(&m);
+  EXPECT_TRUE(IsWindow(w)) << "it never agreed to close";
+  EXPECT_EQ(backend_->Ticks(), 0u) << "nothing was waited for";
+}
+
 TEST_F(HeadlessEnd, KeepGoingLetsTimersRunPastTheLimit) {
   backend_->SetKeepGoing(true);
   HWND w = MakeTop("x", WS_POPUP);

@@ -14,6 +14,7 @@
 #include "app/GameProcess.h"
 #include "app/RecordingDocDisplay.h"
 #include "app/TavoDoc.h"
+#include "engine/MenuVO.h"
 #include "engine/MessageFormat.h"
 #include "platform/sys/Files.h"
 #include "startup/StartupInstall.h"
@@ -32,11 +33,15 @@
 #include "tools/SampleData.h"
 #include "tools/ScenarioKit.h"
 #include "turn/DocTurnDisplay.h"
+#include "ui/AppServices.h"
+#include "ui/VOCtrlDlg.h"
 #include "war/InstallWar.h"
 #include "war/SenjutsuMapData.h"
 #include "war/WarButaiList.h"
 #include "war/WarInfoBaseVOMenu.h"
 #include "war/WarManager.h"
+#include "war/fieldview/FieldMenus.h"
+#include "war/fieldview/WarYasenView.h"
 #include "war/operations/view/SakusenPanels.h"
 #include "war/operations/view/WarSakusenView.h"
 #include "world/Bushou.h"
@@ -69,6 +74,48 @@ const std::filesystem::path& CampaignFiles() {
     return d;
   }();
   return dir;
+}
+
+// What stood on the screen while battle 5's reinforcement was told (its
+// army on the field, its words not yet done): the windows in front of the
+// field, and the field's menu items (the date and days plate, the two
+// sides' panel) that another window covered.
+struct ArrivalWatch {
+  std::vector<std::string> fronts;
+  int items = 0, covered = 0;
+};
+ArrivalWatch g_arrival;
+
+void WatchArrival(HWND, UINT, UINT_PTR, DWORD) {
+  CWarManager* war = GetWarManager();
+  if (!war || war->GetCampaignBattle() != 5 || war->IsCampaignEvent(15)) return;
+  bool arrived = false;
+  for (int i = 0; i < kWarButaiSlots; ++i)
+    if (CWarButai* u = war->GetButai(i); u->HasBushou() && u->GetArmyKind() == 1 && u->IsActive()) arrived = true;
+  CTavoDoc* doc = GetActiveTavoDoc();
+  auto* view = doc ? dynamic_cast<CWarYasenView*>(doc->GetMainView()) : nullptr;
+  CWnd* front = CWnd::FromHandlePermanent(::GetActiveWindow());
+  if (!arrived || !view || !front || front == AfxGetMainWnd()) return;
+  g_arrival.fronts.push_back(dynamic_cast<CBushouSpeechDlg*>(front) ? "speech"
+                             : dynamic_cast<CVOCtrlDlg*>(front)     ? "message"
+                                                                    : "other");
+  POINT scroll;
+  view->GetScrollOffset(scroll);
+  for (POSITION p = view->GetMenuList().GetHeadPosition(); p;) {
+    auto* item = dynamic_cast<CMenuVO*>(view->GetMenuList().GetNext(p));
+    if (!item || (item->GetFlags() != CWarYasenMenuVOMenu::kItemFlags &&
+                  item->GetFlags() != CWarYasenShikiVOMenu::kItemFlags))
+      continue;
+    CRect r;
+    item->GetRect(&r);
+    POINT centre{(r.left + r.right) / 2 - scroll.x, (r.top + r.bottom) / 2 - scroll.y};
+    view->ClientToScreen(&centre);
+    ++g_arrival.items;
+    // The field's own window, or the frame it stands in (disabled under a
+    // modal window, the frame answers for its view): no window over it.
+    const HWND hit = ::WindowFromPoint(centre);
+    if (hit != view->m_hWnd && !::IsChild(hit, view->m_hWnd)) ++g_arrival.covered;
+  }
 }
 
 class SenjutsuCampaignTest : public ShellTest {
@@ -329,9 +376,17 @@ TEST_F(SenjutsuCampaignTest, BattleZeroWonOffersBattleOne) {
 
 // 牛渚攻防戰, chosen from the page and played: the operations screen shows
 // the attackers' reinforcement where it will enter; in the field it waits
-// for its day, then enters and is announced, as does every later army.
+// for its day, then enters and is announced, as does every later army. The
+// reinforcement's own words are spoken in the speech windows over the
+// field, whose date and days plate and the two sides' panel stay in sight.
 TEST_F(SenjutsuCampaignTest, TheLaterArmiesEnterTheFieldOnTheirDay) {
   constexpr int kBattle = 5;
+  // The field on the game's screen, its menus and panels; the computer plays
+  // the player's units, so the days pass without a click.
+  CFieldScreenTwin field;
+  field.base = &GameFieldScreen();
+  field.playerTurn = [](CTask*, CWarButai*) -> CTask* { return nullptr; };
+  CUseTwin<CFieldScreen> useField(WarServices().fieldScreen, field);
   CSenjutsuCampaignDlg* page = ToCampaignPage();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(ClickShaped(&page->GetTab(1), [&] { return page->GetChain() == 1; }));
@@ -361,18 +416,26 @@ TEST_F(SenjutsuCampaignTest, TheLaterArmiesEnterTheFieldOnTheirDay) {
   // heart so that the battle lasts until then.
   ASSERT_TRUE(RunUntil([&] { return battle(kWarFieldShown) != nullptr; }, 60000));
   CWarManager* war = battle(kWarFieldShown);
+  // From here the field's scenes play in their windows, as in the game.
+  AppServices().display = GameDocDisplay();
+  g_arrival = {};
+  struct Watch {
+    UINT_PTR id = ::SetTimer(nullptr, 0, 100, &WatchArrival);
+    ~Watch() { ::KillTimer(nullptr, id); }
+  } watch;
   int due = 0;
   for (CBushou* b : later) {
     const CWarButai* u = war->FindButaiOfBushou(b);
     EXPECT_EQ(u->GetState(), kButaiWaiting) << b->GetId();
     due = std::max(due, u->GetArrivalDay());
   }
-  // Told by the field's words, or by the battle's own scene.
+  // Told by the field's words, or by the battle's own.
   const std::string told = FormatWorldMessage(19056, {war->GetAttackerKunshu(), war->GetArmyKunshu(1)}).GetString();
+  const std::string own = FormatWorldMessage(45010).GetString();
   const auto tellings = [&] {
     const std::vector<std::string> lines = PresenterRecord().Lines();
     return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.find(told) != std::string::npos || l.rfind("scene-line|", 0) == 0;
+      return l.find(told) != std::string::npos || l.find(own) != std::string::npos;
     });
   };
   std::ptrdiff_t before = 0;
@@ -388,6 +451,11 @@ TEST_F(SenjutsuCampaignTest, TheLaterArmiesEnterTheFieldOnTheirDay) {
   ASSERT_NE(war, nullptr) << "the battle ended before every later army came";
   EXPECT_GE(war->GetDaysLeft(), due - 1) << "they came on their day, or the next when their cells were taken";
   EXPECT_TRUE(RunUntil([&] { return tellings() > before; }, 60000)) << "the arrival is told";
+  EXPECT_NE(std::find(g_arrival.fronts.begin(), g_arrival.fronts.end(), "speech"), g_arrival.fronts.end())
+      << "the reinforcement's words in the speech windows";
+  EXPECT_EQ(std::count(g_arrival.fronts.begin(), g_arrival.fronts.end(), "other"), 0) << "no other window in front";
+  EXPECT_GT(g_arrival.items, 0);
+  EXPECT_EQ(g_arrival.covered, 0) << "the field's plates stayed in sight";
 }
 
 // The operations screen of the campaign's first battle, at both sizes: the

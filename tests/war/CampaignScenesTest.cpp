@@ -860,8 +860,19 @@ TEST_F(CampaignScenesTest, TheReinforcementArrivesWithItsScene) {
   RunDayEnd();
   EXPECT_TRUE(U(218)->IsActive());
   EXPECT_TRUE(War().IsCampaignEvent(15));
-  EXPECT_EQ(Shown(Expected("218/2:45010; 198/1:45011; N:45012", false)),
-            Expected("218/2:45010; 198/1:45011; N:45012", false));
+  // Spoken in the speech windows over the field, its panels standing: no
+  // scene is played for it.
+  std::vector<std::string> spoken;
+  for (const PresentedEntry& e : PresenterRecord().Entries()) {
+    EXPECT_EQ(e.kind.rfind("scene", 0), std::string::npos) << e.kind;
+    if (e.kind == "speech") spoken.push_back(e.who + " " + Utf8(e.text.value_or("")));
+    if (e.kind == "message" && Utf8(e.text.value_or("")) == Utf8(FormatWorldMessage(45012).GetString()))
+      spoken.push_back("M");
+  }
+  auto line = [&](int id, int message) {
+    return std::to_string(id) + " " + Utf8(FormatWorldMessage(message).GetString());
+  };
+  EXPECT_EQ(spoken, (std::vector<std::string>{line(218, 45010), line(198, 45011), "M"}));
   // The next arrival of the army is announced as any other.
   U(198)->SetState(kButaiWaiting);
   U(198)->SetArrivalDay(24);

@@ -226,7 +226,6 @@ void PlaySequence(CWarProcess& process, const char* sequence, bool sound) {
 }
 
 // Battle 5's first reinforcement comes with words of its own.
-constexpr const char* kArrivalSequence = "218/2:45010; 198/1:45011; N:45012";
 constexpr int kArrivalFlag = 15;
 
 }  // namespace
@@ -748,7 +747,13 @@ bool CheckChallengeScene(CTask* challenge, CWarButai* challenger, CWarButai* cha
 bool PlayCampaignArrivalScene(CWarProcess& process, int armyKind) {
   CWarManager* war = GetWarManager();
   if (!war || war->GetCampaignBattle() != 5 || armyKind != 1 || war->IsCampaignEvent(kArrivalFlag)) return false;
-  PlaySequence(process, kArrivalSequence, false);
+  // Told in the officers' speech windows over the field, not as a scene: the
+  // scene's stage would cover the field, and the player would lose the date,
+  // the days left and the two sides' panel just as the new army comes in.
+  // The herald speaks from the right, the commander answers from the left.
+  if (CBushou* herald = Officer(218)) process.ShowBushouSpeechEx(herald, FormatWorldMessage(45010).GetString(), 2);
+  if (CBushou* chief = Officer(198)) process.ShowBushouSpeechEx(chief, FormatWorldMessage(45011).GetString(), 1);
+  process.ShowMessage(FormatWorldMessage(45012).GetString(), -1);
   war->SetCampaignEvent(kArrivalFlag);
   return true;
 }

@@ -30,6 +30,8 @@ namespace {
 constexpr std::uint32_t kStillLimitMs = 60u * 1000u;
 constexpr std::uint32_t kBusyLimitMs = 10u * 60u * 1000u;
 constexpr std::uint32_t kAudioStepLimitMs = 10u * 1000u;
+// Quits given at one instant before the program counts as refusing them.
+constexpr int kQuitRefusalLimit = 100;
 std::string (*waitDescriber)() = nullptr;
 }  // namespace
 
@@ -63,9 +65,17 @@ void NullBackend::GiveUpWaiting(const char* why) {
     std::fflush(stderr);
     std::_Exit(3);
   }
-  std::fprintf(stderr, "null backend: %s; quitting\n", why);
+  // A Quit the program does not take (a question asked again each time,
+  // with no one to answer it) would be given for ever at one instant: past
+  // a few refusals with the clock standing, every loop is ended with no
+  // question asked, so a test fails where it waited instead of spinning.
+  refusedQuits_ = clock_ == lastGiveUp_ ? refusedQuits_ + 1 : 0;
+  lastGiveUp_ = clock_;
   InputEvent quit;
-  quit.type = InputEvent::Type::Quit;
+  quit.type = refusedQuits_ >= kQuitRefusalLimit ? InputEvent::Type::Terminate : InputEvent::Type::Quit;
+  if (refusedQuits_ <= kQuitRefusalLimit)
+    std::fprintf(stderr, "null backend: %s; %s\n", why,
+                 quit.type == InputEvent::Type::Quit ? "quitting" : "the quit is refused: ending every loop");
   Push(quit);
   lastInput_ = clock_;
 }

@@ -109,6 +109,9 @@ class NullBackend : public Backend {
   std::function<bool()> stuck_;
   // Virtual time of the last input event and of the last changed frame.
   std::uint32_t lastInput_ = 0, lastChange_ = 0;
+  // The instant of the last dead end, and how many came at it in a row.
+  std::uint32_t lastGiveUp_ = UINT32_MAX;
+  int refusedQuits_ = 0;
   bool keepGoing_ = false, endWhenStuck_ = false, nobodyAnswers_ = false;
   std::string title_, lastBoxText_;
   int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0, waits_ = 0;
