@@ -88,13 +88,13 @@ class CWindowPresenter : public CPresenter {
   }
   void ShowBushouSpeech(CBushou* speaker, const char* text, int waitCode, int placement) override {
     if (!text || !*text) return;
-    PresenterRecord().Record(CRecordingPresenter::SpeechEntry(speaker, text));
+    PresenterRecord().Record(CRecordingPresenter::SpeechEntry(speaker, text, placement));
     CBushouSpeechDlg window(speaker, text, waitCode, placement, Parent());
     window.DoModal();
   }
   void ShowNamedSpeech(const char* name, int faceImageId, const char* text, int waitCode, int placement) override {
     if (!text || !*text) return;
-    PresenterRecord().Record(CRecordingPresenter::NamedEntry(name, faceImageId, text));
+    PresenterRecord().Record(CRecordingPresenter::NamedEntry(name, faceImageId, text, placement));
     CBushouSpeechDlg window(name, faceImageId, text, waitCode, placement, Parent());
     window.DoModal();
   }

@@ -50,14 +50,20 @@ std::vector<std::string> CPresentationRecorder::Lines() const {
 }
 
 PresentedEntry CRecordingPresenter::MessageEntry(const char* text) { return {"message", PresentedText(text)}; }
-PresentedEntry CRecordingPresenter::SpeechEntry(const CBushou* speaker, const char* text) {
-  return {"speech", PresentedText(text), PresentedSpeaker(speaker)};
+// A speech window's placement is kept only when it is not the plain
+// window's, so the record of a plain speech stays as it always was.
+PresentedEntry CRecordingPresenter::SpeechEntry(const CBushou* speaker, const char* text, int placement) {
+  PresentedEntry e{"speech", PresentedText(text), PresentedSpeaker(speaker)};
+  if (placement != 0) e.numbers.push_back(placement);
+  return e;
 }
 PresentedEntry CRecordingPresenter::PictureMessageEntry(int picture, const char* text) {
   return {"picture-message", PresentedText(text), {}, {picture}};
 }
-PresentedEntry CRecordingPresenter::NamedEntry(const char* name, int faceImageId, const char* text) {
-  return {"named", PresentedText(text), PresentedText(name), {faceImageId}};
+PresentedEntry CRecordingPresenter::NamedEntry(const char* name, int faceImageId, const char* text, int placement) {
+  PresentedEntry e{"named", PresentedText(text), PresentedText(name), {faceImageId}};
+  if (placement != 0) e.numbers.push_back(placement);
+  return e;
 }
 PresentedEntry CRecordingPresenter::ChoiceEntry(const char* prompt, const std::vector<std::string>& items) {
   return {"choice", PresentedText(prompt), {}, {static_cast<long>(items.size())}};
@@ -72,12 +78,13 @@ void CRecordingPresenter::ShowPictureMessage(int picture, const char* text, int)
   Record(PictureMessageEntry(picture, text));
 }
 
-void CRecordingPresenter::ShowBushouSpeech(CBushou* speaker, const char* text, int, int) {
-  if (text && *text) Record(SpeechEntry(speaker, text));
+void CRecordingPresenter::ShowBushouSpeech(CBushou* speaker, const char* text, int, int placement) {
+  if (text && *text) Record(SpeechEntry(speaker, text, placement));
 }
 
-void CRecordingPresenter::ShowNamedSpeech(const char* name, int faceImageId, const char* text, int, int) {
-  if (text && *text) Record(NamedEntry(name, faceImageId, text));
+void CRecordingPresenter::ShowNamedSpeech(const char* name, int faceImageId, const char* text, int,
+                                          int placement) {
+  if (text && *text) Record(NamedEntry(name, faceImageId, text, placement));
 }
 
 bool CRecordingPresenter::AskYesNo(const char* text) {

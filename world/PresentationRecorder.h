@@ -110,8 +110,8 @@ class CRecordingPresenter : public CPresenter, public CPresentationRecorder {
   // record as well.
   static PresentedEntry MessageEntry(const char* text);
   static PresentedEntry PictureMessageEntry(int picture, const char* text);
-  static PresentedEntry SpeechEntry(const CBushou* speaker, const char* text);
-  static PresentedEntry NamedEntry(const char* name, int faceImageId, const char* text);
+  static PresentedEntry SpeechEntry(const CBushou* speaker, const char* text, int placement = 0);
+  static PresentedEntry NamedEntry(const char* name, int faceImageId, const char* text, int placement = 0);
   static PresentedEntry ChoiceEntry(const char* prompt, const std::vector<std::string>& items);
   static PresentedEntry InputEntry(const char* prompt, int bufferSize, int maxInput);
 };

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/SoundManager.h"
+#include "tests/support/EngineTwins.h"
 #include "tests/war/FieldTurnSupport.h"
 #include "tools/CampaignKit.h"
 #include "war/SenjutsuMapData.h"
@@ -102,6 +104,8 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
   // The game's scenes, unless a case stands in for the check.
   CFieldHooksTwin fieldHooks_;
   CUseTwin<CFieldHooks> useFieldHooks_{WarServices().fieldHooks, fieldHooks_};
+  // The scenes' opening sound.
+  CFakeSound sound_;
 
   // The battle's world and war: its cities, the bare field, and a unit for
   // every officer the row names in the army the battle's set-up gives him,
@@ -140,7 +144,7 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
       ++n;
       u->SetStamina(100);
     }
-    PresenterRecord().ClearRecord();
+    ClearPlayed();
   }
   CWarButai* U(int id) { return War().FindButaiOfBushou(Data().GetBushou(id)); }
   void Next(int a, int b) {
@@ -180,22 +184,36 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
     return flag_;
   }
 
-  // The scene player's lines and pictures and the messages, in order:
-  // "L name text", "picture N", "picture message N", "sound 86", "M text".
-  std::vector<std::string> Played() const {
+  void ClearPlayed() {
+    PresenterRecord().ClearRecord();
+    CFakeSound::Effects().clear();
+  }
+  // The opening sound, then the speeches, pictures and messages in order:
+  // "sound 86", "L name text" (the side of the speech window's placement:
+  // L 1, R 2, C the plain window), "picture N", "picture message N",
+  // "M text".
+  std::vector<std::string> Played() {
     std::vector<std::string> out;
+    const std::string opening = GetSEFileName(86);
+    for (const std::string& path : CFakeSound::Effects())
+      if (path.find(opening) != std::string::npos) out.push_back("sound 86");
     static const char* const kSides[] = {"C", "L", "R"};
+    auto side = [](const PresentedEntry& e, std::size_t at) {
+      const long placement = e.numbers.size() > at ? e.numbers[at] : 0;
+      return std::string(placement >= 0 && placement <= 2 ? kSides[placement] : "?");
+    };
     for (const PresentedEntry& e : PresenterRecord().Entries()) {
-      if (e.kind == "scene-line") {
-        out.push_back(std::string(kSides[e.numbers.at(1)]) + " " + Utf8(e.who) + " " + Utf8(e.text.value_or("")));
+      if (e.kind == "speech") {
+        out.push_back(side(e, 0) + " " + Utf8(Data().GetBushou(std::atoi(e.who.c_str()))->GetName()) + " " +
+                      Utf8(e.text.value_or("")));
+      } else if (e.kind == "named") {
+        out.push_back(side(e, 1) + " " + Utf8(e.who) + " " + Utf8(e.text.value_or("")));
       } else if (e.kind == "message") {
         out.push_back("M " + Utf8(e.text.value_or("")));
-      } else if (e.kind == "scene-caption") {
-        out.push_back("picture " + std::to_string(e.numbers.at(1)));
       } else if (e.kind == "picture-message") {
         out.push_back("picture message " + std::to_string(e.numbers.at(0)));
-      } else if (e.kind == "scene-sound" || e.kind == "picture") {
-        out.push_back((e.kind == "picture" ? "picture " : "sound ") + std::to_string(e.numbers.at(0)));
+      } else if (e.kind == "picture") {
+        out.push_back("picture " + std::to_string(e.numbers.at(0)));
       }
     }
     return out;
@@ -203,10 +221,7 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
   // What a sequence should show, from the row's items.
   std::vector<std::string> Expected(const char* sequence, bool sound) {
     std::vector<std::string> out;
-    // A scene that opens on the picture window or the narrator's message
-    // sounds before it, outside the scene player.
-    if (sound && sequence && *sequence && sequence[0] != 'P' && sequence[0] != 'Q' && sequence[0] != 'N')
-      out.push_back("sound 86");
+    if (sound && sequence && *sequence) out.push_back("sound 86");
     for (std::string_view t : Split(sequence ? sequence : "", ';')) {
       const std::string item(t);
       if (item[0] == 'P' || item[0] == 'Q') {
@@ -231,13 +246,15 @@ class CampaignScenesTest : public fieldturn::FieldTurnTest {
     return out;
   }
 
-  // What a scene showed of what it should: the field's own messages (a
-  // capture, an arrival) are left out, the narrator's kept.
-  std::vector<std::string> Shown(const std::vector<std::string>& expected) const {
+  // What a scene showed of what it should: the field's own messages and
+  // speeches (a capture, an arrival) are left out, the scene's kept.
+  std::vector<std::string> Shown(const std::vector<std::string>& expected) {
     std::vector<std::string> out;
-    for (std::string& line : Played())
-      if (line.rfind("M ", 0) != 0 || std::find(expected.begin(), expected.end(), line) != expected.end())
+    for (std::string& line : Played()) {
+      const bool words = line.rfind("sound ", 0) != 0 && line.rfind("picture ", 0) != 0;
+      if (!words || std::find(expected.begin(), expected.end(), line) != expected.end())
         out.push_back(std::move(line));
+    }
     return out;
   }
 
@@ -364,7 +381,7 @@ class CampaignTableTest : public CampaignScenesTest {
     if (fx && fx->hold) fx->hold(*this);
     if (failX && fx && fx->fail) fx->fail(*this);
     for (const auto& [id, on] : water) Water(U(id), on);
-    PresenterRecord().ClearRecord();
+    ClearPlayed();
     return mode;
   }
 };
@@ -876,9 +893,11 @@ TEST_F(CampaignScenesTest, TheReinforcementArrivesWithItsScene) {
   // The next arrival of the army is announced as any other.
   U(198)->SetState(kButaiWaiting);
   U(198)->SetArrivalDay(24);
-  PresenterRecord().ClearRecord();
+  ClearPlayed();
   RunDayEnd();
-  EXPECT_TRUE(Shown({}).empty()) << "no scene";
+  EXPECT_TRUE(Shown({}).empty()) << "no scene's sound or picture";
+  for (const PresentedEntry& e : PresenterRecord().Entries())
+    EXPECT_NE(e.who + " " + Utf8(e.text.value_or("")), line(218, 45010)) << "the herald's words come once";
 }
 
 }  // namespace

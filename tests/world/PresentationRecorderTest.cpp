@@ -86,7 +86,7 @@ TEST(RecordingPresenter, RecordsEachCallAndAnswersFromTheScript) {
   EXPECT_EQ(p.InputText("i", text, 13, 12), 0);  // the script spent: Cancel
   EXPECT_TRUE(p.AskYesNo("y"));                  // and Yes
   EXPECT_EQ(p.AskChoice("c", items), 0);         // and the first item
-  EXPECT_EQ(twin.Lines(), (std::vector<std::string>{"message|m", "speech|-1|s", "named|Liu|n|12", "yesno|y",
+  EXPECT_EQ(twin.Lines(), (std::vector<std::string>{"message|m", "speech|-1|s", "named|Liu|n|12|1", "yesno|y",
                                                     "okcancel|o", "choice|c|2", "choice|c|2", "choice|c|2",
                                                     "input|i|13|12", "input|i|13|12", "yesno|y", "choice|c|2"}));
 }

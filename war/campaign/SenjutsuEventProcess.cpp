@@ -110,122 +110,46 @@ CBushou* Officer(int id) {
   return IsValidBushou(b) ? b : nullptr;
 }
 
-// Where a speech stands: placement 1 low on the left, 2 high on the
-// right, the plain window low in the middle.
-int StyleOf(int placement) {
-  switch (placement) {
-    case 1:
-      return SCENE_STYLE_BOTTOM | SCENE_STYLE_LEFT;
-    case 2:
-      return SCENE_STYLE_TOP | SCENE_STYLE_RIGHT;
-    default:
-      return SCENE_STYLE_BOTTOM;
-  }
-}
-
-// A scene's words for the scene player: speeches, narration and pictures
-// in the sequence's order, sound 86 first unless the scene is silent.
-class CCampaignSceneDialogue : public CSceneDialogue {
- public:
-  explicit CCampaignSceneDialogue(std::vector<SceneItem> items) : m_items(std::move(items)) {}
-  int GetLine(int code, CString& name, int& face, CString& text, int& style) override {
-    const SceneItem* item = Item(code, SCENE_OP_LINE);
-    if (!item) return 0;
-    text = FormatWorldMessage(item->message);
-    style = StyleOf(item->placement);
-    switch (item->kind) {
-      case SceneItem::kSpeech: {
-        // A speaker who is no officer is left out and the scene runs on.
-        CBushou* b = Officer(item->officer);
-        if (!b) return 0;
-        name = b->GetName();
-        face = b->GetFaceImageId();
-        return 1;
-      }
-      case SceneItem::kLabelled:
-        name = CampaignSceneLabel(item->label);
-        face = item->face;
-        return 1;
-      default:
-        name.Empty();
-        face = -1;
-        style = SCENE_STYLE_CENTRE;
-        return 1;
-    }
-  }
-  int GetCaption(int code, CString& text, int& face) override {
-    const SceneItem* item = Item(code, SCENE_OP_CAPTION);
-    if (!item) return 0;
-    text.Empty();
-    face = item->face;
-    return 1;
-  }
-  int GetSound(int code) override { return code == SCENE_OP_SOUND ? 86 : -1; }
-
-  // The op sequence of the items (lines 70 on, pictures 56 on), each
-  // cleared before the next.
-  std::string Ops(bool sound) {
-    std::string ops = sound ? "140" : "";
-    int line = SCENE_OP_LINE, caption = SCENE_OP_CAPTION;
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-      const bool picture = m_items[i].kind == SceneItem::kPicture || m_items[i].kind == SceneItem::kPictureMessage;
-      const int op = picture ? caption++ : line++;
-      if (op > (picture ? 65 : 139)) break;  // more than the player's codes: the rest stays unsaid
-      m_codes.push_back(op);
-      if (!ops.empty()) ops += ", ";
-      ops += std::to_string(op) + ", 69";
-    }
-    return ops + (ops.empty() ? "1" : ", 1");
-  }
-
- private:
-  const SceneItem* Item(int code, int) const {
-    for (std::size_t i = 0; i < m_codes.size(); ++i)
-      if (m_codes[i] == code) return &m_items[i];
-    return nullptr;
-  }
-  std::vector<SceneItem> m_items;
-  std::vector<int> m_codes;
-};
-
-void PlayItems(std::vector<SceneItem> items, bool sound) {
-  if (items.empty()) return;
-  CCampaignSceneDialogue dialogue(std::move(items));
-  const std::vector<SceneStep> table = BuildSceneTable(dialogue.Ops(sound).c_str());
-  CTableSceneScript script(table);
-  if (CTavoDoc* doc = GetActiveTavoDoc(); doc && doc->PlaySceneEx(&script, &dialogue, 0) != -1) return;
-  AppServices().display->PlayScene(nullptr, &script, &dialogue, true, 0);
-}
-
-// Plays a sequence through the scene player, over the view. A picture of
-// the picture window (an animation with its own sound), a picture message
-// in its own window (which waits for the player's click) and the narrator's
-// words in the message window stand between the parts of the scene: a
-// narrator has no face and no name to show.
+// Plays a sequence over the field, whose date, days and both sides' panel
+// stay in sight: each officer's words in his speech window at its placement
+// (1 low on the left, 2 high on the right, 0 the plain window), a speaker
+// who is no officer under his label and face, the narrator's words in the
+// message window waiting for the player, a picture in the picture window and
+// a picture message in its own. The scene's sound comes first.
 void PlaySequence(CWarProcess& process, const char* sequence, bool sound) {
-  std::vector<SceneItem> part;
-  for (const SceneItem& item : ParseSequence(sequence)) {
-    if (item.kind != SceneItem::kPicture && item.kind != SceneItem::kPictureMessage &&
-        item.kind != SceneItem::kNarration) {
-      part.push_back(item);
-      continue;
+  const std::vector<SceneItem> items = ParseSequence(sequence);
+  if (sound && !items.empty()) PlaySE(86, 0);
+  for (const SceneItem& item : items) {
+    switch (item.kind) {
+      case SceneItem::kSpeech:
+        // A speaker who is no officer is left out and the scene runs on.
+        if (CBushou* b = Officer(item.officer)) {
+          const CString text = FormatWorldMessage(item.message);
+          if (item.placement == 0)
+            process.ShowBushouSpeech(b, text.GetString());
+          else
+            process.ShowBushouSpeechEx(b, text.GetString(), item.placement);
+        }
+        break;
+      case SceneItem::kLabelled:
+        process.ShowNamedSpeechEx(CampaignSceneLabel(item.label), item.face,
+                                  FormatWorldMessage(item.message).GetString(), item.placement);
+        break;
+      case SceneItem::kNarration:
+        process.ShowMessage(FormatWorldMessage(item.message).GetString(), -1);
+        break;
+      case SceneItem::kPicture:
+        process.ShowPicture(item.face);
+        break;
+      case SceneItem::kPictureMessage:
+        process.ShowPictureMessage(item.face, "", war_cue::kWaitSpeech);
+        break;
     }
-    const bool withSound = sound && !part.empty();
-    if (sound && part.empty()) PlaySE(86, 0);
-    PlayItems(std::move(part), withSound);
-    part.clear();
-    sound = false;
-    if (item.kind == SceneItem::kPicture)
-      process.ShowPicture(item.face);
-    else if (item.kind == SceneItem::kPictureMessage)
-      process.ShowPictureMessage(item.face, "", war_cue::kWaitSpeech);
-    else
-      process.ShowMessage(FormatWorldMessage(item.message).GetString(), -1);
   }
-  PlayItems(std::move(part), sound);
 }
 
 // Battle 5's first reinforcement comes with words of its own.
+constexpr const char* kArrivalSequence = "218/2:45010; 198/1:45011; N:45012";
 constexpr int kArrivalFlag = 15;
 
 }  // namespace
@@ -722,17 +646,6 @@ void CWarSenjutsuEventProcess::FireStep() {
 
 // ---- the seams ----
 
-CampaignScenePlay MakeCampaignScenePlay(const char* sequence, bool sound) {
-  std::vector<SceneItem> items;
-  for (const SceneItem& item : ParseSequence(sequence))
-    if (item.kind != SceneItem::kPicture) items.push_back(item);
-  auto dialogue = std::make_unique<CCampaignSceneDialogue>(std::move(items));
-  CampaignScenePlay play;
-  play.table = BuildSceneTable(dialogue->Ops(sound).c_str());
-  play.dialogue = std::move(dialogue);
-  return play;
-}
-
 CTask* MakeSenjutsuEventProcess(CTask* parent, int mode, int* resultFlag, CWarButai* challenger,
                                 CWarButai* challenged) {
   return new CWarSenjutsuEventProcess(mode, resultFlag, challenger, challenged, parent);
@@ -747,13 +660,8 @@ bool CheckChallengeScene(CTask* challenge, CWarButai* challenger, CWarButai* cha
 bool PlayCampaignArrivalScene(CWarProcess& process, int armyKind) {
   CWarManager* war = GetWarManager();
   if (!war || war->GetCampaignBattle() != 5 || armyKind != 1 || war->IsCampaignEvent(kArrivalFlag)) return false;
-  // Told in the officers' speech windows over the field, not as a scene: the
-  // scene's stage would cover the field, and the player would lose the date,
-  // the days left and the two sides' panel just as the new army comes in.
   // The herald speaks from the right, the commander answers from the left.
-  if (CBushou* herald = Officer(218)) process.ShowBushouSpeechEx(herald, FormatWorldMessage(45010).GetString(), 2);
-  if (CBushou* chief = Officer(198)) process.ShowBushouSpeechEx(chief, FormatWorldMessage(45011).GetString(), 1);
-  process.ShowMessage(FormatWorldMessage(45012).GetString(), -1);
+  PlaySequence(process, kArrivalSequence, false);
   war->SetCampaignEvent(kArrivalFlag);
   return true;
 }

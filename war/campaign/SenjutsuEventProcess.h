@@ -116,15 +116,6 @@ class CWarSenjutsuEventProcess : public CWarYasenBaseProcess {
   bool m_started = false;
 };
 
-// What the scene player is given for a sequence of the scene table's
-// notation: its rows and its words (pictures of the picture window left
-// out), for showing a scene's words outside a battle.
-struct CampaignScenePlay {
-  std::vector<SceneStep> table;
-  std::unique_ptr<CSceneDialogue> dialogue;
-};
-CampaignScenePlay MakeCampaignScenePlay(const char* sequence, bool sound);
-
 // The scene check as the field battle pushes it (GameFieldHooks()).
 CTask* MakeSenjutsuEventProcess(CTask* parent, int mode, int* resultFlag, CWarButai* challenger,
                                 CWarButai* challenged);
