@@ -303,7 +303,7 @@ TEST_F(TavoDocTest, TheDisplayStandInRecordsEachCallAsOneEntry) {
   shown.ShowWarStatus(nullptr, 8);
   shown.ShowWarStatusEx("W", 1, 2, 3, 4, 5, 6, 1);
   const std::vector<std::string> want = {
-      "message|M", "speech|7|S",   "named|Guard|N|3619",           "picture-message|P|12",
+      "message|M", "speech|7|S",   "named|Guard|N|3619|1",         "picture-message|P|12",
       "picture|5", "war-status|8", "war-status-ex|W|1|2|3|4|5|6|1"};
   EXPECT_EQ(twin.Lines(), want);
 

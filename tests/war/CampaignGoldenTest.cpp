@@ -105,7 +105,8 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
     PresenterRecord().ClearRecord();
   }
 
-  // The scenes that played, and what they and the field's messages showed.
+  // The scenes that played, and what they and the field's speeches and
+  // messages showed.
   std::string Scenes() {
     std::ostringstream o;
     o << "scenes";
@@ -113,8 +114,7 @@ class CampaignGoldenTest : public FieldBattleTest, public ::testing::WithParamIn
       if (War().IsCampaignEvent(n)) o << " " << n;
     o << "\n";
     for (const PresentedEntry& e : PresenterRecord().Entries())
-      if (e.kind == "scene-line" || e.kind == "scene-caption" || e.kind == "scene-sound" || e.kind == "picture" ||
-          e.kind == "message")
+      if (e.kind == "speech" || e.kind == "named" || e.kind == "picture" || e.kind == "message")
         o << warrules::Utf8(DocDisplayLine(e)) << "\n";
     return o.str();
   }
