@@ -116,7 +116,14 @@ std::string WindowText(HWND h) {
 }
 
 // The text as a finding shows it, readable in a UTF-8 terminal.
-std::string Shown(const std::string& big5) { return "\"" + ::text::Big5ToUtf8(big5) + "\""; }
+// Built by appending: g++ 12 takes a literal put before a string for an
+// overlapping copy.
+std::string Shown(const std::string& big5) {
+  std::string shown = "\"";
+  shown += ::text::Big5ToUtf8(big5);
+  shown += '"';
+  return shown;
+}
 
 HFONT HelpLineFont() {
   static HFONT font = ::CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, CHINESEBIG5_CHARSET, OUT_DEFAULT_PRECIS,
