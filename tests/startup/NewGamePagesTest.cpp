@@ -45,6 +45,18 @@
 
 namespace {
 
+// A text box's rows, as its line breaks set them.
+std::vector<std::string> RowsOf(const CString& shown) {
+  std::vector<std::string> rows(1);
+  for (char c : std::string(shown.GetString())) {
+    if (c == '\n')
+      rows.emplace_back();
+    else
+      rows.back().push_back(c);
+  }
+  return rows;
+}
+
 class NewGamePagesTest : public ShellTest {
  protected:
   // The start-up pages' dialogs for the test's length.
@@ -283,13 +295,7 @@ TEST_F(NewGamePagesTest, DescriptionsBreakAsChineseTextIsSet) {
     ASSERT_TRUE(ClickShaped(&page->GetRow(k), [&] { return page->GetSelectedIndex() == k; }));
     CString shown;
     page->GetDescription().GetWindowText(shown);
-    std::vector<std::string> rows(1);
-    for (char c : std::string(shown.GetString())) {
-      if (c == '\n')
-        rows.emplace_back();
-      else
-        rows.back().push_back(c);
-    }
+    const std::vector<std::string> rows = RowsOf(shown);
     lines += static_cast<int>(rows.size());
     for (std::size_t r = 1; r < rows.size(); ++r) {
       const std::string &before = rows[r - 1], &line = rows[r];
@@ -316,13 +322,7 @@ TEST_F(NewGamePagesTest, ADescriptionGoesOnFillingTheLineAfterACharacterTakenDow
   CColorStatic& box = page->GetDescription();
   CString shown;
   box.GetWindowText(shown);
-  std::vector<std::string> rows(1);
-  for (char c : std::string(shown.GetString())) {
-    if (c == '\n')
-      rows.emplace_back();
-    else
-      rows.back().push_back(c);
-  }
+  const std::vector<std::string> rows = RowsOf(shown);
   ASSERT_EQ(rows.size(), 2u) << shown.GetString();
   EXPECT_EQ(rows[0], "巾幗不讓鬚眉，諸位女傑各領一");
   EXPECT_EQ(rows[1].rfind("軍，逐鹿天下。", 0), 0u) << rows[1];

@@ -103,6 +103,15 @@ class InfoWindowTest : public ListTest {
     Drain();
     return Window<T>(cls);
   }
+  // The force window's 都市 button (the command it sends), and the list of
+  // the force's cities it opens.
+  CKunshuToshiListInfoDlg* OpenForceCities(CWnd* forceWindow, CKunshu* force) {
+    manager_->SetFocus(TYPE_KUNSHU, force);
+    forceWindow->SendMessage(WM_COMMAND, MAKEWPARAM(4873, BN_CLICKED), 0);
+    manager_->Update(FALSE);
+    Drain();
+    return Window<CKunshuToshiListInfoDlg>(RUNTIME_CLASS(CKunshuToshiListInfoDlg));
+  }
   // The picture of a window, moved to a fixed place first.
   tavo::test::RgbImage Picture(CWnd* window) {
     window->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -374,11 +383,7 @@ TEST_F(InfoWindowTest, ForceWindowShowsFriendshipOnlyTowardAnotherForce) {
   const tavo::test::RgbImage otherPicture = Picture(dlg);
 
   // The cities button opens the force's cities; a click there opens a city.
-  manager_->SetFocus(TYPE_KUNSHU, other);
-  dlg->SendMessage(WM_COMMAND, MAKEWPARAM(4873, BN_CLICKED), 0);
-  manager_->Update(FALSE);
-  Drain();
-  auto* cities = Window<CKunshuToshiListInfoDlg>(RUNTIME_CLASS(CKunshuToshiListInfoDlg));
+  auto* cities = OpenForceCities(dlg, other);
   ASSERT_NE(cities, nullptr);
   ASSERT_GT(cities->GetListCtrl()->GetItemCount(), 0);
   ClickRow(*cities->GetListCtrl(), 0);
@@ -436,11 +441,7 @@ TEST_F(InfoWindowTest, ForceCitiesAreItsOwnAndItsAlliesThatThePlayerKnows) {
   ASSERT_NE(dlg, nullptr);
   EXPECT_STREQ(dlg->GetItemText(4856), "  2");
   ASSERT_TRUE(dlg->IsItemEnabled(4873));
-  manager_->SetFocus(TYPE_KUNSHU, other);
-  dlg->SendMessage(WM_COMMAND, MAKEWPARAM(4873, BN_CLICKED), 0);
-  manager_->Update(FALSE);
-  Drain();
-  auto* cities = Window<CKunshuToshiListInfoDlg>(RUNTIME_CLASS(CKunshuToshiListInfoDlg));
+  auto* cities = OpenForceCities(dlg, other);
   ASSERT_NE(cities, nullptr);
   CToshiList shown(10);
   cities->GetListCtrl()->GetDisplayedObjects(shown);
