@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "app/ApplicationServices.h"
-#include "app/Scene.h"
 #include "app/TavoDoc.h"
 #include "duel/IkkiProcess.h"
 #include "engine/SoundManager.h"
-#include "events/EndingScenes.h"
 #include "war/WarButai.h"
 #include "war/WarCues.h"
 #include "war/WarManager.h"

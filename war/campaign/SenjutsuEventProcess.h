@@ -6,12 +6,10 @@
 // first whose trigger holds: words and pictures, then its effects (morale,
 // a side switch, a withdrawal, confusion, a scripted duel or a fire that
 // sweeps the attacker's lines). Each scene plays once per war.
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/Scene.h"
 #include "duel/IkkiRecord.h"
 #include "war/WarButaiList.h"
 #include "war/WarMapNode.h"
