@@ -49,8 +49,8 @@ LISTED = {
     "DoShowMessage": (1, "wait code"),
     "ShowPictureMessage": ({3: 2, 4: 3}, "wait code"),
     "ShowSoldierText": (1, "portrait"),
-    "ShowBushouSpeech": (2, "wait code"),
-    "ShowNamedSpeech": (3, "wait code"),
+    "ShowBushouSpeech": ((2, 3), "wait code and placement"),
+    "ShowNamedSpeech": ((3, 4), "wait code and placement"),
     "PlaySceneEx": (2, "mode"),
     "AddHistory": ({5: 2, 4: 3}, "status mask"),
     "AddPlayerHistory": (3, "status mask"),
@@ -188,7 +188,7 @@ def scan(root):
             if isinstance(index, int) and index < 0:
                 index = len(args) + index
             if isinstance(index, tuple):
-                text = ", ".join(args[i].strip() for i in index if i < len(args))
+                text = ", ".join(args[i].strip() for i in index if i < len(args)) or None
                 value = None
             else:
                 text = args[index].strip() if 0 <= index < len(args) else None
