@@ -60,6 +60,10 @@ LISTED = {
     "ReportToshiChange": (-1, "wait code"),
     "ReportRelationChange": (-1, "wait code"),
     "ReportIntimacy": (0, "wait code"),
+    "RaiseBuryoku": (2, "war report mode"),
+    "RaiseChiryoku": (2, "war report mode"),
+    "RaiseButaiBuryoku": (2, "war report mode"),
+    "RaiseButaiChiryoku": (2, "war report mode"),
 }
 
 CONSTANT = re.compile(
