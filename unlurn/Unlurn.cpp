@@ -225,7 +225,9 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   const int depth = info.dirDepth;
   FreeUninstallInfo(info);
   // The copy removes itself and its folder when it is done, so nothing waits
-  // for a restart.
+  // for a restart. It works from that temporary folder: what matters is a
+  // working folder outside the game's, which is being removed, and here a
+  // process's working folder can itself be removed under it.
   const std::vector<std::string> args{copy, std::to_string(depth), run.ownPath};
   const bool started = run.start ? run.start(copy, args, tempFolder) : StartProgram(copy, args, tempFolder);
   if (!started) {
