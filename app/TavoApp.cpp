@@ -37,6 +37,7 @@
 #include "platform/media/MMSystem.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/InstanceLock.h"
 #include "platform/sys/Registry.h"
 #include "platform/sys/System.h"
 #include "resources/AppResources.h"
@@ -87,6 +88,9 @@ void ReportMissingDataSet() {
                "tavo: make the sample set with \"tavo-tool datakit DIR\" and start with TAVO_DATA=DIR\n",
                searched.c_str());
 }
+
+// The uninstaller is removing the install this program was started from.
+constexpr const char* kBeingRemovedText = "遊戲正在解除安裝中，無法啟動。";
 
 // 遊戲的使用者資料夾無法寫入，將無法儲存進度。
 constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法寫入，將無法儲存進度。";
@@ -322,6 +326,13 @@ BOOL CGameApp::InitInstance() {
     }
   } burst;
   if (const char* cls = GetWindowClassName()) {
+    // Before anything of the install is used: a game started while its
+    // install is being removed would run on without its files.
+    if (std::string why; tavo::sys::RemovalUnderWay(tavo::sys::ProgramFolder(), why)) {
+      ReportStartupFailure("the install is being removed (" + why + ")");
+      ShowFailure(kBeingRemovedText);
+      return FALSE;
+    }
     if (HWND other = ::FindWindow(cls, nullptr)) {
       if (::IsIconic(other)) ::ShowWindow(other, SW_RESTORE);
       ::SetForegroundWindow(::GetLastActivePopup(other));

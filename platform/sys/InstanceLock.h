@@ -6,6 +6,7 @@
 // no such window sees either lock and treats the holder as the running
 // instance (FindWindow), and can ask it to come forward.
 #include <string>
+#include <vector>
 
 namespace tavo::sys {
 // True when anything was taken (the home's lock, the session's marker or
@@ -24,6 +25,27 @@ int ProbeInstanceLock(const std::string& className);
 // reason.
 enum class SessionLookout { NoneRuns, Runs, CannotTell };
 SessionLookout LookForInstanceInSession(const std::string& className, std::string& why);
+// The ids of this user's processes, this one aside, whose program is the
+// file at `program`, as the system sees them whatever their environment or
+// how far they have started: the same file (a hard link, a path through a
+// link), or one started from that path whose file has since gone.
+std::vector<int> ProcessesOfProgram(const std::string& program);
+
+// The uninstaller's mark that the install in a folder is being removed: a
+// lock file in that folder, held from before its last look for a running
+// game until the install's files are gone. A game started from the folder
+// meanwhile refuses to start rather than run on without its files.
+inline constexpr const char* kRemovalLockName = "unLurnRemoving.lock";
+// Takes the mark in `folder` (never through a link, nor a FIFO or a folder
+// at its name): the descriptor, or -1 with `why` naming the place and the
+// reason.
+int TakeRemovalLock(const std::string& folder, std::string& why);
+// Removes the mark's file and lets go of it.
+void DropRemovalLock(const std::string& folder, int fd);
+// For a game at start: whether the install in `folder` (its program's) is
+// being removed, or its program file is already gone; `why` then names it.
+bool RemovalUnderWay(const std::string& folder, std::string& why);
+
 // Asks the holder to restore and raise its window.
 bool RequestRaise(int pid);
 // True once after another instance asked this one to come forward.
