@@ -1000,7 +1000,10 @@ class InstalledGame : public Sandbox {
 // is answered.
 TEST_F(InstalledGame, TheInstallsGameIsFoundHoweverItRuns) {
   const std::string game = root_ + "/tavo";
-  const std::string homeLock = home_ + "/.config/lurn/" + kGameWindowClass + ".lock";
+  // The game has a home of its own: its lock there shows it to no
+  // uninstaller of the default home.
+  const std::string ownHome = top_ + "/own home";
+  const std::string homeLock = ownHome + "/" + kGameWindowClass + ".lock";
   for (const std::string& d : {top_ + "/run2", top_ + "/tmp2"}) fs::create_directories(d);
   ::chmod((top_ + "/run2").c_str(), 0700);
   struct Row {
@@ -1038,7 +1041,9 @@ TEST_F(InstalledGame, TheInstallsGameIsFoundHoweverItRuns) {
 
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    const std::vector<std::string> gameEnv = GameEnvironment(row.game);
+    std::map<std::string, std::string> gameSession = row.game;
+    gameSession["TAVO_HOME"] = ownHome;
+    const std::vector<std::string> gameEnv = GameEnvironment(gameSession);
     const std::string marker = MarkerOf(gameEnv);
     const auto saved = env_;
     for (const auto& [k, v] : row.uninstaller) {
