@@ -143,13 +143,13 @@ void TellRefusedOnce(const std::string& path, const std::string& why, const std:
                why.c_str(), instead.c_str());
 }
 
-// The game runs on without its session marker, but an uninstaller started
-// meanwhile cannot see it: the player is told once.
+// The game runs on without its session marker: an uninstaller started
+// meanwhile finds it only by its running program. The player is told once.
 void TellUnmarked(const std::string& why) {
   static std::set<std::string> told;
   if (why.empty() || !told.insert(why).second) return;
   std::fprintf(stderr,
-               "%s: the session marker is not kept (%s); an uninstaller started while this game runs cannot see it\n",
+               "%s: the session marker is not kept (%s); an uninstaller finds this game only by its running program\n",
                program_invocation_short_name, why.c_str());
 }
 

@@ -18,9 +18,10 @@ int ProbeInstanceLock(const std::string& className);
 // Whether an instance of the class runs in this login session, whatever
 // folder holds its instance lock (a game started with its own TAVO_HOME):
 // each instance also holds a shared lock on a marker in the session's
-// runtime folder. CannotTell when something else stands where the marker or
-// its folder should be (a link, a FIFO, a folder, another user's folder),
-// when the folder cannot be made or read, or when the marker cannot be
+// runtime folder. NoneRuns when that folder is missing (no game of the
+// session has made it). CannotTell when something else stands where the
+// marker or its folder should be (a link, a FIFO, a folder, another user's
+// folder), when the folder cannot be read, or when the marker cannot be
 // looked at: a game may then run unseen, and `why` names the place and the
 // reason.
 enum class SessionLookout { NoneRuns, Runs, CannotTell };

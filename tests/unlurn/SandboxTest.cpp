@@ -468,40 +468,46 @@ TEST_F(Sandbox, SecondUninstallerEndsSilently) {
 }
 
 // Something other than the lock file at its name cannot keep a second run
-// out: the run names it and removes nothing; what it is stays untouched.
+// out, nor something other than the removal mark at its name a game: the
+// run names it and removes nothing; what it is stays untouched.
 TEST_F(Sandbox, ALockNameThatIsNotALockFileIsNamedAndStopsTheRun) {
   InstallPrograms();
   Put(root_ + "/data/a.dat", "a");
   Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
-  const std::string lock = top_ + "/run/unLurnMutex.lock";
-  const std::string players = home_ + "/letter.txt";
-  const struct {
-    const char* what;
-    std::function<void()> make;
-    const char* why;
-  } cases[] = {
-      {"a folder", [&] { fs::create_directories(lock + "/inside"); }, "Is a directory"},
-      {"a link to a player's file", [&] { Put(players, "a letter"), fs::create_symlink(players, lock); },
-       "a symbolic link"},
-      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "not a plain file"},
-  };
-  for (const auto& c : cases) {
-    c.make();
-    int status = -1;
-    const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
-    EXPECT_EQ(status, 0) << c.what;
-    EXPECT_NE(said.find("CreateMutex: " + lock + ": " + c.why), std::string::npos) << c.what << "\n" << said;
-    EXPECT_EQ(said.find("要刪除"), std::string::npos) << c.what << "\n" << said;
-    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << c.what;
-    EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << c.what;
-    EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << c.what;
-    std::error_code ec;
-    if (fs::is_symlink(lock)) {
-      EXPECT_EQ(ReadAll(players), "a letter");
-      fs::remove(lock);
-    } else {
-      EXPECT_TRUE(fs::exists(lock)) << c.what;
-      fs::remove_all(lock, ec);
+  for (const std::string& lock : {top_ + "/run/unLurnMutex.lock", root_ + "/" + tavo::sys::kRemovalLockName}) {
+    SCOPED_TRACE(lock);
+    // The mark is taken once the question is answered.
+    const bool asked = lock.find(tavo::sys::kRemovalLockName) != std::string::npos;
+    const std::string players = home_ + "/letter.txt";
+    const struct {
+      const char* what;
+      std::function<void()> make;
+      const char* why;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(lock + "/inside"); }, asked ? "it is a folder" : "Is a directory"},
+        {"a link to a player's file", [&] { Put(players, "a letter"), fs::create_symlink(players, lock); },
+         asked ? "it is a symbolic link" : "a symbolic link"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+         asked ? "it is not a regular file" : "not a plain file"},
+    };
+    for (const auto& c : cases) {
+      c.make();
+      int status = -1;
+      const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
+      EXPECT_EQ(status, 0) << c.what;
+      EXPECT_NE(said.find("CreateMutex: " + lock + ": " + c.why), std::string::npos) << c.what << "\n" << said;
+      EXPECT_EQ(said.find("要刪除") != std::string::npos, asked) << c.what << "\n" << said;
+      EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << c.what;
+      EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << c.what;
+      EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << c.what;
+      std::error_code ec;
+      if (fs::is_symlink(lock)) {
+        EXPECT_EQ(ReadAll(players), "a letter");
+        fs::remove(lock);
+      } else {
+        EXPECT_TRUE(fs::exists(lock)) << c.what;
+        fs::remove_all(lock, ec);
+      }
     }
   }
 }
