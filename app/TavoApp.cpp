@@ -326,13 +326,6 @@ BOOL CGameApp::InitInstance() {
     }
   } burst;
   if (const char* cls = GetWindowClassName()) {
-    // Before anything of the install is used: a game started while its
-    // install is being removed would run on without its files.
-    if (std::string why; tavo::sys::RemovalUnderWay(tavo::sys::ProgramFolder(), why)) {
-      ReportStartupFailure("the install is being removed (" + why + ")");
-      ShowFailure(kBeingRemovedText);
-      return FALSE;
-    }
     if (HWND other = ::FindWindow(cls, nullptr)) {
       if (::IsIconic(other)) ::ShowWindow(other, SW_RESTORE);
       ::SetForegroundWindow(::GetLastActivePopup(other));
@@ -462,6 +455,14 @@ CString CTavoApp::GetEudcFontFile() {
 }
 
 BOOL CTavoApp::InitInstance() {
+  // Before anything of the install is used: a game started while its
+  // install is being removed would run on without its files.
+  if (std::string why; tavo::sys::RemovalUnderWay(tavo::sys::ProgramFolder(), why)) {
+    ReportStartupFailure("the install is being removed (" + why + ")");
+    ShowFailure(kBeingRemovedText);
+    m_startupFailed = true;
+    return FALSE;
+  }
   // The owner-drawn control classes the dialog templates name.
   AppServices().controls->RegisterControlClasses();
   return CGameApp::InitInstance();

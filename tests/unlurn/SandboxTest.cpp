@@ -1126,12 +1126,12 @@ TEST_F(InstalledGame, AGameStartedDuringTheRemovalRefusesToStart) {
                       ": the uninstaller holds it)"),
             std::string::npos)
       << told;
+  EXPECT_EQ(status, 1) << told;
   EXPECT_EQ(told.find("waiting in"), std::string::npos) << told;
   EXPECT_EQ(ReadAll(outside), "kept");
   EXPECT_FALSE(fs::exists(root_ + "/tavo"));
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
   EXPECT_FALSE(fs::exists(fs::symlink_status(root_ + "/" + tavo::sys::kRemovalLockName)));
-  (void)status;
 }
 
 // Without a runtime folder, in a session where no game has run (no private
