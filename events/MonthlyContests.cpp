@@ -66,6 +66,7 @@ void GainLetters(CBushou* b, int mode) {
   const int n = RandomInt(11) + 7;
   const bool politics =
       b->GetIntelligence() < b->GetPolitics() || (b->GetIntelligence() == b->GetPolitics() && RandomPercent(50));
+  // A spectator's rise goes untold (mode 2), a contestant's is told (0).
   if (politics) b->AddPoliticsExp(n, mode);
   else b->AddIntelligenceExp(n, mode);
 }

@@ -135,6 +135,8 @@ int GetRecruitChance(CBushou* r, CBushou* t) {
   if (t->IsServing()) return GetSwayChance(r, t, r->GetCharisma());
   if (!t->IsZaiya()) return 0;
   const int v = r->GetCharisma() + r->GetIntimacy(t) / 2;
+  // Perfect duty is tested before kinship: a man wholly bound to his own
+  // course resists a relative's call as much as a stranger's.
   if (t->GetDuty() - t->GetAmbition() == 15) return MaxInt(v - 60, 0);
   if (t->IsRelativeOf(r)) return v;
   return MaxInt(v - 30, 0);
