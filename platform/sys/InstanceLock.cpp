@@ -66,9 +66,8 @@ int OpenLockFile(const std::string& path, int flags, std::string& refused) {
 // folder of the user's in the temporary folder, made when it is missing and
 // `make`. A game and an uninstaller of one session see the same folder.
 // Empty when it cannot be used, `why` then naming the place and the reason;
-// `made` tells whether this call made it.
-std::string SessionFolder(bool make, std::string& why, bool* made = nullptr, bool* missing = nullptr) {
-  if (made) *made = false;
+// `missing` tells whether it is simply not there.
+std::string SessionFolder(bool make, std::string& why, bool* missing = nullptr) {
   if (missing) *missing = false;
   const char* run = std::getenv("XDG_RUNTIME_DIR");
   const char* tmp = std::getenv("TMPDIR");
@@ -78,9 +77,7 @@ std::string SessionFolder(bool make, std::string& why, bool* made = nullptr, boo
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   // The runtime folder is the system's to make; the private one is ours.
   if (!runtime && make) {
-    if (::mkdir(folder.c_str(), 0700) == 0) {
-      if (made) *made = true;
-    } else if (errno != EEXIST) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
       why = folder + ": " + std::strerror(errno);
       return "";
     }
@@ -261,7 +258,7 @@ SessionLookout LookForInstanceInSession(const std::string& className, std::strin
   // No session folder: no game of this session has marked one (a game that
   // could not make it runs unmarked, and is found by its process).
   bool missing = false;
-  const std::string folder = SessionFolder(false, why, nullptr, &missing);
+  const std::string folder = SessionFolder(false, why, &missing);
   if (folder.empty()) {
     if (!missing) return SessionLookout::CannotTell;
     why.clear();
