@@ -40,6 +40,7 @@
 #include "platform/sys/InstanceLock.h"
 #include "platform/sys/Registry.h"
 #include "platform/sys/System.h"
+#include "platform/text/Big5.h"
 #include "resources/AppResources.h"
 #include "resources/Cursors.h"
 #include "world/GameData.h"
@@ -553,7 +554,7 @@ void CTavoApp::CheckSettingsStore() {
   if (kept.empty()) return;
   CString text(setAside ? kSettingsSetAside : kSettingsLeftAsIs);
   text += "\n";
-  text += kept.c_str();
+  text += text::PathForMessage(kept).c_str();
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
