@@ -96,33 +96,30 @@ def bare_scope(scope):
                      if s and not s.startswith("__anon"))
 
 
+TEMPLATE_ARGS = re.compile(r"<[^<>]*>")
+
+
 def without_templates(text):
-    out, depth = [], 0
-    for c in text:
-        if c == "<":
-            depth += 1
-        elif c == ">" and depth:
-            depth -= 1
-        elif not depth:
-            out.append(c)
-    return "".join(out)
+    while "<" in text:
+        shorter = TEMPLATE_ARGS.sub("", text)
+        if shorter == text:
+            return text.replace("<", "").replace(">", "")
+        text = shorter
+    return text
+
+
+NESTED = re.compile(r"\([^()]*\)|\[[^\[\]]*\]|\{[^{}]*\}")
 
 
 def split_top(text):
     """The parts of a parameter list split at its top-level commas."""
-    parts, depth, cur = [], 0, []
-    for c in text:
-        if c in "(<[{":
-            depth += 1
-        elif c in ")>]}":
-            depth -= 1
-        if c == "," and depth == 0:
-            parts.append("".join(cur))
-            cur = []
-        else:
-            cur.append(c)
-    parts.append("".join(cur))
-    return [p.strip() for p in parts]
+    text = without_templates(text)
+    while True:
+        shorter = NESTED.sub("", text)
+        if shorter == text:
+            break
+        text = shorter
+    return [p.strip() for p in text.split(",")]
 
 
 def parameters(sig):
@@ -154,12 +151,12 @@ NOT_CALLS = (".debug", ".eh_frame", "__sancov", ".llvm", ".gcc_except_table")
 
 
 def object_references(path):
-    """(functions the object defines, functions it refers to from code or
-    data other than their own), as mangled names."""
+    """The functions an object refers to from code or data other than
+    their own, as mangled names."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:4] != b"\x7fELF" or data[4] != 2 or data[5] != 1:
-        return set(), set()
+        return set()
     (shoff,) = struct.unpack_from("<Q", data, 0x28)
     shentsize, shnum, shstrndx = struct.unpack_from("<HHH", data, 0x3A)
     if shnum == 0:
@@ -175,7 +172,7 @@ def object_references(path):
 
     symtab = next((s for s in secs if s[1] == 2), None)
     if symtab is None:
-        return set(), set()
+        return set()
     strtab = secs[symtab[6]][4]
     extended = next((memoryview(data)[s[4]:s[4] + s[5]].cast("I") for s in secs if s[1] == 18), None)
     syms = []
@@ -184,13 +181,10 @@ def object_references(path):
         if ndx == 0xFFFF and extended is not None:
             ndx = extended[i]
         syms.append((name, info & 0xF, ndx))
-    funcs_in = defaultdict(list)
-    defined = set()
+    funcs_in = defaultdict(list)  # section -> name offsets of the functions it holds
     for name, kind, ndx in syms:
         if kind == 2 and 0 < ndx < 0xFF00:
-            n = c_string(strtab + name)
-            funcs_in[ndx].append(n)
-            defined.add(n)
+            funcs_in[ndx].append(name)
     referenced = set()
     for s in secs:
         if s[1] != 4:  # RELA
@@ -198,18 +192,18 @@ def object_references(path):
         target = secs[s[7]]
         if not target[2] & SHF_ALLOC or c_string(names_at + target[0]).startswith(NOT_CALLS):
             continue
-        own = set(funcs_in.get(s[7], ())) if target[2] & SHF_EXECINSTR else set()
+        own = funcs_in.get(s[7], ()) if target[2] & SHF_EXECINSTR else ()
         entries = memoryview(data)[s[4]:s[4] + s[5]].cast("Q")
         for index in {info >> 32 for info in entries[1::3]}:
             name, kind, ndx = syms[index]
             if kind == 3:  # a section: the function it holds
                 got = funcs_in.get(ndx, ())
-            elif kind == 2 or (kind == 0 and ndx == 0 and name):
-                got = (c_string(strtab + name),)
+            elif (kind == 2 or (kind == 0 and ndx == 0)) and name:
+                got = (name,)
             else:
                 continue
             referenced.update(g for g in got if g not in own)
-    return defined, referenced
+    return {c_string(strtab + n) for n in referenced}
 
 
 def objects(build, tests):
@@ -247,13 +241,15 @@ def signature(d):
     if not d.endswith(")"):
         # Not mangled: a C function (or a variable), its parameters unknown.
         return without_templates(d).split(" ")[-1], 0, True
-    depth, i = 0, len(d) - 1
-    while i >= 0:
-        depth += {")": 1, "(": -1}.get(d[i], 0)
-        if depth == 0:
-            break
-        i -= 1
-    head = without_templates(d[:i])
+    i = d.rfind("(")
+    if ")" in d[i + 1:-1]:  # a parameter of function type: match the parentheses
+        depth, i = 0, len(d) - 1
+        while i >= 0:
+            depth += {")": 1, "(": -1}.get(d[i], 0)
+            if depth == 0:
+                break
+            i -= 1
+    head = without_templates(d[:i]) if "<" in d[:i] else d[:i]
     # A function of a local class: the part after the enclosing function.
     if ")::" in head:
         head = head.rsplit(")::", 1)[1]
@@ -273,9 +269,9 @@ def reached(build):
     found = False
     for path in objects(build, False):
         found = True
-        game |= object_references(path)[1]
+        game |= object_references(path)
     for path in objects(build, True):
-        tests |= object_references(path)[1]
+        tests |= object_references(path)
     names = demangled(game | tests)
     out = []
     for refs in (game, tests):
