@@ -66,7 +66,6 @@ void GainLetters(CBushou* b, int mode) {
   const int n = RandomInt(11) + 7;
   const bool politics =
       b->GetIntelligence() < b->GetPolitics() || (b->GetIntelligence() == b->GetPolitics() && RandomPercent(50));
-  // A spectator's rise goes untold (mode 2), a contestant's is told (0).
   if (politics) b->AddPoliticsExp(n, mode);
   else b->AddIntelligenceExp(n, mode);
 }
@@ -301,6 +300,7 @@ bool CPoetryContestPhase::Start() { return Year() % 2 != 0 && MonthOfYear() == 7
 
 void CPoetryContestPhase::Spectate(CBushou* b) {
   m_display = 1;
+  // A spectator's rise goes untold; only the contestants' is told.
   GainLetters(b, 2);
 }
 

@@ -7,11 +7,14 @@ The rule: an ability's experience is added with report mode 0 (a rise of a
 player's officer's base ability is told), so every call of `AddWarExp`,
 `AddIntelligenceExp`, `AddPoliticsExp`, `AddCharismaExp`, `CBushou::AddExp`
 and `CGroupCommandAction::AddExperience` passes 0, or carries a comment at
-the call (on its lines or the five lines above) saying why it does not. An
-argument the script cannot read as a number (a variable, a parameter passed
-on, an expression) needs the comment as well, and so does taking such a
-function's address, since the calls through it are not seen here. A named
-constant, a macro and an enumerator are read through to their number.
+the call (on its lines or the five lines above) saying why it does not. A
+function that passes its own parameter on in that place is a helper under
+another name, and its calls are held to the rule in turn (so at any depth).
+Any other argument the script cannot read as a number (a variable, an
+expression) needs the comment as well, and so does taking such a function's
+address, since the calls through it are not seen here. A named constant, a
+macro and an enumerator are read through to their number; names are matched
+by name, so a helper's name another function shares is held too.
 
 The other kinds have no one value: `--list` prints each call with its
 argument, and `--count` how many calls give each value, so that they can be
@@ -49,8 +52,8 @@ LISTED = {
     "DoShowMessage": (1, "wait code"),
     "ShowPictureMessage": ({3: 2, 4: 3}, "wait code"),
     "ShowSoldierText": (1, "portrait"),
-    "ShowBushouSpeech": (2, "wait code"),
-    "ShowNamedSpeech": (3, "wait code"),
+    "ShowBushouSpeech": ((2, 3), "wait code and placement"),
+    "ShowNamedSpeech": ((3, 4), "wait code and placement"),
     "PlaySceneEx": (2, "mode"),
     "AddHistory": ({5: 2, 4: 3}, "status mask"),
     "AddPlayerHistory": (3, "status mask"),
@@ -60,6 +63,10 @@ LISTED = {
     "ReportToshiChange": (-1, "wait code"),
     "ReportRelationChange": (-1, "wait code"),
     "ReportIntimacy": (0, "wait code"),
+    "RaiseBuryoku": (2, "war report mode"),
+    "RaiseChiryoku": (2, "war report mode"),
+    "RaiseButaiBuryoku": (2, "war report mode"),
+    "RaiseButaiChiryoku": (2, "war report mode"),
 }
 
 CONSTANT = re.compile(
@@ -157,12 +164,53 @@ def commented(lines_with_comments, first, last):
     return any(n in lines_with_comments for n in range(max(0, first - 5), last + 1))
 
 
+HEADER = re.compile(r"(~?\w+)\s*\(([^()]*(?:\([^()]*\)[^()]*)*)\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?"
+                    r"(?:->\s*[\w:<>*&\s]+)?$")
+NOT_FUNCTIONS = {"if", "for", "while", "switch", "catch", "return", "sizeof"}
+
+
+def enclosing_functions(code):
+    """For each '{' that opens a function body: (start, end, name, parameter
+    names); a body is found by its header, a name and its parameters."""
+    bodies, stack = [], []
+    for i, c in enumerate(code):
+        if c == "{":
+            stack.append(i)
+        elif c == "}" and stack:
+            start = stack.pop()
+            m = HEADER.search(code[max(0, start - 400):start].rstrip())
+            if m and m.group(1) not in NOT_FUNCTIONS:
+                params = []
+                for p in m.group(2).split(","):
+                    w = re.findall(r"\w+", p.split("=")[0])
+                    params.append(w[-1] if w else "")
+                bodies.append((start, i, m.group(1), params))
+    return bodies
+
+
 def scan(root):
-    """(file, line, name, argument text or None, value or None, ruled, ok)."""
+    """(file, line, name, argument text or None, value or None, ruled, ok).
+
+    A function that passes its own parameter on as a ruled argument is a
+    helper under another name: its callers are held to the rule in that
+    parameter's place, and the call inside it needs no comment."""
     paths = list(sources(root))
     codes = {p: blank_comments(read(p), blank_literals=True) for p in paths}
+    bodies = {p: enclosing_functions(codes[p]) for p in paths}
     names = constants(codes.values())
-    wanted = sorted(set(RULES) | set(LISTED), key=len, reverse=True)
+    rules = dict(RULES)
+    while True:
+        found = list(scan_with(root, paths, codes, bodies, names, rules))
+        derived = {k: v for f in found for k, v in f[7].items() if k not in rules}
+        if not derived:
+            break
+        rules.update(derived)
+    for f in found:
+        yield f[:7]
+
+
+def scan_with(root, paths, codes, bodies, names, rules):
+    wanted = sorted(set(rules) | set(LISTED), key=len, reverse=True)
     mention = re.compile(r"\b(" + "|".join(wanted) + r")\b")
     for path in paths:
         rel = os.path.relpath(path, root).replace(os.sep, "/")
@@ -172,31 +220,37 @@ def scan(root):
             name = m.group(1)
             line = code.count("\n", 0, m.start())
             after = re.match(r"\s*\(", code[m.end():])
-            ruled = name in RULES
+            ruled = name in rules
             if not after:
                 # The function's address: its calls go through a pointer.
                 if ruled and re.search(r"&\s*(?:\w+::)*$", code[:m.start()]):
-                    yield rel, line + 1, name, "&" + name, None, True, commented(notes, line, line)
+                    yield rel, line + 1, name, "&" + name, None, True, commented(notes, line, line), {}
                 continue
             if is_declaration(code, m.start()):
                 continue
             args, end = arguments(code, m.end() + after.end() - 1)
             last = code.count("\n", 0, end)
-            index = (RULES.get(name) or LISTED.get(name))[0]
+            index = (rules.get(name) or LISTED.get(name))[0]
             if isinstance(index, dict):
                 index = index.get(len(args), len(args))
             if isinstance(index, int) and index < 0:
                 index = len(args) + index
             if isinstance(index, tuple):
-                text = ", ".join(args[i].strip() for i in index if i < len(args))
+                text = ", ".join(args[i].strip() for i in index if i < len(args)) or None
                 value = None
             else:
                 text = args[index].strip() if 0 <= index < len(args) else None
                 value = value_of(text, names) if text is not None else None
-            ok = True
+            ok, derived = True, {}
             if ruled:
-                ok = value == RULES[name][1] or commented(notes, line, last)
-            yield rel, line + 1, name, text, value, ruled, ok
+                ok = value == rules[name][1] or commented(notes, line, last)
+                inner = [b for b in bodies[path] if b[0] < m.start() < b[1]]
+                if value is None and text and inner:
+                    start, _, helper, params = max(inner)
+                    if text in params and helper != name:
+                        derived[helper] = (params.index(text), rules[name][1])
+                        ok = True
+            yield rel, line + 1, name, text, value, ruled, ok, derived
 
 
 def main():
@@ -206,8 +260,10 @@ def main():
     parser.add_argument("--root", default=ROOT)
     args = parser.parse_args()
     faults, counts, total = [], collections.Counter(), collections.Counter()
+    ruled_calls = 0
     for rel, line, name, text, value, ruled, ok in scan(args.root):
         total[name] += 1
+        ruled_calls += ruled
         shown = text if text is not None else "(default)"
         counts[(name, shown if value is None else str(value))] += 1
         if args.list:
@@ -219,8 +275,7 @@ def main():
             print(f"{name} {shown}: {n}")
     for f in faults:
         print(f)
-    ruled = sum(total[n] for n in RULES)
-    print(f"{sum(total.values())} calls listed, {ruled} under the report-mode rule, {len(faults)} against it")
+    print(f"{sum(total.values())} calls listed, {ruled_calls} under the report-mode rule, {len(faults)} against it")
     return 1 if faults else 0
 
 

@@ -36,6 +36,10 @@ class ReportModeRule(unittest.TestCase):
             "a helper passing its parameter on": (
                 "int Gain(CBushou* b, int n, int how) { return b->AddCharismaExp(n, how); }\n"
                 "void F(CBushou* b) { Gain(b, 5, 2); }\n", ""),
+            "a helper of a helper": (
+                "int Gain(CBushou* b, int n, int how) { return b->AddCharismaExp(n, how); }\n"
+                "void Reward(CBushou* b, int mode) {\n  Gain(b, 5, mode);\n}\n"
+                "void F(CBushou* b) { Reward(b, 0); }\nvoid G(CBushou* b) { Reward(b, 1); }\n", ""),
             "a call split over lines": ("void F(CBushou* b) {\n  b->AddCharismaExp(\n      5 + RandomInt(3),\n"
                                         "      2);\n}\n", ""),
             "a group action's report": ("void A::F(CBushou* p) {\n  AddExperience(p, Bonus(1, 2), 12,\n"
@@ -56,6 +60,10 @@ class ReportModeRule(unittest.TestCase):
             "a reason at the call": "void F(CBushou* b) {\n  // the lesson tells it later\n"
                                     "  b->AddCharismaExp(5, 2);\n}\n",
             "a reason on the line": "void F(CBushou* b) { b->AddCharismaExp(5, 2); }  // told by the caller\n",
+            "a helper given 0 or a reason": "int Gain(CBushou* b, int n, int how) const {\n"
+                                            "  return b->AddCharismaExp(n, how);\n}\n"
+                                            "void F(CBushou* b) { Gain(b, 5, 0); }\n"
+                                            "void G(CBushou* b) {\n  // told later\n  Gain(b, 5, 2);\n}\n",
             "the declarations": "class CBushou {\n  int AddCharismaExp(int points, int mode);\n"
                                 "  void AddExperience(CBushou* o, int n, int code, int reportMode);\n};\n"
                                 "int CBushou::AddExp(int a, int points, int mode) { return 0; }\n",

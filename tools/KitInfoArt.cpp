@@ -208,12 +208,13 @@ constexpr BadgeRow kBadges[] = {
     {3169, 72, 72, "放牧都市", kGrass},
     {3165, 72, 72, "學術都市", kNavy},
     {3176, 72, 72, "港灣都市", kWater},
-    // The same features as the middle map's city panel marks them.
-    {3190, 64, 24, "通常都市", kStone},
-    {3161, 64, 24, "大都市", kCrimson},
-    {3170, 64, 24, "放牧都市", kGrass},
-    {3166, 64, 24, "學術都市", kNavy},
-    {3177, 64, 24, "港灣都市", kWater},
+    // The same features as the middle map's city panel marks them: a small
+    // seal beside the city's name, the feature's first word on it.
+    {3190, 32, 32, "通", kStone},
+    {3161, 32, 32, "大", kCrimson},
+    {3170, 32, 32, "牧", kGrass},
+    {3166, 32, 32, "學", kNavy},
+    {3177, 32, 32, "港", kWater},
     // City specialties.
     {3187, 72, 48, "鐵礦", kStone},
     {3179, 72, 48, "木材", kWood},

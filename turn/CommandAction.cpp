@@ -17,9 +17,11 @@ void CCommandAction::Run() {
   if (m_state < 0 || m_state > kExecute || (m_state >= 3 && m_state < kBegin)) m_state = kBegin;
   switch (m_state) {
     case kBegin:
+      // The first step only begins: the action is executed from the next
+      // step on, so whatever Begin shows is drawn before it acts.
       Begin();
       m_state = kExecute;
-      [[fallthrough]];
+      return;
     case kExecute:
       if (Execute()) return;
       Finish();

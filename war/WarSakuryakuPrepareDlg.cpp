@@ -311,6 +311,8 @@ void CWarSakuryakuPrepareDlg::Remove() {
   ShowPoints();
   if (CountPrepared(kind) > 0) {
     const int row = FindKindRow(m_prepared, kind);
+    // Selected, not marked: the click below has the timer clear every mark
+    // of this list at its next tick, so a mark set here would not stay.
     if (row >= 0) {
       m_prepared.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }

@@ -88,6 +88,8 @@ int GetTanrenLimit(const CBushou* b, int ability) {
 int FindTanrenTeachers(CBushouList& list, CBushou* learner, int ability) {
   list.RemoveAll();
   if (!IsValidBushou(learner) || TanrenAbilityIndex(ability) < 0 || !IsValidToshi(learner->GetToshi())) return 0;
+  // Only the city's active officers (statuses 0 to 4) teach: one not yet
+  // found or not yet come forth is listed there but gives no lesson.
   CBushouList here(50);
   learner->GetToshi()->GetActiveBushou(here);
   for (CGameObject* o : here) {
