@@ -58,21 +58,43 @@ class Shot:
 
     def __init__(self, data, box=None):
         """`box` (x0, y0, x1, y1) reads that part only (much quicker to
-        poll); its points keep their screen coordinates."""
+        poll); its points keep their screen coordinates. The pixels are
+        kept as RGB bytes, and made into rows of (r, g, b) only when a
+        check reads them: a wait that polls for a still screen compares
+        the bytes alone, which costs a fraction of building the rows."""
         f = struct.unpack(">25I", data[:100])
         hsize, w, h = f[0], f[4], f[5]
         order, bpp, bpl, ncolors = f[7], f[11], f[12], f[19]
         off = hsize + ncolors * 12
         self.x0, self.y0, x1, y1 = box or (0, 0, w, h)
+        x1, y1 = min(x1, w), min(y1, h)
         self.w, self.h = x1 - self.x0, y1 - self.y0
-        self.px = []
         step = bpp // 8
+        # Where red, green and blue stand in a pixel's bytes.
+        r, g, b = (2, 1, 0) if order == 0 else (1, 2, 3)
+        rgb = bytearray(self.w * self.h * 3)
+        line = self.w * 3
         for y in range(self.y0, y1):
             row = data[off + y * bpl + self.x0 * step: off + y * bpl + x1 * step]
-            if order == 0:
-                self.px.append([(row[i + 2], row[i + 1], row[i]) for i in range(0, len(row), step)])
-            else:
-                self.px.append([(row[i + 1], row[i + 2], row[i + 3]) for i in range(0, len(row), step)])
+            at = (y - self.y0) * line
+            rgb[at:at + line:3] = row[r::step]
+            rgb[at + 1:at + line:3] = row[g::step]
+            rgb[at + 2:at + line:3] = row[b::step]
+        self.rgb = bytes(rgb)
+        self._px = None
+
+    @property
+    def px(self):
+        """The rows of (r, g, b) tuples."""
+        if self._px is None:
+            line = self.w * 3
+            self._px = [list(zip(self.rgb[at:at + line:3], self.rgb[at + 1:at + line:3], self.rgb[at + 2:at + line:3]))
+                        for at in range(0, self.h * line, line)]
+        return self._px
+
+    def same(self, other):
+        """Whether the two show the same pixels (what comparing `px` tells)."""
+        return other is not None and self.w == other.w and self.rgb == other.rgb
 
     def at(self, x, y):
         return self.px[y - self.y0][x - self.x0]
@@ -81,7 +103,8 @@ class Shot:
         return [self.px[y - self.y0][x0 - self.x0:x1 - self.x0] for y in range(y0, y1)]
 
     def save_png(self, path):
-        raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in self.px)
+        line = self.w * 3
+        raw = b"".join(b"\0" + self.rgb[at:at + line] for at in range(0, self.h * line, line))
         def chunk(t, d):
             return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
         png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
@@ -229,9 +252,9 @@ def wait_still(sess, box, limit=None):
     last = None
     while True:
         s = sess.part(box)
-        if s.px == last:
+        if s.same(last):
             return s
-        last = s.px
+        last = s
         if time.time() > give_up:
             return None
         time.sleep(1)
@@ -364,7 +387,7 @@ def windowed(home):
             if count_face(shot, game) < 1000:
                 break
             sess.key("Return")
-            wait_for(sess, game, lambda s: s.px != shot.px, "the screen after a notice", still=False)
+            wait_for(sess, game, lambda s: not s.same(shot), "the screen after a notice", still=False)
         shot = sess.shot("notice-after")
         check(count_face(shot, game) < 1000, "Return closes the notices", shot)
         cpu, wakeups = measure_idle(sess.game.pid, 5)
@@ -397,7 +420,7 @@ def full_screen(home):
             if count_face(shot, whole) >= 1000 or lit > 1000:
                 sess.key("Return")  # a notice, or the logo waiting for a key
                 # One key a screen: the next look once this one changed.
-                wait_for(sess, whole, lambda n: n.px != shot.px, "the screen after a key", still=False)
+                wait_for(sess, whole, lambda n: not n.same(shot), "the screen after a key", still=False)
             time.sleep(0.5)
         s = s or sess.shot("full")
         s.save_png(os.path.join(OUT, "full.png"))
@@ -536,7 +559,7 @@ def open_at_title(sess, args, home, what):
             sess.key("Return")
             # One key a screen: the next waits till this one has gone (or,
             # the key dropped, stood half a minute).
-            gone = (lambda s: s.px != shot.px) if notice(shot) else (lambda s: not logo(s))
+            gone = (lambda s: not s.same(shot)) if notice(shot) else (lambda s: not logo(s))
             wait_for(sess, screen, gone, still=False, limit=30)
         time.sleep(0.5)
     check(False, "the title comes after the notices and the logo", sess.seen)
@@ -597,7 +620,7 @@ def through_council(sess, origin, screen, done, what):
             click(sess, x, y)
             # One click a sight of the paper: the next waits till it changed
             # (or, the click dropped, the paper stood half a minute).
-            wait_for(sess, screen, lambda s: s.px != shot.px, still=False, limit=30)
+            wait_for(sess, screen, lambda s: not s.same(shot), still=False, limit=30)
         time.sleep(0.5)
     print("note  waited %.0f s for %s: it did not come" % (PATIENCE, what), flush=True)
     return None
@@ -669,10 +692,10 @@ def war_screens(home):
         # at a second click.
         menu = (origin[0] + 150, origin[1] + 24, origin[0] + 400, origin[1] + 200)
         closed = wait_still(sess, menu)
-        dropped = press(sess, 202, 12, menu, lambda s: s.px != closed.px, "the system list")
+        dropped = press(sess, 202, 12, menu, lambda s: not s.same(closed), "the system list")
         (dropped or sess.seen).save_png(os.path.join(OUT, "operations-system-list.png"))
         if dropped:
-            press(sess, 202, 12, menu, lambda s: s.px != dropped.px, "the system list closed")
+            press(sess, 202, 12, menu, lambda s: not s.same(dropped), "the system list closed")
         # 結束 ends the council; the field's first day opens with its news,
         # which a click closes.
         asked, field = to_field(sess, origin, game)
@@ -880,7 +903,7 @@ def field_attack(home):
                 # The first click shows the walk, the second makes it.
                 near = (origin[0] + x - 40, origin[1] + y - 40, origin[0] + x + 40, origin[1] + y + 40)
                 before = sess.part(near)
-                if press(sess, x, y, near, lambda s: s.px != before.px, None, still=False,
+                if press(sess, x, y, near, lambda s: not s.same(before), None, still=False,
                          limit=max(1, give_up - time.time())):
                     click(sess, x, y)
             else:
@@ -1086,8 +1109,8 @@ def new_game(sess, origin, scenario, choose, big=True):
         if shows is None:
             # A tab, or a place on the map: the page changes (clicked again,
             # it stays as it is).
-            shows = lambda s, before=before: s.px != before.px
-            stays = lambda s, before=before: s.px == before.px
+            shows = lambda s, before=before: not s.same(before)
+            stays = lambda s, before=before: s.same(before)
             box = pages
         if not press(sess, x, y, box, shows, what, still=False, stays=stays):
             check(False, "the new game's pages lead to %s" % what, sess.seen)
@@ -1283,7 +1306,7 @@ def hunt_question(home):
                 if speech(shot):
                     click(sess, 512, 400)
                     # One click a line: the next waits till this one went.
-                    wait_for(sess, whole, lambda s: s.px != shot.px, still=False)
+                    wait_for(sess, whole, lambda s: not s.same(shot), still=False)
                 elif shot.at(origin[0] + 300, origin[1] + 760) == (49, 107, 107):
                     # The map back, its talk area quiet over a few still looks.
                     quiet += 1
@@ -1513,7 +1536,7 @@ def command_dialogs_officer(home, big=True):
             return
         beast = (buy[0] + 371, buy[1] + 172)
         before = sess.part(me.whole)
-        shot = me.press(beast[0], beast[1], lambda s: s.px != before.px, "the 聖獸 chosen")
+        shot = me.press(beast[0], beast[1], lambda s: not s.same(before), "the 聖獸 chosen")
         shot = shot and wait_for(sess, me.whole, lambda s: True, "the 買 dialog at rest")
         if not shot:
             return
