@@ -25,7 +25,6 @@ CString ChangeText(const char* label, int newValue, int oldValue) {
   int id = 0, amount = 0;
   if (oldValue < 0) {
     id = 4081;
-    amount = newValue;
   } else if (newValue > oldValue) {
     id = 4082;
     amount = newValue - oldValue;
@@ -35,9 +34,10 @@ CString ChangeText(const char* label, int newValue, int oldValue) {
   } else {
     return CString();
   }
-  // The formatter reads a full set of text and number slots.
+  // The formatter reads a full set of text and number slots: the value as it
+  // now stands, then (for a rise or a fall) by how much it moved.
   const char* texts[CMessageManager::kSlots] = {label};
-  const LONG numbers[CMessageManager::kSlots] = {amount};
+  const LONG numbers[CMessageManager::kSlots] = {newValue, amount};
   const char* text = GetMessageTextExList(texts, numbers, static_cast<DWORD>(id), 0, nullptr);
   return CString(text ? text : "");
 }
@@ -86,6 +86,9 @@ CString BushouChangeText(const CBushou* bushou, int column, int amount) {
 CString BushouPairChangeText(const CBushou* bushou, int oldMerit, int oldFame) {
   if (!IsValidBushou(bushou)) return CString();
   if (!bushou->IsVassal()) return ObjectChangeText(bushou, kFameColumn, oldFame);
+  // Merit and fame move together; when merit stands still (at its cap) the
+  // fame's own change is still told.
+  if (bushou->GetMerit() == oldMerit) return ObjectChangeText(bushou, kFameColumn, oldFame);
   CString label;
   label.Format(kBothOf, bushou->GetName(), ColumnName(bushou, kMeritColumn).GetString(),
                ColumnName(bushou, kFameColumn).GetString());

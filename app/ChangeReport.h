@@ -11,13 +11,14 @@ class CToshi;
 class CKunshu;
 
 // Message 4081 (oldValue < 0: the value as it stands), 4082 (a rise) or 4083
-// (a fall) with the label and the number.
+// (a fall) with the label, the new value and the amount.
 CString ChangeText(const char* label, int newValue, int oldValue);
 // A column of an officer, force or city against its old value.
 CString ObjectChangeText(const CGameObject* object, int column, int oldValue);
 // An officer's value changed by `amount` (negative: a fall).
 CString BushouChangeText(const CBushou* bushou, int column, int amount);
-// Merit and fame after a deed: a serving vassal's merit, else his fame.
+// Merit and fame after a deed: a serving vassal's merit (his fame when the
+// merit stands still), else his fame.
 CString BushouPairChangeText(const CBushou* bushou, int oldMerit, int oldFame);
 // One officer's intimacy with another.
 CString RelationChangeText(const CBushou* bushou, const CBushou* other, int oldValue);

@@ -155,6 +155,8 @@ void CTavoDoc::OnReassignPlayers() {
   const char* caption = kReassignCaption;
   int index = 0;
   if (AppServices().display->ShowsWindows()) {
+    // The game's common choice window (frame 4313, buttons 3356): it has no
+    // parent, unless a dialog of the game is open, over which it then stays.
     index = Services().presenter->AskChoice(caption, items);
   } else {
     PresenterRecord().Record(CRecordingPresenter::ChoiceEntry(caption, items));

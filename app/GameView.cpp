@@ -122,6 +122,8 @@ BOOL CGameView::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 void CGameView::OnInitialUpdate() {
+  // No palette is asked for first: the views are composed and shown in true
+  // colour, with no system palette to realise.
   CVOWindow::OnInitialUpdate();
   m_initialised = 1;
   if (CDIB* bg = GetBackground()) OnBackgroundChanged(bg);

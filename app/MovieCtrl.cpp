@@ -36,6 +36,10 @@ LRESULT MovieCtrlClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+// One class serves both the controls made from templates and those made by
+// Create: the control paints its own black ground, so a brush (and a second,
+// private class to carry one) would add nothing, and keeping the pixels under
+// a window is the window system's own business here.
 BOOL RegisterMovieCtrlClass() {
   WNDCLASS existing;
   if (::GetClassInfo(nullptr, CMovieCtrl::kClassName, &existing)) return existing.lpfnWndProc == &MovieCtrlClassProc;

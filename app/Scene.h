@@ -116,6 +116,9 @@ class CSceneDialogue {
   // Codes 56-65; 0 shows nothing.
   virtual int GetCaption(int code, CString& text, int& face);
   // Codes 13-32: 0, 1, 2 go to label 33, 34, 35; anything else runs on.
+  // Unanswered, a branch takes its first way (0), not the run-on (-1): the
+  // rows after a branch row belong to no way of their own, so a provider
+  // that asks nothing still sends the scene down one of its ways.
   virtual int SelectBranch(int code) {
     (void)code;
     return 0;

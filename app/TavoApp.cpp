@@ -37,8 +37,10 @@
 #include "platform/media/MMSystem.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/InstanceLock.h"
 #include "platform/sys/Registry.h"
 #include "platform/sys/System.h"
+#include "platform/text/Big5.h"
 #include "resources/AppResources.h"
 #include "resources/Cursors.h"
 #include "world/GameData.h"
@@ -87,6 +89,9 @@ void ReportMissingDataSet() {
                "tavo: make the sample set with \"tavo-tool datakit DIR\" and start with TAVO_DATA=DIR\n",
                searched.c_str());
 }
+
+// The uninstaller is removing the install this program was started from.
+constexpr const char* kBeingRemovedText = "遊戲正在解除安裝中，無法啟動。";
 
 // 遊戲的使用者資料夾無法寫入，將無法儲存進度。
 constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法寫入，將無法儲存進度。";
@@ -451,6 +456,14 @@ CString CTavoApp::GetEudcFontFile() {
 }
 
 BOOL CTavoApp::InitInstance() {
+  // Before anything of the install is used: a game started while its
+  // install is being removed would run on without its files.
+  if (std::string why; tavo::sys::RemovalUnderWay(tavo::sys::ProgramFolder(), why)) {
+    ReportStartupFailure("the install is being removed (" + why + ")");
+    ShowFailure(kBeingRemovedText);
+    m_startupFailed = true;
+    return FALSE;
+  }
   // The owner-drawn control classes the dialog templates name.
   AppServices().controls->RegisterControlClasses();
   return CGameApp::InitInstance();
@@ -541,7 +554,7 @@ void CTavoApp::CheckSettingsStore() {
   if (kept.empty()) return;
   CString text(setAside ? kSettingsSetAside : kSettingsLeftAsIs);
   text += "\n";
-  text += kept.c_str();
+  text += text::PathForMessage(kept).c_str();
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 

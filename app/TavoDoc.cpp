@@ -130,6 +130,9 @@ CWnd* CTavoDoc::SetCurrentDialog(CWnd* dialog) {
   return old;
 }
 
+// The answer is the post's result when the turn passes from a player's
+// officer to the computer's, else 0, also when it passes between two players'
+// officers: no caller reads it, and only the first case has anything to tell.
 int CTavoDoc::SetTurnBushou(CBushou* bushou) {
   CBushou* old = m_turnBushou;
   m_turnBushou = bushou ? bushou : NoneBushou();

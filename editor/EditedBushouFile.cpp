@@ -8,7 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "editor/ExchangeFiles.h"
 #include "platform/sys/Files.h"
+#include "platform/text/Big5.h"
 #include "startup/StartupSteps.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -30,6 +32,9 @@ void LoadPlayersEdits(CEditedBushouTable& table) {
   if (!path || LoadEditedBushouFile(table, path->c_str())) return;
   table.Clear();
   std::string said;
+  // What became of the file and where, told as the exchange files tell it.
+  int note = exchange::kLeftAsItIsMessage;
+  std::string named = *path;
   if (std::FILE* f = tavo::sys::OpenRegularStream(*path, &said)) {
     std::fclose(f);
     std::string error;
@@ -37,11 +42,16 @@ void LoadPlayersEdits(CEditedBushouTable& table) {
     said = *path + " is damaged (shorter than " + std::to_string(kEditedBushouFileSize) + " bytes)" +
            (kept.empty() ? " and cannot be kept aside (" + error + "); it is left as it is and not written over"
                          : ": kept as " + kept);
+    if (!kept.empty()) note = exchange::kKeptAsideMessage, named = kept;
   } else {
+    struct stat ls{}, st{};
+    if (::lstat(path->c_str(), &ls) == 0 && S_ISLNK(ls.st_mode) && ::stat(path->c_str(), &st) != 0)
+      note = errno == ELOOP ? exchange::kLinkLoopMessage : exchange::kDanglingLinkMessage;
     said += "; it is left as it is and not written over";
   }
   std::fprintf(stderr, "tavo: the edited officers cannot be read: %s\n", said.c_str());
   ShowStartupMessage(nullptr, kUnreadableMessage);
+  ShowStartupMessage(nullptr, note, text::PathForMessage(named).c_str());
 }
 
 void Put16(BYTE* p, unsigned v) {

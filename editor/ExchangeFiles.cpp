@@ -371,8 +371,11 @@ int ReadFile(const char* name) {
   // told and left, and the shipped copy is read as for a player without
   // one. (The writer leaves the link too.)
   if (struct stat ls{}; own && ::lstat(found->c_str(), &ls) == 0 && S_ISLNK(ls.st_mode) && !tavo::sys::FileExists(*found)) {
-    Note(name, kDanglingLinkMessage, *found);
-    Say(*found + " is a link to a file that does not exist; it is left as it is, and the data set's copy is read");
+    struct stat st{};
+    const bool loop = ::stat(found->c_str(), &st) != 0 && errno == ELOOP;
+    Note(name, loop ? kLinkLoopMessage : kDanglingLinkMessage, *found);
+    Say(*found + (loop ? " is a link that leads round to itself" : " is a link to a file that does not exist") +
+        "; it is left as it is, and the data set's copy is read");
     own = false;
     found = tavo::sys::FindFileNoCase(tavo::sys::DataFolder(), name);
     if (!found) return kMissing;

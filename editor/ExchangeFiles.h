@@ -46,10 +46,11 @@ bool CheckFile(const char* name, const std::vector<BYTE>& bytes);
 int ReadFile(const char* name);
 // What the last read of `name` did with the player's copy it could not
 // use: the message to tell it (kept aside, left as it is, a link leading
-// nowhere) with the path it names in `path`, or 0.
+// nowhere or round to itself) with the path it names in `path`, or 0.
 constexpr int kKeptAsideMessage = 4180;
 constexpr int kLeftAsItIsMessage = 4181;
 constexpr int kDanglingLinkMessage = 4182;
+constexpr int kLinkLoopMessage = 4183;
 int KeptNote(const char* name, std::string& path);
 // Writes one table to its file in the user folder; 11, or 13 with the old
 // file kept.

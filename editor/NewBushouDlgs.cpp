@@ -398,6 +398,9 @@ void CNewBushouEditDlg::ShowSkills() {
 }
 
 void CNewBushouEditDlg::ShowPortrait() {
+  // The picture control draws the face from the image store at the item's
+  // place; a 16-bit copy kept in the document under the control's id would
+  // only hold the same pixels twice.
   // A face from an old file that is no picture shows nothing, not what lay there before.
   m_portrait.SetDrawMode(1, FALSE);
   const int face = m_pool.GetCurrentFace();

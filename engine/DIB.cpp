@@ -396,6 +396,9 @@ bool CDIB::ReadBMP(CGameFile* file) {
   if (h.biWidth <= 0 || h.biWidth > kMaxDimension || h.biHeight == 0 || h.biHeight < -kMaxDimension ||
       h.biHeight > kMaxDimension)
     return false;
+  // A file stored top-down (negative height) is kept top-down, its height
+  // made positive as every header here holds it: taken as bottom-up it would
+  // show upside down.
   const bool topDown = h.biHeight < 0;
   if (topDown) h.biHeight = -h.biHeight;
   if (h.biBitCount <= 8 && h.biClrUsed > (1u << h.biBitCount)) return false;
@@ -552,6 +555,8 @@ CDC* CDIB::GetDC(CDC* reference) {
   if (!m_pInfo) return nullptr;
   LockBits();
   // The section must hold the picture whole: a buffered view is only a part.
+  // It takes the picture's own orientation (a top-down picture's height
+  // negated), so what is drawn into it lands on the rows it is drawn on.
   const DWORD whole = CDIB::GetImageSize();
   auto header = OrientedHeader();
   if (!m_pBits || GetImageSize() < whole || !header) {
@@ -592,6 +597,8 @@ bool CDIB::SyncFromDC() {
 }
 
 void CDIB::ReleaseDC() {
+  // Only a DC that GetDC made locked the bits; releasing none unlocks nothing,
+  // so a stray release cannot unbalance the lock count.
   const bool held = m_pDC != nullptr;
   DropDC();
   if (held) UnlockBits();

@@ -46,6 +46,8 @@ unsigned MinUInt(unsigned a, unsigned b) { return a < b ? a : b; }
 unsigned MaxUInt(unsigned a, unsigned b) { return a > b ? a : b; }
 int ClampInt(int value, int low, int high) { return MinInt(MaxInt(value, low), high); }
 
+// Both are worked in 64 bits: a sum or difference past the int range would
+// otherwise wrap round and slip under the cap or over the floor.
 int AddCapInt(int a, int b, int cap) {
   const long long sum = static_cast<long long>(a) + b;
   return sum < cap ? static_cast<int>(sum) : cap;

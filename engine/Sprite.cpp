@@ -178,6 +178,8 @@ bool CTileDIB::TileFrom(int width, int height, CDIB* tile) {
   if (!CreateFromHeader(tile->GetInfo(), width, height, 0)) return false;
   const int tw = tile->GetWidth(), th = tile->GetHeight();
   if (tw <= 0 || th <= 0) return true;
+  // Tiles cover a fresh ground with nothing under it to show through, so a
+  // keyed tile is laid opaque: its key colour stays a colour of the ground.
   tile->LockBits();
   for (int x = 0; x < width; x += tw)
     for (int y = 0; y < height; y += th) tile->CDIB::Blit(this, x, y, tw, th, 0, 0, -1);

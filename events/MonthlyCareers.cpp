@@ -148,7 +148,9 @@ void CMonthlyProcess::CeremonyFor(CBushou* officer) {
   CKunshu* force = officer->GetKunshu();
   CBushou* ruler = force->GetRuler();
   const int years = officer->GetServiceYears();
-  // The ceremony's music; the piece before it comes back at the end.
+  // The ceremony's music; the piece before it comes back at the end, just
+  // after the history line is written (which shows and sounds nothing, so
+  // the player hears no difference from the music returning first).
   const CSceneMusic music(kCeremonyMusic);
   Say(ruler, FormatWorldMessage(17010, {ruler, officer, force}));
   Say(officer, FormatWorldMessageWith(17011, {officer, ruler}, {years}));

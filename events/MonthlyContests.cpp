@@ -300,6 +300,7 @@ bool CPoetryContestPhase::Start() { return Year() % 2 != 0 && MonthOfYear() == 7
 
 void CPoetryContestPhase::Spectate(CBushou* b) {
   m_display = 1;
+  // A spectator's rise goes untold; only the contestants' is told.
   GainLetters(b, 2);
 }
 

@@ -207,6 +207,8 @@ CToshi* CMainMapView::GetShownToshi() {
 // ---- panels ----
 
 void CMainMapView::ShowCommandPanel(CBushou* officer, int immediate) {
+  // The panel's opening places and builds it in one go, with no unfolding
+  // to skip, so asking for it at once changes nothing.
   (void)immediate;
   if (!IsValidBushou(officer) || !officer->IsPlayer()) return;
   DisableMenus();

@@ -258,6 +258,9 @@ void CPlayerStrategy::OnParam(int id) {
         editors.EditBushou(doc, nullptr);
       else
         editors.EditToshi(doc, nullptr);
+      // The open windows hear of each edit as it is made (the editors mark
+      // what changed); the map, which the modal list covers all the while,
+      // is drawn again once, when the player closes the list.
       if (CMainMapView* view = GetMainMapView()) view->RefreshAfterEdit();
       return;
     }

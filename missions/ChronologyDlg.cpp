@@ -1,5 +1,7 @@
 #include "missions/ChronologyDlg.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -152,7 +154,11 @@ std::string ChronologyFileText(CBushou* officer) {
   return text;
 }
 
-CString SafeChronologyFileName(const char* typed) {
+namespace {
+
+// The last component of what was typed, without control characters, cut on
+// a character boundary to the note's field.
+std::string BareChronologyName(const char* typed) {
   std::string name = typed ? typed : "";
   // Only the last component of what was typed counts. The text is Big5,
   // whose trail byte may be a backslash (許, 功): the separators are looked
@@ -172,11 +178,54 @@ CString SafeChronologyFileName(const char* typed) {
     i += w;
   }
   while (!out.empty() && (out.front() == '.' || out.front() == ' ')) out.erase(0, 1);
-  if (out.find("..") != std::string::npos) return CString();
+  if (out.find("..") != std::string::npos) return {};
+  return out;
+}
+
+// Every byte a Big5 character the name on disk gives back: a byte that is
+// none (FF, a lone lead byte) would become the same replacement character
+// in two different names, and one chronology would replace the other.
+bool IsWholeBig5(const std::string& name) {
+  std::string back;
+  return text::Utf8ToBig5(text::Big5ToUtf8(name), back) && back == name;
+}
+
+}  // namespace
+
+ChronologyTarget ExamineChronologyName(const char* typed) {
+  ChronologyTarget t;
+  const std::string bare = BareChronologyName(typed);
+  t.name = CString(bare);
+  if (bare.empty()) return t;
+  if (!IsWholeBig5(bare)) {
+    t.refusal = ChronologyRefusal::BadCharacters;
+    return t;
+  }
   // The chronology goes to the user folder: it never takes the name of a
   // file the game writes, sweeps, locks or reads there.
-  if (IsReservedUserFileName(ChronologyDiskName(out.c_str()).c_str())) return CString();
-  return CString(out);
+  if (IsReservedUserFileName(ChronologyDiskName(bare.c_str()).c_str())) {
+    t.refusal = ChronologyRefusal::GameFile;
+    return t;
+  }
+  t.path = tavo::sys::UserFolder() + ChronologyDiskName(bare.c_str());
+  struct stat st {};
+  if (::lstat(t.path.c_str(), &st) != 0) {
+    t.refusal = ChronologyRefusal::None;
+    return t;
+  }
+  t.refusal = S_ISREG(st.st_mode)   ? ChronologyRefusal::None
+              : S_ISDIR(st.st_mode) ? ChronologyRefusal::Folder
+              : S_ISLNK(st.st_mode) ? ChronologyRefusal::Link
+                                    : ChronologyRefusal::NotAFile;
+  t.exists = S_ISREG(st.st_mode);
+  return t;
+}
+
+CString SafeChronologyFileName(const char* typed) {
+  const std::string bare = BareChronologyName(typed);
+  if (bare.empty() || !IsWholeBig5(bare)) return CString();
+  if (IsReservedUserFileName(ChronologyDiskName(bare.c_str()).c_str())) return CString();
+  return CString(bare);
 }
 
 std::string ChronologyDiskName(const char* name) { return text::Big5ToUtf8(name ? name : ""); }
@@ -221,6 +270,56 @@ void CChronologyListBox::DrawItem(LPDRAWITEMSTRUCT dis) {
   CColorListBox::DrawItem(dis);
 }
 
+LRESULT CChronologyListBox::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!m_dialog) return CColorListBox::WindowProc(msg, wParam, lParam);
+  if (msg == WM_KEYDOWN) {
+    int code = -1;
+    switch (static_cast<int>(wParam)) {
+      case VK_UP:
+        code = SB_LINEUP;
+        break;
+      case VK_DOWN:
+        code = SB_LINEDOWN;
+        break;
+      case VK_PRIOR:
+        code = SB_PAGEUP;
+        break;
+      case VK_NEXT:
+        code = SB_PAGEDOWN;
+        break;
+      case VK_HOME:
+        code = SB_TOP;
+        break;
+      case VK_END:
+        code = SB_BOTTOM;
+        break;
+      default:
+        break;
+    }
+    if (code >= 0) {
+      m_dialog->OnVScroll(static_cast<UINT>(code), 0, &m_dialog->GetScrollBar());
+      return 0;
+    }
+  }
+  CChronologyDlg* dialog = m_dialog;
+  const LRESULT result = CColorListBox::WindowProc(msg, wParam, lParam);
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_MOUSEMOVE:
+    case WM_MOUSEWHEEL:
+    case WM_VSCROLL:
+    case WM_KEYDOWN:
+    case WM_CHAR:
+      if (m_hWnd && GetTopIndex() != dialog->GetTopLine()) dialog->FollowColumn(GetTopIndex());
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
 CChronologyDlg::CChronologyDlg(CBushou* officer, CWnd* parent)
     : CTavoDlg(69, 112, 0x1003, kIDD, parent), m_bushou(officer) {}
 
@@ -247,6 +346,7 @@ BOOL CChronologyDlg::OnInitDialog() {
   m_dates.SubclassDlgItem(kDates, this);
   m_own.SubclassDlgItem(kOwn, this);
   m_world.SubclassDlgItem(kWorld, this);
+  for (CChronologyListBox* list : {&m_dates, &m_own, &m_world}) list->Couple(this);
   m_save.SubclassDlgItem(kSave, this);
   m_ok.SubclassDlgItem(IDOK, this);
   CTavoDlg::OnInitDialog();
@@ -304,7 +404,11 @@ int CChronologyDlg::ScrollLimit() { return std::max(0, GetLineCount() - LinesPer
 
 void CChronologyDlg::ScrollTo(int line) {
   const int next = std::clamp(line, 0, ScrollLimit());
-  if (next == m_top && line != INT_MAX) return;
+  // Unchanged only when every column also shows it: one moved alone is
+  // brought back to the others.
+  const bool together =
+      m_dates.GetTopIndex() == m_top && m_own.GetTopIndex() == m_top && m_world.GetTopIndex() == m_top;
+  if (next == m_top && together && line != INT_MAX) return;
   m_top = next;
   m_bar.SetScrollPos(m_top, TRUE);
   m_dates.SetTopIndex(m_top);
@@ -330,6 +434,21 @@ void CChronologyDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
   }
 }
 
+// The wheel over the dialog (the focus on a button) turns the columns as
+// it turns the bar.
+BOOL CChronologyDlg::OnMouseWheel(UINT flags, short delta, CPoint pt) {
+  (void)flags, (void)pt;
+  if (m_bar.m_hWnd && m_bar.IsWindowEnabled())
+    m_bar.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(pt.x, pt.y));
+  return TRUE;
+}
+
+void CChronologyDlg::FollowColumn(int top) {
+  // A column's own scrolling stops where the others stop too (the last
+  // page is the limit of all three).
+  ScrollTo(top);
+}
+
 BOOL CChronologyDlg::OnCmdMsg(UINT id, int code) {
   if (static_cast<int>(id) == kSave && code == BN_CLICKED) {
     Save();
@@ -337,6 +456,32 @@ BOOL CChronologyDlg::OnCmdMsg(UINT id, int code) {
   }
   return CTavoDlg::OnCmdMsg(id, code);
 }
+
+namespace {
+
+// What the player is told when a name cannot take his chronology.
+CString RefusalText(const ChronologyTarget& t) {
+  const char* name = t.name.GetString();
+  switch (t.refusal) {
+    case ChronologyRefusal::NoName:
+      return FormatWorldMessageEx(51140, {}, {});
+    case ChronologyRefusal::BadCharacters:
+      return FormatWorldMessageEx(51141, {}, {});
+    case ChronologyRefusal::GameFile:
+      return FormatWorldMessageEx(51142, {name}, {});
+    case ChronologyRefusal::Folder:
+      return FormatWorldMessageEx(51143, {name}, {});
+    case ChronologyRefusal::Link:
+      return FormatWorldMessageEx(51144, {name}, {});
+    case ChronologyRefusal::NotAFile:
+      return FormatWorldMessageEx(51145, {name}, {});
+    case ChronologyRefusal::None:
+      break;
+  }
+  return CString();
+}
+
+}  // namespace
 
 void CChronologyDlg::Save() {
   if (!IsValidBushou(m_bushou)) return;
@@ -346,7 +491,21 @@ void CChronologyDlg::Save() {
   CString name;
   m_bushou->GetPlayerNote(name);
   if (name.IsEmpty()) name = CString(std::string(m_bushou->GetName()) + ".txt");
-  if (!Services().presenter->InputText("年表的檔案名稱", name, kChronologyNoteBytes, kChronologyNoteBytes - 1)) return;
+  // As a save dialog would: a name that cannot be used is told why, a file
+  // already there is replaced only when the player says so, and either way
+  // he may give another name or give up.
+  for (;;) {
+    if (!Services().presenter->InputText("年表的檔案名稱", name, kChronologyNoteBytes, kChronologyNoteBytes - 1))
+      return;
+    const ChronologyTarget target = ExamineChronologyName(name);
+    if (target.refusal != ChronologyRefusal::None) {
+      Services().presenter->ShowMessage(RefusalText(target), -1, -1, INT_MAX);
+      continue;
+    }
+    if (target.exists && !Services().presenter->AskYesNo(FormatWorldMessageEx(51146, {target.name.GetString()}, {})))
+      continue;
+    break;
+  }
   // A failed write is told as a failed open is: the file goes to a
   // temporary copy first, so either way no chronology was saved, and a
   // player told nothing would believe it was.

@@ -32,15 +32,44 @@ CString SafeChronologyFileName(const char* typed);
 constexpr int kChronologyNoteBytes = 64;
 // The name on disk of a chronology the player named: UTF-8.
 std::string ChronologyDiskName(const char* name);
+// What stands in the way of saving under a name, and what stands there.
+enum class ChronologyRefusal {
+  None,
+  NoName,         // nothing usable stays of what was typed
+  BadCharacters,  // bytes that are no Big5 character: two such names would share one file
+  GameFile,       // a name the game writes, sweeps, locks or reads
+  Folder,
+  Link,
+  NotAFile,  // a pipe, a device
+};
+struct ChronologyTarget {
+  CString name;      // the bare name (Big5), as the note keeps it
+  std::string path;  // in the user folder (UTF-8)
+  ChronologyRefusal refusal = ChronologyRefusal::NoName;
+  bool exists = false;  // a file the player or an earlier chronology left there
+};
+ChronologyTarget ExamineChronologyName(const char* typed);
 // Writes the file into the user folder under `name` (made safe first) and
 // keeps the name as the officer's note. False when nothing was written;
 // else `savedPath` (when given) receives the file's path.
 bool SaveChronology(CBushou* officer, const char* name, std::string* savedPath = nullptr);
 
-// A list box that never shows a line as selected.
+class CChronologyDlg;
+
+// A list box that never shows a line as selected. Its keys scroll the
+// three columns as the bar does (an unseen selection would only wander),
+// and whatever else moves its first line (a click, a drag past its edge,
+// the wheel) brings the other two columns and the bar along.
 class CChronologyListBox : public CColorListBox {
  public:
   void DrawItem(LPDRAWITEMSTRUCT dis) override;
+  void Couple(CChronologyDlg* dialog) { m_dialog = dialog; }
+
+ protected:
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  CChronologyDlg* m_dialog = nullptr;
 };
 
 class CChronologyDlg : public CTavoDlg {
@@ -56,6 +85,9 @@ class CChronologyDlg : public CTavoDlg {
   BOOL OnInitDialog() override;
   BOOL OnCmdMsg(UINT id, int code) override;
   void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
+  // A column's first line moved by the player's own input there.
+  void FollowColumn(int top);
 
   int GetTopLine() const { return m_top; }
   int GetLineCount() const { return static_cast<int>(m_rows.dates.size()); }

@@ -123,6 +123,9 @@ void CMissionResultProcess::ReportVerdict(const CString& message, const CString&
     else
       Penalize(b, how.change);
   }
+  // Intimacy is only moved toward a real counterpart, for the feat missions
+  // too: with the none officer it names nobody, and a player's record would
+  // keep a figure for nobody.
   if (IsValidBushou(c)) {
     if (how.success)
       b->AddIntimacy(c, 1);

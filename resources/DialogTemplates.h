@@ -35,7 +35,9 @@ inline constexpr DialogControlTemplate kTextInputControls[] = {
     {2, "Button", 160, 140, 72, 32, WS_VISIBLE | WS_TABSTOP, "取消", 0},
 };
 
-// 131: the list dialogs; the layout places every control.
+// 131: the list dialogs; the layout places every control. A right click on
+// a chooser's body cancels it (DS_NOIDLEMSG below) as its cancel button
+// does: the officer choosers answer "none" to either.
 inline constexpr DialogControlTemplate kListDialogControls[] = {
     {6801, "SysTabControl32", 0, 0, 100, 24, WS_VISIBLE | WS_TABSTOP | 0x0100 /* buttons */, "", 0},
     {6800, "SysListView32", 0, 24, 100, 100, kReportListStyle, "", 0},
@@ -47,7 +49,7 @@ inline constexpr DialogControlTemplate kListDialogControls[] = {
 };
 
 inline constexpr DialogTemplate kDialogTemplates[] = {
-    {131, 0, 0, 600, 440, kPopup | WS_THICKFRAME, kDialogFace, 12, "", kListDialogControls, 7},
+    {131, 0, 0, 600, 440, kPopup | WS_THICKFRAME | DS_NOIDLEMSG, kDialogFace, 12, "", kListDialogControls, 7},
     {134, 0, 0, 300, 100, kPopup, kDialogFace, 16, "", kMessageWindowControls, 1},
     {136, 0, 0, 400, 176, kPopup, kDialogFace, 16, "", kSpeechControls, 1},
     {137, 0, 0, 240, 120, kPopup, kDialogFace, 16, "", kMessageBoxControls, 4},

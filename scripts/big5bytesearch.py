@@ -13,8 +13,11 @@ platform/text/Big5.h).
 lists every place in the game's sources (not tests/) that looks for a byte
 from 0x40 to 0x7E: strchr, strrchr, memchr, find, rfind, find_first_of,
 find_last_of, Find, ReverseFind and the like with such a character or
-string, a comparison of a byte with one (== / !=), and a `case` of one. A
-place judged sound is listed in ALLOWED below with the reason; the script
+string, a comparison of a byte with one (== / !=), and a `case` of one;
+strstr, getline's delimiter, std::ranges::find and the frame's Replace and
+Remove alike. The byte may be written as a character, in hexadecimal (0x5C)
+or by the name of a constant that holds one, and the call's arguments may
+run on to the next lines. A place judged sound is listed in ALLOWED below with the reason; the script
 fails while a place is neither there nor mended, or an entry of ALLOWED
 matches nothing any more. --all prints the allowed places too.
 
@@ -51,6 +54,20 @@ ALLOWED = {
     "events/ForceEvents.cpp": ("an outcome letter the code sets itself",
                                ["case 'P':", "case 'Q':", "case 'S':", "case 'T':", "case 'U':"]),
     "platform/controls/Edit.cpp": ("a key code (Ctrl+A), not text", ["case 'A':"]),
+    "platform/controls/TreeCtrl.cpp": ("a key code (the numeric keypad's + and -), not text",
+                                       ["case 0x6B:", "case 0x6D:"]),
+    "platform/win/DefWindowProc.cpp": ("a key code (F4), not text", ["wParam == 0x73"]),
+    "platform/gdi/Blit.cpp": ("a raster operation's code, not text", ["case 0x66:", "case 0x5A:", "case 0x55:"]),
+    "world/GameRecord.cpp": ("the second byte of a character whose first byte (0xA1) was just read: the full-width space",
+                             ["s[lead + 1] == 0x40"]),
+    "editor/ExchangeFiles.cpp": ("the second byte of a character whose first byte (0x81) was tested with it",
+                                 ["lead == 0x81 && trail == 0x5B"]),
+    "editor/NewBushouRules.cpp": ("the second byte of a character whose first byte (0x81) was tested with it",
+                                  ["lead == 0x81 && trail == 0x5B"]),
+    "events/MonthlyTitles.cpp": ("the second byte of a character whose first byte (0x81) was tested with it",
+                                 ["lead == 0x81 && trail == 0x5B"]),
+    "world/Shougou.cpp": ("the second byte of a character whose first byte (0x81) was tested with it",
+                          ["lead == 0x81 && trail == 0x5B"]),
     "ui/GameListCtrl.cpp": ("a key code (Ctrl+A), not text", ["ch == 'A'"]),
     "platform/sys/Files.cpp": ("compared only for a one-byte character of a walk by characters",
                                ["k == 1 && (c == '/' || c == '\\\\')"]),
@@ -86,14 +103,29 @@ ALLOWED = {
 
 # Calls that search a text for a byte; the Big5-aware helpers are not among them.
 SEARCH = re.compile(
-    r"(?<![\w:])(?:std::)?(strchr|strrchr|memchr|memrchr|strpbrk|strcspn|strspn|strtok|find|rfind|"
-    r"find_first_of|find_last_of|find_first_not_of|find_last_not_of|Find|ReverseFind|FindOneOf|"
-    r"SpanIncluding|SpanExcluding|Tokenize|count|replace|\w*(?:Find|Chr)\w*)\s*\(")
+    r"(?<![\w:])(?:std::)?(?:ranges::)?(strchr|strrchr|memchr|memrchr|strstr|strpbrk|strcspn|strspn|strtok|find|"
+    r"rfind|find_first_of|find_last_of|find_first_not_of|find_last_not_of|getline|Find|ReverseFind|FindOneOf|"
+    r"SpanIncluding|SpanExcluding|Tokenize|Replace|Remove|count|replace|\w*(?:Find|Chr)\w*)\s*\(")
 HELPERS = {"FindSingle", "FindLastSingleOf"}
-CHAR = r"'(?:\\\\|\\'|[\x40-\x7e])'"
-COMPARE = re.compile(r"(?:[=!]=\s*" + CHAR + r"|" + CHAR + r"\s*[=!]=|\bcase\s+" + CHAR + r")")
-FIRST_BYTE = re.compile(r"(?:\[0\]|\.front\(\))\s*[=!]=\s*" + CHAR)
+# The frame's text calls that take bytes or byte strings to look for.
+FRAME_SEARCHES = ("Find", "ReverseFind", "FindOneOf", "Replace", "Remove")
+# A byte from 0x40 to 0x7E written as a character or in hexadecimal.
+HEX = r"0[xX]0*(?:[4-6][0-9a-fA-F]|7[0-9a-eA-E])\b"
+CHAR = r"(?:'(?:\\\\|\\'|[\x40-\x7e])'|" + HEX + ")"
 LITERAL = re.compile(r"""'(?:\\.|[^'\\])'|"(?:\\.|[^"\\])*\"""")
+# A named byte or text: `constexpr char kSep = '|';`, `const BYTE kYen = 0x5C;`,
+# `const char kSeps[] = "|@";`, `constexpr std::string_view kSep = "|";`,
+# `#define SEP '|'`. A hexadecimal figure names a byte only in a byte's type
+# (a key code or a message is no text).
+CONSTANT = re.compile(
+    r"(?:\b(?:static\s+)?(?:constexpr|const)\s+(?:unsigned\s+|signed\s+)?"
+    r"(?P<type>char|BYTE|TCHAR|std::uint8_t|uint8_t|auto|std::string_view|std::string|CString)\s*"
+    r"(?:const\s*)?\*?\s*(?:const\s+)?(?P<name>\w+)\s*(?:\[\s*\d*\s*\])?\s*(?:=\s*|\{\s*)|"
+    r"#\s*define\s+(?P<macro>\w+)\s+)"
+    r"(?P<value>\(?\s*(?:'(?:\\.|[^'\\])'|\"(?:\\.|[^\"\\])*\"|0[xX][0-9a-fA-F]+)\s*\)?)\s*[;},\n]")
+BYTE_TYPES = ("char", "BYTE", "TCHAR", "std::uint8_t", "uint8_t")
+# A constant named as one, which a header may give other files.
+SHARED_NAME = re.compile(r"k[A-Z]\w*|[A-Z][A-Z0-9_]+")
 
 
 def strip_comments(src):
@@ -112,45 +144,117 @@ def unescape(body):
     return re.sub(r"\\(x[0-9a-fA-F]+|.)", one, body)
 
 
-def searches_high_ascii(line):
-    for m in SEARCH.finditer(line):
+def high_ascii(literal):
+    """Whether a character, text or hexadecimal literal holds a byte from 0x40 to 0x7E."""
+    literal = literal.strip("() \t\n")
+    if literal[:1] in "'\"":
+        return any(0x40 <= ord(c) <= 0x7E for c in unescape(literal[1:-1]))
+    return 0x40 <= int(literal, 16) <= 0x7E
+
+
+def named_bytes(texts):
+    """path -> (names of bytes, names of texts): the constants that hold a
+    byte from 0x40 to 0x7E seen from that file: its own, and those a header
+    names as constants."""
+    own, shared = {}, ({}, {})
+    for rel, s in texts.items():
+        for m in CONSTANT.finditer(s):
+            value = m.group("value").strip("() \t\n")
+            if value[:1] == "0" and m.group("type") not in BYTE_TYPES:
+                continue
+            if not high_ascii(value):
+                continue
+            name = m.group("name") or m.group("macro")
+            kind = 1 if value[:1] == '"' else 0
+            own.setdefault(rel, (set(), set()))[kind].add(name)
+            if rel.endswith(".h") and SHARED_NAME.fullmatch(name):
+                shared[kind][name] = rel
+    out = {}
+    for rel in texts:
+        mine = own.get(rel, (set(), set()))
+        out[rel] = (mine[0] | set(shared[0]), mine[1] | set(shared[1]))
+    return out
+
+
+def patterns(bytes_, texts):
+    """(a comparison with a byte, a byte or text searched for as a call's argument)."""
+    def names(group):
+        return r"|\b(?:" + "|".join(sorted(map(re.escape, group))) + r")\b" if group else ""
+    byte = r"(?:" + CHAR + names(bytes_) + r")"
+    compare = re.compile(r"(?:[=!]=\s*" + byte + r"|" + byte + r"\s*[=!]=|\bcase\s+" + byte + r")")
+    argument = re.compile(r"""'(?:\\.|[^'\\])'|"(?:\\.|[^"\\])*"|""" + HEX + names(bytes_) + names(texts))
+    return compare, argument
+
+
+def line_of(s, i):
+    return s.count("\n", 0, i) + 1
+
+
+def lines_between(s, a, b):
+    """The whole lines from the one holding offset a to the one holding b, as one line."""
+    start = s.rfind("\n", 0, a) + 1
+    end = s.find("\n", b)
+    return " ".join(part.strip() for part in s[start:len(s) if end < 0 else end].split("\n")).strip()
+
+
+def searches(s, argument, constants):
+    """(start, end) of each call in s that searches for a byte from 0x40 to 0x7E."""
+    bare = LITERAL.sub(lambda l: " " * len(l.group(0)), s)
+    for m in SEARCH.finditer(s):
         if m.group(1) in HELPERS:
             continue
-        # The literal arguments of the call, up to its closing parenthesis.
-        rest = line[m.end():]
-        bare = LITERAL.sub(lambda l: " " * len(l.group(0)), rest)
-        depth, j = 1, 0
+        depth, j = 1, m.end()
         while j < len(bare) and depth:
             depth += {"(": 1, ")": -1}.get(bare[j], 0)
             j += 1
-        args = rest[:j]
-        if m.group(1) == "rfind" and re.search(r",\s*0\s*\)$", bare[:j]):
+        args = s[m.end():j]
+        if m.group(1) == "rfind" and re.search(r",\s*0\s*\)$", bare[m.end() - 1:j]):
             continue  # a prefix test
-        standard = not m.group(0)[0].isupper() or m.group(1) in ("Find", "ReverseFind", "FindOneOf")
-        for lit in LITERAL.findall(args):
+        standard = not m.group(1)[0].isupper() or m.group(1) in FRAME_SEARCHES
+        bytes_, texts = constants
+        for a in argument.finditer(args):
+            lit = a.group(0)
             # Another function's string argument is a name, not a byte searched for.
-            if lit[0] == '"' and not standard:
+            if (lit[0] == '"' or lit in texts) and not standard:
                 continue
-            if any(0x40 <= ord(c) <= 0x7E for c in unescape(lit[1:-1])):
-                return True
-    return False
+            if lit in bytes_ or lit in texts or high_ascii(lit):
+                yield m.start(), j
+                break
 
 
-def places():
+def compares(s, compare):
+    for m in compare.finditer(s):
+        before = s[:m.start()].rstrip()
+        if m.group(0)[0] in "=!" and (before.endswith("[0]") or before.endswith(".front()")):
+            continue  # the first byte of a text is no second byte
+        yield m.start(), m.end()
+
+
+def sources(root):
     for folder in FOLDERS:
-        for dirpath, _, files in os.walk(os.path.join(ROOT, folder)):
+        for dirpath, _, files in os.walk(os.path.join(root, folder)):
             for name in sorted(files):
-                if not name.endswith((".cpp", ".h", ".c")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, ROOT)
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    lines = strip_comments(f.read()).split("\n")
-                for number, line in enumerate(lines, 1):
-                    compared = COMPARE.search(line) and not (
-                        FIRST_BYTE.search(line) and len(COMPARE.findall(line)) == len(FIRST_BYTE.findall(line)))
-                    if compared or searches_high_ascii(line):
-                        yield rel, number, line.strip()
+                if name.endswith((".cpp", ".h", ".c")):
+                    path = os.path.join(dirpath, name)
+                    with open(path, encoding="utf-8", errors="replace") as f:
+                        yield os.path.relpath(path, root), strip_comments(f.read())
+
+
+def places(root=ROOT):
+    texts = dict(sources(root))
+    named = named_bytes(texts)
+    kinds = {}
+    for rel, s in sorted(texts.items()):
+        constants = named[rel]
+        key = (frozenset(constants[0]), frozenset(constants[1]))
+        if key not in kinds:
+            kinds[key] = patterns(*constants)
+        compare, argument = kinds[key]
+        found = {}
+        for a, b in list(compares(s, compare)) + list(searches(s, argument, constants)):
+            found.setdefault(line_of(s, a), (a, b))
+        for number, (a, b) in sorted(found.items()):
+            yield rel, number, lines_between(s, a, b)
 
 
 def main():

@@ -26,28 +26,32 @@ ALWAYS_READY = {
     "CFollowerDlg": "起義 and 獨立 may go without followers",
 }
 
-GATE = re.compile(r"(GetExecuteButton\(\)|m_execute|GetDlgItem\(IDOK\)->)\s*\.?\s*EnableWindow\(")
+# A call that can grey the button: one that only ever enables it
+# (`EnableWindow(TRUE)`, or no argument) greys nothing.
+GATE = re.compile(r"(GetExecuteButton\(\)|m_execute|GetDlgItem\(IDOK\)->)\s*\.?\s*EnableWindow\("
+                  r"(?!\s*(?:TRUE|true|1)?\s*\))")
 
 
-def sources():
+def sources(root):
     for folder in FOLDERS:
-        for d, _, files in os.walk(os.path.join(ROOT, folder)):
+        for d, _, files in os.walk(os.path.join(root, folder)):
             for f in files:
                 if f.endswith((".h", ".cpp")):
                     yield os.path.join(d, f)
 
 
-def main():
+def judge(root):
+    """(the dialogs listed, every command dialog, those always ready)."""
     base, where, text = {}, {}, {}
     decl = re.compile(r"class\s+(C\w+)\s+(?:final\s+)?:\s*public\s+(C\w+)")
-    for path in sources():
+    for path in sources(root):
         with open(path, encoding="utf-8", errors="replace") as f:
             s = f.read()
         text[path] = s
         if path.endswith(".h"):
             for m in decl.finditer(s):
                 base[m.group(1)] = m.group(2)
-                where[m.group(1)] = os.path.relpath(path, ROOT)
+                where[m.group(1)] = os.path.relpath(path, root)
     # What each class's own methods say, from every file that defines one.
     body = {}
     for path, s in text.items():
@@ -72,7 +76,7 @@ def main():
                     if GATE.search(text[path][m.end():i]):
                         return True
             header = where.get(k)
-            if header and GATE.search(text[os.path.join(ROOT, header)]):
+            if header and GATE.search(text[os.path.join(root, header)]):
                 return True
         return False
 
@@ -81,6 +85,13 @@ def main():
     # is judged through its subclasses.
     leaves = [c for c in dialogs if not any(base.get(o) == c for o in dialogs)]
     listed = [c for c in leaves if c not in ALWAYS_READY and not gates(c)]
+    return [(c, where[c]) for c in listed], leaves
+
+
+def main():
+    found, leaves = judge(ROOT)
+    listed = [c for c, _ in found]
+    where = dict(found)
     for c in listed:
         print("%s (%s): its 執行 is never greyed" % (c, where[c]))
     print("command dialogs: %d, greying their 執行: %d, always ready: %d, listed: %d"

@@ -11,9 +11,14 @@ import os
 import re
 import sys
 
+import cppscan
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ("tests", "bench", "fuzz")
-ASSERTION = re.compile(r"\s*(EXPECT|ASSERT)_[A-Z0-9_]+\s*\(")
+ASSERTION = r"(?:EXPECT|ASSERT)_[A-Z0-9_]+"
+# A macro whose whole body is an assertion (`#define CHECK_ROW(r) EXPECT_EQ(...)`)
+# ends in its if-else as well; one in braces or `do ... while (0)` does not.
+MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)\([^)]*\)[ \t]*((?:[^\n]*\\\n)*[^\n]*)", re.M)
 IF = re.compile(r"\b(?:else\s+)?if\s*(?:constexpr\s*)?\(")
 
 
@@ -50,15 +55,34 @@ def statement_end(text, start):
     return scan(text, start, lambda c, depth: c == ";" and depth == 0)
 
 
-def places(path):
+def assertion_macros(texts):
+    """The names of macros, in any of the texts, that stand for a bare assertion."""
+    bodies = {m.group(1): m.group(2).replace("\\\n", " ").strip()
+              for text in texts for m in MACRO.finditer(text)}
+    names = set()
+    changed = True
+    while changed:
+        changed = False
+        for name, body in bodies.items():
+            heads = "|".join([ASSERTION] + sorted(map(re.escape, names)))
+            if name not in names and re.match(r"(?:%s)\s*\(" % heads, body):
+                names.add(name)
+                changed = True
+    return names
+
+
+def read(path):
     with open(path, encoding="utf-8", errors="replace") as f:
-        text = f.read()
-    # Comments cannot hold an if that counts.
-    text = re.sub(r"//[^\n]*", lambda m: " " * len(m.group(0)), text)
+        # Comments cannot hold an if that counts, nor stand between it and its body.
+        return cppscan.blank_comments(f.read())
+
+
+def places(text, macros=()):
+    assertion = re.compile(r"\s*(?:%s)\s*\(" % "|".join([ASSERTION] + sorted(map(re.escape, macros))))
     found = []
     for m in IF.finditer(text):
         end = condition_end(text, m.end() - 1)
-        if end < 0 or not ASSERTION.match(text, end):
+        if end < 0 or not assertion.match(text, end):
             continue
         after = statement_end(text, end)
         if after < 0 or re.match(r"\s*else\b", text[after:]):
@@ -67,14 +91,20 @@ def places(path):
     return found
 
 
-def main():
-    bad = []
+def find_places(root):
+    texts = {}
     for folder in FOLDERS:
-        for base, _, files in os.walk(os.path.join(ROOT, folder)):
+        for base, _, files in os.walk(os.path.join(root, folder)):
             for name in sorted(files):
                 if name.endswith((".cpp", ".h")):
                     path = os.path.join(base, name)
-                    bad += ["%s:%d" % (os.path.relpath(path, ROOT), line) for line in places(path)]
+                    texts[os.path.relpath(path, root)] = read(path)
+    macros = assertion_macros(texts.values())
+    return ["%s:%d" % (rel, line) for rel, text in sorted(texts.items()) for line in places(text, macros)]
+
+
+def main():
+    bad = find_places(ROOT)
     for place in bad:
         print("%s: an unbraced assertion under an if without else (g++: -Wdangling-else)" % place)
     return 1 if bad else 0

@@ -3,7 +3,8 @@
 
 Each source folder builds one library, and its tavo_library(NAME DEPS ...)
 line in CMakeLists.txt names the libraries it may use. This script reads
-those lines and every `#include "folder/..."` of the sources, and reports:
+those lines and every include of the sources (`"folder/..."`, `<folder/...>`
+and a name relative to the including file, `"../folder/..."`), and reports:
   - a library whose DEPS lead back to itself (a cycle of libraries);
   - an include of another library's header that the including library's
     DEPS, followed through, do not reach (a lower layer reaching up, or a
@@ -169,7 +170,7 @@ def table_faults(root, libs):
 
 
 def include_faults(root, libs, reachable):
-    inc = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+    inc = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
     faults = []
     for name, (folder, _, _) in libs.items():
         for path in glob.glob(os.path.join(root, folder, "**", "*.*"), recursive=True):
@@ -180,11 +181,21 @@ def include_faults(root, libs, reachable):
                 continue
             for n, line in enumerate(open(path, encoding="utf-8", errors="replace"), 1):
                 m = inc.match(line)
-                if not m or not os.path.exists(os.path.join(root, m.group(1))):
+                if not m:
                     continue
-                target = owner_of(m.group(1), libs)
+                # A quoted name is looked for beside the file first, as the
+                # compiler does; either kind then from the top, the include path.
+                header = None
+                beside = os.path.normpath(os.path.join(os.path.dirname(rel), m.group(2))).replace(os.sep, "/")
+                if m.group(1) == '"' and not beside.startswith("..") and os.path.exists(os.path.join(root, beside)):
+                    header = beside
+                elif os.path.exists(os.path.join(root, m.group(2))):
+                    header = os.path.normpath(m.group(2)).replace(os.sep, "/")
+                if not header:
+                    continue
+                target = owner_of(header, libs)
                 if target and target != name and target not in reachable[name]:
-                    faults.append(f"{rel}:{n}: includes {m.group(1)} of tavo_{target}, "
+                    faults.append(f"{rel}:{n}: includes {header} of tavo_{target}, "
                                   f"which tavo_{name}'s DEPS do not reach")
     return sorted(faults)
 

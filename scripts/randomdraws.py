@@ -12,10 +12,15 @@ lists every full expression of the game's sources and the kit's (not tests/,
 bench/ or fuzz/) that holds two or more calls drawing from a random stream
 whose order the language does not fix. A call draws when it is one of the
 streams' own (RandomInt, RandomPercent, their second-stream twins, Random15,
-RandomNext, the kit's KitRandom) or a function whose every definition calls
-one that draws (a name of chance - Random, Chance, Roll, Keyed, Choose ... -
-draws when one of its definitions does: a keyed draw that falls back on the
-stream, say). The names are matched, not resolved: a draw hidden behind a
+RandomNext, the kit's KitRandom) or of a function or lambda that calls one
+that draws. The names are matched, not resolved: a call is taken for the
+definitions of its name in its own file and that file's header or source
+when there are any (a file's own helper, which a namesake elsewhere that
+does not draw cannot hide); otherwise it draws when every definition of its
+name does, or, for a name of chance (Random, Chance, Roll, Keyed, Choose
+...), when one does (a keyed draw that falls back on the stream, say). A
+lambda counts as a function of the name it is stored in, and one called
+where it stands counts as a draw in that expression. A draw behind a
 virtual call of a common name is not seen.
 
 Draws on the two sides of `&&`, `||`, `?:`, a comma between declarations or
@@ -43,7 +48,6 @@ SEEDS = {"RandomInt", "RandomPercent", "RandomIntAlt", "RandomPercentAlt", "Rand
          "KitRandom_Next", "KitRandom_Int", "KitRandom_Range", "KitRandom_Chance"}
 CHANCE_NAME = re.compile(r"Random|Chance|Roll|Keyed|Shuffle|Weather|Choose|Draw[A-Z]\w*(?<!Item)(?<!Text)(?<!Frame)"
                          r"(?<!Label)(?<!Mark)(?<!Piece)(?<!Whole)(?<!Picture)(?<!Focus)$")
-
 # path -> [(a piece of the expression, why it stays)]: places judged sound.
 ALLOWED = {}
 # Places another change mends: listed, never failing, and dropped from here
@@ -55,7 +59,10 @@ KEYWORDS = {"if", "while", "for", "switch", "catch", "return", "sizeof", "aligno
 CALL = re.compile(r"\b([A-Za-z_]\w*)\s*\(")
 DEFINITION_TAIL = re.compile(r"\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:final\s*)?"
                              r"(?:->\s*[\w:<>\*& ]+)?\s*(?::[^{;]*)?\{")
-LAMBDA = re.compile(r"\b([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*(?:\([^)]*\))?\s*(?:mutable\s*)?(?:->\s*[\w:<>]+\s*)?\{")
+# Where a `[` opens a lambda rather than an index: after an operator, an
+# opening bracket, a comma or `return`.
+LAMBDA_BEFORE = re.compile(r"(?:[=(,{?:!&|+\-*/<>]|\breturn)\s*$")
+LAMBDA_NAME = re.compile(r"\b([A-Za-z_]\w*)\s*(?:=|\{|\()\s*$")
 CONTROL = re.compile(r"\s*(?:(?:else|do|try)\b|(?:case\b[^:;]*|default)\s*:(?!:)|"
                      r"(?:if|while|for|switch)\s*(?:constexpr\s*)?(?=\())")
 
@@ -85,22 +92,110 @@ def close_of(s, i, o, c):
     return -1
 
 
-def read_sources():
+def lambda_end(s, i):
+    """For a `[` at i that opens a lambda: the index of its body's opening
+    brace and of its closing one; None when it is no lambda."""
+    close = close_of(s, i, "[", "]")
+    if close < 0:
+        return None
+    j = close + 1
+    n = len(s)
+    while j < n and s[j].isspace():
+        j += 1
+    if s.startswith("<", j):  # template parameters
+        depth = 0
+        while j < n:
+            depth += {"<": 1, ">": -1}.get(s[j], 0)
+            j += 1
+            if depth == 0:
+                break
+    while j < n and s[j].isspace():
+        j += 1
+    if s.startswith("(", j):
+        j = close_of(s, j, "(", ")")
+        if j < 0:
+            return None
+        j += 1
+    # Specifiers and a trailing return type, up to the body.
+    m = re.compile(r"(?:\s|mutable\b|constexpr\b|consteval\b|static\b|noexcept\b(?:\s*\([^)]*\))?|"
+                   r"->[^{;]*?(?=\{))*").match(s, j)
+    j = m.end()
+    if not s.startswith("{", j):
+        return None
+    end = close_of(s, j, "{", "}")
+    return (j, end) if end > 0 else None
+
+
+def lift_lambdas(s, lambdas, base=0):
+    """The text with each lambda written as a name of its own (`__lambdaN`,
+    padded so that every offset keeps its line); the lambdas' bodies are
+    appended to `lambdas` as (name it is stored in or None, offset of the
+    body in the file, the body's text, itself lifted alike)."""
+    out = list(s)
+    i = 0
+    while True:
+        i = s.find("[", i)
+        if i < 0:
+            break
+        if not LAMBDA_BEFORE.search(s[max(0, i - 80):i]):
+            i += 1
+            continue
+        span = lambda_end(s, i)
+        if not span:
+            i += 1
+            continue
+        body, end = span
+        named = LAMBDA_NAME.search(s[max(0, i - 80):i])
+        label = f"__lambda{len(lambdas)}"
+        entry = [named.group(1) if named else None, label, base + body, None]
+        lambdas.append(entry)
+        entry[3] = lift_lambdas(s[body:end + 1], lambdas, base + body)
+        piece = label + "".join("\n" if c == "\n" else " " for c in s[i + len(label):end + 1])
+        out[i:end + 1] = list(piece[:end + 1 - i])
+        i = end + 1
+    return "".join(out)
+
+
+def read_sources(root):
     files = {}
     for folder in FOLDERS:
-        for dirpath, _, names in os.walk(os.path.join(ROOT, folder)):
+        for dirpath, _, names in os.walk(os.path.join(root, folder)):
             for name in sorted(names):
                 if name.endswith((".cpp", ".h")):
                     path = os.path.join(dirpath, name)
                     with open(path, encoding="utf-8", errors="replace") as f:
-                        files[os.path.relpath(path, ROOT)] = kit_draws(strip(f.read()))
+                        files[os.path.relpath(path, root)] = kit_draws(strip(f.read()))
     return files
 
 
-def definitions(files):
-    """name -> [the set of names each of its definitions calls]."""
+def pieces(files):
+    """(path, offset, text) of every piece of code to read apart: each
+    file with its lambdas lifted out, and each lambda's body; and the
+    lambdas' own definitions as (path, name or None, label, calls)."""
+    out, lambda_defs = [], []
+    for rel, s in files.items():
+        lambdas = []
+        out.append((rel, 0, lift_lambdas(s, lambdas)))
+        for name, label, offset, body in lambdas:
+            out.append((rel, offset, body))
+            calls = set(CALL.findall(body))
+            lambda_defs.append((rel, label, calls))
+            if name:
+                lambda_defs.append((rel, name, calls))
+    return out, lambda_defs
+
+
+def stem(rel):
+    return os.path.splitext(rel)[0]
+
+
+def definitions(code, lambda_defs):
+    """name -> [(the file's stem, the set of names the definition calls,
+    whether only its own file can call it: a lambda)]."""
     defs = {}
-    for s in files.values():
+    for rel, label, calls in lambda_defs:
+        defs.setdefault(label, []).append((stem(rel), calls, True))
+    for rel, _, s in code:
         for m in CALL.finditer(s):
             name = m.group(1)
             before = s[max(0, m.start() - 120):m.start()].rstrip()
@@ -116,26 +211,38 @@ def definitions(files):
             body = tail.end() - 1
             end = close_of(s, body, "{", "}")
             if end > 0:
-                defs.setdefault(name, []).append(set(CALL.findall(s[body:end])))
-        for m in LAMBDA.finditer(s):
-            end = close_of(s, m.end() - 1, "{", "}")
-            if end > 0:
-                defs.setdefault(m.group(1), []).append(set(CALL.findall(s[m.end() - 1:end])))
+                defs.setdefault(name, []).append((stem(rel), set(CALL.findall(s[body:end])), False))
     return defs
 
 
-def drawing_names(defs):
-    draws = set(SEEDS)
-    changed = True
-    while changed:
-        changed = False
-        for name, bodies in defs.items():
-            if name in draws:
-                continue
-            if all(b & draws for b in bodies) or (CHANCE_NAME.search(name) and any(b & draws for b in bodies)):
-                draws.add(name)
-                changed = True
-    return draws
+class Draws:
+    """Which calls draw: a name is taken for its definitions in the calling
+    file's own pair (its .h and .cpp) when there are any, else for all of
+    them, and draws when one of those does."""
+
+    def __init__(self, defs):
+        self.defs = defs
+        drawing = self.drawing = set()
+        changed = True
+        while changed:
+            changed = False
+            for name, bodies in defs.items():
+                for i, (where, calls, _) in enumerate(bodies):
+                    if (name, i) not in drawing and any(self.draws(c, where) for c in calls):
+                        drawing.add((name, i))
+                        changed = True
+
+    def draws(self, name, where):
+        if name in SEEDS:
+            return True
+        bodies = self.defs.get(name)
+        if not bodies:
+            return False
+        own = [i for i, (w, _, _) in enumerate(bodies) if w == where]
+        if own:
+            return any((name, i) in self.drawing for i in own)
+        drawn = [(name, i) in self.drawing for i, (_, _, local) in enumerate(bodies) if not local]
+        return bool(drawn) and (all(drawn) or (bool(CHANCE_NAME.search(name)) and any(drawn)))
 
 
 def full_expressions(s):
@@ -211,25 +318,34 @@ def order(p, a, b):
     return "assignment" if assigned else "unfixed"
 
 
-def places(files, draws):
-    for rel, s in sorted(files.items()):
+def places(files, code, draws):
+    for rel, base, s in sorted(code):
+        where = stem(rel)
         for offset, p in full_expressions(s):
-            calls = [(m.start(), m.end() - 1) for m in CALL.finditer(p) if m.group(1) in draws]
+            calls = [(m.start(), m.end() - 1) for m in CALL.finditer(p) if draws.draws(m.group(1), where)]
             if len(calls) < 2:
                 continue
             kinds = {order(p, calls[i], calls[j]) for i in range(len(calls)) for j in range(i + 1, len(calls))}
             kinds.discard("fixed")
-            line = s.count("\n", 0, offset + calls[0][0]) + 1
-            yield rel, line, " ".join(p.split()), sorted(kinds)
+            line = files[rel].count("\n", 0, base + offset + calls[0][0]) + 1
+            text = re.sub(r"__lambda\d+", "[]{...}", " ".join(p.split()))
+            yield rel, line, text, sorted(kinds)
+
+
+def scan(root):
+    """(path, line, expression, kinds) of every expression with two draws."""
+    files = read_sources(root)
+    code, lambda_defs = pieces(files)
+    draws = Draws(definitions(code, lambda_defs))
+    return list(places(files, code, draws)), draws
 
 
 def main():
     show_all = "--all" in sys.argv[1:]
-    files = read_sources()
-    draws = drawing_names(definitions(files))
+    found, draws = scan(ROOT)
     used = set()
     failing = 0
-    for rel, line, text, kinds in places(files, draws):
+    for rel, line, text, kinds in found:
         if not kinds:
             if show_all:
                 print(f"ordered {rel}:{line}: {text}")
@@ -249,7 +365,7 @@ def main():
     stale = [f"{rel}: {piece}" for rel, entries in ALLOWED.items() for piece, _ in entries if (rel, piece) not in used]
     for s in stale:
         print("allowed but not found " + s)
-    print(f"{len(draws)} names draw; {failing} expressions with draws in no fixed order, {len(stale)} stale")
+    print(f"{len({n for n, _ in draws.drawing})} names draw; {failing} expressions with draws in no fixed order, {len(stale)} stale")
     return 1 if failing or stale else 0
 
 

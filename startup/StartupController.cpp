@@ -197,6 +197,8 @@ void CStartupController::Run() {
       SetNext(new CStartupLoadStep(this, &m_saveSlot), 1);
       break;
     case kLoadChosen:
+      // Only one of the nine save slots is loaded: a page that came back
+      // with no slot chosen (or any other answer) goes back to the title.
       if (result == 12 && m_saveSlot >= 0 && m_saveSlot <= 8) {
         m_outcome = sequence::kLoadedGame;
         m_state = 2;

@@ -5,6 +5,7 @@
 #include "app/TavoDoc.h"
 #include "engine/MessageManager.h"
 #include "engine/SoundManager.h"
+#include "platform/text/Big5.h"
 #include "startup/StartupController.h"
 #include "startup/StartupServices.h"
 #include "startup/StartupView.h"
@@ -254,7 +255,7 @@ void CheckRead(CGameProcess* step, int file, int result) {
   }
   std::string path;
   if (const int note = StartupServices().exchangeFiles->KeptNote(kExchangeFiles[file].name, path))
-    ShowStartupMessage(step, note, path.c_str());
+    ShowStartupMessage(step, note, text::PathForMessage(path).c_str());
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "engine/GameFile.h"
@@ -350,7 +351,11 @@ constexpr art::PictureDrawer kDrawers[] = {
 
 }  // namespace
 
-GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed) {
+namespace {
+
+// A picture of the kit, and whether only the last resort drew it.
+GraphicFilePicture Make(const char* fileName, int id, std::uint32_t seed, bool& lastResort) {
+  lastResort = false;
   if (auto month = MakeMonthArt(id, seed)) return std::move(*month);
   if (auto omen = MakeOmenArt(id, seed)) return std::move(*omen);
   if (auto mission = MakeMissionArt(id, seed)) return std::move(*mission);
@@ -368,10 +373,30 @@ GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed)
   art::Canvas canvas{pic.pixels.data(), shape.width, shape.height, shape.width};
   const art::PictureRequest request{fileName, id, shape, seed};
   for (art::PictureDrawer draw : kDrawers)
-    if (draw(request, canvas)) break;
+    if (draw(request, canvas)) {
+      lastResort = draw == kDrawers[std::size(kDrawers) - 1];
+      break;
+    }
   if (art::LabelsWanted()) art::DrawIdLabel(canvas, id);
   if (shape.sprite) canvas.Put(0, 0, art::kClear);  // sprites keep their key pixel clear
   return pic;
+}
+
+}  // namespace
+
+GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed) {
+  bool lastResort = false;
+  return Make(fileName, id, seed, lastResort);
+}
+
+bool KitDrawsPicture(int id, std::uint32_t seed) {
+  for (const CImageTableRow* row = kImageTableRows; row->name; ++row)
+    if (id >= row->firstId && id <= row->lastId) {
+      bool lastResort = false;
+      Make(row->name, id, seed, lastResort);
+      return !lastResort;
+    }
+  return false;
 }
 
 std::string WriteImageKit(const std::filesystem::path& folder, std::uint32_t seed) {

@@ -28,6 +28,10 @@ std::optional<PictureShape> GetStartupArtShape(int id);
 // Palette i for a seed: 256 entries {r, g, b, flags}.
 std::vector<std::uint8_t> MakePaletteFile(int index, std::uint32_t seed);
 GraphicFilePicture MakePicture(const char* fileName, int id, std::uint32_t seed);
+// Whether the kit draws picture `id` as what it is: false for an id no image
+// file holds, and for one only the last resort takes (a plain panel, a
+// caption plate without a word), which the game would show as an empty band.
+bool KitDrawsPicture(int id, std::uint32_t seed);
 
 // Draws the decimal number with the built-in pixel font, centred in the
 // rectangle, in colour index ink (the team's id labels and test patterns).

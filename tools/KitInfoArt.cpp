@@ -38,9 +38,15 @@ constexpr TitleRow kTitles[] = {{103, "武將資料"},
                                 {117, "兵器資料"},
                                 {119, "都市資料"},
                                 {97, "環境設定"},
+                                // The text input box (a name, a title, a file name).
+                                {100, "文字輸入"},
                                 {184, "版本資訊"},
                                 {214, "讀取進度"},
                                 {215, "儲存進度"},
+                                // The start-up's editing of a new game's forces and officers.
+                                {186, "列傳編輯"},
+                                {187, "新勢力設定"},
+                                {188, "年齡設定"},
                                 // The list windows: looking through, and choosing.
                                 {189, "武將一覽"},
                                 {190, "選擇武將"},
@@ -202,6 +208,13 @@ constexpr BadgeRow kBadges[] = {
     {3169, 72, 72, "放牧都市", kGrass},
     {3165, 72, 72, "學術都市", kNavy},
     {3176, 72, 72, "港灣都市", kWater},
+    // The same features as the middle map's city panel marks them: a small
+    // seal beside the city's name, the feature's first word on it.
+    {3190, 32, 32, "通", kStone},
+    {3161, 32, 32, "大", kCrimson},
+    {3170, 32, 32, "牧", kGrass},
+    {3166, 32, 32, "學", kNavy},
+    {3177, 32, 32, "港", kWater},
     // City specialties.
     {3187, 72, 48, "鐵礦", kStone},
     {3179, 72, 48, "木材", kWood},

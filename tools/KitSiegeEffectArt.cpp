@@ -382,6 +382,10 @@ std::optional<PictureShape> GetSiegeEffectShape(int id) {
   if (In(id, 1710, 1715)) return PictureShape{128, 768, 1, true};
   if (In(id, 1716, 1769)) return PictureShape{128, 128, 1, true};
   if (In(id, 1770, 1789)) return PictureShape{320, 240, 1, true};
+  // The field's traps going off: falling rocks, a pit opening, poison mist.
+  if (In(id, 2842, 2846)) return PictureShape{64, 128, 1, true};
+  if (In(id, 2847, 2851)) return PictureShape{64, 48, 1, true};
+  if (In(id, 2852, 2856)) return PictureShape{64, 112, 1, true};
   if (In(id, 2857, 2860)) return PictureShape{64, 96, 1, true};
   if (In(id, 2861, 2863)) return PictureShape{40, 56, 1, true};
   if (In(id, 5878, 5879)) return PictureShape{128, 64, 1, true};
@@ -428,6 +432,36 @@ bool DrawSiegeEffectPicture(const PictureRequest& r, Canvas& c) {
     Burst(c, kRamps[list % 10], list % 3, k, six ? 6 : 5, Hash(static_cast<std::uint32_t>(list), r.seed));
   } else if (In(id, 1770, 1789)) {
     Monster(c, id, Hash(static_cast<std::uint32_t>(id / 5), r.seed));
+  } else if (In(id, 2842, 2846)) {
+    // Rocks tumble down onto the cell, then a cloud of dust and rubble.
+    const int k = id - 2842;
+    if (k < 3) {
+      for (int r = 0; r < 3; ++r) {
+        const int x = 14 + r * 18, y = 12 + k * 36 + (r % 2) * 10;
+        Blob(c, x, y, 9 - r, 8 - r % 2, kStone, 3, 7, seed + static_cast<std::uint32_t>(r));
+      }
+    } else {
+      Blob(c, c.width / 2, c.height - 20, 28 - (k - 3) * 4, 16, kEarth, 5, 8, seed, k == 4 ? 90 : 30);
+      for (int r = 0; r < 4; ++r) Blob(c, 10 + r * 15, c.height - 8, 6, 5, kStone, 2, 5, seed + 7u + static_cast<std::uint32_t>(r));
+    }
+  } else if (In(id, 2847, 2851)) {
+    // The ground gives way: a dark pit widens, its stakes show, dust rises.
+    const int k = id - 2847;
+    const int rx = 10 + std::min(k, 3) * 6, ry = 5 + std::min(k, 3) * 3;
+    FillEllipse(c, c.width / 2, c.height - 14, rx + 3, ry + 2, Shade(kEarth, 5));
+    FillEllipse(c, c.width / 2, c.height - 14, rx, ry, Shade(kEarth, 0));
+    if (k >= 2)
+      for (int t = -2; t <= 2; ++t)
+        Line(c, c.width / 2 + t * rx / 3, c.height - 14 + ry / 2, c.width / 2 + t * rx / 3 + t, c.height - 14 - ry / 2,
+             Shade(kWood, 7), 1);
+    if (k >= 3) Blob(c, c.width / 2, c.height - 28 - (k - 3) * 6, rx, 8, kEarth, 6, 8, seed, k == 4 ? 100 : 40);
+  } else if (In(id, 2852, 2856)) {
+    // A sickly mist wells up from the ground and drifts away.
+    const int k = id - 2852;
+    const int h = 24 + std::min(k, 3) * 20;
+    for (int b = 0; b < 3; ++b)
+      Blob(c, 16 + b * 16, c.height - 10 - b % 2 * h / 3 - h / 3, 14, h / 3, b == 1 ? kPurple : kLeaf, 3, 6,
+           seed + static_cast<std::uint32_t>(b), k == 4 ? 110 : k * 10);
   } else if (In(id, 2857, 2863)) {
     // Fires: large ones of three tongues, small ones of one.
     const bool large = id <= 2860;

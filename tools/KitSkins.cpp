@@ -269,17 +269,6 @@ bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
     if (r.id == 86) DrawPanel(c, r.id, r.seed);
     return true;
   }
-  if (StartsWith(r.fileName, "G_Cap")) {
-    // Caption plates: a lacquer board with gold edges and cloud scrolls.
-    Texture(c, 0, 0, c.width, c.height, r.id % 2 ? kLacquer : kNavy, 3, 4, r.seed ^ static_cast<std::uint32_t>(r.id), 24, 0, 0, true);
-    Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
-    for (int side = 0; side < 2; ++side) {
-      const int cx = side ? c.width - 14 : 13;
-      FillEllipse(c, cx, c.height / 2, 5, 5, Shade(kGold, 6));
-      FillEllipse(c, cx, c.height / 2, 3, 3, Shade(kLacquer, 3));
-    }
-    return true;
-  }
   if (r.id == 4317) {
     // The lists' ground, tiled across dialogs of any size: it wraps without
     // a seam, so no edge shows where one copy meets the next.
@@ -309,6 +298,18 @@ bool DrawSkinPicture(const PictureRequest& r, Canvas& c) {
 
 bool DrawPanelPicture(const PictureRequest& r, Canvas& c) {
   using namespace kit_skins;
+  if (StartsWith(r.fileName, "G_Cap")) {
+    // Caption plates no window names: a lacquer board with gold edges and
+    // cloud scrolls, and no word.
+    Texture(c, 0, 0, c.width, c.height, r.id % 2 ? kLacquer : kNavy, 3, 4, r.seed ^ static_cast<std::uint32_t>(r.id), 24, 0, 0, true);
+    Bevel(c, 0, 0, c.width, c.height, kGold, 2, false);
+    for (int side = 0; side < 2; ++side) {
+      const int cx = side ? c.width - 14 : 13;
+      FillEllipse(c, cx, c.height / 2, 5, 5, Shade(kGold, 6));
+      FillEllipse(c, cx, c.height / 2, 3, 3, Shade(kLacquer, 3));
+    }
+    return true;
+  }
   if (!r.shape.sprite) {
     DrawPanel(c, r.id, r.seed);
     return true;

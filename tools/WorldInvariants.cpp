@@ -119,12 +119,15 @@ void CheckForces(CGameData& d, Faults& f) {
       }
       if (t->GetKunshu() != force) f.Add(id + " lists " + City(t->GetId()) + " that it does not own");
     }
-    int owned = 0, serving = 0;
+    int owned = 0, serving = 0, rulers = 0;
     for (int t = 0; t < kToshiCount; ++t) owned += d.GetToshi(t)->GetKunshu() == force;
     for (int i = 0; i < kBushouCount; ++i) {
       CBushou* b = d.GetBushou(i);
       serving += IsValidBushou(b) && b->IsServing() && b->GetKunshu() == force;
+      rulers += IsValidBushou(b) && b->IsKunshu() && b->GetKunshu() == force;
     }
+    // One officer of ruler status, and he is the one it names.
+    if (rulers != 1) f.Add(id + " has " + std::to_string(rulers) + " officers of ruler status");
     if (force->GetToshiCount() != owned)
       f.Add(id + " counts " + std::to_string(force->GetToshiCount()) + " cities, " + std::to_string(owned) + " name it");
     if (force->GetBushouCount() != serving)

@@ -17,9 +17,11 @@ void CCommandAction::Run() {
   if (m_state < 0 || m_state > kExecute || (m_state >= 3 && m_state < kBegin)) m_state = kBegin;
   switch (m_state) {
     case kBegin:
+      // The first step only begins: the action is executed from the next
+      // step on, so whatever Begin shows is drawn before it acts.
       Begin();
       m_state = kExecute;
-      [[fallthrough]];
+      return;
     case kExecute:
       if (Execute()) return;
       Finish();
@@ -135,6 +137,8 @@ int GetRecruitChance(CBushou* r, CBushou* t) {
   if (t->IsServing()) return GetSwayChance(r, t, r->GetCharisma());
   if (!t->IsZaiya()) return 0;
   const int v = r->GetCharisma() + r->GetIntimacy(t) / 2;
+  // Perfect duty is tested before kinship: a man wholly bound to his own
+  // course resists a relative's call as much as a stranger's.
   if (t->GetDuty() - t->GetAmbition() == 15) return MaxInt(v - 60, 0);
   if (t->IsRelativeOf(r)) return v;
   return MaxInt(v - 30, 0);

@@ -234,6 +234,8 @@ void CExpeditionAction::Begin() {
   PayCosts();
   CBushouList army(50);
   GetParticipants(army);
+  // The leader marches among them, but a man's intimacy with himself is no
+  // relation: a player leader's record would only gain a figure for himself.
   for (CGameObject* o : army)
     if (o != GetLeader()) static_cast<CBushou*>(o)->AddIntimacy(GetLeader(), 1);
 }

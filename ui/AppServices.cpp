@@ -157,7 +157,9 @@ class CDialogDocDisplay : public CDocDisplay {
   void ShowWarStatus(CObList* units, int kind) override {
     RecordingDocDisplay().ShowWarStatus(units, kind);
     if (!units || units->IsEmpty()) return;
-    // The month's reports hand their cities over as plain objects.
+    // The month's reports hand their cities over as plain objects. Only valid
+    // cities blink; a list of none but invalid ones still opens the report,
+    // whose message tells the calamity the month brought.
     CToshiList cities(10);
     for (POSITION p = units->GetHeadPosition(); p;)
       if (auto* city = reinterpret_cast<CToshi*>(units->GetNext(p)); IsValidToshi(city)) cities.AddTail(city);

@@ -7,8 +7,10 @@
 #include "engine/GraphicFactory.h"
 #include "engine/MessageDIB.h"
 #include "engine/MessageFormat.h"
+#include "engine/PhasedImage.h"
 #include "engine/MessageManager.h"
 #include "engine/SoundManager.h"
+#include "ui/DIBButton.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
@@ -18,8 +20,12 @@
 
 namespace {
 
-constexpr COLORREF kPictureText = RGB(24, 16, 8);
+// The reply's balloon: black words on the field colour, rounded with a
+// pointer, placed at the left and centred in height.
+constexpr COLORREF kPictureText = RGB(0, 0, 0);
 constexpr COLORREF kPictureBack = RGB(240, 232, 208);
+constexpr DWORD kPictureStyle = CMessageDIB::kRounded | CMessageDIB::kPointer;
+constexpr int kPictureAlignment = 13;
 
 using Base = CBushouDetailBase;
 
@@ -67,18 +73,6 @@ const CInfoDlg::Caption kPeaceCaptions[] = {TAVO_DETAIL_CAPTIONS("所在"), {0, 
 const CInfoDlg::Caption kWarCaptions[] = {TAVO_DETAIL_CAPTIONS("勢力"), {204, 300, "兵數"}, {0, 0, nullptr}};
 #undef TAVO_DETAIL_CAPTIONS
 
-// The colour the picture's own background came out as in its palette, so
-// that the control around it matches.
-COLORREF BackgroundOf(CDIB* picture) {
-  if (!picture || picture->GetBitCount() != 8) return kPictureBack;
-  const bool locked = picture->LockBits();
-  const BYTE* at = picture->GetPixelAddress(0, 0);
-  const RGBQUAD* table = picture->GetColors();
-  const COLORREF colour = at && table ? RGB(table[*at].rgbRed, table[*at].rgbGreen, table[*at].rgbBlue) : kPictureBack;
-  if (locked) picture->UnlockBits();
-  return colour;
-}
-
 const char* Column(CBushou* b, int column) { return IsValidBushou(b) ? b->GetColumnTextPtr(column) : ""; }
 
 }  // namespace
@@ -106,21 +100,41 @@ void CDetailMessagePicture::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  const COLORREF ground = BackgroundOf(m_picture);
-  dc.FillSolidRect(&client, ground);
-  if (m_picture) DrawImageAt(&dc, m_picture, 4, 4);
-  if (!m_waitMark) return;
-  if (!m_mark) m_mark = CreatePhasedSprite(3524, 1, 2, true, kOwnPalette);
-  if (!m_mark) return;
-  // The gold mark stands on a plate of the text's ink: on the pale paper
-  // alone it would hardly show.
-  const int w = m_mark->GetWidth(), h = m_mark->GetHeight();
-  CDIB* canvas = CreateBlankDIB16(w, h, kPictureText);
+  // The reply is a speech balloon over the dialog: what lies outside its
+  // rounded frame is the dialog's own ground, so the balloon is laid on a
+  // copy of that ground (at the left, centred in height: its pointer turns
+  // to the officer's face beside it).
+  CDIB* canvas = client.Width() > 0 && client.Height() > 0 ? CreateBlankDIB16(client.Width(), client.Height(), 0)
+                                                           : nullptr;
   if (!canvas) return;
-  const bool locked = m_mark->LockBits();
-  m_mark->Blit(canvas, 0, 0, w, h, 0, 0, m_mark->m_colorKey);
-  if (locked) m_mark->UnlockBits();
-  DrawImageAt(&dc, canvas, client.right - w - 4, client.bottom - h - 4);
+  if (CDC* cdc = canvas->GetDC(&dc)) {
+    PaintParentBackground(this, cdc);
+    canvas->SyncFromDC();
+  }
+  if (m_picture) {
+    CRect at(0, 0, m_picture->GetWidth(), m_picture->GetHeight());
+    AlignRect(&at, &client, kPictureAlignment);
+    const auto* sprite = dynamic_cast<const CSprite*>(m_picture);
+    const bool locked = m_picture->LockBits();
+    m_picture->Blit(canvas, at.left, at.top, at.Width(), at.Height(), 0, 0, sprite ? sprite->m_colorKey : -1);
+    if (locked) m_picture->UnlockBits();
+  }
+  if (m_waitMark && !m_mark) m_mark = CreatePhasedSprite(3524, 1, 2, true, kOwnPalette);
+  if (m_waitMark && m_mark) {
+    // The gold mark stands on a plate of the text's ink: on the pale paper
+    // alone it would hardly show.
+    const int w = m_mark->GetWidth(), h = m_mark->GetHeight();
+    const int x = client.right - w - 4, y = client.bottom - h - 4;
+    if (CDIB* plate = CreateBlankDIB16(w, h, kPictureText)) {
+      const bool locked = m_mark->LockBits();
+      m_mark->Blit(plate, 0, 0, w, h, 0, 0, m_mark->m_colorKey);
+      if (locked) m_mark->UnlockBits();
+      plate->Blit(canvas, x, y, w, h, 0, 0, -1);
+      plate->Release();
+    }
+  }
+  canvas->ReleaseDC();
+  DrawImageAt(&dc, canvas, 0, 0);
   canvas->Release();
 }
 
@@ -173,7 +187,7 @@ void CBushouDetailBase::ShowMessagePicture(int message) {
   int pages = 0;
   RECT largest{};
   CDIB* picture =
-      CreatePhasedMessageDIB(&pages, &largest, text, 3, CMessageDIB::kOpaque, kPictureText, kPictureBack, nullptr);
+      CreatePhasedMessageDIB(&pages, &largest, text, 3, kPictureStyle, kPictureText, kPictureBack, nullptr);
   m_message.SetText(text);
   m_message.SetPicture(picture);
 }

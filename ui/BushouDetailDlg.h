@@ -13,8 +13,9 @@ class CBushou;
 class CDIB;
 class CInfoWindowKeeper;
 
-// The picture of a message text (three lines a page, dark text on the
-// field colour), which replaces the one shown before.
+// The picture of a message text (three lines a page, black text on the
+// field colour in a rounded balloon whose pointer turns to the face), laid
+// over the dialog's ground; it replaces the one shown before.
 class CDetailMessagePicture : public CWnd {
  public:
   ~CDetailMessagePicture() override;

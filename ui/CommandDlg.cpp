@@ -155,6 +155,9 @@ BOOL CMainCommandDlg::OnInitDialog() {
   const CRect execute = buttonRect(kExecuteImage);
   CreateButton(m_execute, "執行", execute, IDOK, kExecuteImage);
   CreateButton(m_cancel, "取消", cancel, IDCANCEL, kCancelImage);
+  // The flag the subclasses pass starts the timer that delivers the updates
+  // they collect; the help line under the cursor runs on the base dialog's
+  // own timer whatever the flag, so no dialog loses its help line by it.
   if (m_updateTimerId) ::SetTimer(m_hWnd, m_updateTimerId, 100, &CALLBACK_UpdateTimer);
   m_pendingFlags = 0;
   return TRUE;
@@ -233,18 +236,11 @@ void CMainCommandDlg::ShowFullBonus(CWnd* wnd) {
   if (wnd) wnd->SetWindowText("100(100)");
 }
 
+// A treasure's effect is named by the ability it raises ("魅力 100" for the
+// seal), as the title and trade dialogs show it: the kind's name would only
+// repeat the kind the row already shows and hide what the treasure does.
 void CMainCommandDlg::ShowItemText(CWnd* wnd, CItem* item) {
-  char buf[128] = "";
-  if (IsValidItem(item)) {
-    const char* kind = item->GetKindName();
-    if (item->GetKind() == 9)  // the imperial seal
-      std::snprintf(buf, sizeof buf, "%s 100", kind);
-    else if (item->GetEffect() > 0)
-      std::snprintf(buf, sizeof buf, "%s +%d", kind, item->GetEffect());
-    else
-      std::snprintf(buf, sizeof buf, "%s", kind);
-  }
-  if (wnd) wnd->SetWindowText(buf);
+  if (wnd) wnd->SetWindowText(GetItemEffectText(item));
 }
 
 void CMainCommandDlg::SetChangeText(CWnd* wnd, int before, int after, int width1, int width2) {

@@ -376,6 +376,8 @@ void CTileButton::DrawItem(const DRAWITEMSTRUCT* item) {
 CDIBStatic::~CDIBStatic() { ReleaseSprite(m_pSprite); }
 
 BOOL CDIBStatic::SetImage(CPhasedSprite* picture, int alignment) {
+  // The picture already shown is kept, not released: releasing it would free
+  // the very picture the static goes on to show.
   if (m_pSprite != picture) ReleaseSprite(m_pSprite);
   m_alignment = alignment;
   m_pSprite = picture;

@@ -62,7 +62,7 @@ class CDIBButton : public CWnd {
 
   CPhasedSprite* m_pSprite = nullptr;
   BOOL m_drawText = FALSE;
-  COLORREF m_textColor = RGB(0, 0, 0);
+  COLORREF m_textColor = ::GetSysColor(COLOR_WINDOWTEXT);
   int m_regionMode = 2;
   CRgn m_region;
   BOOL m_pressed = FALSE;

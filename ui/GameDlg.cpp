@@ -695,6 +695,8 @@ void CTavoDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {
 }
 
 void CTavoDlg::OnRButtonDown(UINT flags, CPoint) {
+  // Only a plain right press cancels: with Shift, Ctrl or another button held
+  // it is some other gesture and goes to the default handling.
   if (flags == MK_RBUTTON && m_modalFlag && (GetStyle() & DS_NOIDLEMSG)) {
     OnCancel();
     return;

@@ -70,6 +70,9 @@ DWORD CInfoWindowManager::TypeBit(int type) {
   return 0;
 }
 
+// The main window owns the information windows, not its view: the view is
+// replaced when the screen changes (the war's views), and windows it owned
+// would be destroyed with it while the manager still lists them.
 CWnd* CInfoWindowManager::GetMainWindow() const { return AfxGetMainWnd(); }
 
 int CInfoWindowManager::OpenWindow(CRuntimeClass* windowClass, const RECT* rect, BOOL fillLater) {

@@ -130,6 +130,8 @@ void CSelectDlg::DrawBackground(CDC* dc) {
     CTavoDlg::DrawBackground(dc);
     return;
   }
+  // The sprite carries the image's own colours and is drawn true-colour, so
+  // there is no palette to select into the DC around the drawing.
   CPhasedSprite* grid = CreatePhasedSprite(m_background, 3, 3, true, kOwnPalette);
   if (!grid) return;
   CRect client;

@@ -145,6 +145,15 @@ bool SafeFolder::HasFile(const std::vector<std::string>& parts) const {
   return ::fstatat(dir.get(), parts.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool SafeFolder::Exists(const std::vector<std::string>& parts) const {
+  if (parts.empty()) return false;
+  bool refused = false;
+  int err = 0;
+  Fd dir(OpenParent(parts, refused, err));
+  struct stat st;
+  return dir.get() >= 0 && ::fstatat(dir.get(), parts.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 bool SafeFolder::Blocked(const std::vector<std::string>& parts) const {
   bool refused = false;
   int err = 0;

@@ -36,6 +36,8 @@ class SafeFolder {
   Outcome RemoveFolder(const std::vector<std::string>& parts, int* error = nullptr) const;
   // Whether something that is not a folder is there (a link counts, unfollowed).
   bool HasFile(const std::vector<std::string>& parts) const;
+  // Whether anything at all is there, a folder too (a link counts, unfollowed).
+  bool Exists(const std::vector<std::string>& parts) const;
   // Whether a part on the way to `parts` is a link or not a folder.
   bool Blocked(const std::vector<std::string>& parts) const;
   // Whether a regular file there still opens for reading.

@@ -340,8 +340,12 @@ int RemoveFont(const UninstallPlaces& places, const std::string& file, const Hel
   }
   const SafeFolder fonts(places.fontsFolder);
   const std::vector<std::string> parts{file};
-  // A font that is not there is passed over without a word.
-  if (!fonts.HasFile(parts)) return 1;
+  // A font that is not there is passed over without a word; a folder of
+  // that name is named and left.
+  if (!fonts.HasFile(parts)) {
+    if (fonts.Exists(parts)) TellOutside(ui, file);
+    return 1;
+  }
   // Only a copy of the install's own: a link (whatever it names), a FIFO, a
   // font that cannot be read or that holds other bytes is named and left,
   // as a menu entry is.
@@ -366,7 +370,7 @@ int RemoveFont(const UninstallPlaces& places, const std::string& file, const Hel
 
 namespace {
 void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, const HeldFiles& held,
-                               UnlurnUi& ui) {
+                               UnlurnUi& ui, const std::function<void()>& filesGone) {
   const SafeFolder root(places.installRoot);
   std::vector<std::string> parts;
   // A linked folder (Music/, Help/) refuses every file below it: it is named
@@ -382,6 +386,7 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
       Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
     }
   }
+  if (filesGone) filesGone();
   std::vector<std::string> folders = info.directories;
   if (info.addDir) folders.push_back(*info.addDir);
   for (const std::string& path : folders) {
@@ -430,9 +435,10 @@ void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, const
     }
     // An icon that is not there is passed over without a word; one not
     // named after a program of the install, or that is a link (whatever it
-    // names), a FIFO or cannot be read, is named and left, as a menu entry is.
+    // names), a FIFO, a folder or cannot be read, is named and left, as a
+    // menu entry is.
     if (!icons.HasFile(parts)) {
-      if (icons.Blocked(parts)) TellOutside(ui, icon);
+      if (icons.Blocked(parts) || icons.Exists(parts)) TellOutside(ui, icon);
       continue;
     }
     if (stem.empty() || !held.Holds(stem) || !icons.OpensForReading(parts)) {
@@ -449,7 +455,7 @@ void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, const
 }  // namespace
 
 void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
-  DeleteFilesAndDirectories(info, places, FilesHeldByTheRoot(info, places), ui);
+  DeleteFilesAndDirectories(info, places, FilesHeldByTheRoot(info, places), ui, {});
 }
 
 void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
@@ -476,8 +482,10 @@ void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, U
     const std::vector<std::string> parts =
         grouped ? std::vector<std::string>{*info.menuGroup, name} : std::vector<std::string>{name};
     // Only an entry shown to run a program of the install goes: one that is
-    // a link, a FIFO or cannot be read shows nothing, and is named and left.
-    if (menu.HasFile(parts) && !IsInstallMenuEntry(menu, parts, places.installRoot)) {
+    // a link, a FIFO, a folder or cannot be read shows nothing, and is named
+    // and left.
+    if ((menu.HasFile(parts) && !IsInstallMenuEntry(menu, parts, places.installRoot)) ||
+        (!menu.HasFile(parts) && menu.Exists(parts))) {
       TellOutside(ui, item);
       continue;
     }
@@ -489,12 +497,13 @@ void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, U
   if (grouped) menu.RemoveFolder({*info.menuGroup});
 }
 
-void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
+void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui,
+                  const std::function<void()>& filesGone) {
   // Which fonts and icons are the install's is known only while its files
   // are still there.
   const HeldFiles held = FilesHeldByTheRoot(info, places);
   DeleteRegistryEntries(info, ui);
-  DeleteFilesAndDirectories(info, places, held, ui);
+  DeleteFilesAndDirectories(info, places, held, ui, filesGone);
   RemoveMenuItems(info, places, ui);
   RemoveIcons(info, places, held, ui);
 }

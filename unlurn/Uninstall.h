@@ -2,6 +2,7 @@
 // Carries out what the information file lists: registry keys, then files,
 // folders, the report of shared libraries left in place and fonts, then the
 // menu entries, their group folder and their icons.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ UninstallPlaces UserPlaces(const std::string& installRoot);
 // folder, the home folder or one of the user folders, nor a folder above them.
 bool IsUsableInstallRoot(const std::string& root);
 
-void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
+// `filesGone` runs once the listed files are removed, before the folders.
+void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui,
+                  const std::function<void()>& filesGone = {});
 
 void DeleteRegistryEntries(const UninstallInfo& info, UnlurnUi& ui);
 void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);

@@ -138,24 +138,37 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
   return r == 0;
 }
 
-int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
-  const std::string caption = Big5(texts::kCaption);
-  // The game's window in this home, or a game of this session started with
-  // a home of its own (TAVO_HOME), whose lock lies where this run does not
-  // look.
+namespace {
+// Whether a game may be running, told in a box: the game's window in this
+// home; a game of this session with a home of its own (TAVO_HOME), seen by
+// its session marker; or any process of this user running the install's
+// game, whatever its environment and however far it has started (a game at
+// its first start-up box holds no marker yet).
+bool GameMayRun(const std::string& root, UnlurnUi& ui) {
   std::string unseen;
   const tavo::sys::SessionLookout lookout = tavo::sys::LookForInstanceInSession(kGameWindowClass, unseen);
-  if (::FindWindow(kGameWindowClass, nullptr) || lookout == tavo::sys::SessionLookout::Runs) {
-    ui.Box(Big5(texts::kGameRunning), caption, MB_OK | MB_ICONERROR | kTaskModal);
-    return 0;
+  if (::FindWindow(kGameWindowClass, nullptr) || lookout == tavo::sys::SessionLookout::Runs ||
+      (!root.empty() && !tavo::sys::ProcessesOfProgram(root + "/" + kGameProgramName).empty())) {
+    ui.Box(Big5(texts::kGameRunning), Big5(texts::kCaption), MB_OK | MB_ICONERROR | kTaskModal);
+    return true;
   }
   // Something else where the game's marker should be: a game may run that
   // this run cannot see, so nothing is removed, as when the uninstaller's
   // own lock cannot be used; the box names the place, so it can be cleared.
   if (lookout == tavo::sys::SessionLookout::CannotTell) {
     ShowApiError(ui, ("FindWindow: " + unseen).c_str());
-    return 0;
+    return true;
   }
+  return false;
+}
+}  // namespace
+
+int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
+  const std::string caption = Big5(texts::kCaption);
+  char real[PATH_MAX];
+  const std::string root = run.ownPath.empty() ? std::string()
+                           : FolderOf(::realpath(run.ownPath.c_str(), real) ? std::string(real) : run.ownPath);
+  if (GameMayRun(root, ui)) return 0;
   if (run.ownPath.empty()) {
     ShowApiError(ui, "GetModuleFileName");
     return 0;
@@ -176,8 +189,6 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     ~Unlock() { ReleaseUnlurnLock(); }
   } unlock;
 
-  char real[PATH_MAX];
-  const std::string root = FolderOf(::realpath(run.ownPath.c_str(), real) ? std::string(real) : run.ownPath);
   UninstallPlaces places = UserPlaces(root);
   if (places.fontsFolder.empty()) {
     // No home: nowhere to look for the user's fonts and menu entries.
@@ -212,20 +223,50 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
 
   ui.BeginProgress();
+  // From here a game started from the install refuses to start, so the look
+  // right before removing is the last one needed. Nothing is removed
+  // without the mark: a game could start unwarned.
+  std::string unmarked;
+  int removal = tavo::sys::TakeRemovalLock(root, unmarked);
+  if (removal < 0) {
+    FreeUninstallInfo(info);
+    ShowApiError(ui, ("CreateMutex: " + unmarked).c_str());
+    ui.EndProgress();
+    return 0;
+  }
+  const auto dropMark = [&] {
+    tavo::sys::DropRemovalLock(root, removal);
+    removal = -1;
+  };
   std::string tempFolder;
   const std::string copy = CopyRemover(root, tempFolder);
   if (copy.empty()) {
     RemoveTempFolder(tempFolder);
+    dropMark();
+    FreeUninstallInfo(info);
     ui.Box(Big5(texts::kCopyFailed), caption, MB_OK | MB_ICONERROR);
     ui.EndProgress();
     return 0;
   }
+  // A game started while the question stood, or since.
+  if (GameMayRun(root, ui)) {
+    RemoveTempFolder(tempFolder);
+    dropMark();
+    FreeUninstallInfo(info);
+    ui.EndProgress();
+    return 0;
+  }
   SafeFolder(root).RemoveFile({kRemoverName});
-  UninstallAll(info, places, ui);
+  // The mark goes with the install's files, before its folders, so that
+  // the emptied install root can go too.
+  UninstallAll(info, places, ui, dropMark);
+  dropMark();
   const int depth = info.dirDepth;
   FreeUninstallInfo(info);
   // The copy removes itself and its folder when it is done, so nothing waits
-  // for a restart.
+  // for a restart. It works from that temporary folder: what matters is a
+  // working folder outside the game's, which is being removed, and here a
+  // process's working folder can itself be removed under it.
   const std::vector<std::string> args{copy, std::to_string(depth), run.ownPath};
   const bool started = run.start ? run.start(copy, args, tempFolder) : StartProgram(copy, args, tempFolder);
   if (!started) {

@@ -13,6 +13,8 @@ namespace unlurn {
 
 // The game's main window class; while one exists nothing is removed.
 inline constexpr const char* kGameWindowClass = "LURN_TAVOEXWINDOW";
+// The install's game program, looked for among the running processes.
+inline constexpr const char* kGameProgramName = "tavo";
 inline constexpr const char* kRemoverName = "rmLurn.bin";
 inline constexpr const char* kRemoverCopyName = "~rmLurn.~";
 

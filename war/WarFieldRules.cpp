@@ -244,6 +244,9 @@ CWarObjective* CWarProcess::GetOpenObjective(int index, const CWarButai* unit) {
   const CWarManager* war = GetWarManager();
   CWarObjective* o = map ? map->GetObjective(index) : nullptr;
   if (!o || !war || !o->IsOnMap() || o->GetOwner() != 1) return nullptr;
+  // Any other unit on the cell closes it, a defender's as much as an ally's:
+  // a defender standing there holds it, and the plan turns to the next
+  // objective rather than count it as open ground.
   const CWarButai* there = war->GetButaiAt(o->GetPos().x, o->GetPos().y);
   return (there && there != unit) ? nullptr : o;
 }

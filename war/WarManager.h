@@ -335,6 +335,10 @@ class CWarManager : public CGameObject {
   void SetAttackersActed() { SetSideActed(0, true, -1); }
   void ClearDefendersActed() { SetSideActed(1, false, -1); }
   void SetDefendersActed() { SetSideActed(1, true, -1); }
+  // The active units of a side (0 the attackers, 1 the defenders) whose
+  // siege order is s: how many, and their soldiers.
+  int CountSideBySiegeOrder(int side, int s) const;
+  std::int64_t SumSideHeishiBySiegeOrder(int side, int s) const;
   void SetAttackersActedBySiegeOrder(int s) { SetSideActed(0, true, s); }
   void SetDefendersActedBySiegeOrder(int s) { SetSideActed(1, true, s); }
   void ClearAttackersSiegeDelegation() { ClearSideSiegeDelegation(0); }

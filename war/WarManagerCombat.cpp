@@ -223,10 +223,9 @@ int CWarManager::FrontClass(int side) const {
 // The siege reach tests take the target first and the acting unit second,
 // as the siege commands and the siege turn call them: below `a` is the
 // target and `t` the actor, and the troop kind each rule reads (kt) is the
-// actor's. Loyal against loyal, the target must stand in the rank of the
-// acting side's front class. Read with the actor first, the same rules
-// would hold the target's class against its own side's front instead; the
-// war manager's rules as written, and its callers' order, are kept.
+// actor's. Loyal against loyal, close combat meets the front rank of the
+// target's side: a wall of crossbows alone is its front, and the besiegers'
+// foot can close with it.
 bool CWarManager::CanSiegeMelee(const CWarButai* a, const CWarButai* t) const {
   if (!a || !t || !a->IsActive() || !t->IsActive()) return false;
   const int kt = t->GetHeika();
@@ -238,9 +237,8 @@ bool CWarManager::CanSiegeMelee(const CWarButai* a, const CWarButai* t) const {
       return kt == 0 || kt == 1;
     }
     if (a->GetArmyKind() == 3 && a->HasDefected()) return IsKind(kt, {0, 1, 2, 3, 7});
-    // Loyal against loyal (callers pass the target first): the acting side
-    // reaches only the targets of its own front's class.
-    f = GetAttackerFrontClass();
+    // Loyal against loyal: the target must stand in its own side's front.
+    f = GetDefenderFrontClass();
   } else if (t->IsDefender()) {
     if (!a->IsAttacker()) return false;
     if (t->GetArmyKind() == 3 && t->HasDefected()) {
@@ -248,7 +246,7 @@ bool CWarManager::CanSiegeMelee(const CWarButai* a, const CWarButai* t) const {
       return IsKind(kt, {0, 1, 2, 3, 7});
     }
     if (a->GetArmyKind() == 0 && a->HasDefected()) return kt == 0 || kt == 1;
-    f = GetDefenderFrontClass();
+    f = GetAttackerFrontClass();
   } else {
     return false;
   }

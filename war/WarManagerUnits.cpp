@@ -349,6 +349,19 @@ CWarButai* CWarManager::GetCaptorButai(const CWarButai* u) {
   return nullptr;
 }
 
+int CWarManager::CountSideBySiegeOrder(int side, int s) const {
+  int n = 0;
+  for (const CWarButai& u : m_butai)
+    if (u.IsActive() && OnSide(u, side) && u.GetSiegeOrder() == s) ++n;
+  return n;
+}
+std::int64_t CWarManager::SumSideHeishiBySiegeOrder(int side, int s) const {
+  std::int64_t sum = 0;
+  for (const CWarButai& u : m_butai)
+    if (u.IsActive() && OnSide(u, side) && u.GetSiegeOrder() == s) sum += u.GetHeishi();
+  return sum;
+}
+
 void CWarManager::SetSideActed(int side, bool on, int siegeOrder) {
   for (CWarButai& u : m_butai) {
     if (!u.IsActive() || !OnSide(u, side)) continue;

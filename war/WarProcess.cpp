@@ -202,6 +202,7 @@ int CWarProcess::RaiseBuryoku(CBushou* officer, int exp, int mode) {
 int CWarProcess::RaiseChiryoku(CBushou* officer, int exp, int mode) {
   if (!IsValidBushou(officer)) return 0;
   const int before = officer->GetIntelligence();
+  // Silent for the same reason as war above.
   const int r = officer->AddIntelligenceExp(exp, 2);
   if (officer->GetIntelligence() > before) ReportRise(officer, kWordIntelligence, officer->GetIntelligence(), mode);
   return r;

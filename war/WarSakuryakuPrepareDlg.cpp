@@ -311,6 +311,8 @@ void CWarSakuryakuPrepareDlg::Remove() {
   ShowPoints();
   if (CountPrepared(kind) > 0) {
     const int row = FindKindRow(m_prepared, kind);
+    // Selected, not marked: the click below has the timer clear every mark
+    // of this list at its next tick, so a mark set here would not stay.
     if (row >= 0) {
       m_prepared.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
@@ -363,6 +365,16 @@ BOOL CWarSakuryakuPrepareDlg::OnCmdMsg(UINT id, int code) {
 
 BOOL CWarSakuryakuPrepareDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+  // The buttons follow the selected row whatever selected it: a click, the
+  // arrow keys, Home and End, a click below the rows that clears it. A
+  // click that changes nothing is still heard, as it marks the row.
+  if (hdr && hdr->code == LVN_ITEMCHANGED) {
+    const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lParam);
+    if ((lv->uOldState ^ lv->uNewState) & LVIS_SELECTED) {
+      if (hdr->idFrom == static_cast<UINT_PTR>(kOfferId)) OnOfferClick();
+      if (hdr->idFrom == static_cast<UINT_PTR>(kPreparedId)) OnPreparedClick();
+    }
+  }
   if (hdr && hdr->code == NM_CLICK) {
     if (hdr->idFrom == static_cast<UINT_PTR>(kOfferId)) {
       OnOfferClick();

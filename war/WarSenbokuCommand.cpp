@@ -35,6 +35,9 @@ CItem* BeastTreasure(int beast) {
   return data ? data->GetItem(CWarShoukanCommand::kFirstBeastTreasure + beast) : NoneItem();
 }
 
+// Asked of the war manager (the unit's controlling player), which is what the
+// unit's player mark records when the armies are updated; asked live it cannot
+// lag behind a change of control between two updates.
 bool IsPlayerRun(const CWarButai* u) {
   const CWarManager* war = GetWarManager();
   return war && u && war->IsUnitUnderPlayer(u);
@@ -214,6 +217,8 @@ void CWarSenbokuCommand::Sicken(CWarButai* target) {
 
 bool CWarSenbokuCommand::CanRaiseSpirits() const {
   const CWarManager* war = GetWarManager();
+  // The selected unit's side; with no unit selected (a computer's turn, the
+  // siege) the actor's own side, whose morale the fortune raises.
   const CWarButai* selected = war ? war->GetSelectedButai() : nullptr;
   return war && war->GetSideMorale(selected ? selected : m_unit) < 100;
 }
@@ -358,4 +363,11 @@ void CWarSenbokuCommand::Plague(const CWarButaiList& units) {
 bool CWarSenbokuCommand::CanCrumbleWall() const {
   const CWarManager* war = GetWarManager();
   return war && m_unit && m_unit->IsAttacker() && war->GetDefenceCityWall() > 1;
+}
+
+void CWarSenbokuCommand::SpeakCrumbleWall() { Say(Actor(), 20141, {Actor()}); }
+
+void CWarSenbokuCommand::CrumbleWall() {
+  if (CWarManager* war = GetWarManager()) war->SetDefenceCityWall(war->GetDefenceCityWall() * 9 / 10);
+  Tell(20142, {Actor()});
 }

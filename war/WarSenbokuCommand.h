@@ -91,6 +91,10 @@ class CWarSenbokuCommand : public CWarCommand {
   void SpeakPlague();
   void Plague(const CWarButaiList& units);
   bool CanCrumbleWall() const;
+  // The speech and the fall of the wall apart, as for the flood, so that the
+  // siege can play the castle's fire between them.
+  void SpeakCrumbleWall();
+  void CrumbleWall();
 
  private:
   CBushou* Actor() const;

@@ -385,6 +385,7 @@ class CBushou final : public CGameObject {
   void SetIntelligenceExp(int v) { SetExp(1, v); }
   void SetPoliticsExp(int v) { SetExp(2, v); }
   void SetCharismaExp(int v) { SetExp(3, v); }
+  // The caller's report mode passes through.
   int AddWarExp(int points, int mode) { return AddExp(0, points, mode); }
   int AddIntelligenceExp(int points, int mode) { return AddExp(1, points, mode); }
   int AddPoliticsExp(int points, int mode) { return AddExp(2, points, mode); }

@@ -49,6 +49,8 @@ CKunshu* CGameData::FindFreeKunshu() {
   return NoneKunshu();
 }
 
+// There are eight player slots, 0-7: a ninth slot asked of it (some callers
+// walk 0-8) is a bad number and gives the none officer, as any other does.
 CBushou* CGameData::GetPlayerBushou(int slot) {
   CPlayer* p = GetPlayer(slot);
   return IsValidPlayer(p) ? p->GetBushou() : NoneBushou();

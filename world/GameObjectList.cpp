@@ -162,6 +162,8 @@ int CGameObjectList::SetAllIf1(ListPredicate predicate, ListArg param, int appen
 int CGameObjectList::CopyIf(const CGameObjectList& source, ListPredicate predicate, ListArg* block, int append) {
   std::vector<CGameObject*> src = source.m_items;  // the source may be this list
   if (!append) m_items.clear();
+  // An empty source answers 0 even when appending to a full list: callers read
+  // the answer as "the source gave something", not as this list's size.
   if (src.empty() || !predicate) return src.empty() ? 0 : GetCount();
   for (CGameObject* e : src)
     if (e && CallListPredicate(predicate, block, e)) m_items.push_back(e);
@@ -317,6 +319,8 @@ int CompareBytes(const CString& a, const CString& b) {
 int CGameObjectList::SortByColumn(int column, int mode) { return Sort1(ColumnValueKey, column, mode); }
 
 int CGameObjectList::SortByColumnText(int column, int mode) {
+  // A list too short to reorder is in order either way, so it answers 1
+  // before the direction is looked at.
   if (GetCount() < 2) return 1;
   if (mode != 0 && mode != 1) return 0;
   // Each text read once, then a stable sort: equal texts keep their order.

@@ -23,7 +23,7 @@ int HeirKey(ListArg* block) {
 int SeatKey(ListArg* block) { return SeatScore(ListElement<CBushou>(block)); }
 
 void Speak(CBushou* b, const CString& text) {
-  if (Doc()) Services().presenter->ShowNamedSpeech(b->GetName(), b->GetFaceImageId(), text);
+  if (Doc()) Services().presenter->ShowBushouSpeech(b, text);
 }
 
 // The list dialog of a required choice: it opens again until the player

@@ -284,17 +284,14 @@ const char* CSpot::SetName(const char* text) {
   return m_name.Get();
 }
 
-// The rows are walked here rather than through CToshi::IsSpotAdjacent: a
-// place named after its city may carry no name of its own, and then fails
-// the validity test that the city's own walk asks of it.
+// The first city on one of whose routes the place lies. The city's own walk
+// asks a valid place: one without a name (outside a record's load) is no
+// place, and lies near no city.
 CToshi* CSpot::GetToshi() const {
   CGameData* data = GetGameDataOfDoc();
   if (!data || m_id < 0) return NoneToshi();
-  for (int t = 0; t < kToshiCount; ++t) {
-    const ToshiLink* links = data->GetToshiLinks(t);
-    for (int s = 0; s < kNeighbourSlots && links[s].neighbour >= 0; ++s)
-      if (links[s].spot == m_id) return data->GetToshi(t);
-  }
+  for (int t = 0; t < kToshiCount; ++t)
+    if (data->GetToshi(t)->IsSpotAdjacent(this)) return data->GetToshi(t);
   return NoneToshi();
 }
 

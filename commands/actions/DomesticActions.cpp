@@ -255,6 +255,7 @@ void CDomesticAction::ExecuteParticipant(CBushou* p) {
     ShowBushouSpeech(helper, FormatWorldMessage(w.helperMessage, {helper, p, GetLeader()}));
     amount *= 2;
   }
+  // The change is kept and told with the whole work's result, not here.
   AddExperience(p, amount, w.experienceCode, 2);
   const int rise = amount / 6;
   const int cap = DomesticCityCap(w.index, city);

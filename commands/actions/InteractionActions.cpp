@@ -127,7 +127,7 @@ void CBushouInteractionAction::OnRefused() {
     ShowBushouSpeech(a, FormatWorldMessage(14051, {a, m_target}));
   }
   if (m_target->IsPlayer()) DoShowMessage(FormatWorldMessage(14053, {a}));
-  a->AddCharismaExp(1 + RandomInt(3), 2);
+  a->AddCharismaExp(1 + RandomInt(3), 0);
 }
 
 CVisitAction::CVisitAction(CTask* parent, CBushou* officer, CBushou* target)
@@ -169,7 +169,7 @@ int CGiftAction::Execute() {
   }
   a->SubGold(kGiftGold);
   b->AddGold(kGiftGold);
-  a->AddCharismaExp(5 + RandomInt(3), 2);
+  a->AddCharismaExp(5 + RandomInt(3), 0);
   if (human) ReportRelationChange(a, b, old, 87);
   return 0;
 }

@@ -81,7 +81,7 @@ CTask* CLetterEvent::Execute() {
   }
   const int gain = Random(k) + m;
   a->AddIntimacy(b, std::min(std::max(50 - a->GetIntimacy(b), 0), gain));
-  a->AddCharismaExp(4 + Random(3), 2);
+  a->AddCharismaExp(4 + Random(3), 0);
   if (a->IsPlayer() || b->IsPlayer()) ReportIntimacy(87);
   return nullptr;
 }

@@ -11,7 +11,6 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
-#include "world/KunshuSuccession.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -154,9 +153,9 @@ int CGeyaAction::Execute() {
     if (CGameData* d = Data())
       for (int slot = 0; slot < 8; ++slot) AddPlayerHistory(d->GetPlayerBushou(slot), 47074, {d->GetPlayerBushou(slot), b}, 31);
   }
-  // A leaving ruler first hands his force on (or it falls), so that he
-  // never stays behind as its ruler or as his own superior.
-  if (b->IsKunshu()) SucceedLeavingRuler(b);
+  // His release hands a ruler's force on (or lets it fall) itself, once;
+  // the note of his old superior then names himself, which a free officer
+  // does not keep.
   DismissBushou(b, city);
   if (b->GetSuperior() == b) b->SetSuperior(NoneBushou());
   m_left = 1;

@@ -22,9 +22,13 @@ constexpr int kWillingness[5][5] = {
     {100, 100, 100, 100, 20}, {-10, 0, -5, 100, 10}, {0, 100, 100, 100, 15}, {-15, -5, -10, 0, 5}, {-20, -10, -15, -5, 0},
 };
 
-bool HasOption1() {
+// The limits bind training only while abilities are known in part: the same
+// switch that keeps an officer's limit below 100 everywhere else (the new
+// game's hidden-ability choice), so that training never carries an ability
+// past the limit the rest of the game keeps.
+bool LimitsKept() {
   CGameRecord* r = CCommandTreeProcess::Record();
-  return IsValidGameRecord(r) && r->HasOption1();
+  return IsValidGameRecord(r) && r->IsAbilityHidden();
 }
 
 bool OneLessonAMonth() {
@@ -84,6 +88,8 @@ int GetTanrenLimit(const CBushou* b, int ability) {
 int FindTanrenTeachers(CBushouList& list, CBushou* learner, int ability) {
   list.RemoveAll();
   if (!IsValidBushou(learner) || TanrenAbilityIndex(ability) < 0 || !IsValidToshi(learner->GetToshi())) return 0;
+  // Only the city's active officers (statuses 0 to 4) teach: one not yet
+  // found or not yet come forth is listed there but gives no lesson.
   CBushouList here(50);
   learner->GetToshi()->GetActiveBushou(here);
   for (CGameObject* o : here) {
@@ -154,7 +160,7 @@ int CTanrenAction::GetLessonGain() const {
   const int b = IsValidBushou(m_teacher) ? MinInt(20, MaxInt(GetTanrenBase(m_teacher, m_ability) - l, 0)) : 0;
   const int room = GetTanrenLimit(learner, m_ability) - l;
   const bool skilled = IsValidBushou(learner) && learner->HasSkill(kSkillTraining);
-  if (!HasOption1()) {
+  if (!LimitsKept()) {
     const int r = RandomInt(11);
     if (skilled) return b > 0 ? r + 3 * b + 30 : r + 25;
     return b > 0 ? r + 2 * b + 20 : r + 15;
@@ -179,7 +185,7 @@ int CTanrenAction::GetLessonGain() const {
 }
 
 int CTanrenAction::GetRefusalGain() const {
-  if (!HasOption1()) return RandomInt(2) + 4;
+  if (!LimitsKept()) return RandomInt(2) + 4;
   CBushou* learner = GetBushou();
   const int room = GetTanrenLimit(learner, m_ability) - GetTanrenBase(learner, m_ability);
   if (room > 10 || (room > 0 && Random(100, 1) <= room * 10)) return RandomInt(2) + 2;
@@ -218,6 +224,8 @@ int CTanrenAction::PickSkill() const {
 
 int CTanrenAction::AddGain(int amount) {
   CBushou* b = GetBushou();
+  // Silent: the lesson reports the experience gained and the new base value
+  // itself once it is over.
   switch (TanrenAbilityIndex(m_ability)) {
     case 0: return b->AddWarExp(amount, 2);
     case 1: return b->AddIntelligenceExp(amount, 2);

@@ -89,7 +89,7 @@ class CDecisionVisitEvent : public CPairVisitEvent {
     return Services().presenter->AskYesNo(FormatWorldMessage(id, params).GetString()) == 1;
   }
   void GrowCloser(int base) { A()->AddIntimacy(B(), base + Random(3)); }
-  void GainCharisma(CBushou* b) { b->AddCharismaExp(5 + Random(3), 2); }
+  void GainCharisma(CBushou* b) { b->AddCharismaExp(5 + Random(3), 0); }
   void Report() {
     if (Human()) ReportIntimacy(87);
   }
@@ -323,8 +323,10 @@ void CAssassinationEvent::Succeed() {
       if (IsValidBushou(holder) && IsValidKunshu(own) && holder->IsServing() && holder->GetKunshu() == own)
         p->SetFlags(0x400);
     }
-    // A blow against the force his mission aims at counts for him.
-    if (IsValidKunshu(target) && a->GetMissionKunshu() == target) a->SetPlayerFlag200();
+    // Only the blow that takes the force he was sent against counts as his
+    // part in its takeover: an officer struck down while the force lives on
+    // must not turn a later conquest by others into his success.
+    if (falls && a->GetMissionKunshu() == target) a->SetPlayerFlag200();
     AddHistoryNow(a, 47077, {a, b}, kAnyStatusMask);
     CBushouList players(8);
     CollectPlayerBushou(players, 0xFF);

@@ -86,6 +86,8 @@ static int NegotiationLine(const CNegotiationDialogue& d, const LineSet& set, CT
   }
   // A force without a strategist has nobody to speak his lines (73, 74): the
   // line is left out rather than shown under the previous speaker's face.
+  // So is a ruler's line when the target force has no valid ruler: the none
+  // officer has no name or face to speak it under.
   if (!IsValidBushou(speaker)) return 0;
   name = speaker->GetName();
   face = speaker->GetFaceImageId();

@@ -775,12 +775,19 @@ BOOL CShougunCommandDlg::OnInitDialog() {
 BOOL CShougunCommandDlg::OnNotify(WPARAM id, LPARAM header, LRESULT* result) {
   auto* h = reinterpret_cast<NMHDR*>(header);
   if (h && h->code == LVN_ITEMCHANGED) {
+    // The choice is the row the list shows selected, whatever selected or
+    // cleared it (a click, a key, a click below the rows): remove and give
+    // never act on a row no longer selected.
     auto* lv = reinterpret_cast<NMLISTVIEW*>(header);
-    if ((lv->uNewState & LVIS_SELECTED) && lv->iItem >= 0) {
+    if ((lv->uOldState ^ lv->uNewState) & LVIS_SELECTED) {
+      auto selected = [](CListCtrl& list) {
+        const int row = list.GetNextItem(-1, LVNI_SELECTED);
+        return row >= 0 ? list.GetItemData(row) : 0;
+      };
       if (static_cast<int>(id) == kTitleListId)
-        SelectTitle(reinterpret_cast<CShougun*>(m_titleList.GetItemData(lv->iItem)));
+        SelectTitle(reinterpret_cast<CShougun*>(selected(m_titleList)));
       else if (static_cast<int>(id) == kOfficerListId)
-        SelectOfficer(reinterpret_cast<CBushou*>(m_officerList.GetItemData(lv->iItem)));
+        SelectOfficer(reinterpret_cast<CBushou*>(selected(m_officerList)));
     }
   }
   return CAppointCommandDlg::OnNotify(id, header, result);

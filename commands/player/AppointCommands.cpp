@@ -110,6 +110,8 @@ void CHourokuCommand::GetReasonText(int id, CString& text) {
 
 CTask* CHourokuCommand::MakeAppointAction(CBushouList& targets) {
   CHourokuCommandDlg dlg(GetBushou(), targets, MainFrame());
+  // The dialog's Execute stays off while nobody is chosen; an action over
+  // nobody would only spend the command, so none is built for it.
   if (RunAppointDialog(dlg) != 1 || dlg.GetChosen().IsEmpty()) return nullptr;
   return new CHourokuAction(this, GetBushou(), dlg.GetChosen());
 }
@@ -178,6 +180,7 @@ int CKaikoCommand::CollectTargets(CBushouList& list, int& reason) {
 
 CTask* CKaikoCommand::MakeAppointAction(CBushouList& targets) {
   CKaikoCommandDlg dlg(GetBushou(), targets, MainFrame());
+  // As for stipends: nobody chosen builds no action.
   if (RunAppointDialog(dlg) != 1 || dlg.GetChosen().IsEmpty()) return nullptr;
   return new CKaikoAction(this, GetBushou(), dlg.GetChosen());
 }

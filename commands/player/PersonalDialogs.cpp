@@ -249,6 +249,8 @@ BOOL CTanrenDlg::OnInitDialog() {
   CCommandReportDlg::OnInitDialog();
   InitChoice();
   CreateStatic(m_name, m_pSubject->GetName(), CommandLayoutRect(*this, kNameId), kNameId);
+  // The four ability faces and the teacher's are plain pictures with no
+  // words on them, so each button writes its own caption over its face.
   for (int i = 0; i < 4; ++i) {
     m_abilityButtons[i].CreateButton(kAbilityNames[i], WS_VISIBLE | WS_TABSTOP, CommandLayoutRect(*this, kAbilityButtons[i]), this,
                                      kAbilityButtons[i]);

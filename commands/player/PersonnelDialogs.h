@@ -46,7 +46,8 @@ class CSousakuDlg : public CCityCommandDlg {
   CBushou* GetParticipant() const { return m_participant; }
   const CBushouList& GetParticipants() const { return m_participants; }
   virtual bool CanExecute() const { return IsValidBushou(m_participant); }
-  // A lone participant is already chosen; the approver changes nothing.
+  // A lone participant is already chosen (as with every name picker, the
+  // button opens only on a choice of two or more); the approver changes nothing.
   bool CanChooseParticipant() const { return GetMode() != 2 && m_participants.GetCount() > 1; }
   // How many times the force's adviser commented on the chosen officers.
   int GetConsultations() const { return m_consultations; }

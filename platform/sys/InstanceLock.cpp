@@ -1,11 +1,13 @@
 #include "platform/sys/InstanceLock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -64,9 +66,9 @@ int OpenLockFile(const std::string& path, int flags, std::string& refused) {
 // folder of the user's in the temporary folder, made when it is missing and
 // `make`. A game and an uninstaller of one session see the same folder.
 // Empty when it cannot be used, `why` then naming the place and the reason;
-// `made` tells whether this call made it.
-std::string SessionFolder(bool make, std::string& why, bool* made = nullptr) {
-  if (made) *made = false;
+// `missing` tells whether it is simply not there.
+std::string SessionFolder(bool make, std::string& why, bool* missing = nullptr) {
+  if (missing) *missing = false;
   const char* run = std::getenv("XDG_RUNTIME_DIR");
   const char* tmp = std::getenv("TMPDIR");
   const bool runtime = run && *run == '/';
@@ -75,9 +77,7 @@ std::string SessionFolder(bool make, std::string& why, bool* made = nullptr) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   // The runtime folder is the system's to make; the private one is ours.
   if (!runtime && make) {
-    if (::mkdir(folder.c_str(), 0700) == 0) {
-      if (made) *made = true;
-    } else if (errno != EEXIST) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
       why = folder + ": " + std::strerror(errno);
       return "";
     }
@@ -86,6 +86,7 @@ std::string SessionFolder(bool make, std::string& why, bool* made = nullptr) {
   // the temporary folder is everyone's, so a link there is anyone's.
   struct stat st{};
   if ((runtime ? ::stat(folder.c_str(), &st) : ::lstat(folder.c_str(), &st)) != 0) {
+    if (missing) *missing = errno == ENOENT;
     why = folder + ": " + std::strerror(errno);
     return "";
   }
@@ -104,9 +105,12 @@ std::string MarkerName(const std::string& className) { return SafeName(className
 
 // The session's lock of one home: a game of this home holds it whatever
 // stands at its own lock's place, so that a second game of the home finds it
-// even when that lock cannot be used. Named after the home's real path.
+// even when that lock cannot be used. Named after the real path of the
+// folder the game writes its saves in: a game given that folder as its
+// TAVO_HOME writes the same saves as one with the default home, whose
+// settings lie elsewhere.
 std::string HomeLockName(const std::string& className) {
-  std::string home = ConfigFolder();
+  std::string home = UserFolder();
   char real[PATH_MAX];
   if (::realpath(home.c_str(), real)) home = real;
   while (home.size() > 1 && home.back() == '/') home.pop_back();
@@ -136,13 +140,13 @@ void TellRefusedOnce(const std::string& path, const std::string& why, const std:
                why.c_str(), instead.c_str());
 }
 
-// The game runs on without its session marker, but an uninstaller started
-// meanwhile cannot see it: the player is told once.
+// The game runs on without its session marker: an uninstaller started
+// meanwhile finds it only by its running program. The player is told once.
 void TellUnmarked(const std::string& why) {
   static std::set<std::string> told;
   if (why.empty() || !told.insert(why).second) return;
   std::fprintf(stderr,
-               "%s: the session marker is not kept (%s); an uninstaller started while this game runs cannot see it\n",
+               "%s: the session marker is not kept (%s); an uninstaller finds this game only by its running program\n",
                program_invocation_short_name, why.c_str());
 }
 
@@ -251,17 +255,20 @@ int ProbeInstanceLock(const std::string& className) {
 SessionLookout LookForInstanceInSession(const std::string& className, std::string& why) {
   why.clear();
   if (auto it = Held().find(className); it != Held().end() && it->second.marker >= 0) return SessionLookout::Runs;
-  // Made here when it is missing, as a game would have made it: a folder
-  // that cannot be made is one no game could have marked.
-  bool made = false;
-  const std::string folder = SessionFolder(true, why, &made);
-  if (folder.empty()) return SessionLookout::CannotTell;
+  // No session folder: no game of this session has marked one (a game that
+  // could not make it runs unmarked, and is found by its process).
+  bool missing = false;
+  const std::string folder = SessionFolder(false, why, &missing);
+  if (folder.empty()) {
+    if (!missing) return SessionLookout::CannotTell;
+    why.clear();
+    return SessionLookout::NoneRuns;
+  }
   const std::string marker = folder + MarkerName(className);
   std::string refused;
   const int fd = OpenLockFile(marker, O_RDONLY, refused);
   if (fd < 0) {
     if (refused.empty()) {
-      if (made) ::rmdir(folder.c_str());
       // Not there: unless a game could not have made it here.
       if (::access(folder.c_str(), W_OK | X_OK) == 0) return SessionLookout::NoneRuns;
       refused = std::strerror(errno);
@@ -280,6 +287,110 @@ SessionLookout LookForInstanceInSession(const std::string& className, std::strin
   }
   ::close(fd);
   return seen;
+}
+
+namespace {
+// The path a process's program was started from (`exe` its /proc link),
+// "" when it cannot be read; `gone` tells whether that file was removed
+// (or replaced) since.
+std::string StartedFrom(const std::string& exe, bool& gone) {
+  char path[PATH_MAX];
+  const ssize_t n = ::readlink(exe.c_str(), path, sizeof path - 1);
+  std::string started(path, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+  static const std::string kGone = " (deleted)";
+  gone = started.size() > kGone.size() && started.compare(started.size() - kGone.size(), kGone.size(), kGone) == 0;
+  if (gone) started.resize(started.size() - kGone.size());
+  return started;
+}
+}  // namespace
+
+std::vector<int> ProcessesOfProgram(const std::string& program) {
+  std::vector<int> found;
+  struct stat target{};
+  const bool known = !program.empty() && ::stat(program.c_str(), &target) == 0;
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return found;
+  const int self = ::getpid();
+  while (const dirent* e = ::readdir(proc)) {
+    char* end = nullptr;
+    const long pid = std::strtol(e->d_name, &end, 10);
+    if (pid <= 0 || *end != '\0' || pid == self) continue;
+    const std::string base = std::string("/proc/") + e->d_name;
+    struct stat owner{};
+    if (::stat(base.c_str(), &owner) != 0 || owner.st_uid != ::getuid()) continue;
+    const std::string exe = base + "/exe";
+    struct stat image{};
+    if (known && ::stat(exe.c_str(), &image) == 0 && image.st_dev == target.st_dev && image.st_ino == target.st_ino) {
+      found.push_back(static_cast<int>(pid));
+      continue;
+    }
+    // A program whose file was removed (or replaced) since it started is
+    // named by its old path.
+    bool gone = false;
+    if (!program.empty() && StartedFrom(exe, gone) == program) found.push_back(static_cast<int>(pid));
+  }
+  ::closedir(proc);
+  return found;
+}
+
+namespace {
+std::string RemovalLockPath(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder + "/" + kRemovalLockName;
+}
+}  // namespace
+
+int TakeRemovalLock(const std::string& folder, std::string& why) {
+  why.clear();
+  const std::string path = RemovalLockPath(folder);
+  std::string refused;
+  const int fd = OpenLockFile(path, O_RDWR | O_CREAT, refused);
+  if (fd < 0) {
+    why = path + ": " + (refused.empty() ? std::strerror(ENOENT) : refused);
+    return -1;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    why = path + ": " + (errno == EWOULDBLOCK ? "another program holds it" : std::strerror(errno));
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void DropRemovalLock(const std::string& folder, int fd) {
+  if (fd < 0) return;
+  // Only the file this run holds: whatever took its name meanwhile stays.
+  const std::string path = RemovalLockPath(folder);
+  struct stat held{}, named{};
+  if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+      held.st_ino == named.st_ino)
+    ::unlink(path.c_str());
+  ::close(fd);
+}
+
+bool RemovalUnderWay(const std::string& folder, std::string& why) {
+  why.clear();
+  const std::string path = RemovalLockPath(folder);
+  std::string refused;
+  // Anything but a plain file at the mark's name no uninstaller holds.
+  if (const int fd = OpenLockFile(path, O_RDONLY, refused); fd >= 0) {
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // a mark left by an uninstaller that ended is no removal
+    if (held) {
+      why = path + ": the uninstaller holds it";
+      return true;
+    }
+  }
+  // Started from its file just before that file was removed (one replaced
+  // by a new install is no removal).
+  bool gone = false;
+  const std::string started = StartedFrom("/proc/self/exe", gone);
+  struct stat st{};
+  if (gone && !started.empty() && ::lstat(started.c_str(), &st) != 0 && errno == ENOENT) {
+    why = started + ": the program file has been removed";
+    return true;
+  }
+  return false;
 }
 
 bool RequestRaise(int pid) { return pid > 0 && ::kill(pid, SIGUSR1) == 0; }

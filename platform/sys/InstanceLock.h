@@ -6,6 +6,7 @@
 // no such window sees either lock and treats the holder as the running
 // instance (FindWindow), and can ask it to come forward.
 #include <string>
+#include <vector>
 
 namespace tavo::sys {
 // True when anything was taken (the home's lock, the session's marker or
@@ -17,13 +18,35 @@ int ProbeInstanceLock(const std::string& className);
 // Whether an instance of the class runs in this login session, whatever
 // folder holds its instance lock (a game started with its own TAVO_HOME):
 // each instance also holds a shared lock on a marker in the session's
-// runtime folder. CannotTell when something else stands where the marker or
-// its folder should be (a link, a FIFO, a folder, another user's folder),
-// when the folder cannot be made or read, or when the marker cannot be
+// runtime folder. NoneRuns when that folder is missing (no game of the
+// session has made it). CannotTell when something else stands where the
+// marker or its folder should be (a link, a FIFO, a folder, another user's
+// folder), when the folder cannot be read, or when the marker cannot be
 // looked at: a game may then run unseen, and `why` names the place and the
 // reason.
 enum class SessionLookout { NoneRuns, Runs, CannotTell };
 SessionLookout LookForInstanceInSession(const std::string& className, std::string& why);
+// The ids of this user's processes, this one aside, whose program is the
+// file at `program`, as the system sees them whatever their environment or
+// how far they have started: the same file (a hard link, a path through a
+// link), or one started from that path whose file has since gone.
+std::vector<int> ProcessesOfProgram(const std::string& program);
+
+// The uninstaller's mark that the install in a folder is being removed: a
+// lock file in that folder, held from before its last look for a running
+// game until the install's files are gone. A game started from the folder
+// meanwhile refuses to start rather than run on without its files.
+inline constexpr const char* kRemovalLockName = "unLurnRemoving.lock";
+// Takes the mark in `folder` (never through a link, nor a FIFO or a folder
+// at its name): the descriptor, or -1 with `why` naming the place and the
+// reason.
+int TakeRemovalLock(const std::string& folder, std::string& why);
+// Removes the mark's file and lets go of it.
+void DropRemovalLock(const std::string& folder, int fd);
+// For a game at start: whether the install in `folder` (its program's) is
+// being removed, or its program file is already gone; `why` then names it.
+bool RemovalUnderWay(const std::string& folder, std::string& why);
+
 // Asks the holder to restore and raise its window.
 bool RequestRaise(int pid);
 // True once after another instance asked this one to come forward.

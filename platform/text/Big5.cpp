@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -218,6 +219,22 @@ bool CanBreakBetween(const char* a, std::size_t an, const char* b, std::size_t b
   // A figure keeps its unit too: "202年", "30人".
   if (before >= U'0' && before <= U'9' && after != U' ') return false;
   return !(IsAsciiWord(before) && IsAsciiWord(after));
+}
+
+std::string PathForMessage(std::string_view path) {
+  std::string out;
+  for (std::size_t i = 0; i < path.size();) {
+    const auto b = static_cast<unsigned char>(path[i]);
+    std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    n = std::min(n, path.size() - i);
+    // A broken sequence spoils one byte, not the letters after it.
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(path[i + k]) & 0xC0) != 0x80) n = 1;
+    std::string one;
+    out += Utf8ToBig5(path.substr(i, n), one) ? one : "?";
+    i += n;
+  }
+  return out;
 }
 
 }  // namespace text

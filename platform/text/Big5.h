@@ -66,6 +66,9 @@ std::string Big5ToUtf8(std::string_view big5);
 // Typed text (UTF-8 from the input system) to Big5. False, with `out`
 // untouched, when the UTF-8 is malformed or holds a character Big5 cannot.
 bool Utf8ToBig5(std::string_view utf8, std::string& out);
+// A path as the system names it (UTF-8) for a Big5 message: each character
+// Big5 cannot hold, and each byte that is no UTF-8, shows as '?'.
+std::string PathForMessage(std::string_view path);
 
 }  // namespace text
 

@@ -654,16 +654,29 @@ void CSenjutsuCampaignProcess::Run() {
 
 CSenjutsuSakusenProcess::CSenjutsuSakusenProcess(CTask* parent) : CWarSakusenProcess(-1, parent) {}
 
+namespace {
+// A line whose text the data set lacks is told of, once: the opening would
+// only be shorter, and the missing text would go unnoticed.
+void TellMissingText(int message, const CString& text) {
+  static std::set<int> told;
+  if (text.IsEmpty() && told.insert(message).second)
+    std::fprintf(stderr, "tavo: message %d of a campaign opening has no text in the data\n", message);
+}
+}  // namespace
+
 void CSenjutsuSakusenProcess::PlayOpening(int battle) {
   CGameData* data = Data();
   for (const OpeningLine& line : Opening(battle)) {
     if (line.officer < 0) {
-      ShowMessage(FormatWorldMessage(line.message).GetString(), -1);
+      const CString text = FormatWorldMessage(line.message);
+      TellMissingText(line.message, text);
+      ShowMessage(text.GetString(), -1);
       continue;
     }
     CBushou* officer = data ? data->GetBushou(line.officer) : nullptr;
     if (!IsValidBushou(officer)) continue;
     const CString text = FormatWorldMessage(line.message, {officer});
+    TellMissingText(line.message, text);
     if (line.style == 0)
       ShowBushouSpeech(officer, text.GetString());
     else

@@ -90,6 +90,7 @@ TEST_F(GameProcessTest, EntityReportsLabelTheirValues) {
   CBushou* vassal = world.MakeBushou(2, Big5("張遼").c_str(), STATUS_IPPAN, wei, city);
   CBushou* free = world.MakeBushou(3, Big5("趙雲").c_str(), STATUS_ZAIYA, nullptr, other);
   vassal->SetMerit(130);
+  vassal->SetFame(200);
   free->SetFame(260);
   vassal->SetIntimacy(ruler, 40);
   wei->SetFriendship(shu, 70);
@@ -108,6 +109,9 @@ TEST_F(GameProcessTest, EntityReportsLabelTheirValues) {
       // A serving vassal's merit; anyone else's fame.
       {[&] { process.ReportBushouPairChange(vassal, 100, 0, 87); }, Big5("張遼的功績和名聲上升了30。")},
       {[&] { process.ReportBushouPairChange(free, 0, 300, 87); }, Big5("趙雲的名聲下降了40。")},
+      // Merit at its cap: the fame that still rose is told.
+      {[&] { process.ReportBushouPairChange(vassal, 130, vassal->GetFame() - 12, 87); },
+       Big5("張遼的名聲上升了12。")},
       {[&] { process.ReportObjectChange(free, 30, -1, 87); }, Big5("趙雲的名聲現在是260。")},
       {[&] { process.ReportObjectChange(nullptr, 30, 20, 87); }, ""},
       {[&] { process.ReportRelationChange(vassal, ruler, vassal->GetIntimacy(ruler) - 15, 87); },

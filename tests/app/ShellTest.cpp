@@ -444,7 +444,17 @@ TEST_F(ShellTest, TheUserFolderNeitherShadowsTheDataNorKeepsStaleTemporaryFiles)
   EXPECT_EQ(Exit(), 0);
 }
 
+// A home named in Chinese, as a player's may be: the boxes that name a file
+// in it show its letters.
+void UseChineseHome(const std::string& root) {
+  const std::string home = root + "/玩家的家";
+  std::filesystem::rename(tavo::sys::UserFolder(), home);
+  ::setenv("TAVO_HOME", home.c_str(), 1);
+  tavo::sys::ReloadRegistry();
+}
+
 TEST_F(ShellTest, ADamagedSettingsStoreIsKeptAsideAndToldOnceAtStartUp) {
+  UseChineseHome(root_);
   const std::string store = tavo::sys::RegistryPath();
   tavo::sys::ReloadRegistry();  // what waits in memory is written first
   ASSERT_TRUE(tavo::sys::WriteFileAtomic(store, std::string("\x01\x00garbage\xFF", 11)));
@@ -460,6 +470,7 @@ TEST_F(ShellTest, ADamagedSettingsStoreIsKeptAsideAndToldOnceAtStartUp) {
 }
 
 TEST_F(ShellTest, ASettingsStoreThatCannotBeReadIsLeftAsItIsAndToldOnceAtStartUp) {
+  UseChineseHome(root_);
   const std::string store = tavo::sys::RegistryPath();
   tavo::sys::ReloadRegistry();  // what waits in memory is written first
   std::filesystem::remove(store);

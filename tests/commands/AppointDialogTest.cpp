@@ -112,6 +112,77 @@ TEST_F(AppointDialogTest, GivingATitleKeepsTheSelection) {
   EXPECT_EQ(std::string(pairedName.GetString()), std::string(titles.GetAt(2)->GetName()));
 }
 
+// Remove and give act on the rows the lists show selected, whatever
+// selected or cleared them: a click on a row, a click below the rows, the
+// arrow keys, Home. Each step is the player's input, then what he sees.
+TEST_F(AppointDialogTest, TitleButtonsFollowTheSelectedRows) {
+  CBushouList officers = Officers(3);
+  for (CGameObject* o : officers) static_cast<CBushou*>(o)->SetShougun(NoneShougun());
+  CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 3; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  ASSERT_EQ(titles.GetCount(), 3);
+  CShougunCommandDlg dlg(ruler_, officers, titles, nullptr);
+  auto list = [&dlg](int id) { return static_cast<CListCtrl*>(dlg.GetDlgItem(id)); };
+  const int kTitles = CShougunCommandDlg::kTitleListId, kOfficers = CShougunCommandDlg::kOfficerListId;
+  auto clickBelowRows = [&](int id) {
+    CRect r;
+    list(id)->GetWindowRect(&r);
+    Input().Click(r.CenterPoint().x, r.bottom - 24);
+    Drain();
+  };
+  // Keys go through the dialog's own loop, read at the next step.
+  auto key = [&](int vk) { Input().PressKey(vk); };
+  auto press = [&](int id) {
+    ClickOn(dlg.GetDlgItem(id)->m_hWnd);
+    Drain();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> input;
+    bool give, remove;
+    int holderOf1;  // the officer row the second title is pending for (-1: none)
+  };
+  const Step steps[] = {
+      {"click an officer", [&] { ClickRow(*list(kOfficers), 0); }, false, false, -1},
+      {"click a title", [&] { ClickRow(*list(kTitles), 1); }, true, false, -1},
+      {"give", [&] { press(CShougunCommandDlg::kGiveId); }, true, true, 0},
+      {"click below the titles", [&] { clickBelowRows(kTitles); }, false, true, 0},
+      {"give, the title no longer selected", [&] { press(CShougunCommandDlg::kGiveId); }, false, true, 0},
+      {"arrow up in the titles, none selected",
+       [&] { ClickRow(*list(kTitles), 1), clickBelowRows(kTitles), key(VK_UP); }, true, true, 0},
+      {"click below the officers", [&] { clickBelowRows(kOfficers); }, false, false, 0},
+      {"remove, the officer no longer selected", [&] { press(CShougunCommandDlg::kRemoveId); }, false, false, 0},
+      {"home in the officers", [&] { key(VK_HOME); }, true, true, 0},
+  };
+  struct Seen {
+    BOOL give = -1, remove = -1;
+    int holderOf1 = -2;
+  };
+  std::vector<Seen> seen(std::size(steps));
+  std::vector<std::function<void()>> script;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    script.push_back([&, i] { steps[i].input(); });
+    script.push_back([&, i] {
+      seen[i].give = dlg.GetDlgItem(CShougunCommandDlg::kGiveId)->IsWindowEnabled();
+      seen[i].remove = dlg.GetDlgItem(CShougunCommandDlg::kRemoveId)->IsWindowEnabled();
+      seen[i].holderOf1 = -1;
+      const std::string holder = list(kTitles)->GetItemText(1, 1).GetString();
+      for (int r = 0; r < 3; ++r)
+        if (!holder.empty() && holder == list(kOfficers)->GetItemText(r, 0).GetString()) seen[i].holderOf1 = r;
+    });
+  }
+  script.push_back([&] { dlg.EndDialog(IDCANCEL); });
+  WhenIdle(script);
+  dlg.DoModal();
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(steps[i].what);
+    EXPECT_EQ(seen[i].give, steps[i].give ? TRUE : FALSE);
+    EXPECT_EQ(seen[i].remove, steps[i].remove ? TRUE : FALSE);
+    EXPECT_EQ(seen[i].holderOf1, steps[i].holderOf1);
+  }
+}
+
 // What a player must be able to reach on every appointment dialog: execute
 // and cancel shown and uncovered, no control over the help line, and the
 // cost plate clear of the title buttons.

@@ -8,6 +8,7 @@
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
 #include "tests/support/TestServices.h"
+#include "world/GameRecord.h"
 
 using namespace cmdtest;
 
@@ -104,4 +105,33 @@ TEST(InteractionCommand, PatrolShowsTheStandingEvenAtZero) {
   CPatrolDlg dlg(w.me, nullptr);
   w.me->SetToshiReputation(w.city, 0);
   EXPECT_NE(dlg.GetStandingLine().Find(" 0"), -1);
+}
+
+// A charisma rise earned by a gift, a letter or a refused visit is told to
+// the player whose officer it is.
+TEST(InteractionCommand, ACharismaRiseIsTold) {
+  struct Case {
+    const char* what;
+    int id;
+  } cases[] = {{"gift", 33722}, {"letter", 33721}, {"refused visit", 33723}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Commands w;
+    Script script;
+    script.answer = [&](CCommandReportDlg& d) {
+      auto& dlg = dynamic_cast<CInteractionDlg&>(d);
+      dlg.InitChoice();
+      dlg.SetChosen(w.gen[1]);
+      return 1;
+    };
+    w.doc.Data().GetGameRecord()->SetStateFlag4();
+    w.gen[1]->SetDislikedBushou(w.me);  // he turns a visitor away
+    w.me->SetBaseCharisma(50);
+    w.me->SetCharismaExp(99);
+    ASSERT_TRUE(w.Run(MakeRegisteredPlayerCommand(c.id, &w.root, w.me, w.city)));
+    EXPECT_EQ(w.me->GetBaseCharisma(), 51);
+    int told = 0;
+    for (const std::string& l : w.scope.display.Lines()) told += l.find("|M4081") != std::string::npos;
+    EXPECT_EQ(told, 1);
+  }
 }

@@ -96,9 +96,10 @@ TEST(Tanren, GainsWithoutTheLimitOption) {
   }
 }
 
+// The new game's hidden-ability choice alone binds training to the limits
+// the rest of the game keeps.
 TEST(Tanren, AtHisLimitALessonMostlyTeachesOne) {
   Personal w;
-  w.Record()->SetOptionFlags(1);
   w.Record()->SetAbilityHidden();
   w.learner->SetWarKnown(50);
   int ones = 0, n = 0;

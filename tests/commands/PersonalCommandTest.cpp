@@ -10,6 +10,7 @@
 #include "commands/player/ItemTradeDlg.h"
 #include "commands/player/PersonalCommands.h"
 #include "commands/player/PersonalDialogs.h"
+#include "engine/Random.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/commands/CommandsTestSupport.h"
 #include "tests/support/TestServices.h"
@@ -197,6 +198,31 @@ TEST(PersonalCommand, TrainingWithATeacherChosenInTheDialog) {
   EXPECT_EQ(order[1], w.gov) << "equal values: the lower number first";
   EXPECT_EQ(w.me->GetActionPoints(), 70);
   EXPECT_TRUE(w.gen[2]->WasLearnedFromBy(w.me));
+}
+
+// With abilities hidden, training alone at one's limit yields next to
+// nothing, as the limit the rest of the game keeps asks.
+TEST(PersonalCommand, TrainingAloneAtTheLimitOfHiddenAbilities) {
+  for (int seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    SetRandomSeed(seed);
+    Personal w;
+    w.doc.Data().GetGameRecord()->SetAbilityHidden();
+    w.me->SetBaseWar(50);
+    w.me->SetWarKnown(50);
+    w.me->SetWarExp(0);
+    w.me->SetActionPoints(100);
+    PersonalScript script;
+    script.answer = [&](CCommandReportDlg& d) {
+      auto& dlg = dynamic_cast<CTanrenDlg&>(d);
+      dlg.InitChoice();
+      dlg.SelectAbility(kTanrenWar);
+      return 1;
+    };
+    ASSERT_TRUE(w.Run(MakeRegisteredPlayerCommand(33741, &w.root, w.me, w.city)));
+    EXPECT_EQ(w.me->GetBaseWar(), 50);
+    EXPECT_LE(w.me->GetWarExp(), 5);
+  }
 }
 
 TEST(PersonalCommand, SeekingAndTheRememberedRecommendation) {

@@ -284,9 +284,10 @@ TEST(VisitDecisions, TheLastOfAForceAssassinatedEndsItForTheMission) {
   EXPECT_TRUE(done);
 }
 
-// Striking down any officer of the force one's mission aims at counts for
-// the mission, whether or not the force falls with him.
-TEST(VisitDecisions, AnAssassinationInTheMissionsForceCountsForIt) {
+// Striking down an officer of the force one's mission aims at, while the
+// force lives on, is no part in its takeover: a later conquest by others
+// must not count for the mission.
+TEST(VisitDecisions, AnAssassinationThatLeavesTheMissionsForceStandingIsNoTakeover) {
   bool done = false;
   for (unsigned seed = 1; seed < 60 && !done; ++seed) {
     Decisions w(seed);
@@ -300,7 +301,7 @@ TEST(VisitDecisions, AnAssassinationInTheMissionsForceCountsForIt) {
     if (w.stranger->IsActive()) continue;
     done = true;
     EXPECT_TRUE(IsValidKunshu(w.rival));
-    EXPECT_TRUE(w.me->TestPlayerFlag200());
+    EXPECT_FALSE(w.me->TestPlayerFlag200());
   }
   EXPECT_TRUE(done);
 }

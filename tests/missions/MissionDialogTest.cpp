@@ -3,8 +3,11 @@
 // bar, and their golden pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "missions/ChronologyDlg.h"
@@ -188,6 +191,128 @@ TEST_F(MissionDialogTest, ChronologyScrollsToItsEndAndHasItsGolden) {
   EXPECT_EQ(tavo::test::CompareGolden("missions_chronology", picture), "");
 }
 
+// The three columns are one view: whatever the player does to any of them
+// (or to the bar, or to the dialog with the focus elsewhere), the three
+// show the same first line and the bar stands there, at once.
+TEST_F(MissionDialogTest, ChronologyColumnsScrollTogetherWhateverMovesThem) {
+  for (int i = 0; i < 40; ++i)
+    b_->AddHistory(FormatWorldMessage(46190 + i % 6, {b_, world_->Data().GetShuu(i % 18)}), 0, 15, 190 + i / 4,
+                   i % 12 + 1);
+  CChronologyDlg dlg(b_, nullptr);
+  auto column = [&dlg](int id) { return dlg.GetDlgItem(id)->m_hWnd; };
+  auto top = [&](int id) { return static_cast<int>(::SendMessage(column(id), LB_GETTOPINDEX, 0, 0)); };
+  auto at = [](HWND w, int dy) {  // a point in the window, dy from its top (or from its bottom when negative)
+    RECT r;
+    ::GetWindowRect(w, &r);
+    return POINT{(r.left + r.right) / 2, dy >= 0 ? r.top + dy : r.bottom + dy};
+  };
+  auto wheel = [this](int amount) {
+    tavo::backend::InputEvent e;
+    e.type = tavo::backend::InputEvent::Type::Wheel;
+    e.wheel = amount;
+    backend_->Push(e);
+  };
+  auto press = [this](int vk) { backend_->PressKey(vk); };
+  int limit = 0, page = 0;
+  // A drag past the edge scrolls as far as the pointer goes: further, at least.
+  static constexpr int kFurtherDown = -1;
+  struct Case {
+    const char* what;
+    int start;  // the first line before (-1: the limit)
+    std::function<void()> input;
+    std::function<int()> want;  // the first line after
+  };
+  const int kDates = CChronologyDlg::kDates, kOwn = CChronologyDlg::kOwn, kWorld = CChronologyDlg::kWorld;
+  auto clickIn = [&](int id, int dy) {
+    const POINT p = at(column(id), dy);
+    backend_->Click(p.x, p.y);
+  };
+  const Case cases[] = {
+      {"wheel up over the dialog, the focus on a button", -1, [&] { wheel(120); }, [&] { return limit - 3; }},
+      {"wheel down over a clicked column", 10, [&] { clickIn(kOwn, 20), wheel(-240); }, [] { return 16; }},
+      {"wheel past the end", -1, [&] { clickIn(kWorld, 20), wheel(-480); }, [&] { return limit; }},
+      {"a click on a row", 10, [&] { clickIn(kDates, 20); }, [] { return 10; }},
+      {"a double click on a row", 10, [&] { clickIn(kOwn, 40), clickIn(kOwn, 40); }, [] { return 10; }},
+      {"a click on the last row, half shown", 10, [&] { clickIn(kWorld, -2); }, [] { return 10; }},
+      {"arrow down", 10, [&] { clickIn(kOwn, 20), press(VK_DOWN); }, [] { return 11; }},
+      {"arrow up", 10, [&] { clickIn(kWorld, 20), press(VK_UP); }, [] { return 9; }},
+      {"arrow up at the top", 0, [&] { clickIn(kWorld, 20), press(VK_UP); }, [] { return 0; }},
+      {"arrow down in the dates", 10, [&] { clickIn(kDates, 20), press(VK_DOWN), press(VK_DOWN); }, [] { return 12; }},
+      {"page down", 0, [&] { clickIn(kOwn, 20), press(VK_NEXT); }, [&] { return page; }},
+      {"page up", -1, [&] { clickIn(kOwn, 20), press(VK_PRIOR); }, [&] { return limit - page; }},
+      {"home", -1, [&] { clickIn(kWorld, 20), press(VK_HOME); }, [] { return 0; }},
+      {"end", 0, [&] { clickIn(kDates, 20), press(VK_END); }, [&] { return limit; }},
+      {"a drag inside a column", 10,
+       [&] {
+         const POINT from = at(column(kOwn), 20), to = at(column(kOwn), 200);
+         backend_->MouseButton(1, true, from.x, from.y);
+         backend_->MouseMove(to.x, to.y);
+         backend_->MouseButton(1, false, to.x, to.y);
+       },
+       [] { return 10; }},
+      {"a drag past the top edge", 10,
+       [&] {
+         const POINT from = at(column(kWorld), 20), above = at(column(kWorld), -420);
+         backend_->MouseButton(1, true, from.x, from.y);
+         for (int i = 0; i < 3; ++i) backend_->MouseMove(above.x, above.y - i);
+         backend_->MouseButton(1, false, above.x, above.y);
+       },
+       [] { return 7; }},
+      {"a drag past the bottom edge", 0,
+       [&] {
+         const POINT from = at(column(kDates), 20), below = at(column(kDates), -1);
+         backend_->MouseButton(1, true, from.x, from.y);
+         for (int i = 1; i <= 4; ++i) backend_->MouseMove(below.x, below.y + 16 * i);
+         backend_->MouseButton(1, false, below.x, below.y + 64);
+       },
+       [] { return kFurtherDown; }},
+      {"the bar's down arrow", 10, [&] { clickIn(CChronologyDlg::kScroll, -4); }, [] { return 11; }},
+      {"tab away and the wheel", 10, [&] { clickIn(kOwn, 20), press(VK_TAB), wheel(120); }, [] { return 7; }},
+  };
+  struct Seen {
+    int dates = -1, own = -1, world = -1, line = -1, bar = -1, want = -2;
+  };
+  std::vector<Seen> seen(std::size(cases));
+  std::vector<std::function<void()>> steps;
+  steps.push_back([&] {
+    limit = dlg.GetTopLine();
+    CRect r;
+    dlg.GetDlgItem(kDates)->GetClientRect(&r);
+    page = r.Height() / static_cast<int>(::SendMessage(column(kDates), LB_GETITEMHEIGHT, 0, 0));
+  });
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    steps.push_back([&, i] {
+      const int start = cases[i].start < 0 ? limit : cases[i].start;
+      dlg.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, start),
+                      reinterpret_cast<LPARAM>(dlg.GetScrollBar().m_hWnd));
+      dlg.GetDlgItem(IDOK)->SetFocus();
+      backend_->Advance(1000);  // no click here makes a double click with the last case's
+      cases[i].input();
+    });
+    steps.push_back([&, i] {
+      seen[i] = {top(kDates),    top(kOwn), top(kWorld), dlg.GetTopLine(), dlg.GetScrollBar().GetScrollPos(),
+                 cases[i].want()};
+    });
+  }
+  steps.push_back(Close());
+  WhenIdle(steps);
+  dlg.DoModal();
+  ASSERT_GT(limit, 20);
+  ASSERT_GT(page, 4);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const Seen& s = seen[i];
+    if (s.want == kFurtherDown)
+      EXPECT_GT(s.line, cases[i].start);
+    else
+      EXPECT_EQ(s.line, s.want);
+    EXPECT_EQ(s.dates, s.line);
+    EXPECT_EQ(s.own, s.line);
+    EXPECT_EQ(s.world, s.line);
+    EXPECT_EQ(s.bar, s.line);
+  }
+}
+
 TEST_F(MissionDialogTest, ShortChronologyHasNoScrollBar) {
   world_->Data().GetGameRecord()->SetYear(100);  // before every world entry
   b_->AddHistory("A", 0, 15, 99, 1);
@@ -244,11 +369,142 @@ TEST_F(MissionDialogTest, ChronologySavedUnderTheNameGivenAndToldWhere) {
       home.Remove(c.onDisk);
     } else {
       EXPECT_TRUE(files.empty());
-      EXPECT_EQ(told.rfind(B5("開啟年表檔案失敗。"), 0), 0u) << told;
+      EXPECT_EQ(told, B5("「") + c.typed + B5("」是遊戲本身使用的檔名，請換一個名稱。") + "|-1|-1|2147483647");
     }
   }
   if (was) ::setenv("TAVO_HOME", oldHome.c_str(), 1);
   else ::unsetenv("TAVO_HOME");
+}
+
+// A name already taken in the user folder: a file is replaced only when
+// the player says yes (no keeps it, and he may give another name or give
+// up); a folder, a link or a game's name is refused with its reason; two
+// names Big5 cannot hold never share one file.
+TEST_F(MissionDialogTest, ChronologyAsksBeforeReplacingAndSaysWhyItRefuses) {
+  b_->AddHistory("A", 0, 15, 199, 1);
+  tavo::test::TempFolder home("tavo-chronology");
+  const char* was = std::getenv("TAVO_HOME");
+  const std::string oldHome = was ? was : "";
+  ::setenv("TAVO_HOME", home.Dir().c_str(), 1);
+  const std::filesystem::path dir = home.Dir();
+  auto write = [](const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+  };
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string chronology = ChronologyFileText(b_);
+  const std::string kOk = "|-1|-1|2147483647";
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    std::vector<std::string> typed;  // Big5, one per time the name is asked
+    std::vector<int> answers;        // the name box (1 ok, 0 cancel) and the question (1 yes, 0 no)
+    std::vector<std::string> told;   // the messages shown, in order
+    int asked;                       // how many times he was asked to replace
+    std::vector<std::pair<std::string, std::string>> files;  // what the folder holds after (UTF-8 name, bytes)
+  };
+  const std::string savedTo = B5("年表已存入下列檔案：\n");
+  std::string folder;
+  ASSERT_TRUE(text::Utf8ToBig5(dir.string(), folder));
+  const Case cases[] = {
+      {"the player's file, no, then cancel",
+       [&] { write(dir / "notes.txt", "mine"); },
+       {"notes.txt"},
+       {1, 0, 0},
+       {},
+       1,
+       {{"notes.txt", "mine"}}},
+      {"the player's file, no, then another name",
+       [&] { write(dir / "notes.txt", "mine"); },
+       {"notes.txt", "other.txt"},
+       {1, 0, 1},
+       {savedTo + folder + "/other.txt" + kOk},
+       1,
+       {{"notes.txt", "mine"}, {"other.txt", chronology}}},
+      {"the player's file, yes",
+       [&] { write(dir / "notes.txt", "mine"); },
+       {"notes.txt"},
+       {1, 1},
+       {savedTo + folder + "/notes.txt" + kOk},
+       1,
+       {{"notes.txt", chronology}}},
+      {"a chronology saved before, yes",
+       [&] { write(dir / "old.txt", chronology + "x"); },
+       {"old.txt"},
+       {1, 1},
+       {savedTo + folder + "/old.txt" + kOk},
+       1,
+       {{"old.txt", chronology}}},
+      {"a free name is not asked about",
+       [] {},
+       {"new.txt"},
+       {1},
+       {savedTo + folder + "/new.txt" + kOk},
+       0,
+       {{"new.txt", chronology}}},
+      {"a folder at the name",
+       [&] { std::filesystem::create_directory(dir / "notes"); },
+       {"notes"},
+       {1, 0},
+       {B5("「notes」是一個資料夾，不能存成年表。請換一個名稱。") + kOk},
+       0,
+       {{"notes", ""}}},
+      {"a link at the name, then another name",
+       [&] {
+         write(dir / "target.txt", "mine");
+         std::filesystem::create_symlink(dir / "target.txt", dir / "link.txt");
+       },
+       {"link.txt", "new.txt"},
+       {1, 1},
+       {B5("「link.txt」是一個連結，不能存成年表。請換一個名稱。") + kOk, savedTo + folder + "/new.txt" + kOk},
+       0,
+       {{"link.txt", "mine"}, {"new.txt", chronology}, {"target.txt", "mine"}}},
+      {"a name the game uses",
+       [] {},
+       {"registry.ini"},
+       {1, 0},
+       {B5("「registry.ini」是遊戲本身使用的檔名，請換一個名稱。") + kOk},
+       0,
+       {}},
+      {"bytes that are no Big5",
+       [] {},
+       {"\xFF\xFE\x80.txt", "\xA4.txt"},
+       {1, 1, 0},
+       {B5("名稱裡有不能用在檔名的字，請換一個名稱。") + kOk, B5("名稱裡有不能用在檔名的字，請換一個名稱。") + kOk},
+       0,
+       {}},
+      {"nothing usable", [] {}, {".."}, {1, 0}, {B5("這個名稱不能當作檔名，請換一個名稱。") + kOk}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+    c.before();
+    b_->SetPlayerNote("");
+    world_->shownMessages.clear();
+    PresenterRecord().Restart();
+    PresenterRecord().answers = {c.answers.begin(), c.answers.end()};
+    PresenterRecord().texts = {c.typed.begin(), c.typed.end()};
+    CChronologyDlg dlg(b_, nullptr);
+    WhenIdle({[&] { ClickOn(dlg.GetDlgItem(CChronologyDlg::kSave)->m_hWnd); }, Close()});
+    dlg.DoModal();
+    EXPECT_EQ(world_->shownMessages, c.told);
+    int asked = 0;
+    for (const std::string& line : PresenterRecord().Lines()) asked += line.rfind("yesno", 0) == 0;
+    EXPECT_EQ(asked, c.asked);
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      files.emplace_back(e.path().filename().string(), e.is_symlink() || e.is_directory() ? "" : read(e.path()));
+    std::sort(files.begin(), files.end());
+    for (auto& f : files)
+      if (f.first == "link.txt") f.second = read(dir / "link.txt");
+    EXPECT_EQ(files, c.files);
+  }
+  if (was)
+    ::setenv("TAVO_HOME", oldHome.c_str(), 1);
+  else
+    ::unsetenv("TAVO_HOME");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "editor/OfficerEditors.h"
 #include "engine/MessageManager.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Registry.h"
 #include "platform/text/Big5.h"
 #include "startup/StartupController.h"
 #include "startup/StartupInstall.h"
@@ -270,8 +271,14 @@ TEST_F(HistoricalEditorTest, EditsRestoresAndTheFileReachTheNextNewGame) {
 // The player's edited-officer file that the game cannot use (cut short, or
 // not a file at all): the editor and a new game both tell it and play the
 // officers as history has them, and no save writes over it. A damaged file
-// is kept aside whole; what cannot be read stays where it is.
+// is kept aside whole; what cannot be read stays where it is; and the
+// player is told where, in his home's own letters.
 TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNeverSavedOver) {
+  // A home named in Chinese, as a player's may be.
+  const std::string chineseHome = root_ + "/玩家的家";
+  std::filesystem::rename(tavo::sys::UserFolder(), chineseHome);
+  ::setenv("TAVO_HOME", chineseHome.c_str(), 1);
+  tavo::sys::ReloadRegistry();
   const std::string path = tavo::sys::UserFolder() + kEditedBushouFileName;
   const std::string scratch = tavo::sys::UserFolder() + "edits.gd";
   CEditedBushouTable mine;
@@ -286,6 +293,9 @@ TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNe
     std::string what;
     std::function<void()> make;
     std::function<bool()> holds;
+    // What became of it, and the path that message names.
+    int note;
+    std::string named;
   };
   const auto keptAs = [&](const std::string& name, std::size_t size) {
     return [&, name, size] {
@@ -296,9 +306,15 @@ TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNe
   std::vector<Case> cases;
   for (std::size_t size : {0u, 17u, 5200u, 10399u})
     cases.push_back({std::to_string(size) + " bytes", [&, size] { tavo::sys::WriteFileAtomic(path, cut(size)); },
-                     keptAs(path + ".bad", size)});
+                     keptAs(path + ".bad", size), exchange::kKeptAsideMessage, path + ".bad"});
   cases.push_back({"a folder", [&] { std::filesystem::create_directory(path); },
-                   [&] { return std::filesystem::is_directory(path); }});
+                   [&] { return std::filesystem::is_directory(path); }, exchange::kLeftAsItIsMessage, path});
+  cases.push_back({"a link to a file that does not exist",
+                   [&] { std::filesystem::create_symlink(root_ + "/never-made.gd", path); },
+                   [&] { return std::filesystem::is_symlink(path) && !std::filesystem::exists(root_ + "/never-made.gd"); },
+                   exchange::kDanglingLinkMessage, path});
+  cases.push_back({"a link to itself", [&] { std::filesystem::create_symlink(path, path); },
+                   [&] { return std::filesystem::read_symlink(path) == path; }, exchange::kLinkLoopMessage, path});
   // Rights do not bind the superuser: the game runs as another user for the
   // case, in folders that user may use.
   cases.push_back({"no right to read it",
@@ -314,7 +330,8 @@ TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNe
                      if (::geteuid() == 0) ::setfsuid(0);
                      std::vector<std::uint8_t> got;
                      return tavo::sys::ReadWholeFile(path, got) && got == whole;
-                   }});
+                   },
+                   exchange::kLeftAsItIsMessage, path});
   ASSERT_TRUE(ToEditorMenu());
   const std::string unreadable = GetMessageText(4120, 0);
   for (const Case& c : cases) {
@@ -324,12 +341,16 @@ TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNe
     watch.onMessage = [&](const char* text) { shown.emplace_back(text); };
     CUseTwin<CPresenter> useWatch(Services().presenter, watch);
     const auto told = [&] { return std::count(shown.begin(), shown.end(), unreadable); };
+    // The note after it names the place in the game's Big5.
+    const std::string note = GetMessageTextS(text::PathForMessage(c.named).c_str(), c.note, 0);
+    const auto noted = [&] { return std::count(shown.begin(), shown.end(), note); };
     // A new game: told, the officer as history has him.
     for (const char* end : {"", ".bad"}) std::filesystem::remove_all(path + end);
     c.make();
     const int war = Data()->GetBushou(5)->GetBaseWar();
     NewGameWithEdits();
     EXPECT_EQ(told(), 1);
+    EXPECT_EQ(noted(), 1) << note;
     EXPECT_EQ(Data()->GetBushou(5)->GetBaseWar(), war);
     EXPECT_TRUE(c.holds());
     // The editor: told on entry; an edit confirmed saves nothing over it.
@@ -337,6 +358,7 @@ TEST_F(HistoricalEditorTest, AnEditedOfficerFileTheGameCannotReadIsToldKeptAndNe
     c.make();
     ASSERT_TRUE(OpenList());
     EXPECT_EQ(told(), 2);
+    EXPECT_EQ(noted(), 2) << note;
     ASSERT_TRUE(EditOfficer(6));
     SlideTo(Edit()->GetSlider(7256), Data()->GetBushou(6)->GetBaseWar() == 99 ? 98 : 99);
     ASSERT_TRUE(ClickUntilDisabled(Edit(), CHistoricalBushouEditDlg::kOk));

@@ -31,6 +31,7 @@
 #include "editor/RegisteredBushouEditDlg.h"
 #include "engine/MessageManager.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Registry.h"
 #include "platform/text/Big5.h"
 #include "startup/NewGameOptions.h"
 #include "startup/StartupController.h"
@@ -471,6 +472,12 @@ TEST_F(RegistEditorTest, AFreshHomeShowsTheShippedOfficersAndKeepsItsChangesAtHo
 // file is kept aside (even where nothing can be written), one that cannot
 // be read stays as it is, and a link and the shipped copy it names are left.
 TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplaced) {
+  // A home named in Chinese, as a player's may be: the notes name it in the
+  // game's Big5.
+  const std::string chineseHome = root_ + "/玩家的家";
+  std::filesystem::rename(tavo::sys::UserFolder(), chineseHome);
+  ::setenv("TAVO_HOME", chineseHome.c_str(), 1);
+  tavo::sys::ReloadRegistry();
   const std::filesystem::path data = shelltest::SampleDataWithout(root_ + "/shipped", {});
   const auto sample = tavo::tool::BuildExchangeSample();
   for (const auto& [name, bytes] : sample) ASSERT_TRUE(tavo::sys::WriteFileAtomic((data / name).string(), bytes));
@@ -550,6 +557,11 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
        [&](const std::string& p) { std::filesystem::create_symlink(root_ + "/never-made.gd", p); }, 0, 4091,
        [&] { return std::filesystem::is_symlink(home + exchange::kNBData) && !std::filesystem::exists(root_ + "/never-made.gd"); },
        exchange::kDanglingLinkMessage, home + exchange::kNBData},
+      // One that leads round to itself is told as what it is.
+      {"a link to itself", exchange::kNBData,
+       [&](const std::string& p) { std::filesystem::create_symlink(p, p); }, 0, 4091,
+       [&] { return std::filesystem::read_symlink(home + exchange::kNBData) == home + exchange::kNBData; },
+       exchange::kLinkLoopMessage, home + exchange::kNBData},
   };
   ASSERT_TRUE(ToTitleMenu());
   for (const Case& c : cases) {
@@ -582,7 +594,7 @@ TEST_F(RegistEditorTest, AnExchangeFileTheGameCannotUseIsToldKeptAndNeverReplace
       EXPECT_TRUE(has(shown, c.toldAtWrite)) << said;
     }
     if (c.keptNote) {
-      const std::string note = GetMessageTextS(c.keptPath.c_str(), c.keptNote, 0);
+      const std::string note = GetMessageTextS(text::PathForMessage(c.keptPath).c_str(), c.keptNote, 0);
       EXPECT_NE(std::find(toldAtRead.begin(), toldAtRead.end(), note), toldAtRead.end()) << note << "\n" << said;
     }
     EXPECT_NE(said.find(home + c.file), std::string::npos) << said;

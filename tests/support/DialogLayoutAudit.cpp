@@ -21,25 +21,8 @@
 #include "platform/text/Big5.h"
 #include "ui/ColorCtrl.h"
 #include "ui/GameDlg.h"
-#include "resources/AppDialogTemplates.h"
 #include "resources/AppResources.h"
-#include "resources/AppointDialogTemplates.h"
-#include "resources/CommandDialogTemplates.h"
-#include "resources/ContestDialogTemplates.h"
-#include "resources/DetailDialogTemplates.h"
-#include "resources/DialogTemplates.h"
-#include "resources/DiplomacyDialogTemplates.h"
-#include "resources/EditorDialogTemplates.h"
-#include "resources/InfoDialogTemplates.h"
-#include "resources/MiddleMapDialogTemplates.h"
-#include "resources/NewItemDialogTemplates.h"
-#include "resources/PersonalDialogTemplates.h"
-#include "resources/PersonnelDialogTemplates.h"
-#include "resources/RegistDialogTemplates.h"
-#include "resources/ServiceDialogTemplates.h"
-#include "resources/StartupDialogTemplates.h"
-#include "resources/StratagemDialogTemplates.h"
-#include "resources/WarDialogTemplates.h"
+#include "resources/TestDialogTemplates.h"
 
 namespace tavo::test {
 
@@ -51,7 +34,7 @@ struct Child {
   std::string kind;
   DWORD style;
   RECT rect;          // screen
-  bool drawn = false;  // a static the game draws itself (a picture, a panel)
+  bool drawn = false;  // a static or button the game draws itself (a picture, a panel)
 };
 
 std::string Demangled(const char* mangled) {
@@ -72,6 +55,13 @@ bool DrawnByTheGame(HWND h, std::string* kind) {
   return true;
 }
 
+// A button the game paints itself (a picture button, which fits its own
+// caption to its face), rather than the platform's push button or box.
+bool DrawnButton(HWND h) {
+  CWnd* object = CWnd::FromHandlePermanent(h);
+  return object && typeid(*object) != typeid(CButton) && typeid(*object) != typeid(CWnd);
+}
+
 // The dialog's controls the player can see. Its own visible bit is not
 // asked: the audit runs as it is about to show or to hide.
 std::vector<Child> ShownChildren(HWND dialog) {
@@ -86,6 +76,7 @@ std::vector<Child> ShownChildren(HWND dialog) {
     if (r.right <= r.left || r.bottom <= r.top) continue;
     Child c{h, ::GetDlgCtrlID(h), name, style, r};
     if (c.kind == "Static") c.drawn = DrawnByTheGame(h, &c.kind);
+    if (c.kind == "Button") c.drawn = DrawnButton(h);
     out.push_back(c);
   }
   return out;
@@ -107,6 +98,14 @@ bool Covers(const Child& c) {
   if (c.kind != "Static" || c.drawn) return true;
   const DWORD t = StaticType(c);
   return t == SS_ICON || t == SS_BITMAP || t == SS_OWNERDRAW;
+}
+
+// A button or an edit whose caption the control lays out itself: a push
+// button, a check box or radio button beside its mark, a group box's
+// title, or an edit's text. An owner-drawn button draws what it likes.
+bool IsCaptioned(const Child& c) {
+  if (c.kind == "Edit") return !(c.style & (ES_MULTILINE | ES_AUTOHSCROLL));
+  return c.kind == "Button" && !c.drawn && (c.style & BS_TYPEMASK) != BS_OWNERDRAW;
 }
 
 std::string WindowText(HWND h) {
@@ -131,8 +130,27 @@ HFONT HelpLineFont() {
   return font;
 }
 
-// The size the static's text takes in its own font, laid out as the static
-// lays it out: one line, or broken at the box's width.
+// The room a caption has inside its control: a push button's face within
+// its frame, a check box's or radio button's beside its 13-pixel mark and
+// gap, a group box's title beside the frame's corner, an edit's text within
+// its margins (and border); a static's whole box.
+int CaptionRoom(const Child& c) {
+  const int cx = c.rect.right - c.rect.left;
+  if (c.kind == "Edit") return cx - 4 - ((c.style & WS_BORDER) ? 2 : 0);
+  if (c.kind != "Button") return cx;
+  switch (c.style & BS_TYPEMASK) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+      return cx - 6;
+    case BS_GROUPBOX:
+      return cx - 12;
+    default:
+      return cx - 13 - 4;
+  }
+}
+
+// The size the control's text takes in its own font, laid out as the
+// control lays it out: one line, or (a static) broken at the box's width.
 SIZE TextExtent(const Child& c, const std::string& text) {
   HDC dc = ::CreateCompatibleDC(nullptr);
   HFONT font = reinterpret_cast<HFONT>(::SendMessage(c.hwnd, WM_GETFONT, 0, 0));
@@ -140,8 +158,9 @@ SIZE TextExtent(const Child& c, const std::string& text) {
   // host without the application does not give it.
   if (c.id == IDC_HELP_LINE) font = HelpLineFont();
   HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
-  const bool oneLine = (c.style & SS_CENTERIMAGE) || StaticType(c) == kSimple || StaticType(c) == SS_LEFTNOWORDWRAP;
-  RECT r{0, 0, c.rect.right - c.rect.left, 0};
+  const bool oneLine = c.kind != "Static" || (c.style & SS_CENTERIMAGE) || StaticType(c) == kSimple ||
+                       StaticType(c) == SS_LEFTNOWORDWRAP;
+  RECT r{0, 0, CaptionRoom(c), 0};
   ::DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
              DT_CALCRECT | DT_NOPREFIX | (oneLine ? DT_SINGLELINE : DT_WORDBREAK));
   if (old) ::SelectObject(dc, old);
@@ -166,37 +185,21 @@ bool IsAllowed(unsigned dialog, int text, int control) {
   return false;
 }
 
-// The game's own dialogs. A test's own template (a fixture made to show a
-// control's behaviour) is laid out as that test needs.
+// The game's own dialogs: every template but a test's own (a fixture made
+// to show a control's behaviour, laid out as that test needs), so that a
+// table of the game's templates that no list names is looked over too.
 bool IsGameDialog(unsigned id) {
-  static const std::set<unsigned> ids = [] {
+  static const std::set<unsigned> fixtures = [] {
     std::set<unsigned> out;
-    auto add = [&](const auto& table) {
-      for (const DialogTemplate& t : table) out.insert(t.id);
-    };
-    add(resources::kAppDialogTemplates);
-    add(resources::kAppDialogs);
-    add(resources::kAppointDialogTemplates);
-    add(resources::kCommandDialogTemplates);
-    add(resources::kContestDialogTemplates);
-    add(resources::kDetailDialogTemplates);
-    add(resources::kDialogTemplates);
-    add(resources::kDiplomacyDialogTemplates);
-    add(resources::kEditorDialogTemplates);
-    add(resources::kInfoDialogTemplates);
-    add(resources::kMiddleMapDialogTemplates);
-    add(resources::kNewItemDialogTemplates);
-    add(resources::kPersonalDialogTemplates);
-    add(resources::kPersonnelDialogTemplates);
-    add(resources::kRegistDialogTemplates);
-    add(resources::kServiceDialogTemplates);
-    add(resources::kStartupDialogTemplates);
-    add(resources::kStartupModalTemplates);
-    add(resources::kStratagemDialogTemplates);
-    add(resources::kWarDialogTemplates);
+    for (const DialogTemplate& t : resources::kTestDialogs) out.insert(t.id);
+    // The platform's control pictures (tests/platform), the picture
+    // control's host (tests/app), the skinned dialog and its two frames and
+    // the controls' host (tests/ui), the start-up's scripted page
+    // (tests/startup). A new fixture of a test adds its id here.
+    out.insert({950u, 9100u, 9300u, 9301u, 9302u, 9400u, 7990u});
     return out;
   }();
-  return ids.count(id) != 0;
+  return fixtures.count(id) == 0;
 }
 
 int g_paused = 0;
@@ -227,23 +230,28 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
     return s.str();
   };
   for (const Child& t : children) {
-    if (!IsText(t)) continue;
+    const bool text_ = IsText(t);
+    if (!text_ && !IsCaptioned(t)) continue;
     const std::string text = WindowText(t.hwnd);
     for (const Child& b : children) {
+      if (!text_) break;
       const bool meet = t.rect.left < b.rect.right && b.rect.left < t.rect.right && t.rect.top < b.rect.bottom &&
                         b.rect.top < t.rect.bottom;
-      if (&t == &b || !Covers(b) || !meet) continue;
+      // Two texts over each other: each is told once, from the first.
+      const bool overText = IsText(b) && &b > &t;
+      if (&t == &b || !(Covers(b) || overText) || !meet) continue;
       if (IsAllowed(id, t.id, b.id)) continue;
       std::ostringstream s;
-      s << where() << ": text " << t.id << " " << Shown(text) << " reaches under " << b.kind << " " << b.id;
+      s << where() << ": text " << t.id << " " << Shown(text) << (overText ? " stands over text " : " reaches under ")
+        << b.kind << " " << b.id;
       faults.push_back(s.str());
     }
     if (text.empty() || IsAllowed(id, t.id, 0)) continue;
     const SIZE need = TextExtent(t, text);
     const int cx = t.rect.right - t.rect.left, cy = t.rect.bottom - t.rect.top;
-    if (need.cx > cx || need.cy > cy) {
+    if (need.cx > CaptionRoom(t) || need.cy > cy) {
       std::ostringstream s;
-      s << where() << ": text " << t.id << " " << Shown(text) << " takes " << need.cx << "x" << need.cy << " in its "
+      s << where() << ": " << (text_ ? "text " : t.kind == "Edit" ? "edit " : "caption of ") << t.id << " " << Shown(text) << " takes " << need.cx << "x" << need.cy << " in its "
         << cx << "x" << cy;
       faults.push_back(s.str());
     }

@@ -265,6 +265,17 @@ TEST(WorldInvariants, NameTheBrokenEntity) {
       {"action points", [](CGameData& d) { d.GetBushou(1)->SetActionPointsRaw(-1); }, "officer 1 action points -1"},
       {"force without its officer",
        [](CGameData& d) { d.GetBushou(0)->SetKunshu(NoneKunshu()); }, "officer 0 serves without a force"},
+      {"two rulers",
+       [](CGameData& d) {
+         for (int i = 0; i < kBushouCount; ++i) {
+           CBushou* b = d.GetBushou(i);
+           if (IsValidBushou(b) && b->IsServing() && !b->IsKunshu()) {
+             b->SetStatusKunshu();
+             return;
+           }
+         }
+       },
+       "has 2 officers of ruler status"},
   };
   for (const Case& c : cases) {
     CSoakRun run(1);

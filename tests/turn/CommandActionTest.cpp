@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/support/TestServices.h"
@@ -68,6 +69,32 @@ struct City {
 };
 
 }  // namespace
+
+// An action begins in one step and acts from the next: whatever it showed
+// on beginning is drawn before it acts. Execute runs again while it waits.
+TEST(CommandActionSteps, BeginsInOneStepAndActsFromTheNext) {
+  class CStepAction : public CCommandAction {
+   public:
+    using CCommandAction::CCommandAction;
+    void Begin() override { log.push_back("begin"); }
+    int Execute() override {
+      log.push_back("execute");
+      return ++executed < 2 ? 1 : 0;
+    }
+    void Finish() override { log.push_back("finish"); }
+    std::vector<std::string> log;
+    int executed = 0;
+  };
+  City c;
+  CStepAction action(&c.root, CMD_CULTIVATE, c.gov);
+  const std::vector<std::vector<std::string>> afterStep = {
+      {"begin"}, {"begin", "execute"}, {"begin", "execute", "execute", "finish"}};
+  for (std::size_t i = 0; i < afterStep.size(); ++i) {
+    action.Run();
+    EXPECT_EQ(action.log, afterStep[i]) << "step " << i + 1;
+  }
+  EXPECT_EQ(action.GetState(), 0);
+}
 
 TEST(GroupAction, ApprovalChance) {
   City c;

@@ -1,11 +1,19 @@
 // The skinned dialog bases: frame sizing, title buttons by skin class,
-// closing, dragging, help texts and tooltips.
+// closing, dragging, help texts and tooltips; and the layout audit's reading
+// of a dialog's captions and texts.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/controls/Controls.h"
+#include "platform/mfc/Dialog.h"
 #include "platform/mfc/WinApp.h"
 #include "resources/DialogTemplates.h"
+#include "tests/support/DialogLayoutAudit.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GameDlg.h"
 
@@ -362,3 +370,59 @@ TEST_F(GameDlgTest, FractionText) {
 }
 
 }  // namespace
+
+namespace layoutaudit {
+
+// A dialog of the game that no list of template tables names, with one fault
+// of each kind the layout audit reads on buttons, edits and texts: a push
+// button's caption wider than its face, a check box's caption wider than the
+// room beside its mark, an edit's text past its margins, and a text standing
+// over another text. Beside them, a caption that fits and an edit that
+// scrolls its text pass.
+const DialogControlTemplate kFaultyControls[] = {
+    {1, "Button", 10, 10, 40, 24, WS_VISIBLE, "A long caption", 0},
+    {2, "Button", 10, 40, 60, 20, WS_VISIBLE | BS_AUTOCHECKBOX, "A long choice", 0},
+    {3, "Edit", 10, 70, 40, 20, WS_VISIBLE | WS_BORDER, "A long entry", 0},
+    {4, "Static", 10, 100, 60, 20, WS_VISIBLE, "Upper", 0},
+    {5, "Static", 40, 105, 60, 20, WS_VISIBLE, "Lower", 0},
+    {6, "Button", 120, 10, 90, 24, WS_VISIBLE, "OK", 0},
+    {7, "Edit", 120, 70, 40, 20, WS_VISIBLE | ES_AUTOHSCROLL, "A long entry that scrolls", 0},
+};
+// Only the push button's fault, for the audit that runs as a dialog opens.
+const DialogControlTemplate kOneFault[] = {{1, "Button", 10, 10, 40, 24, WS_VISIBLE, "A long caption", 0}};
+const DialogTemplate kFaultyTemplates[] = {
+    {9401, 0, 0, 240, 150, WS_POPUP, resources::kDialogFace, 16, "", kFaultyControls,
+     static_cast<int>(std::size(kFaultyControls))},
+    {9402, 0, 0, 240, 150, WS_POPUP, resources::kDialogFace, 16, "", kOneFault, 1},
+};
+
+TEST_F(GameDlgTest, TheLayoutAuditReadsCaptionsEditsAndTextsOverTexts) {
+  RegisterDialogTemplates(kFaultyTemplates, 2);
+  std::vector<std::string> faults;
+  {
+    tavo::test::CLayoutAuditPause pause;
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(9401, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    Drain();
+    faults = tavo::test::DialogLayoutFaults(dlg);
+    dlg.DestroyWindow();
+  }
+  const std::vector<std::string> wanted = {"caption of 1 ", "caption of 2 ", "edit 3 ", "stands over text Static "};
+  EXPECT_EQ(faults.size(), wanted.size()) << ::testing::PrintToString(faults);
+  for (const std::string& w : wanted)
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(w) != f.npos; }))
+        << w << " in " << ::testing::PrintToString(faults);
+  // The audit every test carries looks over a template no table lists.
+  EXPECT_NONFATAL_FAILURE(
+      {
+        CDialog one;
+        one.Create(9402, nullptr);
+        one.ShowWindow(SW_SHOW);
+        Drain();
+        one.DestroyWindow();
+      },
+      "caption of 1 ");
+}
+
+}  // namespace layoutaudit

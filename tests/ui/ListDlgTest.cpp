@@ -108,6 +108,35 @@ TEST_F(ListDlgTest, SingleChoiceClosesOnAnAvailableRowOnlyAndCancelMayBeRefused)
   EXPECT_EQ(dlg.GetSelectedObject(), officers.GetAt(2));
 }
 
+// A right click on the chooser's own body cancels it as its cancel button
+// does; a chooser that may not be cancelled stays open.
+TEST_F(ListDlgTest, ARightClickOnTheChooserCancelsIt) {
+  CBushouList officers = Officers(5);
+  for (BOOL cancelAllowed : {TRUE, FALSE}) {
+    SCOPED_TRACE(cancelAllowed);
+    CBushouListDlg dlg(&officers, 1, nullptr);
+    dlg.SetCancelAllowed(cancelAllowed);
+    bool clicked = false;
+    WhenIdle({[&] {
+                CRect c;
+                dlg.GetClientRect(&c);
+                for (int y = c.bottom - 4; y > c.top && !clicked; y -= 4)
+                  for (int x = c.left + 4; x < c.right && !clicked; x += 4) {
+                    POINT p{x, y};
+                    if (::ChildWindowFromPoint(dlg.m_hWnd, p) != dlg.m_hWnd) continue;
+                    ::ClientToScreen(dlg.m_hWnd, &p);
+                    backend_->Click(p.x, p.y, 2);
+                    clicked = true;
+                  }
+              },
+              [&] {
+                if (dlg.m_hWnd) dlg.EndDialog(IDOK);
+              }});
+    EXPECT_EQ(dlg.DoModal(), cancelAllowed ? IDCANCEL : IDOK);
+    EXPECT_TRUE(clicked);
+  }
+}
+
 // A single choice has no buttons; the keyboard takes a row as a click does:
 // Enter with no row lit leaves the list open, an arrow lights a row and
 // Enter takes it.

@@ -3,12 +3,15 @@
 // and everything else stays byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,6 +30,7 @@
 
 #include "platform/backend/null/NullBackend.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/InstanceLock.h"
 #include "platform/sys/Registry.h"
 #include "platform/win/Window.h"
 #include "tests/support/PlatformTwins.h"
@@ -150,8 +155,10 @@ class Sandbox : public ::testing::Test {
   // Runs the installed unlurn with `args`; what it says on standard error
   // (its boxes, headless), once it and the second stage it started are done.
   // With a file-size limit (bytes) as `ulimit -f` sets one.
+  // With `atFirstWord`, the run is held at the first thing it says (its
+  // stream is full until then) while `atFirstWord` runs.
   std::string RunProgram(const std::vector<std::string>& args, int* status = nullptr,
-                         rlim_t fileSizeLimit = RLIM_INFINITY) {
+                         rlim_t fileSizeLimit = RLIM_INFINITY, const std::function<void()>& atFirstWord = {}) {
     std::vector<std::string> envText = Environment();
     std::vector<char*> envp;
     for (std::string& s : envText) envp.push_back(s.data());
@@ -165,6 +172,16 @@ class Sandbox : public ::testing::Test {
 
     int pipeFds[2];
     EXPECT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
+    // Filled to the brim, so that the program's first write waits.
+    std::size_t filled = 0;
+    if (atFirstWord) {
+      const int flags = ::fcntl(pipeFds[1], F_GETFL);
+      ::fcntl(pipeFds[1], F_SETFL, flags | O_NONBLOCK);
+      const std::string page(4096, '.');
+      for (const std::size_t size : {page.size(), std::size_t{1}})
+        for (ssize_t n; (n = ::write(pipeFds[1], page.data(), size)) > 0;) filled += static_cast<std::size_t>(n);
+      ::fcntl(pipeFds[1], F_SETFL, flags);  // the program's copy shares these
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
@@ -180,6 +197,19 @@ class Sandbox : public ::testing::Test {
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     std::string said;
+    if (r == 0 && atFirstWord) {
+      // It waits in a write to its standard error.
+      const std::string syscall = "/proc/" + std::to_string(pid) + "/syscall";
+      const std::string writing = std::to_string(SYS_write) + " 0x2 ";
+      while (ReadAll(syscall).rfind(writing, 0) != 0) {
+        if (::waitpid(pid, nullptr, WNOHANG) != 0) {
+          ADD_FAILURE() << "the program ended before it said anything";
+          return "";
+        }
+        ::poll(nullptr, 0, 10);
+      }
+      atFirstWord();
+    }
     if (r == 0) {
       // The second stage inherits the stream: its end means both are done.
       char buf[4096];
@@ -190,7 +220,7 @@ class Sandbox : public ::testing::Test {
     }
     ::close(pipeFds[0]);
     EXPECT_EQ(r, 0);
-    return said;
+    return said.substr(std::min(filled, said.size()));
   }
 
   // An install whose list names one file, data/a.dat.
@@ -438,40 +468,46 @@ TEST_F(Sandbox, SecondUninstallerEndsSilently) {
 }
 
 // Something other than the lock file at its name cannot keep a second run
-// out: the run names it and removes nothing; what it is stays untouched.
+// out, nor something other than the removal mark at its name a game: the
+// run names it and removes nothing; what it is stays untouched.
 TEST_F(Sandbox, ALockNameThatIsNotALockFileIsNamedAndStopsTheRun) {
   InstallPrograms();
   Put(root_ + "/data/a.dat", "a");
   Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
-  const std::string lock = top_ + "/run/unLurnMutex.lock";
-  const std::string players = home_ + "/letter.txt";
-  const struct {
-    const char* what;
-    std::function<void()> make;
-    const char* why;
-  } cases[] = {
-      {"a folder", [&] { fs::create_directories(lock + "/inside"); }, "Is a directory"},
-      {"a link to a player's file", [&] { Put(players, "a letter"), fs::create_symlink(players, lock); },
-       "a symbolic link"},
-      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "not a plain file"},
-  };
-  for (const auto& c : cases) {
-    c.make();
-    int status = -1;
-    const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
-    EXPECT_EQ(status, 0) << c.what;
-    EXPECT_NE(said.find("CreateMutex: " + lock + ": " + c.why), std::string::npos) << c.what << "\n" << said;
-    EXPECT_EQ(said.find("要刪除"), std::string::npos) << c.what << "\n" << said;
-    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << c.what;
-    EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << c.what;
-    EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << c.what;
-    std::error_code ec;
-    if (fs::is_symlink(lock)) {
-      EXPECT_EQ(ReadAll(players), "a letter");
-      fs::remove(lock);
-    } else {
-      EXPECT_TRUE(fs::exists(lock)) << c.what;
-      fs::remove_all(lock, ec);
+  for (const std::string& lock : {top_ + "/run/unLurnMutex.lock", root_ + "/" + tavo::sys::kRemovalLockName}) {
+    SCOPED_TRACE(lock);
+    // The mark is taken once the question is answered.
+    const bool asked = lock.find(tavo::sys::kRemovalLockName) != std::string::npos;
+    const std::string players = home_ + "/letter.txt";
+    const struct {
+      const char* what;
+      std::function<void()> make;
+      const char* why;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(lock + "/inside"); }, asked ? "it is a folder" : "Is a directory"},
+        {"a link to a player's file", [&] { Put(players, "a letter"), fs::create_symlink(players, lock); },
+         asked ? "it is a symbolic link" : "a symbolic link"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+         asked ? "it is not a regular file" : "not a plain file"},
+    };
+    for (const auto& c : cases) {
+      c.make();
+      int status = -1;
+      const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
+      EXPECT_EQ(status, 0) << c.what;
+      EXPECT_NE(said.find("CreateMutex: " + lock + ": " + c.why), std::string::npos) << c.what << "\n" << said;
+      EXPECT_EQ(said.find("要刪除") != std::string::npos, asked) << c.what << "\n" << said;
+      EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << c.what;
+      EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << c.what;
+      EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << c.what;
+      std::error_code ec;
+      if (fs::is_symlink(lock)) {
+        EXPECT_EQ(ReadAll(players), "a letter");
+        fs::remove(lock);
+      } else {
+        EXPECT_TRUE(fs::exists(lock)) << c.what;
+        fs::remove_all(lock, ec);
+      }
     }
   }
 }
@@ -574,13 +610,22 @@ TEST_F(Sandbox, FontsGoOnlyAsCopiesOfTheRootsAndLinksInTheirPlaceStay) {
        },
        icons + "/linked.png", true, true},
       {"an icon that is nowhere", "ICON=hicolor/48x48/apps/absent.png", [] {}, icons + "/absent.png", false, false},
+      // A folder of the player's at the name is no font or icon of the
+      // install's: named and left with what it holds.
+      {"a font that is a folder", "FONT=folder.ttf,Folder",
+       [&] { Put(R + "/folder.ttf", "x"), Put(fonts + "/folder.ttf/inside", "the player's"); },
+       fonts + "/folder.ttf/inside", true, true},
+      {"an icon that is a folder", "ICON=hicolor/48x48/apps/tavo-folder.png",
+       [&] { Put(R + "/tavo-folder", "a program"), Put(icons + "/tavo-folder.png/inside", "the player's"); },
+       icons + "/tavo-folder.png/inside", true, true},
   };
-  std::string info = "TITLE=Tavo\n", files = "[Files]\n" + R + "/tavo\n" + R + "/linked\n";
+  std::string info = "TITLE=Tavo\n", files = "[Files]\n" + R + "/tavo\n" + R + "/linked\n" + R + "/tavo-folder\n";
   for (const Case& c : cases) {
     c.make();
     info += c.line + "\n";
   }
-  for (const char* f : {"/sub/other.ttf", "/fonts/same.ttf", "/unplaced.ttf", "/linked.ttf", "/dangling.ttf"})
+  for (const char* f : {"/sub/other.ttf", "/fonts/same.ttf", "/unplaced.ttf", "/linked.ttf", "/dangling.ttf",
+                        "/folder.ttf"})
     files += R + f + "\n";
   Put(R + "/unlurn.inf", info + files);
   const std::string said = RunProgram({R + "/unlurn.inf"});
@@ -626,10 +671,14 @@ TEST_F(Sandbox, AnOverlongListLineIsRefusedOnce) {
 // error, and ended by its id when the object goes.
 class GameBeside {
  public:
-  GameBeside(std::vector<std::string> envText, const std::string& awaited) {
-    envText.push_back("SDL_VIDEODRIVER=dummy");
-    envText.push_back("SDL_AUDIODRIVER=dummy");
-    pid_ = Spawn(envText, pipe_);
+  // `awaited` "" waits for nothing; `program` is the game program started
+  // (the build's, or the install's).
+  GameBeside(std::vector<std::string> envText, const std::string& awaited,
+             const std::string& program = TAVO_PROGRAM) {
+    // A variable the row set already stands (the first of a name counts).
+    envText.insert(envText.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    pid_ = Spawn(envText, pipe_, program);
+    if (awaited.empty()) return;
     const auto heard = [&] {
       const std::size_t at = said_.find(awaited);
       return at != std::string::npos && said_.find('\n', at) != std::string::npos;
@@ -638,6 +687,24 @@ class GameBeside {
       const ssize_t n = ::read(pipe_, buf, sizeof buf);
       if (n <= 0) break;  // it ended without saying it
       said_.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  // Waits until `seen` holds, taking in what the game says meanwhile; false
+  // when the game ends first. Each look comes after the game said something
+  // or a moment passed: what is looked for is a file's or a lock's state.
+  bool WaitUntil(const std::function<bool()>& seen) {
+    for (char buf[4096];;) {
+      if (seen()) return true;
+      if (pid_ <= 0) return false;
+      if (::waitpid(pid_, &status_, WNOHANG) != 0) {
+        pid_ = -1;  // ended and reaped: its id is no longer ours to signal
+        return false;
+      }
+      pollfd p{pipe_, POLLIN, 0};
+      if (::poll(&p, 1, 10) > 0) {
+        const ssize_t n = ::read(pipe_, buf, sizeof buf);
+        if (n > 0) said_.append(buf, static_cast<std::size_t>(n));
+      }
     }
   }
   ~GameBeside() {
@@ -650,16 +717,28 @@ class GameBeside {
   GameBeside(const GameBeside&) = delete;
   GameBeside& operator=(const GameBeside&) = delete;
   const std::string& Said() const { return said_; }
+  // Waits for the game to end by itself; its exit status (-1 for a signal).
+  int Ended() {
+    for (char buf[4096]; pipe_ >= 0;) {
+      const ssize_t n = ::read(pipe_, buf, sizeof buf);
+      if (n <= 0) break;
+      said_.append(buf, static_cast<std::size_t>(n));
+    }
+    if (pid_ > 0) ::waitpid(pid_, &status_, 0);
+    pid_ = -1;
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+  }
 
   // Starts the game with `envText`, its standard error into `readEnd`. It
   // ends with this program, however this one ends: a game waiting for a
   // player would otherwise wait on after it.
-  static pid_t Spawn(const std::vector<std::string>& envText, int& readEnd) {
+  static pid_t Spawn(const std::vector<std::string>& envText, int& readEnd,
+                     const std::string& programPath = TAVO_PROGRAM) {
     std::vector<std::string> envCopy = envText;
     std::vector<char*> envp;
     for (std::string& e : envCopy) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string program = TAVO_PROGRAM, arg = "/MW";
+    std::string program = programPath, arg = "/MW";
     char* argv[] = {program.data(), arg.data(), nullptr};
     int fds[2];
     readEnd = -1;
@@ -682,6 +761,7 @@ class GameBeside {
  private:
   pid_t pid_ = -1;
   int pipe_ = -1;
+  int status_ = 0;
   std::string said_;
 };
 
@@ -725,7 +805,6 @@ TEST_F(Sandbox, ARunningGameIsSeenOrTheRunStopsWhateverStandsInTheWay) {
   const std::string players = home_ + "/letter.txt";
   Put(players, "a letter");
   const bool root = ::geteuid() == 0;
-  const std::string sysFolder = "/sys/lurn-" + std::to_string(::getuid());
   struct Row {
     const char* what;
     std::function<void()> make;
@@ -749,13 +828,6 @@ TEST_F(Sandbox, ARunningGameIsSeenOrTheRunStopsWhateverStandsInTheWay) {
       // window comes, which no one here answers: this one is merely absent.)
       {"the settings folder cannot be made", [] {}, {{"XDG_CONFIG_HOME", "/proc"}},
        std::string("/proc/lurn/") + kGameWindowClass + ".lock", "it cannot be made", true},
-      // The session's folder cannot be made.
-      {"the temporary folder is missing", [] {}, {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", top_ + "/no-tmp"}},
-       top_ + "/no-tmp/lurn-" + std::to_string(::getuid()), std::strerror(ENOENT), false},
-      {"the temporary folder is a system folder", [] {}, {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", "/sys"}}, sysFolder,
-       "", false},
-      {"the runtime folder is missing", [] {}, {{"XDG_RUNTIME_DIR", top_ + "/no-run"}}, top_ + "/no-run",
-       std::strerror(ENOENT), false},
       // Something else stands where the folder or the marker should be.
       {"the private folder is a link", [&] { fs::create_symlink(runtime, own); }, {{"XDG_RUNTIME_DIR", ""}}, own,
        "it is a symbolic link", false},
@@ -862,6 +934,241 @@ TEST_F(Sandbox, ARunningGameIsSeenOrTheRunStopsWhateverStandsInTheWay) {
   }
   EXPECT_EQ(ReadAll(players), "a letter");
   EXPECT_FALSE(fs::exists(top_ + "/never-made"));
+}
+
+// Whether a process holds a lock (shared or not) on the file at `path`.
+bool LockHeld(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+// The install's own game beside the uninstaller: the build's program,
+// installed in the root as the install places it.
+class InstalledGame : public Sandbox {
+ protected:
+  void SetUp() override {
+    Sandbox::SetUp();
+    InstallWithOneFile();
+    std::error_code ec;
+    fs::create_hard_link(TAVO_PROGRAM, root_ + "/tavo", ec);
+    if (ec) CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
+    data_ = StartupKit();
+    ASSERT_FALSE(data_.empty());
+  }
+  // The variables of a game with `changes` to the session's ("" removes
+  // one), a window of its own and the data set.
+  std::vector<std::string> GameEnvironment(const std::map<std::string, std::string>& changes) {
+    const auto saved = env_;
+    for (const auto& [k, v] : changes) {
+      if (v.empty())
+        env_.erase(k);
+      else
+        env_[k] = v;
+    }
+    std::vector<std::string> envText = Environment();
+    env_ = saved;
+    envText.erase(std::remove(envText.begin(), envText.end(), "TAVO_BACKEND=null"), envText.end());
+    envText.push_back("TAVO_DATA=" + data_);
+    return envText;
+  }
+  // The session marker a game with these variables holds.
+  static std::string MarkerOf(const std::vector<std::string>& envText) {
+    std::string run, tmp;
+    for (const std::string& kv : envText) {
+      if (run.empty() && kv.rfind("XDG_RUNTIME_DIR=", 0) == 0) run = kv.substr(16);
+      if (tmp.empty() && kv.rfind("TMPDIR=", 0) == 0) tmp = kv.substr(7);
+    }
+    const std::string folder = !run.empty() && run[0] == '/' ? run
+                               : (!tmp.empty() && tmp[0] == '/' ? tmp : std::string("/tmp")) + "/lurn-" +
+                                     std::to_string(::getuid());
+    return folder + "/" + kGameWindowClass + ".running";
+  }
+  // Nothing of the install went, and the run left nothing behind.
+  void ExpectTheInstallStands(const std::string& said) {
+    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << said;
+    EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << said;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root_ + "/" + tavo::sys::kRemovalLockName))) << said;
+    EXPECT_FALSE(fs::exists(top_ + "/record.txt"));
+    for (const auto& e : fs::directory_iterator(top_ + "/tmp"))
+      EXPECT_EQ(e.path().filename().string().rfind("unlurn-", 0), std::string::npos) << e.path();
+  }
+  std::string data_;
+};
+
+// However the game was started, and however far it has come, the
+// uninstaller finds it as the system sees it (a process running the
+// install's game) and removes nothing: the two need not agree on their
+// session's folder, the marker may be gone or replaced, the game may hold
+// none yet, and a game started while the question stands is found when it
+// is answered.
+TEST_F(InstalledGame, TheInstallsGameIsFoundHoweverItRuns) {
+  const std::string game = root_ + "/tavo";
+  // The game has a home of its own: its lock there shows it to no
+  // uninstaller of the default home.
+  const std::string ownHome = top_ + "/own home";
+  const std::string homeLock = ownHome + "/" + kGameWindowClass + ".lock";
+  for (const std::string& d : {top_ + "/run2", top_ + "/tmp2"}) fs::create_directories(d);
+  ::chmod((top_ + "/run2").c_str(), 0700);
+  struct Row {
+    const char* what;
+    // Changes to the session's variables ("" removes one) for each program.
+    std::map<std::string, std::string> game, uninstaller;
+    // Done once the game holds its marker.
+    std::function<void(const std::string& marker)> meanwhile;
+    // The game stops before its window: what it says there.
+    std::string stopsAt;
+    // The game starts while the uninstaller's question stands.
+    bool atTheQuestion;
+  };
+  const auto none = [](const std::string&) {};
+  const Row rows[] = {
+      {"the game without a runtime folder, the uninstaller with one", {{"XDG_RUNTIME_DIR", ""}}, {}, none, "", false},
+      {"the game with a runtime folder, the uninstaller without", {}, {{"XDG_RUNTIME_DIR", ""}}, none, "", false},
+      {"the game's runtime folder relative", {{"XDG_RUNTIME_DIR", "run"}}, {}, none, "", false},
+      {"two runtime folders", {{"XDG_RUNTIME_DIR", top_ + "/run2"}}, {}, none, "", false},
+      {"two temporary folders", {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", top_ + "/tmp2"}}, {{"XDG_RUNTIME_DIR", ""}},
+       none, "", false},
+      {"a missing runtime folder", {{"XDG_RUNTIME_DIR", top_ + "/no-run"}}, {{"XDG_RUNTIME_DIR", top_ + "/no-run"}},
+       none, "", false},
+      {"a missing temporary folder", {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", top_ + "/no-tmp"}},
+       {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", top_ + "/no-tmp"}}, none, "", false},
+      {"the marker deleted while the game runs", {}, {}, [](const std::string& m) { fs::remove(m); }, "", false},
+      {"the marker replaced while the game runs", {}, {}, [](const std::string& m) { fs::remove(m), Put(m, ""); },
+       "", false},
+      // Where no session folder can be made, none marks the game.
+      {"a temporary folder nobody can write in", {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", "/sys"}},
+       {{"XDG_RUNTIME_DIR", ""}}, none, "", false},
+      {"the game at its first start-up box", {{"SDL_AUDIODRIVER", "none-such"}}, {}, none, "但遊戲仍可進行", false},
+      {"the game started while the question stands", {}, {}, none, "", true},
+  };
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::map<std::string, std::string> gameSession = row.game;
+    gameSession["TAVO_HOME"] = ownHome;
+    const std::vector<std::string> gameEnv = GameEnvironment(gameSession);
+    const std::string marker = MarkerOf(gameEnv);
+    const auto saved = env_;
+    for (const auto& [k, v] : row.uninstaller) {
+      if (v.empty())
+        env_.erase(k);
+      else
+        env_[k] = v;
+    }
+    std::string said;
+    std::optional<GameBeside> beside;
+    // The game has come as far as the row takes it.
+    const auto started = [&] {
+      beside.emplace(gameEnv, row.stopsAt, game);
+      if (row.stopsAt.empty()) {
+        // The home's lock is taken last, after the marker where it can be.
+        ASSERT_TRUE(beside->WaitUntil([&] { return LockHeld(homeLock); })) << beside->Said();
+      } else {
+        ASSERT_NE(beside->Said().find(row.stopsAt), std::string::npos) << beside->Said();
+        EXPECT_FALSE(fs::exists(marker));
+      }
+      row.meanwhile(marker);
+    };
+    if (row.atTheQuestion) {
+      said = RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, started);
+      EXPECT_LT(said.find("要刪除Tavo嗎？"), said.find("請結束應用程式後執行。")) << said;
+    } else {
+      started();
+      said = RunProgram({root_ + "/unlurn.inf"});
+      EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+    }
+    EXPECT_NE(said.find("請結束應用程式後執行。"), std::string::npos) << said;
+    EXPECT_EQ(said.find("API 錯誤"), std::string::npos) << said;
+    ExpectTheInstallStands(said);
+    beside.reset();
+    env_ = saved;
+    std::error_code ec;
+    fs::remove_all(MarkerOf(Environment()), ec);
+    fs::remove_all(marker, ec);
+  }
+}
+
+// A game started from the install while the uninstaller removes it refuses
+// to start, rather than run on without its files; once the removal is done
+// the mark is gone with the install.
+TEST_F(InstalledGame, AGameStartedDuringTheRemovalRefusesToStart) {
+  const std::string outside = top_ + "/elsewhere/kept.txt";
+  Put(outside, "kept");
+  // The first listed file lies outside the root: its refusal comes before
+  // anything is removed, and the game is started there.
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + outside + "\n" + root_ + "/tavo\n" + root_ + "/data/a.dat\n");
+  struct StartsTheGame : test::ScriptedUi {
+    std::function<void()> atRefusal;
+    int Box(const std::string& text, const std::string& caption, UINT type) override {
+      if (::text::Big5ToUtf8(text).find("不在安裝目錄內") != std::string::npos && atRefusal) atRefusal();
+      return ScriptedUi::Box(text, caption, type);
+    }
+  } ui;
+  int status = -1;
+  std::string told;
+  ui.atRefusal = [&] {
+    std::vector<std::string> envText = GameEnvironment({});
+    envText.push_back("TAVO_BACKEND=null");
+    GameBeside game(envText, "", root_ + "/tavo");
+    status = game.Ended();
+    told = game.Said();
+  };
+  UnlurnRun run;
+  run.ownPath = root_ + "/unlurn";
+  run.commandLine = root_ + "/unlurn.inf";
+  run.start = [](const std::string&, const std::vector<std::string>&, const std::string&) { return true; };
+  EXPECT_EQ(RunUnlurn(run, ui), 0);
+  EXPECT_NE(told.find("遊戲正在解除安裝中，無法啟動。"), std::string::npos) << told;
+  EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + "/" + tavo::sys::kRemovalLockName +
+                      ": the uninstaller holds it)"),
+            std::string::npos)
+      << told;
+  EXPECT_EQ(status, 1) << told;
+  EXPECT_EQ(told.find("waiting in"), std::string::npos) << told;
+  EXPECT_EQ(ReadAll(outside), "kept");
+  EXPECT_FALSE(fs::exists(root_ + "/tavo"));
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root_ + "/" + tavo::sys::kRemovalLockName)));
+}
+
+// Without a runtime folder, in a session where no game has run (no private
+// folder in the temporary folder either), nothing stands in the way: the
+// run asks and removes, and leaves no folder behind.
+TEST_F(Sandbox, WithoutARuntimeFolderAndNoGameTheRunGoesThrough) {
+  InstallWithOneFile();
+  env_.erase("XDG_RUNTIME_DIR");
+  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  EXPECT_EQ(said.find("API 錯誤"), std::string::npos) << said;
+  EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+  EXPECT_FALSE(fs::exists(top_ + "/tmp/lurn-" + std::to_string(::getuid())));
+}
+
+// A game given the save folder of the default home as its own home writes
+// the same saves as a game of the default home: the second to start finds
+// the first and leaves, whichever way round.
+TEST_F(InstalledGame, TwoGamesNeverShareOneSaveFolder) {
+  const std::string saves = share_ + "/tavo";
+  fs::create_directories(saves);
+  for (bool defaultFirst : {true, false}) {
+    SCOPED_TRACE(defaultFirst ? "the default home first" : "the save folder as a home first");
+    const std::map<std::string, std::string> firstHome =
+        defaultFirst ? std::map<std::string, std::string>{} : std::map<std::string, std::string>{{"TAVO_HOME", saves}};
+    const std::map<std::string, std::string> secondHome =
+        defaultFirst ? std::map<std::string, std::string>{{"TAVO_HOME", saves}} : std::map<std::string, std::string>{};
+    const std::string firstLock =
+        (defaultFirst ? home_ + "/.config/lurn/" : saves + "/") + std::string(kGameWindowClass) + ".lock";
+    GameBeside first(GameEnvironment(firstHome), "", root_ + "/tavo");
+    ASSERT_TRUE(first.WaitUntil([&] { return LockHeld(firstLock); })) << first.Said();
+    std::vector<std::string> envText = GameEnvironment(secondHome);
+    envText.push_back("TAVO_BACKEND=null");
+    GameBeside second(envText, "", root_ + "/tavo");
+    EXPECT_EQ(second.Ended(), 0) << second.Said();
+    EXPECT_EQ(second.Said().find("waiting in"), std::string::npos) << second.Said();
+  }
 }
 
 // ---------------------------------------------------------------- in-process runs
@@ -976,8 +1283,9 @@ TEST_F(Flow, FontAnswersDecideItsRemoval) {
   ScriptedUi ui;
   ui.answers = {IDNO, IDYES};
   DeleteFilesAndDirectories(info, UserPlaces(root_), ui);
-  // A missing font and a folder are not asked about.
-  ASSERT_EQ(ui.boxes.size(), 2u);
+  // A missing font and a folder are not asked about; the folder is named.
+  ASSERT_EQ(ui.boxes.size(), 3u);
+  EXPECT_EQ(ui.boxes[2].text, "「folder.ttf」不在安裝目錄內，未刪除。");
   EXPECT_EQ(ui.boxes[0].text, "下列的檔案可能被其他翠嶺應用程式使用中。可以刪除嗎？\n\n" + share_ + "/fonts/a.ttf\n");
   EXPECT_EQ(ui.boxes[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
   EXPECT_TRUE(fs::exists(share_ + "/fonts/a.ttf"));
@@ -1028,8 +1336,8 @@ TEST_F(Flow, ASubkeyThatWillNotGoIsTriedAThousandTimes) {
 }
 
 TEST_F(Flow, MenuEntriesThatCannotGoAreNamed) {
-  // A folder where the entry should be cannot be removed as a file, and it
-  // is not a file that opens: nothing is said, and the group stays.
+  // A folder where the entry should be is no entry of the install's: it is
+  // named and left, and the group stays.
   fs::create_directories(share_ + "/applications/Lurn/Tavo.desktop");
   Put(share_ + "/applications/Lurn/Help.desktop", "[Desktop Entry]\nExec=" + root_ + "/tavo --help\n");
   UninstallInfo info;
@@ -1037,7 +1345,8 @@ TEST_F(Flow, MenuEntriesThatCannotGoAreNamed) {
   info.menuItems = {"Tavo", "Help", "Absent"};
   ScriptedUi ui;
   RemoveMenuItems(info, UserPlaces(root_), ui);
-  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"「Tavo」不在安裝目錄內，未刪除。"});
+  EXPECT_TRUE(fs::is_directory(share_ + "/applications/Lurn/Tavo.desktop"));
   EXPECT_FALSE(fs::exists(share_ + "/applications/Lurn/Help.desktop"));
   EXPECT_TRUE(fs::exists(share_ + "/applications/Lurn"));
   // A group that is a link is never entered.
@@ -1052,7 +1361,8 @@ TEST_F(Flow, MenuEntriesThatCannotGoAreNamed) {
 }
 
 // An entry of a listed name that cannot be shown to run a program of the
-// install (a link, a FIFO, one that cannot be read) is named and left.
+// install (a link, a FIFO, a folder, one that cannot be read) is named and
+// left.
 TEST_F(Flow, MenuEntriesNotShownToBeTheInstallsAreNamedAndLeft) {
   const std::string apps = share_ + "/applications";
   Put(apps + "/real-app.desktop", "[Desktop Entry]\nExec=/usr/bin/real-app\n");
@@ -1061,23 +1371,25 @@ TEST_F(Flow, MenuEntriesNotShownToBeTheInstallsAreNamedAndLeft) {
   fs::create_symlink(apps + "/real-app.desktop", apps + "/linked-app.desktop");
   fs::create_symlink(top_ + "/outside/ours.desktop", apps + "/linked-ours.desktop");
   ASSERT_EQ(::mkfifo((apps + "/fifo.desktop").c_str(), 0600), 0);
+  Put(apps + "/folder.desktop/inside", "the player's");
   Put(apps + "/locked.desktop", "[Desktop Entry]\nExec=" + root_ + "/tavo\n");
   ::chmod((apps + "/locked.desktop").c_str(), 0);
   // Root reads a file of mode 000 all the same: then it is the install's.
   const bool lockedOut = ::geteuid() != 0;
   Put(apps + "/tavo.desktop", "[Desktop Entry]\nExec=" + root_ + "/tavo\n");
   UninstallInfo info;
-  info.menuItems = {"linked-app", "linked-ours", "fifo", "locked", "tavo"};
+  info.menuItems = {"linked-app", "linked-ours", "fifo", "folder", "locked", "tavo"};
   ScriptedUi ui;
   RemoveMenuItems(info, UserPlaces(root_), ui);
   std::vector<std::string> named;
-  for (const char* item : {"linked-app", "linked-ours", "fifo"})
+  for (const char* item : {"linked-app", "linked-ours", "fifo", "folder"})
     named.push_back(std::string("「") + item + "」不在安裝目錄內，未刪除。");
   if (lockedOut) named.push_back("「locked」不在安裝目錄內，未刪除。");
   EXPECT_EQ(ui.Texts(), named);
   EXPECT_TRUE(fs::is_symlink(apps + "/linked-app.desktop"));
   EXPECT_TRUE(fs::is_symlink(apps + "/linked-ours.desktop"));
   EXPECT_TRUE(fs::is_fifo(apps + "/fifo.desktop"));
+  EXPECT_EQ(ReadAll(apps + "/folder.desktop/inside"), "the player's");
   EXPECT_EQ(fs::exists(apps + "/locked.desktop"), lockedOut);
   EXPECT_EQ(ReadAll(apps + "/real-app.desktop"), "[Desktop Entry]\nExec=/usr/bin/real-app\n");
   EXPECT_FALSE(fs::exists(apps + "/tavo.desktop"));

@@ -255,8 +255,8 @@ TEST_F(SiegeOrderTest, TheDefendersAllOutAttackLeavesTheGate) {
 }
 
 // Close combat between loyal units: the acting unit leads foot, rattan or
-// crossbows, and the target's siege class is the front class of the acting
-// unit's own side. The first unit of each list acts or is the target.
+// crossbows, and the target stands in its own side's front (the front class
+// of the target's side). The first unit of each list acts or is the target.
 struct MeleeCase {
   const char* what;
   bool attackerActs;
@@ -268,7 +268,7 @@ void PrintTo(const MeleeCase& c, std::ostream* os) { *os << c.what; }
 
 class SiegeMeleeTest : public SiegeOrderTest, public ::testing::WithParamInterface<MeleeCase> {};
 
-TEST_P(SiegeMeleeTest, CloseCombatMeetsTheTargetsOfTheActingSidesFront) {
+TEST_P(SiegeMeleeTest, CloseCombatMeetsTheFrontOfTheTargetsSide) {
   const MeleeCase& c = GetParam();
   std::vector<CWarButai*> own, enemy;
   for (std::size_t i = 0; i < c.own.size(); ++i)
@@ -282,18 +282,18 @@ TEST_P(SiegeMeleeTest, CloseCombatMeetsTheTargetsOfTheActingSidesFront) {
 INSTANTIATE_TEST_SUITE_P(
     Classes, SiegeMeleeTest,
     ::testing::Values(MeleeCase{"attackers_foot_on_foot", true, {0}, {0}, true},
-                      MeleeCase{"attackers_foot_on_a_wall_of_crossbows", true, {0}, {4}, false},
-                      MeleeCase{"attackers_foot_with_crossbows_behind_on_crossbows", true, {0, 4}, {4}, false},
-                      MeleeCase{"attackers_crossbows_alone_on_crossbows_beside_foot", true, {4}, {4, 0}, true},
+                      MeleeCase{"attackers_foot_on_a_wall_of_crossbows", true, {0}, {4}, true},
+                      MeleeCase{"attackers_foot_with_crossbows_behind_on_crossbows", true, {0, 4}, {4}, true},
+                      MeleeCase{"attackers_crossbows_on_crossbows_behind_foot", true, {4}, {4, 0}, false},
                       MeleeCase{"attackers_crossbows_behind_foot_on_foot", true, {4, 0}, {0}, true},
                       MeleeCase{"attackers_rattan_on_foot", true, {1}, {0}, true},
                       MeleeCase{"attackers_cavalry_never", true, {2}, {0}, false},
                       MeleeCase{"attackers_towers_never", true, {5}, {5}, false},
                       MeleeCase{"defenders_foot_on_foot", false, {0}, {0}, true},
-                      MeleeCase{"defenders_foot_on_crossbows_alone", false, {0}, {4}, false},
-                      MeleeCase{"defenders_foot_on_towers_alone", false, {0}, {5}, false},
+                      MeleeCase{"defenders_foot_on_crossbows_alone", false, {0}, {4}, true},
+                      MeleeCase{"defenders_foot_on_towers_alone", false, {0}, {5}, true},
                       MeleeCase{"defenders_crossbows_alone_on_crossbows_beside_towers", false, {4}, {4, 5}, true},
-                      MeleeCase{"defenders_crossbows_alone_on_towers", false, {4}, {5}, false},
+                      MeleeCase{"defenders_crossbows_alone_on_towers", false, {4}, {5}, true},
                       MeleeCase{"defenders_catapults_never", false, {6}, {6}, false}),
     [](const ::testing::TestParamInfo<MeleeCase>& info) { return std::string(info.param.what); });
 

@@ -87,6 +87,26 @@ TEST_F(WarDecisionTest, NoFriendlyNeighbourGivesNoRetreatCityAndTheMainArmyIsNot
   EXPECT_TRUE(ai_->CanChase(CWarSakusenAIProcess::kAttackers, NoneToshi()));
 }
 
+// A player-led defence is asked for its retreat city until it names one,
+// however often the chooser is closed without a city.
+TEST_F(WarDecisionTest, APlayerDefenderIsAskedForARetreatCityUntilHeNamesOne) {
+  CKunshu* force = defenceCity_->GetKunshu();
+  for (int n = 0; n < defenceCity_->CountNeighbours(); ++n) {
+    CToshi* t = defenceCity_->GetNeighbour(n);
+    if (IsValidToshi(t) && t != attackCity_ && !defenceCity_->IsRouteClosed(t)) t->SetKunshu(force);
+  }
+  CToshiList friends(10);
+  War().GetFriendlyNeighbours(friends);
+  ASSERT_GE(friends.GetCount(), 2);
+  CBushou* ruler = force->GetRuler();
+  ruler->SetPlayerIndex(0);
+  War().SetArmyBushou(3, ruler);
+  PresenterRecord().answers = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1};  // ten closings, then the second city
+  EXPECT_EQ(ai_->ChooseRetreatCity(), friends.GetAt(1));
+  EXPECT_TRUE(PresenterRecord().answers.empty());
+  ruler->SetPlayerIndex(-1);
+}
+
 TEST_F(WarDecisionTest, TimeRunOutMeansNoPursuit) {
   Unit(Attacker(0), 0, 5, 5, kRoleSoudaishou);
   Unit(Defender(0), 3, 6, 5, kRoleSoudaishou);

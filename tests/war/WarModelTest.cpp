@@ -531,6 +531,31 @@ TEST(WarManager, SoldierSumsAreWide) {
   EXPECT_EQ(war.DefenderStrengthClass(), 1);
 }
 
+TEST(WarManager, SiegeOrderCountsAndSumsKeepToActiveUnitsOfOneSide) {
+  WarWorld w;
+  CWarManager& war = w.War();
+  struct Row {
+    int armyKind, order, soldiers;
+    bool active;
+  };
+  const Row rows[] = {{0, 0, 100, true}, {1, 0, 200, true}, {0, 1, 300, true},
+                      {0, 0, 400, false}, {3, 0, 50, true}, {4, 2, 70, true}};
+  for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+    CWarButai* u = w.Unit(w.Officer(i), rows[i].armyKind, i, 0);
+    u->GetBushou()->SetSoldiersRaw(rows[i].soldiers);
+    u->SetSiegeOrder(rows[i].order);
+    if (!rows[i].active) u->SetState(kButaiWaiting);
+  }
+  EXPECT_EQ(war.CountSideBySiegeOrder(0, 0), 2);
+  EXPECT_EQ(war.SumSideHeishiBySiegeOrder(0, 0), 300);
+  EXPECT_EQ(war.CountSideBySiegeOrder(0, 1), 1);
+  EXPECT_EQ(war.SumSideHeishiBySiegeOrder(0, 1), 300);
+  EXPECT_EQ(war.CountSideBySiegeOrder(1, 0), 1);
+  EXPECT_EQ(war.SumSideHeishiBySiegeOrder(1, 0), 50);
+  EXPECT_EQ(war.SumSideHeishiBySiegeOrder(1, 2), 70);
+  EXPECT_EQ(war.CountSideBySiegeOrder(0, 4), 0);
+}
+
 // Four attackers (a chief and his staff among them), a defender and a
 // waiting unit; the fourth attacker leads `soldiers`.
 void PlaceSixUnits(WarWorld& w, CBushou** chief, CBushou** staff, int soldiers) {

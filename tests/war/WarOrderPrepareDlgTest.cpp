@@ -401,6 +401,72 @@ TEST_F(WarPrepareDlgTest, AddIsNotOfferedWhileEveryPreparedEntryIsInUse) {
   EXPECT_TRUE(addAfterRemove);
 }
 
+// Add and remove follow the row a list shows selected, whatever selected
+// it: a click, a press dragged away (no click is reported), the keys after
+// Tab, a click below the rows.
+TEST_F(WarPrepareDlgTest, ButtonsFollowTheSelectedRowWhateverSelectedIt) {
+  CWarManager& war = war_->War();
+  war.SetAttackerBudget(100);
+  war.AddSakuryaku(23, 0, -1, -1);
+  war.AddSakuryaku(24, 0, -1, -1);
+  CWarSakuryakuPrepareDlg dlg(0, nullptr);
+  // Keys go through the dialog's own loop (Tab is the dialog's), read at
+  // the next step.
+  auto key = [&](int vk) { Input().PressKey(vk); };
+  auto dragFrom = [&](CListCtrl& list, int row) {
+    const POINT p = RowPoint(list, row);
+    Input().MouseButton(1, true, p.x, p.y);
+    Input().MouseMove(p.x + 40, p.y + 40);
+    Input().MouseButton(1, false, p.x + 40, p.y + 40);
+    Drain();
+  };
+  auto clickBelowRows = [&](CListCtrl& list) {
+    CRect r;
+    list.GetWindowRect(&r);
+    Input().Click(r.CenterPoint().x, r.bottom - 8);
+    Drain();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> input;
+    bool add, remove;
+  };
+  const Step steps[] = {
+      {"click an offer", [&] { ClickRow(dlg.GetOfferList(), 0); }, true, false},
+      {"click a prepared row", [&] { ClickRow(dlg.GetPreparedList(), 0); }, false, true},
+      {"a press on an offer dragged away", [&] { dragFrom(dlg.GetOfferList(), 1); }, true, false},
+      {"a press on a prepared row dragged away", [&] { dragFrom(dlg.GetPreparedList(), 1); }, false, true},
+      {"tab to the offers and an arrow key", [&] { key(VK_TAB), key(VK_DOWN); }, true, false},
+      {"shift-tab back and home",
+       [&] {
+         Input().Key(VK_SHIFT, true);
+         key(VK_TAB);
+         Input().Key(VK_SHIFT, false);
+         key(VK_HOME);
+       },
+       false, true},
+      {"click below the prepared rows", [&] { clickBelowRows(dlg.GetPreparedList()); }, false, false},
+      {"end in the offers", [&] { key(VK_TAB), key(VK_END); }, true, false},
+      {"click below the offers", [&] { clickBelowRows(dlg.GetOfferList()); }, false, false},
+  };
+  std::vector<std::pair<BOOL, BOOL>> seen(std::size(steps));
+  std::vector<std::function<void()>> script;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    script.push_back([&, i] { steps[i].input(); });
+    script.push_back([&, i] {
+      seen[i] = {dlg.GetAddButton().IsWindowEnabled(),
+                 dlg.GetDlgItem(CWarSakuryakuPrepareDlg::kRemoveId)->IsWindowEnabled()};
+    });
+  }
+  script.push_back([&] { Click(dlg, IDCANCEL); });
+  Run(dlg, script);
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(steps[i].what);
+    EXPECT_EQ(seen[i].first, steps[i].add ? TRUE : FALSE);
+    EXPECT_EQ(seen[i].second, steps[i].remove ? TRUE : FALSE);
+  }
+}
+
 TEST_F(WarPrepareDlgTest, OkReplacesUnlaidRecordsKeepsTrapsAndRefundsWhatDoesNotFit) {
   CWarManager& war = war_->War();
   const int cost = CWarSakuryaku::GetSakuryakuCost(28);

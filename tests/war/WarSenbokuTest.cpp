@@ -128,6 +128,8 @@ TEST_F(SenbokuTest, FortunesKeepTheirFloors) {
   EXPECT_TRUE(divine.CanCrumbleWall());
   CWarSenbokuCommand defending(&Host(), enemy);
   EXPECT_FALSE(defending.CanCrumbleWall());
+  divine.CrumbleWall();
+  EXPECT_EQ(w.GetDefenceCityWall(), 90);
 }
 
 }  // namespace

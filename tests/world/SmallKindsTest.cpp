@@ -129,6 +129,12 @@ TEST(Places, DisplayNameAndCampaignChains) {
   s->ReadScenarioRecord(rec);
   EXPECT_EQ(s->GetToshi(), d.GetToshi(5));
   EXPECT_EQ(s->GetDisplayName(), "Ye附近");
+  // A place without a name is no place, and lies near no city.
+  BYTE unnamed[kSpotRecordSize] = {0, 0, 0, 0, 0, 0, 0, 0, 3, 2};
+  s->ReadScenarioRecord(unnamed);
+  EXPECT_EQ(s->GetToshi(), NoneToshi());
+  s->ReadScenarioRecord(rec);
+  EXPECT_EQ(s->GetToshi(), d.GetToshi(5));
   // A route beyond the row's first empty slot is no route.
   city[50 + 1] = 255;
   d.ReadToshiScenario(city, 5);

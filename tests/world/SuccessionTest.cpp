@@ -133,6 +133,13 @@ TEST_F(Succession, DeathPassesTreasuresLeavingKeepsThem) {
   doc.presented.answers = {0, 1};  // the player names v and confirms
   ruler->Die(NoneBushou());
   EXPECT_EQ(f->GetRuler(), v);
+  // The heir's words come in his own speech window, as any officer's do.
+  int heirSpeeches = 0;
+  for (const PresentedEntry& e : doc.presented.Entries()) {
+    EXPECT_NE(e.kind, "named") << FormatPresented(e);
+    if (e.kind == "speech" && e.who == std::to_string(v->GetId())) ++heirSpeeches;
+  }
+  EXPECT_EQ(heirSpeeches, 1);
   EXPECT_EQ(item->GetHolder(), v);
   EXPECT_TRUE(v->IsPlayer());
   EXPECT_EQ(ruler->GetStatus(), STATUS_DEAD);

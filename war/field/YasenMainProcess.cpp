@@ -148,7 +148,9 @@ void CWarYasenProcess::SurpriseFails() {
 }
 
 void CWarYasenProcess::EndTurnOfSurprise() {
-  // The confusion and morale the surprise left show at once.
+  // The war manager keeps nothing for the surprise's turn to close (no unit
+  // has acted, no day has passed), so ending it is showing what it left:
+  // the confusion and morale the surprise left show at once.
   GetFieldView()->UpdateView(kFieldUpdateAll, nullptr, nullptr);
 }
 

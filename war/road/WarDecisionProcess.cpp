@@ -167,12 +167,12 @@ CToshi* CWarSakusenAIProcess::ChooseRetreatCity() {
     const CString prompt = FormatWorldMessage(23002, {war->GetDefenceCity()});
     Tell(prompt);
     CTavoDoc* doc = dynamic_cast<CTavoDoc*>(GetGameDoc());
-    // The player must name a city; a script that runs dry takes the first.
-    for (int tries = 0; tries < 8; ++tries) {
+    // The player must name a city: closing the chooser asks again (a script
+    // that runs dry answers with the first).
+    for (;;) {
       CToshi* pick = SelectToshi(candidates, FormatWorldMessage(34088), 5, SidePlayer(kDefenders), doc, nullptr);
       if (IsValidToshi(pick) && candidates.Contains(pick)) return pick;
     }
-    return static_cast<CToshi*>(candidates.GetHead());
   }
   CKunshu* force = war->GetDefenderKunshu();
   auto destinationOf = [&](CBushou* b) -> CToshi* {
@@ -688,7 +688,8 @@ int CWarSakusenAIProcess::PrepareDefence(CToshi*& retreat) {
         return 0;
       }
     }
-    // A player who never settles keeps the whole garrison.
+    // A player who never settles keeps the whole garrison: a city with nobody
+    // to hold it and nowhere to go would otherwise ask him for ever.
     CBushouList all(50);
     candidates(all);
     withdrawAll();

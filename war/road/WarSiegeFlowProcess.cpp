@@ -196,6 +196,8 @@ void CWarKoujousenFlowProcess::Run() {
       return;
     case kDayStart:
       if (Check()) return;
+      // The view is refreshed once the units left without soldiers are out:
+      // refreshed before, it would show them standing until the next redraw.
       if (!IsAuto()) {
         Screen().Refresh();
       }

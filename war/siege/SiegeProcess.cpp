@@ -238,6 +238,9 @@ void CWarKoujousenAutoOrderProcess::Run() {
     }
   }
   if (m_show) Screen().Refresh();
+  // The children's lines are kept apart and follow the process's own: it
+  // says all it says (the staff's proposal) before it starts its command, so
+  // this is the order the lines were said in.
   if (m_logTarget) *m_logTarget += GetMessageLog() + m_childLog;
   SetNext(GetParent(), 0);
 }
@@ -557,6 +560,8 @@ void CWarKoujousenTurnProcess::Run() {
       SetNext(turn, 1);
     return;
   }
+  // The turns' lines in the order the units acted; the process itself says
+  // nothing between them, so its own log (if any) goes first.
   if (m_logTarget) *m_logTarget += GetMessageLog() + m_turnLogs + m_childLog;
   SetNext(GetParent(), 0);
 }

@@ -636,8 +636,7 @@ bool CWarKoujousenSenbokuCommand::RunOmen(int state) {
     case kOmenCastleFire: {
       // The castle fire is the attacker's omen only.
       if (!CanCrumbleWall()) return false;
-      CBushou* c = ButaiOfficer(m_unit);
-      ShowBushouSpeech(c, FormatWorldMessage(20141, {c}));
+      SpeakCrumbleWall();
       m_state = shown ? kCastleFire : kWallCrumbles;
       return true;
     }
@@ -647,7 +646,6 @@ bool CWarKoujousenSenbokuCommand::RunOmen(int state) {
 }
 
 void CWarKoujousenSenbokuCommand::Run() {
-  CWarManager* war = GetWarManager();
   const bool shown = siegecmd::IsShown(this);
   switch (m_state) {
     case kStart:
@@ -704,9 +702,7 @@ void CWarKoujousenSenbokuCommand::Run() {
       m_state = kCastleFirePlaying;
       return;
     case kWallCrumbles: {
-      CBushou* c = ButaiOfficer(m_unit);
-      if (war) war->SetDefenceCityWall(war->GetDefenceCityWall() * 9 / 10);
-      ShowMessage(FormatWorldMessage(20142, {c}), -1);
+      CrumbleWall();
       siegecmd::Refresh(this);
       siegecmd::Play(this, kSiegeSceneFireA, nullptr, nullptr, nullptr, 0);
       siegecmd::Play(this, kSiegeSceneRest);

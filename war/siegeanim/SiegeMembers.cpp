@@ -17,6 +17,9 @@ namespace {
 
 class CWarManagerCastleState final : public CSiegeCastleState {
  public:
+  // The castle's strength when the war began, not the wall as worn: the
+  // gate and wall pieces are drawn over the siege view's walls and gate
+  // house, which keep that strength, and must match them.
   int GetCastleDefenceBand() const override {
     const CWarManager* war = GetWarManager();
     return war ? GetDevelopmentBand(war->GetCastleDefence()) : 0;
