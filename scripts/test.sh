@@ -24,6 +24,21 @@ now() { date +%s.%N; }
 cpu_of_times() { # FILE
   awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$1"
 }
+# The CPU of what this shell has waited for so far (what runs in the
+# background counts once waited for), read by `times` in this shell itself (a
+# subshell's own count starts at nothing): a foreground step costs the
+# difference of two readings, left in $waited.
+read_waited() {
+  times >"$logs.waited"
+  waited=$(cpu_of_times "$logs.waited")
+}
+# Prints a foreground step's wall and CPU: NAME, its start (now) and the
+# waited CPU at its start.
+step_done() { # NAME T0 CPU0
+  read_waited
+  awk -v n="$1" -v w="$(now)" -v w0="$2" -v c="$waited" -v c0="$3" \
+    'BEGIN { printf "test.sh: %s: %.0f s wall, %.0f CPU-s\n", n, w - w0, c - c0 }' >&2
+}
 start=$(now)
 
 # Runs one stage in a subshell with its output in its log, then prints the
@@ -184,7 +199,9 @@ rest() {
 
 # ------------------------------------------------------------------ the run
 
-t0=$(now)
+mkdir -p build/dev
+read_waited
+t0=$(now) c0=$waited
 scripts/deps.sh
 window=${TAVO_WINDOW:-1}
 if [ "$window" != 0 ]; then
@@ -194,7 +211,7 @@ if [ "$window" != 0 ]; then
     window=0
   fi
 fi
-awk -v w="$(now)" -v w0="$t0" 'BEGIN { printf "test.sh: deps: %.0f s wall\n", w - w0 }' >&2
+step_done deps "$t0" "$c0"
 
 # A compiler cache that holds nothing yet only costs: on each miss ccache
 # first preprocesses the source to look it up, then compiles it, and on a
@@ -209,10 +226,11 @@ if [ -z "${CCACHE_DISABLE:-}" ] && command -v ccache >/dev/null; then
 fi
 
 # First what the window check runs: the game and the tool, on every core.
-t0=$(now)
+read_waited
+t0=$(now) c0=$waited
 cmake --preset dev
 cmake --build --preset dev -j "$jobs" --target tavo tavo-tool
-awk -v w="$(now)" -v w0="$t0" 'BEGIN { printf "test.sh: the game and the tool: %.0f s wall\n", w - w0 }' >&2
+step_done "the game and the tool" "$t0" "$c0"
 rm -rf "$logs"
 mkdir -p "$logs"
 failed=0
@@ -230,7 +248,8 @@ flock 8
   rest
 ) &
 rest_pid=$!
-t0=$(now)
+read_waited
+t0=$(now) c0=$waited
 if [[ ! -e "$kit/.complete" || build/dev/tools/tavo-tool -nt "$kit/.complete" ]]; then
   rm -rf "$kit"
   if build/dev/tools/tavo-tool datakit "$kit" >/dev/null; then
@@ -243,7 +262,7 @@ if [[ ! -e "$kit/.complete" || build/dev/tools/tavo-tool -nt "$kit/.complete" ]]
 fi
 flock -u 8
 exec 8>&-
-awk -v w="$(now)" -v w0="$t0" 'BEGIN { printf "test.sh: the data set: %.0f s wall\n", w - w0 }' >&2
+step_done "the data set" "$t0" "$c0"
 
 window_pid=
 if [ "$window" != 0 ]; then
