@@ -31,7 +31,10 @@ std::string Text(const char* text) { return text ? text : ""; }
 
 void CTavoDoc::SetGameOver() { SetDocFlag(0); }
 void CTavoDoc::OnBushouLeft(CBushou* bushou) {
-  if (!bushou) return;
+  // Only the dead are let go. An officer who leaves his force or joins
+  // another lives on, and a player's officer who resigns is still the one
+  // whose turn it is: the lists he opens next are drawn as he sees them.
+  if (!bushou || !bushou->IsDead()) return;
   if (m_currentBushou == bushou) m_currentBushou = NoneBushou();
   if (m_turnBushou == bushou) m_turnBushou = NoneBushou();
 }

@@ -1676,6 +1676,23 @@ def command_dialogs_ruler(home, big=True):
               "評定's middle map ends inside its well at %d x %d" % me.size, shot)
         if not me.close(lambda s: not council_up(s), "評定"):
             return
+        # 將軍, the fifth entry under 評定's: a title and an officer chosen
+        # light 授與; a click below the titles clears the title, and 授與
+        # greys with it.
+        titles = centred(me.size, (560, 400))
+        shot = me.dialog((513, bar), (536, 288 + dy), titles, "將軍", None)
+        if shot:
+            me.shot("titles")
+            click(sess, titles[0] + 40, titles[1] + 172)
+            click(sess, titles[0] + 240, titles[1] + 172)
+            wait_still(sess, me.whole)
+            me.shot("titles-chosen")
+            # The arrow key moves the officer: 授與 stays lit for the next.
+            sess.key("Down")
+            wait_still(sess, me.whole)
+            me.shot("titles-key")
+            if not me.close(lambda s: not dialog_standing(origin, titles)(s), "將軍"):
+                return
         # 出征, then its 選擇 opens 選擇武將 over it: the caption stays.
         out = centred(me.size, (566, 556))
         band = (out[0], out[1], out[0] + 158, out[1] + 20)
@@ -1710,6 +1727,18 @@ def command_dialogs_ruler(home, big=True):
         if not shot:
             return
         caption = title_ink(shot, origin, band)
+        me.shot("chronicle")
+        # The wheel over the officer's own column turns all three, before
+        # and after a click there.
+        click(sess, chronicle[0] + 200, chronicle[1] + 200, 4)
+        click(sess, chronicle[0] + 200, chronicle[1] + 200, 4)
+        wait_still(sess, me.whole)
+        me.shot("chronicle-wheel")
+        click(sess, chronicle[0] + 200, chronicle[1] + 200)
+        click(sess, chronicle[0] + 200, chronicle[1] + 200, 4)
+        click(sess, chronicle[0] + 200, chronicle[1] + 200, 4)
+        wait_still(sess, me.whole)
+        me.shot("chronicle-clicked-wheel")
         child = centred(me.size, (240, 192))
         child_up = cancel_at(child, 195, 152)
         asked = me.press(chronicle[0] + 60, chronicle[1] + 505, child_up, "年表的檔案名稱 over 年表")
@@ -1720,6 +1749,29 @@ def command_dialogs_ruler(home, big=True):
         under = title_ink(asked, origin, band)
         check(under >= caption * 9 // 10, "年表's title stays under 年表的檔案名稱 at %d x %d (%d of %d ink pixels)"
               % (me.size + (under, caption)), asked)
+        # A folder at the name is refused with its reason, and a file there
+        # is replaced only when the player says so: each told over 年表,
+        # then the name is asked again.
+        os.makedirs(os.path.join(home, "notes"), exist_ok=True)
+        with open(os.path.join(home, "old.txt"), "w") as f:
+            f.write("mine")
+        for name, what in (("notes", "chronicle-refused"), ("old.txt", "chronicle-replace")):
+            click(sess, child[0] + 87, child[1] + 100)  # the name's box
+            subprocess.run(["xdotool", "windowfocus", "--sync", sess.window], env=sess.env, capture_output=True)
+            subprocess.run(["xdotool", "key", "End"], env=sess.env, capture_output=True)
+            subprocess.run(["xdotool", "key", "--repeat", "16", "BackSpace"], env=sess.env, capture_output=True)
+            subprocess.run(["xdotool", "type", "--delay", "60", name], env=sess.env, capture_output=True)
+            sess.key("Return")
+            # A plain message closes by itself after the message wait.
+            time.sleep(0.8)
+            me.shot(what)
+            if what == "chronicle-replace":
+                # 否 (the question takes no Escape): the name is asked again.
+                click(sess, me.size[0] // 2 + 40, me.size[1] // 2 + 30)
+            if not wait_for(sess, me.whole, child_up, "年表的檔案名稱 again after %s" % name, still=False):
+                return
+        with open(os.path.join(home, "old.txt")) as f:
+            check(f.read() == "mine", "年表 keeps the player's old.txt when he answers 否 at %d x %d" % me.size)
         me.close(lambda s: not child_up(s), "年表的檔案名稱")
         sess.stop_game()
     finally:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "tools/KitArt.h"
 
@@ -39,7 +40,7 @@ constexpr TitleRow kTitles[] = {{103, "武將資料"},
                                 {119, "都市資料"},
                                 {97, "環境設定"},
                                 // The text input box (a name, a title, a file name).
-                                {100, "文字輸入"},
+                                {100, "輸入"},
                                 {184, "版本資訊"},
                                 {214, "讀取進度"},
                                 {215, "儲存進度"},
@@ -240,6 +241,29 @@ constexpr BadgeRow kBadges[] = {
     {4331, 160, 160, "樓船", kWater},
 };
 
+// The skinned windows' title band right of the title: a tile repeated
+// across it and an end piece under the title buttons, for each size class
+// of window. The end is narrow so that a narrow window still shows its
+// whole title.
+constexpr int kBandTiles[] = {147, 142, 122, 105, 94};
+constexpr int kBandEnds[] = {170, 143, 133, 115, 99, 98};
+constexpr int kBandTileWidth = 32, kBandEndWidth = 48, kBandHeight = 24;
+bool IsBandTile(int id) { return std::find(std::begin(kBandTiles), std::end(kBandTiles), id) != std::end(kBandTiles); }
+bool IsBandEnd(int id) { return std::find(std::begin(kBandEnds), std::end(kBandEnds), id) != std::end(kBandEnds); }
+
+// A lacquer ground between gold rules; the tile wraps across its width so
+// that copies side by side show no seam.
+void DrawBandPiece(Canvas& c, int id, bool end, std::uint32_t seed) {
+  Texture(c, 0, 0, c.width, c.height, kLacquer, 2, 4, Hash(static_cast<std::uint32_t>(id), seed), 16,
+          end ? 0 : c.width, 0, true);
+  FillRect(c, 0, 1, c.width, 1, Shade(kGold, 6));
+  FillRect(c, 0, c.height - 2, c.width, 1, Shade(kGold, 4));
+  if (end) {
+    FillRect(c, c.width - 2, 1, 1, c.height - 2, Shade(kGold, 6));
+    FillRect(c, c.width - 1, 0, 1, c.height, Shade(kLacquer, 0));
+  }
+}
+
 // The officer's action state: locked (a red bar) or free (a green disc).
 constexpr int kActionLocked = 3232, kActionFree = 3239;
 
@@ -294,6 +318,8 @@ std::optional<PictureShape> GetInfoArtShape(int id) {
   if (const PanelRow* p = FindPanel(id)) return PictureShape{p->width, 24, 1, false};
   if (const BadgeRow* b = FindBadge(id)) return PictureShape{b->width, b->height, 1, b->width < 160};
   if (id == kActionLocked || id == kActionFree) return PictureShape{16, 16, 1, true};
+  if (IsBandTile(id)) return PictureShape{kBandTileWidth, kBandHeight, 1, false};
+  if (IsBandEnd(id)) return PictureShape{kBandEndWidth, kBandHeight, 1, false};
   return std::nullopt;
 }
 
@@ -354,6 +380,10 @@ bool DrawInfoPicture(const PictureRequest& r, Canvas& c) {
   }
   if (const BadgeRow* b = FindBadge(r.id)) {
     DrawBadge(c, *b, r.seed);
+    return true;
+  }
+  if (IsBandTile(r.id) || IsBandEnd(r.id)) {
+    DrawBandPiece(c, r.id, IsBandEnd(r.id), r.seed);
     return true;
   }
   if (r.id == kActionLocked) {

@@ -191,7 +191,6 @@ BOOL CMainCommandDlg::CreateStatic(CColorStatic& s, const char* text, const RECT
 BOOL CMainCommandDlg::CreateButton(CDIBButton& b, const char* text, const RECT& rect, int id, int image) {
   if (!b.CreateButton(text, WS_VISIBLE | WS_TABSTOP, rect, this, static_cast<UINT>(id))) return FALSE;
   if (HFONT font = AppFont(this)) b.SetFont(font, FALSE);
-  AddToolTip(&b);
   // The plain faces carry no words, so the button writes its own; the
   // proposal and approval faces that replace them later carry theirs.
   b.SetImage(image, FALSE, TRUE);

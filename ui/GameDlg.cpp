@@ -128,6 +128,21 @@ void CGameDlg::AddToolTip(CWnd* control) {
   m_tools.push_back(control->GetDlgCtrlID());
 }
 
+// A control the dialog makes itself once the layout's controls are tools (a
+// slider, a row's buttons) becomes one as they are, whichever dialog makes it.
+// Only the dialog's own controls: a child dialog keeps its own tools.
+void CGameDlg::AddLateToolTip(HWND child) {
+  if (!m_toolTip.m_hWnd || !child || ::GetParent(child) != m_hWnd) return;
+  char cls[16] = {};
+  ::GetClassName(child, cls, sizeof cls);
+  if (std::strcmp(cls, "#32770") == 0) return;
+  const int id = ::GetDlgCtrlID(child);
+  // The help line is the base's own strip: it shows the tools' help.
+  if (id == 0 || id == 0xFFFF || id == -1 || id == IDC_HELP_LINE) return;
+  if (std::find(m_tools.begin(), m_tools.end(), id) != m_tools.end()) return;
+  AddToolTip(CWnd::FromHandle(child));
+}
+
 CString CGameDlg::GetToolTipFor(int controlId) {
   CWnd* control = GetDlgItem(controlId);
   if (!control) return CString();
@@ -341,6 +356,7 @@ LRESULT CGameDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     DrawBorder();
     return 0;
   }
+  if (msg == WM_PARENTNOTIFY && LOWORD(wParam) == WM_CREATE) AddLateToolTip(reinterpret_cast<HWND>(lParam));
   return CDialog::WindowProc(msg, wParam, lParam);
 }
 

@@ -65,6 +65,7 @@ class CGameDlg : public CDialog {
   void GetTitleBarImages(int* left, int* afterTitle, int* middle, int* right) const;
   void SetInitialRect(const RECT* rect) { m_initialRect = *rect; }
   void AddToolTip(CWnd* control);
+  void AddLateToolTip(HWND child);
   void GetLayoutArea(RECT* rect) { GetClientArea(rect, m_style); }
   // A control's rectangle from the layout table, in client pixels (empty
   // for an id the table does not hold).

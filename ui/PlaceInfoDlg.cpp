@@ -253,9 +253,11 @@ void CKunshuInfoDlg::SetTargetObject(CGameObject* target) {
   SetItemText(kForceRank, IsValidRank(rank) ? rank->GetName() : "");
   SetItemText(kOwnName, k->HasCustomName() ? k->GetCustomName() : "");
   SetItemFormat(kContribution, "%3d", k->GetCourtContribution());
+  // The count is the force's own; the list behind 4873 is what the officer
+  // whose turn it is knows of its cities and its allies'.
+  SetItemFormat(kCityCount, "%3d", k->GetToshiCount());
   CToshiList cities(10);
   const int cityCount = CollectKunshuToshi(k, cities);
-  SetItemFormat(kCityCount, "%3d", cityCount);
   SetItemText(4857, k->GetColumnTextPtr(34));
   SetItemText(4859, k->GetColumnTextPtr(35));
   SetItemText(4861, k->GetColumnTextPtr(36));

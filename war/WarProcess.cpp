@@ -176,10 +176,11 @@ int CWarProcess::WarKeyedRandom(int n, int keyed) const {
   return KeyedRandom(n, days, cell);
 }
 
-// The profile's bit 0x400 of "ConfigFlag", which the game record keeps.
+// The keyed argument every battle front-end passes to its draws: the new
+// game's battle option, read through the document's game record.
 int CWarProcess::IsBattleRandomKeyed() {
   CGameRecord* rec = DocGameRecord();
-  return IsValidGameRecord(rec) && rec->IsBattleAnimationOff() ? 1 : 0;
+  return IsValidGameRecord(rec) && rec->IsBattleRandomKeyed() ? 1 : 0;
 }
 
 // ---- growth ----

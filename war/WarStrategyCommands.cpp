@@ -193,15 +193,15 @@ int CWarKobuCommand::RaiseOwnMorale(int d) {
   return d;
 }
 
-int CWarKobuCommand::Inspire() { return RaiseOwnMorale(WarButaiKeyedRandom(100, m_unit, m_unit, 1) < 91 ? 5 : 10); }
+int CWarKobuCommand::Inspire() { return RaiseOwnMorale(WarButaiKeyedRandom(100, m_unit, m_unit, IsBattleRandomKeyed()) < 91 ? 5 : 10); }
 int CWarKobuCommand::InspireStrong() {
-  return RaiseOwnMorale(WarButaiKeyedRandom(100, m_unit, m_unit, 1) < 61 ? 10 : 15);
+  return RaiseOwnMorale(WarButaiKeyedRandom(100, m_unit, m_unit, IsBattleRandomKeyed()) < 61 ? 10 : 15);
 }
 
 int CWarKobuCommand::CollectRestorable(CWarButaiList& list, int chance) {
   list.RemoveAll();
   for (CWarButai* u : ActiveOf(OwnKind()))
-    if (u->GetProvocationDays() < 1 && WarButaiKeyedPercent(chance, m_unit, u, 1)) list.AddTail(u);
+    if (u->GetProvocationDays() < 1 && WarButaiKeyedPercent(chance, m_unit, u, IsBattleRandomKeyed())) list.AddTail(u);
   return list.GetCount();
 }
 
@@ -281,7 +281,7 @@ void CWarRakuraiCommand::AnnounceLightning() { Say(Actor(), 21066, {Actor()}); }
 void CWarRakuraiCommand::AnnounceLightningEnd() { Say(Actor(), 21067, {Actor()}); }
 
 int CWarRakuraiCommand::RollStrikes() {
-  m_strikesLeft = std::min(WarButaiKeyedRandom(3, m_unit, m_unit, 1) + 1, static_cast<int>(ActiveOf(-1).size()));
+  m_strikesLeft = std::min(WarButaiKeyedRandom(3, m_unit, m_unit, IsBattleRandomKeyed()) + 1, static_cast<int>(ActiveOf(-1).size()));
   return m_strikesLeft;
 }
 

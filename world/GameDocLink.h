@@ -39,7 +39,7 @@ class CGameDocLink {
   // The officer's chronology, shown when a player's officer dies.
   virtual void ShowChronology(CBushou* b) = 0;
   // An officer died or changed sides: whatever the document or a running
-  // action holds of him must be let go.
+  // action holds of a dead one must be let go.
   virtual void OnBushouLeft(CBushou* b) = 0;
   // Document flag 0: the game returns to the title after this step.
   virtual void SetGameOver() = 0;

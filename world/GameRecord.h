@@ -125,7 +125,12 @@ class CGameRecord : public CGameObject {
   BOOL IsKunshuChoiceFlagSet() const { return TestConfig(512); }
   void SetKunshuChoiceFlag() { SetConfig(512, true); }
   void ClearKunshuChoiceFlag() { SetConfig(512, false); }
+  // Bit 1024 is the new game's one battle option (its 戰爭畫面 choice; the
+  // in-game settings keep it as it is). Turned off it does two things, each
+  // read where it acts: the siege skips its scenes, and every chance of a
+  // battle is drawn keyed, so that a battle reloaded plays as it did.
   BOOL IsBattleAnimationOff() const { return TestConfig(1024); }
+  BOOL IsBattleRandomKeyed() const { return TestConfig(1024); }
   void SetBattleAnimationOff() { SetConfig(1024, true); }
   void ClearBattleAnimationOff() { SetConfig(1024, false); }
 

@@ -97,7 +97,13 @@ void CHyoujouRow::SetToshi(CToshi* city, BOOL refresh) {
 }
 
 void CHyoujouRow::Refresh(int flags) {
-  if (!IsValidToshi(m_city)) {
+  // A row that holds no city says nothing: its plates would read as a
+  // policy (the first of the picture's rows) and a 目標 the player cannot
+  // give, so they are not drawn at all.
+  const bool held = IsValidToshi(m_city);
+  for (CDIBButton* plate : {static_cast<CDIBButton*>(&m_policy), &m_target})
+    if (plate->m_hWnd && ((plate->GetStyle() & WS_VISIBLE) != 0) != held) plate->ShowWindow(held ? SW_SHOW : SW_HIDE);
+  if (!held) {
     if (m_name.m_hWnd) m_name.SetText("");
     if (m_targetName.m_hWnd) m_targetName.SetText("");
     m_policy.SetPolicy(CPolicyButton::kNoPolicy, TRUE);

@@ -70,7 +70,7 @@ BOOL CDialog::CreateFromTemplate(HWND owner) {
   HWND first = nullptr;
   for (int i = 0; i < t->controlCount; ++i) {
     const DialogControlTemplate& c = t->controls[i];
-    HWND h = ::CreateWindowEx(c.exStyle, c.className, c.text, c.style | WS_CHILD, c.x, c.y, c.cx, c.cy, m_hWnd,
+    HWND h = ::CreateWindowEx(c.exStyle | WS_EX_NOPARENTNOTIFY, c.className, c.text, c.style | WS_CHILD, c.x, c.y, c.cx, c.cy, m_hWnd,
                               reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(static_cast<WORD>(c.id))), nullptr,
                               nullptr);
     if (!h) {

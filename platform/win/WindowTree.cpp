@@ -205,6 +205,19 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, i
   Send(h, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
   if ((w = W(h)) && IsMainWindowStyle(w)) B().SetTitle(text::Big5ToUtf8(w->text));
   if ((style & WS_VISIBLE) && W(h)) ShowWindow(h, child ? SW_SHOWNA : SW_SHOW);
+  // A child made by code tells its parent and each ancestor up to the top
+  // level, last of all; a dialog's template controls carry the style that
+  // keeps them quiet.
+  if (child && !(exStyle & WS_EX_NOPARENTNOTIFY)) {
+    const WPARAM what = MAKEWPARAM(WM_CREATE, static_cast<WORD>(reinterpret_cast<std::uintptr_t>(menuOrId)));
+    for (HWND up = parent; up && W(h) && W(up);) {
+      const bool last = !(W(up)->style & WS_CHILD);
+      HWND next = W(up)->parent;
+      Send(up, WM_PARENTNOTIFY, what, reinterpret_cast<LPARAM>(h));
+      if (last) break;
+      up = next;
+    }
+  }
   return W(h) ? h : nullptr;
 }
 

@@ -207,7 +207,9 @@ TEST(DocumentDisplay, WithoutTheDialogsTheDocumentAnswersFromItsScript) {
   EXPECT_EQ(PresenterRecord().Lines().size(), 2u);
 }
 
-TEST(DocumentDisplay, ADepartedOfficerLeavesTheDocument) {
+// A dead officer leaves the document; one who only changed sides stays the
+// one whose turn it is.
+TEST(DocumentDisplay, ADeadOfficerLeavesTheDocument) {
   CWorldFixtureDoc world;
   CToshi* city = world.MakeToshi(0, "C");
   CBushou* a = world.MakeBushou(0, "A", STATUS_KUNSHU, nullptr, city);
@@ -215,10 +217,15 @@ TEST(DocumentDisplay, ADepartedOfficerLeavesTheDocument) {
   CTavoDoc doc;
   doc.SetCurrentBushou(a);
   doc.SetTurnBushou(b);
+  b->SetStatusDead();
   doc.OnBushouLeft(b);
   EXPECT_EQ(doc.GetCurrentBushou(), a);
   EXPECT_EQ(doc.GetSecondBushou(), nullptr);
   doc.SetTurnBushou(a);
+  doc.OnBushouLeft(a);  // alive: he left his force, nothing more
+  EXPECT_EQ(doc.GetCurrentBushou(), a);
+  EXPECT_EQ(doc.GetTurnBushou(), a);
+  a->SetStatusDead();
   doc.OnBushouLeft(a);
   EXPECT_EQ(doc.GetCurrentBushou(), nullptr);
   EXPECT_EQ(doc.GetSecondBushou(), nullptr);

@@ -2,6 +2,12 @@
 // rows scrolled and sorted, and how it looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "commands/actions/MilitaryActions.h"
 #include "commands/player/ChouheiCommand.h"
 #include "resources/CommandDialogTemplates.h"
@@ -113,6 +119,47 @@ TEST_F(ChouheiDialogTest, ASmallerExecutorPutsTheRecruitsSliderBackToZero) {
   EXPECT_EQ(raised, GetConscriptLimit(city_, strong));
   EXPECT_GT(raised, GetConscriptLimit(city_, weak));
   EXPECT_EQ(shownAfter, 0) << "the slider follows the reset recruits";
+}
+
+// The sliders are made after the dialog's own controls, and are tools all
+// the same: the pointer resting on one shows its name.
+TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
+  CWorldTexts gameTexts;  // the tips are the game's own texts
+  CUseTwin<CWorldTexts> useTexts(WorldServices().texts, gameTexts);
+  CChouheiDlg dlg(troops_.GetAt(0), city_, troops_, troops_, nullptr);
+  dlg.SetConscriptPossible(CanConscriptInCity(city_));
+  const struct {
+    int id;
+    const char* tip;
+  } cases[] = {{CChouheiDlg::kFillId, "補充"}, {CChouheiDlg::kRecruitsId, "募兵人數"}, {CChouheiDlg::kFirstSliderId, "士兵"},
+               {CChouheiDlg::kFirstSliderId + CChouheiDlg::kRows - 1, "士兵"}};
+  std::vector<std::function<void()>> steps;
+  std::vector<std::pair<bool, CString>> seen(std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    steps.push_back([&, i] {
+      const std::vector<int>& tools = dlg.GetToolIds();
+      EXPECT_NE(std::find(tools.begin(), tools.end(), cases[i].id), tools.end()) << cases[i].id;
+      CRect r;
+      dlg.GetDlgItem(cases[i].id)->GetWindowRect(&r);
+      Input().MouseMove(r.CenterPoint().x, r.CenterPoint().y);
+    });
+    steps.push_back([&] { Input().Advance(600); });  // the pointer rests past the tip's delay
+    steps.push_back([] {});                           // and the tip's own timer has its turn
+    steps.push_back([&, i] {
+      CToolTipCtrl& tip = dlg.GetToolTipCtrl();
+      seen[i].first = tip.IsWindowVisible();
+      tip.GetText(seen[i].second, dlg.GetDlgItem(cases[i].id));
+      tip.Pop();
+    });
+  }
+  steps.push_back([&] { dlg.OnCancel(); });
+  WhenIdle(steps);
+  dlg.DoModal();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].id);
+    EXPECT_TRUE(seen[i].first);
+    EXPECT_EQ(std::string(seen[i].second.GetString()), Big5(cases[i].tip));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "commands/actions/AppointActions.h"
 #include "commands/player/CouncilDlg.h"
@@ -98,16 +99,24 @@ TEST_F(CouncilDialogTest, FewCitiesHideTheScrollBarAndDisableEmptyRows) {
   CHyoujouCommandDlg dlg(NoneBushou(), few, targets_, nullptr);
   BOOL scrollShown = TRUE, emptyRowEnabled = TRUE;
   int emptyPolicy = -1;
+  // Which plates stand: a row with a city shows both, an empty one neither
+  // (no word of a policy or 目標 on a row without a city).
+  std::vector<std::array<BOOL, 2>> plates;
   WhenIdle({[&] {
               scrollShown = dlg.GetDlgItem(CHyoujouCommandDlg::kScrollId)->IsWindowVisible();
               emptyRowEnabled = dlg.GetRow(6).PolicyButton().IsWindowEnabled();
               emptyPolicy = dlg.GetRow(6).PolicyButton().GetPolicy();
+              for (int row : {0, 3, 4, 9})
+                plates.push_back({dlg.GetRow(row).PolicyButton().IsWindowVisible(),
+                                  dlg.GetRow(row).TargetButton().IsWindowVisible()});
             },
             [&] { dlg.OnCancel(); }});
   EXPECT_EQ(dlg.DoModal(), 2);
   EXPECT_FALSE(scrollShown);
   EXPECT_FALSE(emptyRowEnabled);
   EXPECT_EQ(emptyPolicy, CPolicyButton::kNoPolicy);
+  const std::vector<std::array<BOOL, 2>> expected = {{TRUE, TRUE}, {TRUE, TRUE}, {FALSE, FALSE}, {FALSE, FALSE}};
+  EXPECT_EQ(plates, expected);
   EXPECT_TRUE(dlg.GetResult().IsEmpty());
 }
 

@@ -17,6 +17,7 @@
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "platform/sys/Files.h"
+#include "resources/DialogTemplates.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/HeadlessTurn.h"
@@ -26,6 +27,7 @@
 #include "turn/TurnDisplay.h"
 #include "ui/InfoDlg.h"
 #include "ui/InfoWindowManager.h"
+#include "ui/ListDlgBase.h"
 #include "ui/MiddleMapInfoDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -82,6 +84,7 @@ class PlayerStrategyTest : public ShellTest {
     g_slotResult = 1;
     g_slotsChosen = 0;
     RegisterInfoDialogs();  // as the program does before it makes the document
+    RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);  // the list windows'
     ASSERT_TRUE(Start({"/MW", "/M1024"}));
     doc_ = app_->GetTavoDoc();
     RunUntil([] { return false; }, 100);
@@ -281,6 +284,47 @@ TEST_F(PlayerStrategyTest, TheFunctionPanelsInformationButtonsOpenTheirWindows) 
     EXPECT_TRUE(window->IsWindowVisible());
   }
   EXPECT_EQ(strategy_->GetState(), 1001);
+}
+
+// After 下野 the officer is free and it is still his turn: 一覽's 武將一覽
+// lists the officers he knows, and the force and city windows' 武將 are
+// enabled exactly when their lists hold someone, and then open them.
+TEST_F(PlayerStrategyTest, AFreeOfficerStillSeesTheOfficersHeKnows) {
+  doc_->SetTurnBushou(officer_);
+  CToshi* home = officer_->GetToshi();
+  ASSERT_TRUE(officer_->DisbandAndBecomeZaiya(home));
+  ASSERT_TRUE(officer_->IsZaiya());
+  EXPECT_EQ(doc_->GetTurnBushou(), officer_) << "his turn goes on";
+  const auto rows = [&](const char* name) {
+    auto* list = dynamic_cast<CListDlgBase*>(doc_->FindInfoWindow(name));
+    return list && list->IsWindowVisible() ? list->GetListCtrl()->GetItemCount() : -1;
+  };
+  root_->SendParam(33101);
+  RunUntil([] { return false; }, 50);
+  EXPECT_GT(rows("CAllBushouListInfoDlg"), 0);
+
+  const struct {
+    int command, button;
+    const char* window;
+    const char* list;
+  } kCases[] = {{33420, 4874, "CKunshuInfoDlg", "CKunshuBushouListInfoDlg"},
+                {33430, 4698, "CToshiInfoDlg", "CToshiBushouListInfoDlg"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.window);
+    doc_->ShowToshiInfo(home, nullptr);  // the focus city is the one he stays in
+    root_->SendParam(c.command);
+    RunUntil([] { return false; }, 50);
+    CWnd* window = doc_->FindInfoWindow(c.window);
+    ASSERT_NE(window, nullptr);
+    CWnd* button = window->GetDlgItem(c.button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsWindowEnabled()) << "his own city's officers are known to him";
+    CRect r;
+    button->GetWindowRect(&r);
+    backend_->Click(r.CenterPoint().x, r.CenterPoint().y);
+    RunUntil([] { return false; }, 50);
+    EXPECT_GT(rows(c.list), 0);
+  }
 }
 
 // On the 地圖 window's city page a click on a city opens that city's

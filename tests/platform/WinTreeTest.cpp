@@ -76,6 +76,30 @@ TEST_F(WinTree, CreationAndDestructionSendTheirMessagesInOrder) {
   EXPECT_EQ(tavo::win::CountWindows(), 0);
 }
 
+// A child made by code tells its parent and every ancestor up to the top
+// level of its birth, with its id; one with the quiet style tells no one.
+TEST_F(WinTree, AChildMadeByCodeTellsItsAncestors) {
+  HWND top = Top(0, 0, 200, 100);
+  HWND middle = Child(top, 5, 10, 10, 150, 80);
+  g_log.clear();
+  HWND inner = Child(middle, 7, 0, 0, 20, 20);
+  std::vector<std::pair<HWND, LPARAM>> told;
+  for (const auto& e : g_log)
+    if (e.msg == WM_PARENTNOTIFY) {
+      EXPECT_EQ(e.wParam, MAKEWPARAM(WM_CREATE, 7));
+      told.push_back({e.hwnd, e.lParam});
+    }
+  const std::vector<std::pair<HWND, LPARAM>> expected = {{middle, reinterpret_cast<LPARAM>(inner)},
+                                                         {top, reinterpret_cast<LPARAM>(inner)}};
+  EXPECT_EQ(told, expected);
+  g_log.clear();
+  ASSERT_TRUE(CreateWindowEx(WS_EX_NOPARENTNOTIFY, "Log", "", WS_CHILD, 0, 0, 5, 5, middle,
+                             reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(8)), nullptr, nullptr));
+  EXPECT_TRUE(MessagesOf(middle, {WM_PARENTNOTIFY}).empty());
+  EXPECT_TRUE(MessagesOf(top, {WM_PARENTNOTIFY}).empty());
+  DestroyWindow(top);
+}
+
 TEST_F(WinTree, QueueGivesPostedThenPaintThenTimerAndQuitEndsGetMessage) {
   HWND w = Top(0, 0, 100, 100);
   Drain();  // first paint

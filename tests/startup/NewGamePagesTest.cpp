@@ -34,6 +34,7 @@
 #include "tools/ScenarioKit.h"
 #include "turn/CommandPhase.h"
 #include "turn/DocTurnDisplay.h"
+#include "war/WarCommand.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameRecord.h"
@@ -539,12 +540,16 @@ TEST_F(NewGamePagesTest, ANewGameChosenOnThePagesReachesTheFirstMonth) {
   CStartupConfigDlg* page = SettingsPage();
   ClickChoice(page, 4092);  // music off
   ClickChoice(page, 4086);  // short messages
+  EXPECT_EQ(CWarCommand::IsBattleRandomKeyed(), 0);
+  ClickChoice(page, 7376);  // the battle option off: battles replay alike
   ClickShaped(&page->GetOk(), [&] { return !page->IsWindowEnabled(); });
   CGameData* data = Doc()->GetGameData();
   ASSERT_TRUE(RunUntil([&] { return Doc()->GetTurnBushou() == data->GetBushou(officer); }, 60000));
   EXPECT_EQ(data->GetPlayer(0)->GetBushou(), data->GetBushou(officer));
   EXPECT_FALSE(DocGameRecord()->IsBGMEnabled());
   EXPECT_FALSE(::IsBGMEnabled());
+  EXPECT_EQ(CWarCommand::IsBattleRandomKeyed(), 1);
+  DocGameRecord()->ClearBattleAnimationOff();  // the profile outlives the case
 }
 
 // A waiting registered officer picks his city on the middle map: any city,

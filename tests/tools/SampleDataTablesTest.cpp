@@ -115,7 +115,7 @@ TEST(SampleDataTables, EveryNamedPictureIsDrawn) {
       if (!tavo::tool::KitDrawsPicture(id, 1)) missing += " " + std::to_string(id);
   EXPECT_EQ(missing, "");
   // A caption plate no window names is a blank board: the test tells it.
-  EXPECT_FALSE(tavo::tool::KitDrawsPicture(99, 1));
+  EXPECT_FALSE(tavo::tool::KitDrawsPicture(96, 1));
   EXPECT_FALSE(tavo::tool::KitDrawsPicture(9999, 1));
 }
 

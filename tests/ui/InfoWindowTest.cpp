@@ -403,9 +403,9 @@ TEST_F(InfoWindowTest, ForceWindowShowsFriendshipOnlyTowardAnotherForce) {
   EXPECT_EQ(tavo::test::CompareGolden("ui_info_force_none", Picture(dlg)), "");
 }
 
-// A force's window counts, and its cities button lists, the cities of the
-// force and of its allies that the player whose turn it is knows of: he
-// learns nothing of a stranger's other cities from it.
+// A force's window counts the force's own cities, while its cities button
+// lists the cities of the force and of its allies that the player whose turn
+// it is knows of: he learns no stranger's other cities from the list.
 TEST_F(InfoWindowTest, ForceCitiesAreItsOwnAndItsAlliesThatThePlayerKnows) {
   CBushou* player = Officer(0, false);
   ASSERT_NE(player, nullptr);
@@ -439,7 +439,10 @@ TEST_F(InfoWindowTest, ForceCitiesAreItsOwnAndItsAlliesThatThePlayerKnows) {
 
   auto* dlg = Open<CKunshuInfoDlg>(RUNTIME_CLASS(CKunshuInfoDlg), other, TYPE_KUNSHU);
   ASSERT_NE(dlg, nullptr);
-  EXPECT_STREQ(dlg->GetItemText(4856), "  2");
+  CString itsCount;
+  itsCount.Format("%3d", other->GetToshiCount());
+  ASSERT_GE(other->GetToshiCount(), 2);
+  EXPECT_STREQ(dlg->GetItemText(4856), itsCount);
   ASSERT_TRUE(dlg->IsItemEnabled(4873));
   auto* cities = OpenForceCities(dlg, other);
   ASSERT_NE(cities, nullptr);
@@ -451,11 +454,12 @@ TEST_F(InfoWindowTest, ForceCitiesAreItsOwnAndItsAlliesThatThePlayerKnows) {
   std::sort(want.begin(), want.end(), [](CGameObject* a, CGameObject* b) { return a->GetId() < b->GetId(); });
   EXPECT_EQ(rows, want);
 
-  // A force none of whose cities he knows: no count and no list to open.
+  // A force none of whose cities he knows: its count all the same, but no
+  // list to open.
   player->SetToshiKnowledge(knownOther, 0);
   player->SetToshiKnowledge(knownAlly, 0);
   dlg->SetTargetObject(other);
-  EXPECT_STREQ(dlg->GetItemText(4856), "  0");
+  EXPECT_STREQ(dlg->GetItemText(4856), itsCount);
   EXPECT_FALSE(dlg->IsItemEnabled(4873));
   player->SetPlayerIndex(-1);
 }

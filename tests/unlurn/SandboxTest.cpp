@@ -945,16 +945,16 @@ bool LockHeld(const std::string& path) {
   return held;
 }
 
-// The install's own game beside the uninstaller: the build's program,
-// installed in the root as the install places it.
+// The install's own game beside the uninstaller: a copy of the build's
+// program, installed in the root as the install places it.
 class InstalledGame : public Sandbox {
  protected:
   void SetUp() override {
     Sandbox::SetUp();
     InstallWithOneFile();
-    std::error_code ec;
-    fs::create_hard_link(TAVO_PROGRAM, root_ + "/tavo", ec);
-    if (ec) CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
+    // A copy, not a link: the build's own program, which other tests run
+    // meanwhile, is not the install's game.
+    CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
     data_ = StartupKit();
     ASSERT_FALSE(data_.empty());
   }

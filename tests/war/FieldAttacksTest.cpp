@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "tests/war/ChildHost.h"
 #include "tests/war/FieldBattleHarness.h"
 #include "tests/war/WarRulesFixture.h"
+#include "tests/war/RepeatableBattles.h"
 #include "war/WarCommandDlgs.h"
 #include "war/field/FieldAttackSupport.h"
 #include "war/field/FieldChargeCommand.h"
@@ -25,6 +28,7 @@
 #include "war/field/FieldMissileCommands.h"
 #include "war/field/FieldView.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
+#include "world/GameRecord.h"
 
 namespace fieldattacks {
 
@@ -305,9 +309,43 @@ TEST_F(FieldAttacksTest, TheVolleyHitsFriendsAroundItsTargetAndNamesAKinslayer) 
   EXPECT_EQ(Damages(enemy), 1);
 }
 
+// The new game's battle option decides whether a battle reloaded plays as
+// it did: with it off the volley's spread and wounds are drawn keyed, so the
+// same shot from the same state hits alike whatever the main stream holds;
+// with it on they come from the main stream and differ from run to run.
+TEST_F(FieldAttacksTest, AVolleyShotAgainFromTheSameStateHitsAlikeOnlyWithTheBattleOptionOff) {
+  CWarButai* a = Make(Attacker(0), 0, 5, 7, kCrossbowKind, kVolleySkill);
+  CWarButai* t = Make(Defender(0), 3, 5, 5, kFoot);
+  CGameRecord* record = Data().GetGameRecord();
+  for (const bool optionOff : {true, false}) {
+    SCOPED_TRACE(optionOff ? "battle option off" : "battle option on");
+    if (optionOff)
+      record->SetBattleAnimationOff();
+    else
+      record->ClearBattleAnimationOff();
+    std::set<std::pair<int, int>> outcomes;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+      // The state the save held, with the main stream as a reload leaves it.
+      t->SetHeishi(3000), t->SetWounded(0);
+      a->ClearMark(kMarkActed);
+      SetRandomSeed(seed * 7919u);
+      Aim(a, t);
+      ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenRanshaCommand(p, a); }));
+      ASSERT_LT(t->GetHeishi(), 3000);
+      outcomes.insert({t->GetHeishi(), t->GetWounded()});
+    }
+    if (optionOff)
+      EXPECT_EQ(outcomes.size(), 1u);
+    else
+      EXPECT_GT(outcomes.size(), 1u);
+  }
+  record->ClearBattleAnimationOff();
+}
+
 // The computer weighs a volley by the harm done to each side; a target
 // among its own friends is not worth it.
 TEST_F(FieldAttacksTest, TheComputersVolleyAvoidsItsFriends) {
+  CRepeatableBattles repeatable;  // the case foretells draws and then sees them
   CWarButai* a = Make(Attacker(0), 0, 5, 7, kCrossbowKind, kVolleySkill);
   CWarButai* lone = Make(Defender(0), 3, 5, 5, kFoot);
   CWarButai* crowded = Make(Defender(1), 3, 7, 7, kFoot);
@@ -738,6 +776,7 @@ std::map<int, int>& Acts() {
 // hand run); the suite fights the few of them whose armies meet and
 // between them use every form.
 TEST_F(FieldBattleTest, ComputerBattlesUseEveryAttack) {
+  CRepeatableBattles repeatable;  // the battles were chosen for what they show as the draws repeat
   std::vector<int> numbers = {2, 6, 7, 10, 12, 17, 19};
   if (const char* env = std::getenv("TAVO_FIELD_SWEEP")) {
     numbers.clear();

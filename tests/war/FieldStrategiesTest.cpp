@@ -10,6 +10,7 @@
 #include "engine/MessageFormat.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
+#include "tests/war/RepeatableBattles.h"
 #include "war/WarWeather.h"
 #include "war/field/FieldStrategies.h"
 #include "war/field/FieldStrategyFrame.h"
@@ -90,6 +91,7 @@ class FieldStrategyTest : public warrules::WarRulesTest {
 // ---- the computer's choice ----
 
 TEST_F(FieldStrategyTest, TheComputerTakesTheBestScoreWithAChanceThatGrowsWithIt) {
+  CRepeatableBattles repeatable;  // the case foretells draws and then sees them
   struct Row {
     const char* name;
     int side;
@@ -435,6 +437,7 @@ TEST_F(FieldStrategyTest, DiscordAgainstFastFriendsNeedsAMarginAboveFifty) {
 }
 
 TEST_F(FieldStrategyTest, HurryingAnArmyDueTomorrowIsBarredAndInThreeDaysCostsTwenty) {
+  CRepeatableBattles repeatable;  // the case foretells draws and then sees them
   CWarButai* s = Staff(0, 5, 5, {44}, 70);
   Unit(Defender(0), 3, 5, 15);
   CWarButai* late = Unit(Attacker(0), 1, -1, -1);
@@ -499,6 +502,7 @@ TEST_F(FieldStrategyTest, AnEdictAgainstTheTopRankChangesNothingButTheRecord) {
 }
 
 TEST_F(FieldStrategyTest, TheComputerAsksForTheWeatherAndTheWindItWants) {
+  CRepeatableBattles repeatable;  // the case foretells draws and then sees them
   CWarButai* s = Staff(0, 5, 5, {39, 39, 40, 40, 40, 40, 40, 40});
   Unit(Defender(0), 3, 5, 15);
   struct Row {

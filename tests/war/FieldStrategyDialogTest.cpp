@@ -9,6 +9,7 @@
 #include "tests/ui/ListTestSupport.h"
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarTestSupport.h"
+#include "tests/war/RepeatableBattles.h"
 #include "war/WarCommand.h"
 #include "war/WarWeather.h"
 #include "war/field/FieldStrategyFrame.h"
@@ -97,6 +98,7 @@ TEST_F(FieldStrategyDialogTest, TheListOffersWhatCanBeUsedAndCancelSpendsNothing
 }
 
 TEST_F(FieldStrategyDialogTest, TheWindCompassAndTheWeatherListAskForWhatThePlayerPressed) {
+  CRepeatableBattles repeatable;  // the case foretells draws and then sees them
   CWarButai* s = Staff({});
   CWarManager& w = war_->War();
   struct Row {

@@ -144,6 +144,35 @@ TEST_F(OperationsPanelsTest, APlayerWhoNeitherPlansNorCommandsSeesOnlyTheEndButt
   EXPECT_EQ(war_->GetAttackPlan(), kPlanFront);
 }
 
+// A commander-in-chief with no staff officer plans alone: before he picks a
+// plan the side stands on its default one, so his 結束 ends the phase at the
+// first press; a plan he picks still counts.
+TEST_F(OperationsPanelsTest, AChiefWithoutStaffEndsThePhaseOnTheDefaultPlanAtOnce) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  units_[1]->SetRole(kRoleButaichou);  // no staff officer
+  units_[0]->GetBushou()->SetPlayerIndex(0);
+  war_->SetPlayerArmy(0);
+  war_->SetSelectedButai(units_[0]);
+  war_->SetAttackPlan(kPlanNone);
+  ASSERT_EQ(war_->GetSideSangunButai(0, true), nullptr);
+  View()->Refresh(0xFFFFFFFFu);
+  ASSERT_NE(StartPhase(0, 0), nullptr);
+  CWarSakusenAttackPlanDlg* plans = view->GetAttackPlanPanel();
+  CWarSakusenCommandDlg* command = view->GetCommandPanel();
+  ASSERT_TRUE(plans && command);
+  EXPECT_EQ(war_->GetAttackPlan(), kPlanFront);
+  EXPECT_EQ(plans->GetSelected(), 0) << "the panel shows the plan the side stands on";
+  EXPECT_TRUE(Enabled(plans->GetRadio(3103)));
+  ASSERT_TRUE(Enabled(command->GetButton(3109)));
+  Click(plans->GetRadio(3103));
+  EXPECT_EQ(war_->GetAttackPlan(), 3);
+  Click(command->GetButton(3109));
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(Phase(), nullptr) << "結束 ends the phase at the first press";
+  EXPECT_EQ(war_->GetAttackPlan(), 3);
+}
+
 TEST_F(OperationsPanelsTest, TheCellPlateNumbersOnlyAnObjectiveTheDefenderHolds) {
   CWarSakusenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);

@@ -99,7 +99,7 @@ bool CWarYasenMissileCommand::ApplyHit(CWarButai* t) {
   CWarButai* a = m_unit;
   if (!t || !t->HasBushou()) return false;
   const int spread = Charisma(t) / 10 + 1;
-  const int w = 60 + Training(t) / 10 + (IsVolley() ? WarButaiKeyedRandom(spread, a, t, 1) : RandomInt(spread));
+  const int w = 60 + Training(t) / 10 + (IsVolley() ? WarButaiKeyedRandom(spread, a, t, IsBattleRandomKeyed()) : RandomInt(spread));
   int k = m_damage;
   if (t->IsConfused()) k = std::min(k * 3 / 2, Soldiers(t));
   const int wounded = t->GetWounded() + static_cast<int>(static_cast<long long>(k) * w / 100);
@@ -275,7 +275,7 @@ bool CWarYasenRanshaCommand::Check(int) { return HasSkill(m_unit, kSkillVolley) 
 
 int CWarYasenRanshaCommand::GetBaseDamage(const CWarButai* a, const CWarButai* t, int s) {
   s = SoldiersOr(a, s);
-  const int spread = WarButaiKeyedRandom(10, a, t, 1) + 111;
+  const int spread = WarButaiKeyedRandom(10, a, t, IsBattleRandomKeyed()) + 111;
   return static_cast<int>(Numerator(a, s, TableValue(kArrowTable, a, t)) / spread);
 }
 

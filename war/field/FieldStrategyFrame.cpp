@@ -21,7 +21,7 @@ int SideOf(const CWarButai* unit) { return unit && unit->IsDefender() ? 3 : 0; }
 
 std::vector<CWarButai*> Active(int side) { return WarButaiWhere(ActiveSideFilter(side < 0 ? -1 : side == 0 ? 0 : 3)); }
 
-int KeyedDraw(int n, const CWarButai* a, const CWarButai* b) { return CWarCommand::WarButaiKeyedRandom(n, a, b, 1); }
+int KeyedDraw(int n, const CWarButai* a, const CWarButai* b) { return CWarCommand::WarButaiKeyedRandom(n, a, b, CWarCommand::IsBattleRandomKeyed()); }
 bool KeyedTest(int chance, const CWarButai* a, const CWarButai* b) { return KeyedDraw(100, a, b) < chance; }
 
 int CapScore(std::int64_t sum) {

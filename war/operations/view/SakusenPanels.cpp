@@ -9,6 +9,7 @@
 #include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/WarYasenMap.h"
+#include "war/operations/view/WarSakusenView.h"
 #include "world/Bushou.h"
 #include "world/GameDocLink.h"
 
@@ -297,6 +298,19 @@ void CWarSakusenCommandDlg::Enable(bool on) {
   }
 }
 
+// The side's default plan, shown on its plan panel when one stands.
+void CWarSakusenCommandDlg::TakeDefaultPlan() {
+  if (!WarManagerExists()) return;
+  auto* view = dynamic_cast<CWarSakusenView*>(GetParent());
+  if (m_side) {
+    GetWarManager()->SetAttackPlan(kPlanFront);
+    if (CWarSakusenAttackPlanDlg* panel = view ? view->GetAttackPlanPanel() : nullptr) panel->Select(0);
+  } else {
+    GetWarManager()->SetDefencePlan(kPlanIntercept);
+    if (CWarSakusenDefencePlanDlg* panel = view ? view->GetDefencePlanPanel() : nullptr) panel->Select(1);
+  }
+}
+
 void CWarSakusenCommandDlg::Update() {
   const int side = m_side ? 0 : 3;
   if (IsCampaign() || IsPlayerStaff(side)) {
@@ -304,18 +318,17 @@ void CWarSakusenCommandDlg::Update() {
   } else if (IsPlayerChief(side)) {
     EnableControl(m_buttons[0], false);
     EnableControl(m_buttons[1], QueryAvailable(3108));
+    // A commander-in-chief who plans alone and has not chosen yet would face
+    // a grey 結束 that says nothing: he starts from the default plan, as a
+    // unit leader ends on it, and may still choose another.
+    if (!QueryAvailable(3109)) TakeDefaultPlan();
     EnableControl(m_buttons[2], QueryAvailable(3109));
   } else {
     // A unit leader only ends the phase; the side's plan is then its
     // default one.
     EnableControl(m_buttons[0], false);
     EnableControl(m_buttons[1], false);
-    if (!QueryAvailable(3109) && WarManagerExists()) {
-      if (m_side)
-        GetWarManager()->SetAttackPlan(kPlanFront);
-      else
-        GetWarManager()->SetDefencePlan(kPlanIntercept);
-    }
+    if (!QueryAvailable(3109)) TakeDefaultPlan();
     EnableControl(m_buttons[2], true);
   }
   if (IsCampaign()) {

@@ -108,6 +108,7 @@ class CWarSakusenCommandDlg : public CWarSakusenCommandPanelBase {
   int GetSide() const { return m_side; }
 
  private:
+  void TakeDefaultPlan();
   std::array<CDIBButton, 3> m_buttons;
   int m_side;
 };
