@@ -230,25 +230,6 @@ CString SafeChronologyFileName(const char* typed) {
 
 std::string ChronologyDiskName(const char* name) { return text::Big5ToUtf8(name ? name : ""); }
 
-namespace {
-
-// The folder told to the player, in the game's Big5: a character Big5
-// cannot hold (or a byte that is no UTF-8) shows as '?'.
-std::string FolderForMessage(const std::string& path) {
-  std::string out;
-  for (std::size_t i = 0; i < path.size();) {
-    const auto b = static_cast<unsigned char>(path[i]);
-    std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    n = std::min(n, path.size() - i);
-    std::string one;
-    out += text::Utf8ToBig5(std::string_view(path).substr(i, n), one) ? one : "?";
-    i += n;
-  }
-  return out;
-}
-
-}  // namespace
-
 bool SaveChronology(CBushou* officer, const char* typed, std::string* savedPath) {
   if (!IsValidBushou(officer)) return false;
   CString name = SafeChronologyFileName(typed);
@@ -515,7 +496,7 @@ void CChronologyDlg::Save() {
     return;
   }
   // No file dialog showed where the file went, so the player is told.
-  const std::string told = "年表已存入下列檔案：\n" + FolderForMessage(path);
+  const std::string told = "年表已存入下列檔案：\n" + text::PathForMessage(path);
   Services().presenter->ShowMessage(told.c_str(), -1, -1, INT_MAX);
 }
 
