@@ -254,29 +254,7 @@ void CChronologyListBox::DrawItem(LPDRAWITEMSTRUCT dis) {
 LRESULT CChronologyListBox::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!m_dialog) return CColorListBox::WindowProc(msg, wParam, lParam);
   if (msg == WM_KEYDOWN) {
-    int code = -1;
-    switch (static_cast<int>(wParam)) {
-      case VK_UP:
-        code = SB_LINEUP;
-        break;
-      case VK_DOWN:
-        code = SB_LINEDOWN;
-        break;
-      case VK_PRIOR:
-        code = SB_PAGEUP;
-        break;
-      case VK_NEXT:
-        code = SB_PAGEDOWN;
-        break;
-      case VK_HOME:
-        code = SB_TOP;
-        break;
-      case VK_END:
-        code = SB_BOTTOM;
-        break;
-      default:
-        break;
-    }
+    const int code = ScrollCodeForKey(static_cast<UINT>(wParam), false);
     if (code >= 0) {
       m_dialog->OnVScroll(static_cast<UINT>(code), 0, &m_dialog->GetScrollBar());
       return 0;

@@ -275,6 +275,9 @@ constexpr int SB_LEFT = 6;
 constexpr int SB_BOTTOM = 7;
 constexpr int SB_RIGHT = 7;
 constexpr int SB_ENDSCROLL = 8;
+// The scroll a navigation key asks of what it scrolls, or -1 for any other
+// key; the arrow keys across the bar count only where `across` is set.
+int ScrollCodeForKey(UINT key, bool across);
 constexpr UINT SBM_SETPOS = 0x00E0;
 constexpr UINT SBM_GETPOS = 0x00E1;
 constexpr UINT SBM_SETRANGE = 0x00E2;

@@ -74,31 +74,8 @@ class ScrollBar : public Control {
         if (wp == kRepeatTimer) Repeat();
         return 0;
       case WM_KEYDOWN: {
-        int code = -1;
-        switch (wp) {
-          case VK_UP:
-          case VK_LEFT:
-            code = SB_LINEUP;
-            break;
-          case VK_DOWN:
-          case VK_RIGHT:
-            code = SB_LINEDOWN;
-            break;
-          case VK_PRIOR:
-            code = SB_PAGEUP;
-            break;
-          case VK_NEXT:
-            code = SB_PAGEDOWN;
-            break;
-          case VK_HOME:
-            code = SB_TOP;
-            break;
-          case VK_END:
-            code = SB_BOTTOM;
-            break;
-          default:
-            return 0;
-        }
+        const int code = ScrollCodeForKey(static_cast<UINT>(wp), true);
+        if (code < 0) return 0;
         Report(code);
         if (Alive()) Report(SB_ENDSCROLL);
         return 0;
@@ -304,4 +281,27 @@ BOOL GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos) {
   if (!BarOf(hwnd, bar)) return FALSE;
   SendMessage(hwnd, SBM_GETRANGE, reinterpret_cast<WPARAM>(minPos), reinterpret_cast<LPARAM>(maxPos));
   return TRUE;
+}
+
+int ScrollCodeForKey(UINT key, bool across) {
+  switch (static_cast<int>(key)) {
+    case VK_LEFT:
+      return across ? SB_LINEUP : -1;
+    case VK_RIGHT:
+      return across ? SB_LINEDOWN : -1;
+    case VK_UP:
+      return SB_LINEUP;
+    case VK_DOWN:
+      return SB_LINEDOWN;
+    case VK_PRIOR:
+      return SB_PAGEUP;
+    case VK_NEXT:
+      return SB_PAGEDOWN;
+    case VK_HOME:
+      return SB_TOP;
+    case VK_END:
+      return SB_BOTTOM;
+    default:
+      return -1;
+  }
 }
