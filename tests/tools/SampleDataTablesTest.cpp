@@ -64,8 +64,15 @@ std::map<int, std::string> ReadSources() {
 
 TEST(SampleDataTables, EveryNamedMessageHasItsText) {
   tavo::tool::MessageMap compiled;
-  for (const auto& [id, text] : ReadSources())
-    ASSERT_EQ(tavo::tool::CompileMessageSource("@" + std::to_string(id) + "\n" + text, "source", compiled), "") << id;
+  for (const auto& [id, text] : ReadSources()) {
+    // Appended piece by piece: g++'s optimiser takes a literal put before a
+    // string for an overlapping copy and warns.
+    std::string source = "@";
+    source += std::to_string(id);
+    source += '\n';
+    source += text;
+    ASSERT_EQ(tavo::tool::CompileMessageSource(source, "source", compiled), "") << id;
+  }
   std::vector<int> missing;
   int checked = 0;
   for (const IdRange& r : kNamedMessages)
@@ -77,7 +84,10 @@ TEST(SampleDataTables, EveryNamedMessageHasItsText) {
     }
   EXPECT_GT(checked, 4000);
   std::string list;
-  for (int id : missing) list += " " + std::to_string(id);
+  for (int id : missing) {
+    list += ' ';
+    list += std::to_string(id);
+  }
   EXPECT_TRUE(missing.empty()) << missing.size() << " named messages have no text:" << list;
 }
 
@@ -95,8 +105,14 @@ TEST(SampleDataTables, EveryTextNamesOnlyTheParametersItsCallerPasses) {
     for (std::sregex_iterator d(it->second.begin(), it->second.end(), directive), end; d != end; ++d) {
       const std::string inside = d->str();
       for (std::sregex_iterator s(inside.begin(), inside.end(), slot); s != end; ++s)
-        if (std::stoi((*s)[2].str()) > m.count)
-          faults += " " + std::to_string(m.id) + ":" + (*s)[0].str() + ">" + std::to_string(m.count);
+        if (std::stoi((*s)[2].str()) > m.count) {
+          faults += ' ';
+          faults += std::to_string(m.id);
+          faults += ':';
+          faults += (*s)[0].str();
+          faults += '>';
+          faults += std::to_string(m.count);
+        }
     }
   }
   EXPECT_EQ(faults, "");
@@ -112,7 +128,10 @@ TEST(SampleDataTables, EveryNamedPictureIsDrawn) {
   std::string missing;
   for (const IdRange& r : kNamedPictures)
     for (int id = r.first; id <= r.last; ++id)
-      if (!tavo::tool::KitDrawsPicture(id, 1)) missing += " " + std::to_string(id);
+      if (!tavo::tool::KitDrawsPicture(id, 1)) {
+        missing += ' ';
+        missing += std::to_string(id);
+      }
   EXPECT_EQ(missing, "");
   // A caption plate no window names is a blank board: the test tells it.
   EXPECT_FALSE(tavo::tool::KitDrawsPicture(96, 1));

@@ -371,6 +371,7 @@ TEST_F(GameDlgTest, FractionText) {
 
 }  // namespace
 
+namespace {
 namespace layoutaudit {
 
 // A dialog of the game that no list of template tables names, with one fault
@@ -426,3 +427,4 @@ TEST_F(GameDlgTest, TheLayoutAuditReadsCaptionsEditsAndTextsOverTexts) {
 }
 
 }  // namespace layoutaudit
+}  // namespace
