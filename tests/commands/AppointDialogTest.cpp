@@ -34,6 +34,19 @@ class AppointDialogTest : public ListTest {
     item_->RemoveSkills(0xFFFFFFFFu);
     item_->AddSkills(1u << 0 | 1u << 3);
   }
+  // The first n officers of the world, none of them holding a title.
+  CBushouList UntitledOfficers(int n) {
+    CBushouList officers = Officers(n);
+    for (CGameObject* o : officers) static_cast<CBushou*>(o)->SetShougun(NoneShougun());
+    return officers;
+  }
+  // The world's first n titles.
+  CShougunList Titles(int n) {
+    CShougunList titles(10);
+    for (int i = 0; i < kShougunCount && titles.GetCount() < n; ++i)
+      if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+    return titles;
+  }
   CItem* item_ = NoneItem();
   CBushou* ruler_ = nullptr;
   CBushou* other_ = nullptr;
@@ -86,11 +99,8 @@ TEST_F(AppointDialogTest, TheTreasureShowsItsEffectAndItsSkills) {
 // Giving a title writes the pairs again without losing the rows the player
 // has selected, so a second give or a removal acts on what he sees chosen.
 TEST_F(AppointDialogTest, GivingATitleKeepsTheSelection) {
-  CBushouList officers = Officers(3);
-  for (CGameObject* o : officers) static_cast<CBushou*>(o)->SetShougun(NoneShougun());
-  CShougunList titles(10);
-  for (int i = 0; i < kShougunCount && titles.GetCount() < 3; ++i)
-    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  CBushouList officers = UntitledOfficers(3);
+  CShougunList titles = Titles(3);
   ASSERT_EQ(titles.GetCount(), 3);
   CShougunCommandDlg dlg(ruler_, officers, titles, nullptr);
   int officerRow = -1, titleRow = -1;
@@ -116,11 +126,8 @@ TEST_F(AppointDialogTest, GivingATitleKeepsTheSelection) {
 // selected or cleared them: a click on a row, a click below the rows, the
 // arrow keys, Home. Each step is the player's input, then what he sees.
 TEST_F(AppointDialogTest, TitleButtonsFollowTheSelectedRows) {
-  CBushouList officers = Officers(3);
-  for (CGameObject* o : officers) static_cast<CBushou*>(o)->SetShougun(NoneShougun());
-  CShougunList titles(10);
-  for (int i = 0; i < kShougunCount && titles.GetCount() < 3; ++i)
-    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  CBushouList officers = UntitledOfficers(3);
+  CShougunList titles = Titles(3);
   ASSERT_EQ(titles.GetCount(), 3);
   CShougunCommandDlg dlg(ruler_, officers, titles, nullptr);
   auto list = [&dlg](int id) { return static_cast<CListCtrl*>(dlg.GetDlgItem(id)); };
