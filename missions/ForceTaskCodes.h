@@ -14,7 +14,6 @@ class CSoubi;
 class CReasonedResultProcess : public CMissionResultProcess {
  public:
   using CMissionResultProcess::CMissionResultProcess;
-  int GetReason() const { return m_reason; }
 };
 
 // ---- code 1: take a neighbouring city ----
