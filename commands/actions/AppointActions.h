@@ -106,7 +106,6 @@ class CAppointAction : public CCommandAction {
   int InvolvesPlayer() const;
   // The target the announcements name: players first, then by merit.
   CBushou* GetSpokenTarget() const;
-  void AddBushouHistory(CBushou* officer, int messageId, std::initializer_list<const CGameObject*> params, int mask);
   CBushou* GetLeaderRuler() const;
 
  private:

@@ -40,7 +40,6 @@ class CSuisenAction : public CPersonalAction {
 
  private:
   bool RulerAccepts(CBushou* ruler);
-  void AddHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask);
 
   CBushou* m_recommended;
   int m_outcome = 0;
