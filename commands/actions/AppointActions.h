@@ -138,7 +138,6 @@ class CJuyoAction : public CAppointAction {
   CJuyoAction(CTask* parent, CBushou* leader, CBushou* receiver, CItem* item);
   int IsParticipantEligible(CBushou* officer, int arg) override;
   void ExecuteParticipant(CBushou* officer) override;
-  CItem* GetItem() const { return m_item; }
 
  private:
   CItem* m_item;

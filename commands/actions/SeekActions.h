@@ -9,7 +9,6 @@ class CTanbouAction : public CPersonalAction {
   CTanbouAction(CTask* parent, CBushou* officer, CToshi* city);
   bool Check(int arg) override;
   int Execute() override;
-  CToshi* GetCity() const { return m_city; }
 
  private:
   CToshi* m_city;
