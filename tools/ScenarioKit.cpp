@@ -11,6 +11,7 @@
 #include "platform/sys/Files.h"
 #include "tools/Big5.h"
 #include "tools/DataKit.h"
+#include "tools/FullWidthNames.h"
 #include "tools/KitWorld.h"
 #include "world/GameData.h"
 #include "world/RecordingDocLink.h"
@@ -910,6 +911,7 @@ Bytes BuildScenarioFile(int number, std::uint32_t seed) {
   // The slot block names the scenario, its year and month.
   Put16(file, kMagicBlockSize + 0, static_cast<unsigned>(number + 1));
   Bytes body = BuildScenarioBody(number, seed);
+  if (DataKitNamesAtFullWidth()) FillNamesToTheirWidth(BodyLayout::Scenario, body.data());
   const std::size_t info = static_cast<std::size_t>(GetBodyTable(BodyLayout::Scenario, SAVE_TABLE_INFO).offset);
   Put16(file, kMagicBlockSize + 2, GetU16(body.data(), static_cast<int>(info + 2)));
   PutText(file, kMagicBlockSize + 16, B5("未設定"), 9);
