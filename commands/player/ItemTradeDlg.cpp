@@ -126,9 +126,9 @@ void CItemPickerVOCtrl::Redraw() {
     CItem* it = m_items.GetAt(i);
     if (CVisualObject* picture = MakeVO(CreateImageSprite(it->GetImageId(), true, kOwnPalette), 1, kTreasureFlag, x, 16))
       list->Add(picture);
-    if (CVisualObject* name = MakeVO(CreateMessageDIBSized(96, 16, it->GetName(), kPickerText, kNoShadow,
+    if (CVisualObject* name = MakeVO(CreateMessageDIBSized(kNameWidth, 16, it->GetName(), kPickerText, kNoShadow,
                                                            DT_LEFT | DT_SINGLELINE, nullptr),
-                                     2, kTreasureFlag, x + 12, 144))
+                                     2, kTreasureFlag, x + kNameLeft, 144))
       list->Add(name);
     CString price;
     price.Format("%d", GetItemBuyPrice(it, m_buyer));

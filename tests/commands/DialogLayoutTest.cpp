@@ -28,6 +28,7 @@
 #include "commands/player/ItemTradeDlg.h"
 #include "commands/player/PersonnelDialogs.h"
 #include "commands/player/ServiceCommands.h"
+#include "engine/GraphicFactory.h"
 #include "engine/MessageManager.h"
 #include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
@@ -232,6 +233,19 @@ TEST_F(DialogLayoutTest, TextsFitTheirBoxesAtTheirLongest) {
       notes.push_back({CBuyItemDlg::kSpecialId, std::string(GetMessageText(static_cast<DWORD>(note), 0))});
   EXPECT_FALSE(notes.empty());
   EXPECT_EQ(TextsCut(BoxesOf(buy.GetControlLayout()), notes), std::vector<std::string>{});
+  // The treasure picker writes each name under its picture: a treasure's
+  // name as long as its record keeps, inside the picture.
+  ReadSampleWorld(true);
+  SetGameDoc(world_.get());
+  const std::string longest = world_->Data().GetItem(0)->GetName();
+  ASSERT_EQ(longest.size(), 14u);
+  EXPECT_LE(tavo::test::TextWidth(longest), CItemPickerVOCtrl::kNameWidth);
+  int picture = 120;
+  if (CSprite* probe = CreateImageSprite(3088, true, kOwnPalette)) {
+    picture = probe->GetWidth();
+    probe->Release();
+  }
+  EXPECT_LE(CItemPickerVOCtrl::kNameLeft + CItemPickerVOCtrl::kNameWidth, picture);
 }
 
 }  // namespace
