@@ -110,6 +110,10 @@ int CGameRecord::SubDriftRange(int n) {
   return SetDriftRange(v <= 3 ? 4 : v);
 }
 
+// The settings are the application's profile values. The world cannot call
+// the application's own accessors (the application sits above it), so it
+// reads and writes the same "Data" values through its profile service, with
+// the same range rule; the application's accessors give the same answers.
 int CGameRecord::GetMessageSpeed() const {
   int v = WorldServices().texts->ReadProfileInt(kProfileMessageSpeed, 7);
   return (v >= 0 && v <= 15) ? v : 7;

@@ -59,7 +59,6 @@ class CItemTradeDlg : public CCommandReportDlg {
   CItemTradeDlg(int index, CBushou* officer, const CItemList& items, int frameImage, int titleImage, UINT idd,
                 CWnd* parent);
   CItem* GetChosen() const { return m_chosen; }
-  const CItemList& GetList() const { return m_items; }
   // "%3d(+%2d)" or "%3d(   )", or "100(100)" for a charisma the seal makes.
   CString GetAbilityText(int ability) const;
   // The raised ability and its amount ("智力 +5", "魅力 100").
