@@ -126,6 +126,8 @@ std::vector<std::string> DialogLayoutTest::CommandDialogFaults() {
   CSoubiList kinds(10);
   for (int k : {0, 5, 6}) kinds.AddTail(world_->Data().GetSoubi(k));
   CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 3; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
   OtherArmy mainArmy;
   mainArmy.armyKind = 3;
   mainArmy.city = city;
