@@ -217,6 +217,54 @@ TEST_F(DialogLayoutTest, NoTextIsCutWithEveryNameAtTheFullWidthOfItsField) {
   EXPECT_EQ(CommandDialogFaults(), std::vector<std::string>{});
 }
 
+// The titles dialog lists each title with its holder and each officer with
+// his title: a name of four characters stands whole in its column (the list
+// draws a cell's text 2 pixels in from each side), at both screen sizes.
+TEST_F(DialogLayoutTest, TheTitlesListsHoldNamesAtTheFullWidthOfTheirField) {
+  ReadSampleWorld(true);
+  SetGameDoc(world_.get());
+  CBushouList officers(10);
+  CBushou* ruler = nullptr;
+  for (int i = 0; i < kBushouCount && officers.GetCount() < 10; ++i)
+    if (CBushou* b = world_->Data().GetBushou(i); IsValidBushou(b) && IsValidKunshu(b->GetKunshu())) {
+      officers.AddTail(b);
+      if (!ruler) ruler = b->GetKunshu()->GetRulerBushou();
+    }
+  ASSERT_NE(ruler, nullptr);
+  CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 5; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  // Each title held by one of the officers, so that the title list names
+  // its holder.
+  for (int i = 0; i < titles.GetCount() && i < officers.GetCount(); ++i) officers.GetAt(i)->SetShougun(titles.GetAt(i));
+  for (int width : {800, 1024}) {
+    tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
+    CShougunCommandDlg dlg(ruler, officers, titles, nullptr);
+    std::vector<std::string> cut;
+    int names = 0;
+    WhenIdle({[&] {
+      // The title list's three columns, the officer list's six.
+      for (auto [id, columns] : {std::pair{CShougunCommandDlg::kTitleListId, 3},
+                                 std::pair{CShougunCommandDlg::kOfficerListId, 6}}) {
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dlg.m_hWnd, id)));
+        ASSERT_NE(list, nullptr);
+        for (int row = 0; row < list->GetItemCount(); ++row)
+          for (int col = 0; col < columns; ++col) {
+            const std::string text = list->GetItemText(row, col).GetString();
+            if (text.size() == 8) ++names;
+            if (tavo::test::TextWidth(text) > list->GetColumnWidth(col) - 4)
+              cut.push_back(std::to_string(width) + " list " + std::to_string(id) + " row " + std::to_string(row) +
+                            " column " + std::to_string(col));
+          }
+      }
+      dlg.EndDialog(IDCANCEL);
+    }});
+    dlg.DoModal();
+    EXPECT_GT(names, 10) << width;
+    EXPECT_EQ(cut, std::vector<std::string>{});
+  }
+}
+
 // The longest texts of the boxes the dialogs above fill with a name or a
 // message: the service line with a name of the most bytes a record holds,
 // the buying dialog's kind line with every kind's note.
