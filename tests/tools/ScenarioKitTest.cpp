@@ -377,13 +377,14 @@ TEST(FullWidthNames, EveryNameFillsWhatItsRecordKeepsAndTheBodyStillChecksOut) {
   ASSERT_TRUE(CheckBody(BodyLayout::Scenario, body.data(), &reason)) << reason;
   CWorldFixtureDoc doc;
   ReadWholeBody(doc.Data(), BodyLayout::Scenario, body.data());
-  const std::string wider = "\xB0\xEA";  // one more 國
+  std::string wider;  // one more double-byte character: the first the fill wrote
   int officers = 0, forces = 0, cities = 0, items = 0;
   for (int i = 0; i < kBushouCount; ++i) {
     CBushou* b = doc.Data().GetBushou(i);
     if (!IsValidBushou(b) || !*b->GetSei()) continue;
     ++officers;
     const std::string sei = b->GetSei(), mei = b->GetMei();
+    if (wider.empty()) wider = sei.substr(0, 2);
     EXPECT_EQ(std::strlen(b->GetName()), sei.size() + mei.size());
     EXPECT_TRUE(b->SetSei(sei.c_str()));
     EXPECT_FALSE(b->SetSei((sei + wider).c_str())) << i;
