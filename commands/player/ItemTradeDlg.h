@@ -17,6 +17,10 @@
 class CItemPickerVOCtrl : public CImageVOCtrl {
  public:
   static constexpr int kSlots = 3;
+  // Each treasure's name under its picture: room for the 14 bytes a
+  // treasure's name holds (seven characters), where 96 pixels showed six,
+  // and so five pixels in from the picture's left rather than twelve.
+  static constexpr int kNameLeft = 5, kNameWidth = 112;
   ~CItemPickerVOCtrl() override;
   // Takes over the dialog's control `id`; FALSE without the control or the
   // background picture.
