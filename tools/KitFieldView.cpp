@@ -273,8 +273,9 @@ constexpr int kTagWidth = 16, kTagHeight = 13;
 // count (cell centre + (-13..22, -4..7)). Over the heads it fell on the
 // count of the unit in the row behind, which stands right there when units
 // stand in rows; right of the count is nobody's count or tags. That room is
-// small, so the wedge fills it and flashes gold, white and red: a still
-// little triangle was missed beside the command palette.
+// small, so the wedge fills it and flashes red, white and gold (red while a
+// modal box such as the command palette holds the animation still): a
+// little gold triangle was missed beside the palette.
 constexpr int kMarkerFrameWidth = 80, kMarkerHeight = 84;
 // Where the wedge's point is at rest in a frame: right of the count's end.
 constexpr int kMarkerTipX = kMarkerFrameWidth / 2 + 26, kMarkerTipY = 71 + 2;
@@ -489,7 +490,7 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
   }
   if (id == 2746) {  // the acting unit's marker: a bold wedge pointing at its count, flashing
     FillRect(c, 0, 0, c.width, c.height, kClear);
-    const std::uint8_t faces[3] = {Shade(kGold, 9), Shade(kSnow, 9), Shade(kCrimson, 7)};
+    const std::uint8_t faces[3] = {Shade(kCrimson, 7), Shade(kSnow, 9), Shade(kGold, 9)};
     for (int f = 0; f < 3; ++f) {
       const int tip = kMarkerFrameWidth * f + kMarkerTipX - f, y = kMarkerTipY;
       FillTriangle(c, tip, y, tip + 12, y - 6, tip + 12, y + 6, faces[f]);
