@@ -43,7 +43,6 @@ class CMovieCtrl : public CWnd {
   BOOL Play();
   void Stop();
   int SetPlayOptions(int flags, const RECT* rect, int speed);
-  BOOL IsOpen() const { return m_open; }
   // Where the picture lies in the client area.
   CRect GetPictureRect() const { return m_picture; }
   tavo::media::MovieDevice& GetDevice() { return m_device; }

@@ -38,7 +38,7 @@ CTask::CTask(CTask* parent) : document_(parent ? parent->document_ : nullptr), p
 CTask::~CTask() {
   // A root ends the whole chain below it; a child has already been unlinked
   // by the Release that deletes it, as has a finished task its holder kept.
-  if (parent_ == nullptr && !orphaned_) Release();
+  if (IsRoot() && !orphaned_) Release();
   // Tasks held elsewhere outlive the chain they were on.
   if (child_) Detach(child_);
 }

@@ -861,6 +861,5 @@ int CTavoApp::TestGameClear(int bits) {
 }
 
 int CTavoApp::GetMessageSpeed() {
-  const int speed = GetDataValue("MessageSpeed", 7);
-  return (speed < 0 || speed > 15) ? 7 : speed;
+  return StoredMessageSpeed(GetDataValue("MessageSpeed", 7));
 }

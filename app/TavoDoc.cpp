@@ -250,9 +250,9 @@ int CTavoDoc::IsGameClear(int mask) {
   CTavoApp* app = GetTavoApp();
   return app ? app->TestGameClear(mask) : 0;
 }
-void* CTavoDoc::GetAppFont(int n) {
+CFont* CTavoDoc::GetAppFont(int n) {
   CTavoApp* app = GetTavoApp();
-  return app ? app->GetFont(n) : nullptr;
+  return app ? static_cast<CFont*>(app->GetFont(n)) : nullptr;
 }
 
 // ---- closing and commands ----

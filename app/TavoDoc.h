@@ -13,6 +13,7 @@
 #include "world/GameDocLink.h"
 #include "world/PresentationRecorder.h"
 
+class CFont;
 class CGameData;
 class CMainSequenceProcess;
 class CBushou;
@@ -206,7 +207,8 @@ class CTavoDoc : public CGameDoc, public CGameDocLink {
   static int IsSenjutsuCleared(int n);
   static int SetGameClear(int bit);
   static int IsGameClear(int mask);
-  static void* GetAppFont(int n);
+  // The application's font n; none without an application.
+  static CFont* GetAppFont(int n);
 
   // ---- display services ----
   // The picture message over the current dialog (the presenter,

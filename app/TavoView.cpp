@@ -550,8 +550,7 @@ void CTavoVOMenuView::OnRButtonDblClk(UINT flags, CPoint pt) {
 }
 
 CDIB* CTavoVOMenuView::CreateHelpStripImage(const char* text) {
-  CTavoApp* app = GetTavoApp();
-  auto* font = app ? static_cast<CFont*>(app->GetFont(1)) : nullptr;
+  CFont* font = CTavoDoc::GetAppFont(1);
   CDIB* words = CreateMessageDIBSized(596, 12, text, RGB(248, 248, 248), kNoShadow, DT_LEFT, font);
   CSprite* left = CreateImageSprite(294, true, kOwnPalette);
   CSprite* middle = CreateImageSprite(295, true, kOwnPalette);

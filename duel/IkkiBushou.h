@@ -74,7 +74,6 @@ class CIkkiBushou : public CGameObject {
   void SetBusy(bool on) { on ? m_flags |= kBusy : m_flags &= ~kBusy; }
   bool IsPlayerControlled() const { return (m_flags & kPlayer) != 0; }
   void SetPlayerControlled(bool on) { on ? m_flags |= kPlayer : m_flags &= ~kPlayer; }
-  std::uint16_t GetFlags() const { return m_flags; }
 
   // The starting position of a side in the 1024x768 duel screen.
   static void StartPosition(int side, bool beast, int& x, int& y);

@@ -77,7 +77,6 @@ class CIkkiProcess : public CIkkiBaseProcess {
   bool HasMoreSteps() const override { return m_mode == kIkkiHidden && m_state != -1; }
 
   void SetMode(int mode);
-  int GetMode() const { return m_mode; }
   // Clamped to 0-100 (a tournament's rematch starts at 30 and 30).
   void SetLives(int lifeA, int lifeB);
   // Lines of what the rules did (strategies, exchanges, damage, record);
@@ -151,8 +150,6 @@ class CIkkiSakusenProcess : public CIkkiBaseProcess {
   void Run() override;
   int OnEnd() override { return m_answer; }
   void OnNotify(int code, LPARAM value, LPARAM) override;
-
-  int GetState() const { return m_state; }
 
  private:
   int m_state = kOpenWindow;

@@ -80,7 +80,6 @@ class CIkkiView : public CTavoView {
   void SetMode(int mode) {
     if (mode >= 0 && mode <= 3) m_mode = mode;
   }
-  int GetMode() const { return m_mode; }
 
   void AddIntroPanels(int set);
   // set 0: all of them.

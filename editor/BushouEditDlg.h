@@ -70,8 +70,6 @@ class CEditBushouDlg : public CInfoDlg {
   int GetChosenFace() const { return m_face; }
   CBushou* GetFaceHolder() const { return m_holder; }
   int GetGradeValue() const { return m_grade; }
-  std::uint32_t GetSkillBits() const { return m_skills; }
-  unsigned GetSoubiBits() const { return m_soubi; }
 
   void SetTargetObject(CGameObject*) override {}
   int GetHelpMessage(int id) override;

@@ -31,8 +31,6 @@ class CEditStepTask : public CStartupStepTask {
   void Run() override;
   void OnNotify(int code, LPARAM a, LPARAM b) override;
   int OnEnd() override { return m_result; }
-  int GetResult() const { return m_result; }
-  int GetId() const { return m_id; }
   const Record* GetKeptRecord() const { return m_kept ? &*m_kept : nullptr; }
 
  private:

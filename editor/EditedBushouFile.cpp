@@ -65,25 +65,6 @@ std::uint32_t Get32(const BYTE* p) {
   return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
 }
 
-int ValueOf(const CBushou* b, CEditedBushouTable::Value v) {
-  switch (v) {
-    case CEditedBushouTable::kBaseWar: return b->GetBaseWar();
-    case CEditedBushouTable::kBaseIntelligence: return b->GetBaseIntelligence();
-    case CEditedBushouTable::kBasePolitics: return b->GetBasePolitics();
-    case CEditedBushouTable::kBaseCharisma: return b->GetBaseCharisma();
-    case CEditedBushouTable::kAishou: return b->GetAishou();
-    case CEditedBushouTable::kDuty: return b->GetDuty();
-    case CEditedBushouTable::kAmbition: return b->GetAmbition();
-    case CEditedBushouTable::kCalm: return b->GetCalm();
-    case CEditedBushouTable::kBravery: return b->GetBravery();
-    case CEditedBushouTable::kLifespan: return b->GetLifespan();
-    case CEditedBushouTable::kGrowthType: return b->GetGrowthType();
-    case CEditedBushouTable::kStrategyTendency: return b->GetStrategyTendency();
-    case CEditedBushouTable::kPersonnelTendency: return b->GetPersonnelTendency();
-    default: return 0;
-  }
-}
-
 // The historical-officer editor's table for one run of the editor: while it
 // runs every record holds the officer's unedited values and the flag byte
 // says who carries edits.
@@ -177,37 +158,47 @@ void CEditedBushouTable::SetValue(int id, Value v, int value) {
 }
 
 void CEditedBushouTable::ApplyTo(int id, CBushou* b) const {
-  const EditedBushouRecord* r = At(id);
-  if (!r || !b) return;
+  if (!At(id) || !b) return;
   b->RemoveSkill(0xFFFFFFFFu);
-  b->AddSkill(r->skills);
+  b->AddSkill(GetSkillBits(id));
   b->RemoveSoubi(0xFFFF);
   // Only the fourteen kinds of equipment exist.
-  b->AddSoubi(r->soubi & 0x3FFFu);
-  b->SetBaseWar(r->values[kBaseWar]);
-  b->SetBaseIntelligence(r->values[kBaseIntelligence]);
-  b->SetBasePolitics(r->values[kBasePolitics]);
-  b->SetBaseCharisma(r->values[kBaseCharisma]);
-  b->SetAishou(r->values[kAishou]);
-  b->SetDuty(r->values[kDuty]);
-  b->SetAmbition(r->values[kAmbition]);
-  b->SetCalm(r->values[kCalm]);
-  b->SetBravery(r->values[kBravery]);
-  b->SetLifespan(r->values[kLifespan]);
-  b->SetGrowthType(r->values[kGrowthType]);
-  b->SetStrategyTendency(r->values[kStrategyTendency]);
-  b->SetPersonnelTendency(r->values[kPersonnelTendency]);
+  b->AddSoubi(GetSoubiBits(id) & 0x3FFFu);
+  b->SetBaseWar(GetBaseWar(id));
+  b->SetBaseIntelligence(GetBaseIntelligence(id));
+  b->SetBasePolitics(GetBasePolitics(id));
+  b->SetBaseCharisma(GetBaseCharisma(id));
+  b->SetAishou(GetAishou(id));
+  b->SetDuty(GetDuty(id));
+  b->SetAmbition(GetAmbition(id));
+  b->SetCalm(GetCalm(id));
+  b->SetBravery(GetBravery(id));
+  b->SetLifespan(GetLifespan(id));
+  b->SetGrowthType(GetGrowthType(id));
+  b->SetStrategyTendency(GetStrategyTendency(id));
+  b->SetPersonnelTendency(GetPersonnelTendency(id));
 }
 
 void CEditedBushouTable::CaptureFrom(int id, const CBushou* b) {
-  EditedBushouRecord* r = At(id);
-  if (!r || !b) return;
-  r->skills = b->GetSkillFlags();
+  if (!At(id) || !b) return;
+  SetSkillBits(id, b->GetSkillFlags());
   // The record holds the fourteen kinds of equipment, the officer's word
   // sixteen bits: bits 14 and 15 are no equipment and a record never gives
   // them back (ApplyTo), so the file does not carry them either.
-  r->soubi = static_cast<std::uint16_t>(b->GetSoubiFlags() & 0x3FFFu);
-  for (int v = 0; v < kValueCount; ++v) r->values[v] = static_cast<std::uint8_t>(ValueOf(b, static_cast<Value>(v)));
+  SetSoubiBits(id, b->GetSoubiFlags() & 0x3FFFu);
+  SetBaseWar(id, b->GetBaseWar());
+  SetBaseIntelligence(id, b->GetBaseIntelligence());
+  SetBasePolitics(id, b->GetBasePolitics());
+  SetBaseCharisma(id, b->GetBaseCharisma());
+  SetAishou(id, b->GetAishou());
+  SetDuty(id, b->GetDuty());
+  SetAmbition(id, b->GetAmbition());
+  SetCalm(id, b->GetCalm());
+  SetBravery(id, b->GetBravery());
+  SetLifespan(id, b->GetLifespan());
+  SetGrowthType(id, b->GetGrowthType());
+  SetStrategyTendency(id, b->GetStrategyTendency());
+  SetPersonnelTendency(id, b->GetPersonnelTendency());
 }
 
 void CEditedBushouTable::Pack(BYTE* out) const {

@@ -91,7 +91,6 @@ class CNewBushouEditDlg : public CStartupDlg {
 
   BOOL IsAbilitiesAdjusted() const override { return m_adjusted; }
   const NewBushouAbilities& GetAbilities() const { return m_abilities; }
-  std::uint32_t GetSkills() const { return m_skills; }
   int GetGender() const { return m_gender; }
   int GetGrowthType() const { return m_growth; }
   int GetFace() const { return m_pool.GetCurrentFace(); }

@@ -61,7 +61,6 @@ class CNewBushouRelationDlg : public CStartupDlg {
   virtual void Leave();
 
   CBushouRelationTreeCtrl& GetTree() { return m_tree; }
-  CBushouListCtrl& GetList() { return m_list; }
   CDIBButton& GetButton(int id);
   CBushou* GetListChosen();
   ParentMap TakeParentMap() const;

@@ -41,7 +41,6 @@ class CRegisteredBushouEditDlg : public CStartupDlg {
   CCustomSlider& GetSlider(int id);
   int GetFace() const { return m_pool.GetCurrentFace(); }
   int GetFemale() const { return m_female; }
-  int GetBirthYear() const { return m_birthYear; }
   const CString& GetBirthYearNote() const { return m_birthNote; }
   void SetSex(int female);
   void SetBirthYear(int year);

@@ -43,7 +43,6 @@ class CVOViewNotify : public CVONotify {
  public:
   void OnVONotify(CVisualObject* object, int code, int ownerKey, const RECT* rect, const RECT* newRect) override;
   CVODisplay* SetView(CVODisplay* view) { return m_pView = view; }
-  CVODisplay* GetView() const { return m_pView; }
 
  protected:
   CVODisplay* m_pView = nullptr;

@@ -61,7 +61,6 @@ class CEndingDialogue : public CSceneDialogue {
   CEndingDialogue(int number, const std::vector<CBushou*>& cast);
   int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
   int GetCaption(int code, CString& text, int& face) override;
-  int GetNumber() const { return m_number; }
   // The still of the scene's caption.
   int GetStill() const;
   CBushou* GetOfficer(int i) const;

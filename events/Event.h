@@ -75,8 +75,6 @@ class CEventListProcess : public CMainMapProcess {
     return nullptr;
   }
 
-  int GetState() const { return m_state; }
-  void SetState(int state) { m_state = state; }
   int GetPosition() const { return m_position; }
 
  private:

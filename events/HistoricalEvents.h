@@ -41,7 +41,6 @@ class COfficerEvent : public CNumberedEvent {
  public:
   COfficerEvent(CTask* parent, int number, CBushou* first = nullptr, CBushou* second = nullptr);
   CBushou* GetFirst() const { return m_first; }
-  int GetMode() const { return m_mode; }
 
  protected:
   // Tried by the month: no officers.

@@ -68,7 +68,6 @@ class CStateNamePhase : public CSubPhase {
   const char* GetStateName() const { return m_name; }
   void SetStateName(const char* name);
   int GetOpinion() const { return m_opinion; }
-  CBushou* GetProposer() const { return m_proposer; }
   int GetState() const { return m_state; }
 
  private:

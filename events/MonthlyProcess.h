@@ -99,8 +99,6 @@ class CMonthlyProcess : public CSubPhase {
   bool Start() override;
   void Run() override;
 
-  int GetState() const { return m_state; }
-  void SetState(int state) { m_state = state; }
   int GetYear() const { return m_year; }
   int GetMonth() const { return m_month; }
   int GetElapsedMonths() const { return m_elapsedMonths; }

@@ -22,7 +22,6 @@ class CMainMapVO : public CVisualObject {
   virtual int GetPictureId() { return -1; }
   void Place(int x, int y, int depth);
   void SetToshi(CToshi* city);
-  CToshi* GetToshi() const { return m_city; }
   void Refresh();
 
  protected:

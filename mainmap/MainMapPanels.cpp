@@ -47,11 +47,6 @@ bool SmallLayout() {
   return app && app->m_screenSize == 1;
 }
 
-CFont* AppFont(int n) {
-  CTavoApp* app = GetTavoApp();
-  return app ? static_cast<CFont*>(app->GetFont(n)) : nullptr;
-}
-
 CGameRecord* Record(CTavoDoc* doc) {
   CGameData* data = doc ? doc->GetGameData() : nullptr;
   CGameRecord* r = data ? data->GetGameRecord() : nullptr;
@@ -68,7 +63,7 @@ CDIB* Picture(int id) { return CreateImageSprite(id, true, kOwnPalette); }
 
 CDIB* Label(const char* text) {
   if (!text || !*text) return nullptr;
-  return CreateLabelImage16(text, kLabelText, kLabelFill, RGB(0, 0, 0), AppFont(1));
+  return CreateLabelImage16(text, kLabelText, kLabelFill, RGB(0, 0, 0), CTavoDoc::GetAppFont(1));
 }
 
 void Dispatch(CTavoDoc* doc, int id, bool toView) {

@@ -28,9 +28,7 @@ class CCommandBaseVOMenu : public CVOMenu {
   CDIB* GetTipImage(int id) override;
 
   void SetToshi(CToshi* city) { m_city = city; }
-  CToshi* GetToshi() const { return m_city; }
   void SetBushou(CBushou* officer) { m_officer = officer; }
-  CBushou* GetBushou() const { return m_officer; }
   int GetStatus() const { return m_status; }
   // The cities the officer knows: owned by his force, known at least a
   // little, or the one he stays in.

@@ -48,7 +48,6 @@ class CPlayerStrategy : public CBushouStrategy {
   virtual CTask* MakeSlotTask(int operation, int slot);
 
   int GetState() const { return m_state; }
-  void SetState(int state) { m_state = state; }
   void AfterCommand(bool acted);
   void PraiseGovernor();
   void RemindOfVacantGovernors();

@@ -10,13 +10,6 @@
 
 class CSoubi;
 
-// A result with the member pattern's failure reason.
-class CReasonedResultProcess : public CMissionResultProcess {
- public:
-  using CMissionResultProcess::CMissionResultProcess;
-  int GetReason() const { return m_reason; }
-};
-
 // ---- code 1: take a neighbouring city ----
 class CMissionOrderProcess01 : public CTerritoryMissionOrderProcess {
  public:
@@ -33,9 +26,9 @@ class CMissionOrderProcess01 : public CTerritoryMissionOrderProcess {
   CToshi* m_toshi = NoneToshi();
 };
 
-class CMissionResultProcess01 : public CReasonedResultProcess {
+class CMissionResultProcess01 : public CMissionResultProcess {
  public:
-  using CReasonedResultProcess::CReasonedResultProcess;
+  using CMissionResultProcess::CMissionResultProcess;
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
@@ -61,9 +54,9 @@ class CMissionOrderProcess22 : public CTerritoryMissionOrderProcess {
   CToshi* m_toshi = NoneToshi();
 };
 
-class CMissionResultProcess22 : public CReasonedResultProcess {
+class CMissionResultProcess22 : public CMissionResultProcess {
  public:
-  using CReasonedResultProcess::CReasonedResultProcess;
+  using CMissionResultProcess::CMissionResultProcess;
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
@@ -93,9 +86,9 @@ class CMissionOrderProcess07 : public CMissionOrderProcess {
   std::int64_t m_target = 0;
 };
 
-class CMissionResultProcess07 : public CReasonedResultProcess {
+class CMissionResultProcess07 : public CMissionResultProcess {
  public:
-  using CReasonedResultProcess::CReasonedResultProcess;
+  using CMissionResultProcess::CMissionResultProcess;
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
@@ -122,9 +115,9 @@ class CMissionOrderProcess08 : public CTerritoryMissionOrderProcess {
   std::int64_t m_target = 0;
 };
 
-class CMissionResultProcess08 : public CReasonedResultProcess {
+class CMissionResultProcess08 : public CMissionResultProcess {
  public:
-  using CReasonedResultProcess::CReasonedResultProcess;
+  using CMissionResultProcess::CMissionResultProcess;
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
@@ -158,9 +151,9 @@ class CMissionOrderProcess10 : public CMissionOrderProcess {
   int m_goal = 0;
 };
 
-class CMissionResultProcess10 : public CReasonedResultProcess {
+class CMissionResultProcess10 : public CMissionResultProcess {
  public:
-  using CReasonedResultProcess::CReasonedResultProcess;
+  using CMissionResultProcess::CMissionResultProcess;
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
@@ -190,9 +183,9 @@ class CMissionOrderProcess03 : public CTerritoryMissionOrderProcess {
   CKunshu* m_kunshu = NoneKunshu();
 };
 
-class CMissionResultProcess03 : public CReasonedResultProcess {
+class CMissionResultProcess03 : public CMissionResultProcess {
  public:
-  using CReasonedResultProcess::CReasonedResultProcess;
+  using CMissionResultProcess::CMissionResultProcess;
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
@@ -215,9 +208,9 @@ class CMissionOrderProcess02 : public CRouteMissionOrderProcess {
   CSoubi* m_soubi = NoneSoubi();
 };
 
-class CMissionResultProcess02 : public CReasonedResultProcess {
+class CMissionResultProcess02 : public CMissionResultProcess {
  public:
-  using CReasonedResultProcess::CReasonedResultProcess;
+  using CMissionResultProcess::CMissionResultProcess;
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
@@ -256,9 +249,9 @@ class CMissionOrderProcess11 : public CRouteMissionOrderProcess {
   int m_count = 0;
 };
 
-class CMissionResultProcess11 : public CReasonedResultProcess {
+class CMissionResultProcess11 : public CMissionResultProcess {
  public:
-  using CReasonedResultProcess::CReasonedResultProcess;
+  using CMissionResultProcess::CMissionResultProcess;
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
@@ -281,9 +274,9 @@ class CMissionOrderProcess12 : public CTerritoryMissionOrderProcess {
   int m_kind = -1;
 };
 
-class CMissionResultProcess12 : public CReasonedResultProcess {
+class CMissionResultProcess12 : public CMissionResultProcess {
  public:
-  using CReasonedResultProcess::CReasonedResultProcess;
+  using CMissionResultProcess::CMissionResultProcess;
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;

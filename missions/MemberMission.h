@@ -106,7 +106,6 @@ struct ReportSteps {
 class CMemberResultProcess : public CMissionResultProcess {
  public:
   using CMissionResultProcess::CMissionResultProcess;
-  int GetReason() const { return m_reason; }
 
  protected:
   virtual MissionWords Words() const;

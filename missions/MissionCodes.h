@@ -28,7 +28,6 @@ class CMissionResultProcess00 : public CMissionResultProcess {
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
-  int GetReason() const { return m_reason; }
 };
 
 class CMissionOrderProcess05 : public CMissionOrderProcess {
@@ -53,5 +52,4 @@ class CMissionResultProcess05 : public CMissionResultProcess {
   int Judge() override;
   void OnSuccess() override;
   void OnFailure() override;
-  int GetReason() const { return m_reason; }
 };

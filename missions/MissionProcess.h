@@ -122,8 +122,9 @@ class CMissionResultProcess : public CMissionProcess {
   CMissionResultProcess(CBushou* officer, CTask* parent);
   bool Check(int arg) override;
   void Run() override;
-  int GetState() const { return m_state; }
   CBushou* GetBushou() const { return m_bushou; }
+  // Why the mission failed, as the member's Judge set it; -1 before.
+  int GetReason() const { return m_reason; }
 
   // 0 in progress, 1 success, 2 failure.
   virtual int Judge() { return 0; }
@@ -229,7 +230,6 @@ class CMissionOrderProcess : public CMissionProcess {
   int GetMissionCode() const { return m_code; }
   int GetMonths() const { return m_months; }
   void SetMonths(int months) { m_months = months; }
-  int GetState() const { return m_state; }
   void ShowEnvoySpeech(const CString& text) { Envoy(text); }
   // The member pattern's interview: opening, the mission dialog, the
   // question loop, and acceptance or refusal. 1 when accepted.
@@ -356,7 +356,6 @@ class CMissionSlotDispatcher : public CMissionProcess {
 
   explicit CMissionSlotDispatcher(CTask* parent) : CMissionProcess(parent) {}
   void Run() override;
-  int GetState() const { return m_state; }
 
  protected:
   // The child for the officer of a slot, or none.

@@ -75,7 +75,6 @@ class CMissionOrderProcess13 : public CInterviewOrder<CMissionOrderProcess> {
   static int ForceRank(const CBushou* b);  // 20 when none
   static int ChooseTargetRank(const CBushou* b);
   static int GetMonthsFor(const CBushou* b, int target);
-  int GetTarget() const { return m_rank; }
 
  protected:
   MissionWords Words() const override;

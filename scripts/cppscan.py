@@ -3,31 +3,47 @@ blanked, lines and columns kept, so that a search over it finds code only
 and still names the right line."""
 import re
 
+# Where a comment or a literal may start; the text between two of them is
+# kept as it stands, found by one search rather than read a character at a time.
+_START = re.compile(r"//|/\*|[\"']")
+# A literal's body: up to its closing quote or the end of its line; a
+# backslash takes the character after it, a line's end too. A lone one at
+# the very end of the source is caught apart: it reaches one past the end.
+_BODY = {q: re.compile(r"(?:[^%s\n\\]|\\[\s\S])*(\\)?" % q) for q in "\"'"}
+_NOT_NEWLINE = re.compile(r"[^\n]")
+
 
 def blank_comments(src, blank_literals=False):
     """The source with comments blanked; string and character literals stay
     as they are, or with their contents blanked when `blank_literals`."""
     out, i, n = [], 0, len(src)
     while i < n:
-        c = src[i]
-        if src.startswith("//", i):
-            j = src.find("\n", i)
+        m = _START.search(src, i)
+        if not m:
+            out.append(src[i:])
+            break
+        s = m.start()
+        out.append(src[i:s])
+        if src.startswith("//", s):
+            j = src.find("\n", s)
             j = n if j < 0 else j
-            out.append(" " * (j - i))
+            out.append(" " * (j - s))
             i = j
-        elif src.startswith("/*", i):
-            j = src.find("*/", i + 2)
+        elif src.startswith("/*", s):
+            j = src.find("*/", s + 2)
             j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", src[i:j]))
+            out.append(_NOT_NEWLINE.sub(" ", src[s:j]))
             i = j
-        elif c in "\"'" and not (c == "'" and i > 0 and src[i - 1].isalnum()):
-            j = i + 1
-            while j < n and src[j] != c and src[j] != "\n":
-                j += 2 if src[j] == "\\" else 1
-            # The closing quote, or the end of the line an unclosed one runs to.
-            out.append(c + " " * (j - i - 1) + src[j:j + 1] if blank_literals else src[i:j + 1])
-            i = j + 1
         else:
-            out.append(c)
-            i += 1
+            c = src[s]
+            if c == "'" and s > 0 and src[s - 1].isalnum():
+                # A digit separator or a suffix's quote, not a literal.
+                out.append(c)
+                i = s + 1
+                continue
+            body = _BODY[c].match(src, s + 1)
+            j = body.end() + (1 if body.group(1) else 0)
+            # The closing quote, or the end of the line an unclosed one runs to.
+            out.append(c + " " * (j - s - 1) + src[j:j + 1] if blank_literals else src[s:j + 1])
+            i = j + 1
     return "".join(out)

@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import big5bytesearch  # noqa: E402
 import city_handovers  # noqa: E402
 import command_ok_gate  # noqa: E402
+import cppscan  # noqa: E402
 import dangling_else  # noqa: E402
 import layers  # noqa: E402
 import randomdraws  # noqa: E402
@@ -204,8 +205,29 @@ void CAlwaysOnDlg::Update() {
     expect("command_ok_gate", (c for c, _ in listed), ["CAlwaysOnDlg"])
 
 
+def comment_blanking():
+    # (source, blanked, blanked with the literals' contents blanked too):
+    # lines and columns kept in every form a comment or a literal takes.
+    cases = [
+        ("a // b\nc", "a     \nc", "a     \nc"),
+        ("a /* b\n c */ d", "a     \n      d", "a     \n      d"),
+        ("/* open", "       ", "       "),
+        ('s = "x // y";', 's = "x // y";', 's = "      ";'),
+        ("c = '\\'';", "c = '\\'';", "c = '  ';"),
+        ("n = 1'000; // k", "n = 1'000;     ", "n = 1'000;     "),
+        ('s = "a\\\nb"; // c', 's = "a\\\nb";     ', 's = "    ";     '),
+        ('s = "open\nx', 's = "open\nx', 's = "    \nx'),
+        ('s = "end\\', 's = "end\\', 's = "     '),
+    ]
+    for src, kept, blanked in cases:
+        for lits, want in ((False, kept), (True, blanked)):
+            got = cppscan.blank_comments(src, blank_literals=lits)
+            if got != want:
+                FAILURES.append(f"blank_comments({src!r}, {lits}): {got!r}, not {want!r}")
+
+
 def main():
-    for check in (random_draws, big5_byte_searches, layer_includes, dangling_elses, city_handover, command_gates):
+    for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, dangling_elses, city_handover, command_gates):
         check()
     for f in FAILURES:
         print("FAIL:", f)

@@ -87,13 +87,16 @@ stage_gcc_warnings() {
 
 # The release build as a player's or a packager's machine makes it (g++,
 # optimised, the benchmarks and tests in it) holds no warning: the optimiser
-# finds string and bounds faults the dev build's clang never sees. ccache
-# replays a cached object's warnings, so an unchanged tree costs little and
-# still reports them (TAVO_RELEASE_WARNINGS=0 skips it).
+# finds string and bounds faults the dev build's clang never sees. Nothing
+# here runs what it compiles, so the machine-code passes after g++'s last
+# warning are left out (TAVO_WARNINGS_BUILD), and planted faults of each
+# kind it has caught show that it still tells them all. ccache replays a
+# cached object's warnings, so an unchanged tree costs little and still
+# reports them (TAVO_RELEASE_WARNINGS=0 skips it).
 stage_release_warnings() {
   local out=build/gcc-release/build-output.txt
   cmake -S . -B build/gcc-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVO_BENCH=ON \
-    -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ >/dev/null || return 1
+    -DTAVO_WARNINGS_BUILD=ON -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ >/dev/null || return 1
   # Every object again, so that the cached warnings of unchanged ones are told too.
   ninja -C build/gcc-release -t clean >/dev/null
   ninja -C build/gcc-release -j "$jobs" >"$out" 2>&1 || { tail -n 40 "$out"; return 1; }
@@ -103,6 +106,9 @@ stage_release_warnings() {
     return 1
   fi
   echo "the g++ release build holds no warning"
+  local planted=build/gcc-release/planted-warnings.txt
+  python3 scripts/release_warnings_check.py build/gcc-release >"$planted" 2>&1 || { cat "$planted"; return 1; }
+  tail -n 1 "$planted"
 }
 
 # Every fuzz seed reaches the reader it is for: each seed alone covers more

@@ -36,7 +36,6 @@ class CStartupBushouAgeDlg : public CTavoDlg {
   int GetBirthYear() const { return m_birthYear; }
   int GetScrollRow() const { return m_scroll; }
   int GetScenarioCount() const { return static_cast<int>(m_table.size()); }
-  CCustomSlider& GetSlider() { return m_slider; }
   CScrollBar& GetScrollBar() { return m_bar; }
   CColorStatic& GetAge(int k) { return m_ages[k]; }
 

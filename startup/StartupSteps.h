@@ -41,7 +41,6 @@ class CSimpleStartupStep : public CStartupStepTask {
   using CStartupStepTask::CStartupStepTask;
   void Run() override;
   int OnEnd() override { return m_result; }
-  int GetResult() const { return m_result; }
 
  protected:
   // Shows the page; false when there is no view to show it on.
@@ -300,7 +299,6 @@ class CEditorStep : public CSimpleStartupStep {
   // Reading, writing and opening an edit wait for nobody: once the list has
   // answered, the step runs on without a key or the heartbeat to wake it.
   bool HasMoreSteps() const override;
-  int IsModified() const { return m_modified; }
 
  protected:
   // The exchange files read at the start and written on closing, by their
@@ -389,7 +387,6 @@ class CEventReplayStep : public CSimpleStartupStep {
   using CSimpleStartupStep::CSimpleStartupStep;
   void Run() override;
   void OnNotify(int code, LPARAM a, LPARAM b) override;
-  int GetEventNumber() const { return m_event; }
 
  protected:
   bool ShowPage(CStartupView& view) override;

@@ -16,9 +16,22 @@ std::vector<DataKitPart>& Parts() {
   return parts;
 }
 
-int DataKitCommand(std::span<const std::string> args) {
+bool g_fullNames = false;
+
+int DataKitCommand(std::span<const std::string> given) {
+  // --full-names: every name of the scenarios at the full width of its
+  // field, for looking over the screens with the longest names.
+  std::vector<std::string> args;
+  bool fullNames = false;
+  for (const std::string& a : given) {
+    if (a == "--full-names")
+      fullNames = true;
+    else
+      args.push_back(a);
+  }
   std::uint32_t seed = 1;
   if (!tavo::tool::ParseDirAndSeed(args, "datakit", seed)) return 2;
+  g_fullNames = fullNames;
   const std::string failure = WriteDataKit(args[0], seed);
   if (!failure.empty()) {
     std::fprintf(stderr, "datakit: %s\n", failure.c_str());
@@ -27,9 +40,11 @@ int DataKitCommand(std::span<const std::string> args) {
   return 0;
 }
 
-TAVO_TOOL_COMMAND("datakit", "DIR [--seed N]", DataKitCommand);
+TAVO_TOOL_COMMAND("datakit", "DIR [--seed N] [--full-names]", DataKitCommand);
 
 }  // namespace
+
+bool DataKitNamesAtFullWidth() { return g_fullNames; }
 
 void RegisterDataKitPart(const char* name, DataKitFn write) { Parts().push_back({name, write}); }
 

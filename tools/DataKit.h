@@ -1,6 +1,6 @@
 #pragma once
 #include "tools/Tool.h"
-// `tavo-tool datakit DIR [--seed N]` writes the whole sample data set. Each
+// `tavo-tool datakit DIR [--seed N] [--full-names]` writes the whole sample data set. Each
 // kind of data (palettes and images, messages, sounds, scenarios …) adds its
 // own part with TAVO_DATAKIT_PART; parts run in name order and must be
 // deterministic for a seed.
@@ -19,6 +19,9 @@ struct DataKitPart {
 };
 
 void RegisterDataKitPart(const char* name, DataKitFn write);
+// Whether the scenarios are written with every name at the full width of
+// its field (`--full-names`, tools/FullWidthNames.h).
+bool DataKitNamesAtFullWidth();
 // Writes every part into dir; returns an empty string or the first failure.
 std::string WriteDataKit(const std::filesystem::path& dir, std::uint32_t seed);
 

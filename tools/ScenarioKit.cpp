@@ -11,6 +11,7 @@
 #include "platform/sys/Files.h"
 #include "tools/Big5.h"
 #include "tools/DataKit.h"
+#include "tools/FullWidthNames.h"
 #include "tools/KitWorld.h"
 #include "world/GameData.h"
 #include "world/RecordingDocLink.h"
@@ -904,12 +905,13 @@ Bytes BuildScenarioBody(int number, std::uint32_t seed) {
   return body;
 }
 
-Bytes BuildScenarioFile(int number, std::uint32_t seed) {
+Bytes BuildScenarioFile(int number, std::uint32_t seed, bool fullNames) {
   Bytes file(static_cast<std::size_t>(kSaveHeaderSize), 0);
   std::memcpy(file.data(), kMagicBase, sizeof kMagicBase);
   // The slot block names the scenario, its year and month.
   Put16(file, kMagicBlockSize + 0, static_cast<unsigned>(number + 1));
   Bytes body = BuildScenarioBody(number, seed);
+  if (fullNames) FillNamesToTheirWidth(BodyLayout::Scenario, body.data());
   const std::size_t info = static_cast<std::size_t>(GetBodyTable(BodyLayout::Scenario, SAVE_TABLE_INFO).offset);
   Put16(file, kMagicBlockSize + 2, GetU16(body.data(), static_cast<int>(info + 2)));
   PutText(file, kMagicBlockSize + 16, B5("未設定"), 9);
@@ -923,7 +925,9 @@ std::string WriteScenarioFiles(const std::filesystem::path& dir, std::uint32_t s
   for (int n : KitScenarioNumbers()) {
     const std::string name = FormatScenarioFileName(n).GetString();
     std::string error;
-    if (!tavo::sys::WriteFileAtomic((dir / name).string(), BuildScenarioFile(n, seed), &error)) return error;
+    if (!tavo::sys::WriteFileAtomic((dir / name).string(), BuildScenarioFile(n, seed, DataKitNamesAtFullWidth()),
+                                     &error))
+      return error;
   }
   return {};
 }

@@ -14,8 +14,10 @@ namespace tavo::tool {
 std::vector<int> KitScenarioNumbers();
 // The unscrambled body of scenario `number` (108,982 bytes).
 std::vector<std::uint8_t> BuildScenarioBody(int number, std::uint32_t seed);
-// The whole file: magic, slot block and scrambled body (109,060 bytes).
-std::vector<std::uint8_t> BuildScenarioFile(int number, std::uint32_t seed);
+// The whole file: magic, slot block and scrambled body (109,060 bytes);
+// with `fullNames`, every name at the full width of its field
+// (tools/FullWidthNames.h).
+std::vector<std::uint8_t> BuildScenarioFile(int number, std::uint32_t seed, bool fullNames = false);
 // Writes "D_Sn%03d.gd" for every kit scenario into dir.
 std::string WriteScenarioFiles(const std::filesystem::path& dir, std::uint32_t seed);
 

@@ -159,6 +159,12 @@ int GetSwayChance(CBushou* r, CBushou* t, int base) {
 }
 
 int IsPlayerBushou(const CBushou* b) { return IsValidBushou(b) && b->IsPlayer() ? 1 : 0; }
+void AddPlayerOfficerHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask) {
+  if (!IsPlayerBushou(officer)) return;
+  const CString text = FormatWorldMessage(id, params);
+  if (!text.IsEmpty())
+    officer->AddHistory(text, 0, mask, CCommandTreeProcess::GetYear(), CCommandTreeProcess::GetMonth());
+}
 int IsPlayerForce(const CKunshu* k) { return IsValidKunshu(k) && k->IsPlayer() ? 1 : 0; }
 int IsPlayerCity(const CToshi* t) { return IsValidToshi(t) && t->IsPlayerKunshuToshi() && t->IsPlayerToshi() ? 1 : 0; }
 int IsPlayerVisitedCity(const CToshi* t) {

@@ -3,6 +3,8 @@
 // run children), finish. The base lets an action ask a target's consent and
 // a strategist's advice; the group action adds the leader, the approver of a
 // proposal and the participants who do the work.
+#include <initializer_list>
+
 #include "turn/Command.h"
 
 class CCommandAction : public CCommand {
@@ -86,6 +88,10 @@ int HasPlayerBushou(const CBushouList& list);
 int CollectPlayerBushou(CBushouList& out, int statusMask);
 int AnyPlayerBushouIn(int statusMask);
 int HasPlayerForce(const CKunshuList& list);
+// Writes message `id` (its parameters filled) into a player's officer's
+// chronology, dated this month under the status mask; nothing for another
+// officer or a message the set does not hold.
+void AddPlayerOfficerHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask);
 
 class CGroupCommandAction : public CCommandAction {
  public:

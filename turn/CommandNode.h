@@ -23,7 +23,6 @@ class CCommandNode : public CCommand {
   // Asked after each action made, run or refused: nonzero makes another.
   // A node that asks for more uses up something with each action it makes.
   virtual int AfterAction() { return 0; }
-  int GetState() const { return m_state; }
 
  private:
   int m_state = kMakeAction;

@@ -22,7 +22,6 @@ class CCommandPhase : public CCommandTreeProcess {
   static CKunshu* GetCurrentForce();
   static int SetForceOrder(const CKunshuList& list);
   static CKunshu* NextForce();
-  int GetState() const { return m_state; }
 
  private:
   int m_state = kOrderForces;
@@ -55,7 +54,6 @@ class CForceTurnStrategy : public CForceStrategy {
   void UpdateCityShares(const CBushouList& list);
   void UpdateCityShortages();
   int GetCityShareWeight(CToshi* city);
-  CKunshu* GetKunshu() const { return m_force; }
 
  private:
   CKunshu* m_force;

@@ -12,7 +12,6 @@ class CExpeditionPlan : public CActionPlan {
   int CollectActorsForTarget(CGameObjectList& out, const CGameObjectList& actors, CGameObject* target) override;
   int AskStrategistToPickTarget(CBushou* s, CPlanChoice& choice, const CGameObjectList& targets) override;
 
-  const CBushouList& GetParticipants() const { return m_participants; }
   const CToshiList& GetTargets() const { return m_targets; }
   int GetArmySize() const { return m_armySize; }
   // The city the army marches on, from the targets.

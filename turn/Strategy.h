@@ -25,7 +25,6 @@ class CStrategy : public CCommandTreeProcess {
   CStrategy(CTask* parent, int kind) : CCommandTreeProcess(parent), m_kind(kind) {}
   bool Check(int arg) override;
   virtual const char* GetKindName() const { return GetStrategyKindName(m_kind); }
-  int GetKind() const { return m_kind; }
 
  private:
   int m_kind;
@@ -53,7 +52,6 @@ class CForceStrategy : public CStrategy {
   CBushou* GetCurrentBushou() const;
   int SetBushouOrder(const CBushouList& list);
   CBushou* NextBushou();
-  int GetState() const { return m_state; }
 
  private:
   int m_state = kCollectOfficers;

@@ -198,8 +198,7 @@ class CAppDialogHost : public CDialogHost {
   }
   CFont* GetAppFont(int index) override {
     if (index < 0 || index > 2) return nullptr;
-    CTavoApp* app = GetTavoApp();
-    return app ? static_cast<CFont*>(app->GetFont(index)) : nullptr;
+    return CTavoDoc::GetAppFont(index);
   }
   BOOL EnableClose(BOOL enable) override {
     CTavoApp* app = GetTavoApp();

@@ -39,7 +39,10 @@ const CInfoDlg::Control kControls[] = {{Base::kFace, 'P', 16, 16, 96, 120, -1},
                                        {Base::kFullName, 'T', 16, 144, 104, 16, -1},
                                        {Base::kReading, 'T', 128, 144, 80, 16, -1},
                                        {Base::kStatus, 'T', 60, 188, 32, 16, -1},
-                                       {Base::kPlace, 'T', 148, 188, 56, 16, -1},  // room for a three-character name
+                                       // Room for a force's name, its ruler's
+                                       // of four characters (8 bytes), which
+                                       // the war's variant shows here.
+                                       {Base::kPlace, 'T', 148, 188, 64, 16, -1},
                                        {2305, 'T', 60, 228, 24, 16, -1},
                                        {2306, 'T', 60, 252, 24, 16, -1},
                                        {2307, 'T', 60, 276, 24, 16, -1},

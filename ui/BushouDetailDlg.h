@@ -21,7 +21,6 @@ class CDetailMessagePicture : public CWnd {
   ~CDetailMessagePicture() override;
   // Takes the picture over (null shows none).
   void SetPicture(CDIB* picture);
-  CDIB* GetPicture() const { return m_picture; }
   const CString& GetText() const { return m_text; }
   void SetText(const char* text) { m_text = text ? text : ""; }
   // The message windows' "go on" mark in the lower right corner: the
@@ -53,7 +52,6 @@ class CBushouDetailBase : public CInfoDlg {
   // active document's).
   void SetInfoKeeper(CInfoWindowKeeper* keeper) { m_keeper = keeper; }
   CBushou* GetShown() const { return m_shown; }
-  int GetMode() const { return m_mode; }
   int GetResult() const { return m_result; }
   // The text of the message picture now shown.
   CString GetPictureText() const;

@@ -193,7 +193,7 @@ BOOL CButaiCommandDlg::OnInitDialog() {
   }
   m_candidates.Sort0(&SortKeyWar, 0);
   if (GetMode() == 2) {
-    m_chosen.CopyFrom(&m_candidates);
+    SetChosen(m_candidates);
     m_chooseUnits.EnableWindow(FALSE);
   } else {
     m_chosen.RemoveAll();
@@ -402,7 +402,7 @@ BOOL CMainArmyDlg::OnInitDialog() {
   CreateStatic(m_destinationName, "", LayoutRect(kDestinationNameId), kDestinationNameId);
   CreateStatic(m_commanderName, "", LayoutRect(kCommanderNameId), kCommanderNameId);
   CreateStatic(m_advisorName, "", LayoutRect(kAdvisorNameId), kAdvisorNameId);
-  m_pDestination = ShowCityName(&m_destinationButton, &m_destinationName, m_destinations, FALSE);
+  SetDestination(ShowCityName(&m_destinationButton, &m_destinationName, m_destinations, FALSE));
   // The rows must know their officers before the badges can follow the roles.
   UpdateContents(kUpdateRows);
   ChooseRoles();
@@ -490,7 +490,7 @@ void CMainArmyDlg::OnChooseDestination() {
   CString prompt = GetMessageText(29047, 1, IsValidToshi(m_pCity) ? m_pCity : NoneToshi());
   CToshi* city = SelectToshi(m_destinations, prompt, 6);
   if (IsValidToshi(city) && city != m_pDestination) {
-    m_pDestination = city;
+    SetDestination(city);
     RequestUpdate(kUpdateDestination, FALSE);
   }
 }
@@ -591,7 +591,7 @@ void CMainArmyDlg::OnOK() {
 }
 
 void CMainArmyDlg::OnCancel() {
-  m_pDestination = NoneToshi();
+  SetDestination(NoneToshi());
   CButaiCommandDlg::OnCancel();
 }
 

@@ -91,7 +91,8 @@ class CButaiCommandDlg : public CCityCommandDlg {
   const CBushouList& GetChosen() const { return m_chosen; }
   const CBushouList& GetCandidates() const { return m_candidates; }
   CToshi* GetDestination() const { return m_pDestination; }
-  // A choice made elsewhere (a scripted player): the units and where they go.
+  // The units chosen and where they go, by the dialog's own buttons or by a
+  // choice made elsewhere (a scripted player).
   void SetChosen(const CBushouList& officers) { m_chosen.CopyFrom(&officers); }
   void SetDestination(CToshi* city) { m_pDestination = city ? city : NoneToshi(); }
   CColorStatic& GetFoodLine() { return m_food; }

@@ -115,7 +115,6 @@ class CColorItemCtrl : public Base {
   }
   // See-through (any mode but opaque): items leave the parent's background.
   BOOL IsOpaqueBrush() const { return m_opaqueBrush; }
-  COLORREF GetTextColor() const { return m_text; }
   COLORREF GetSelTextColor() const { return m_selected; }
   COLORREF GetBkColor() const { return m_background; }
 

@@ -17,7 +17,6 @@ class CLauncherDlg : public CGameDlg {
   BOOL OnCmdMsg(UINT id, int code) override;
   void OnOK() override {}
   void OnCancel() override {}
-  CDIBButton& GetButton(int i) { return m_buttons[i]; }
 
  private:
   CDIBButton m_buttons[3];

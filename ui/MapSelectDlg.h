@@ -52,7 +52,6 @@ class CMapSelectDlgBase : public CTavoDlg {
   BOOL GetControlHelpText(int id, CString& text) override;
   BOOL OnInitDialog() override;
   void OnCancel() override;
-  CDIBButton& GetCancelButton() { return m_cancelButton; }
   // The text a panel item shows.
   CString GetStaticText(int id);
 

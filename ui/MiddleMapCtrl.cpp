@@ -66,11 +66,6 @@ void PutCentred(CDIB* canvas, int id, int x, int y, int dx = 0, int dy = 0) {
   sprite->Release();
 }
 
-CFont* AppFont(int n) {
-  CTavoApp* app = GetTavoApp();
-  return app ? static_cast<CFont*>(app->GetFont(n)) : nullptr;
-}
-
 }  // namespace
 
 int GetFeatureIconImage(int feature) {
@@ -239,7 +234,7 @@ void CMiddleMapCtrl::DrawTerritory(CDIB* canvas) {
 void CMiddleMapCtrl::DrawLabel(CDIB* canvas) {
   CString text;
   if (m_hover == -1 || m_mouse.x == -1 || !GetLabelText(m_hover, text)) return;
-  CDIB* label = CreateLabelImage16(text, RGB(24, 16, 8), RGB(240, 232, 208), RGB(0, 0, 0), AppFont(1));
+  CDIB* label = CreateLabelImage16(text, RGB(24, 16, 8), RGB(240, 232, 208), RGB(0, 0, 0), CTavoDoc::GetAppFont(1));
   if (!label) return;
   RECT at;
   if (GetLabelRect(label->GetWidth(), label->GetHeight(), &at)) Put(canvas, label, at.left, at.top);

@@ -55,7 +55,6 @@ class CSelectDlg : public CTavoDlg {
   BOOL OnCmdMsg(UINT id, int code) override;
 
   int GetItemCount() const { return static_cast<int>(m_items.size()); }
-  CTileButton& GetButton(int i) { return m_items[static_cast<std::size_t>(i)]->button; }
   CColorStatic& GetCaption() { return m_caption; }
 
  protected:

@@ -56,7 +56,10 @@ CTextInputDlg::CTextInputDlg(char* buffer, unsigned bufferSize, int maxLength, c
       m_validator(validator) {}
 
 const ControlLayout* CTextInputDlg::GetControlLayout() {
-  static const ControlLayout kLayout[] = {{kEditId, 16, 56, 112, 24},
+  // The edit line is 24 pixels wider than 112: a title takes eight
+  // full-width characters (128 pixels, as the prompt asking for it says),
+  // and the line shows them whole.
+  static const ControlLayout kLayout[] = {{kEditId, 16, 56, 136, 24},
                                           {kPromptId, 8, 8, 208, 32},
                                           {IDOK, 64, 104, 72, 32},
                                           {IDCANCEL, 144, 104, 72, 32},

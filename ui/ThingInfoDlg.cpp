@@ -14,7 +14,9 @@ constexpr int kItemPicture = 4802, kItemName = 4800, kItemKind = 4801, kItemBonu
 constexpr int kKindText = 4804, kItemText = 4805;
 
 const CInfoDlg::Control kItemControls[] = {{kItemPicture, 'P', 8, 8, 120, 120, -1},
-                                           {kItemName, 'T', 136, 40, 96, 16, -1},
+                                           // Sixteen pixels wider than 96: a
+                                           // treasure's name holds 14 bytes.
+                                           {kItemName, 'T', 136, 40, 112, 16, -1},
                                            {kItemKind, 'T', 24, 148, 32, 16, -1},
                                            // Eight pixels wider than 64: the seal's
                                            // 「魅力 +100」 is nine columns.

@@ -13,15 +13,11 @@ class CBushou;
 
 class CVOWindowNotify : public CVOViewNotify {
  public:
+  // The window is the view the base repaints.
   CVOWindow* SetWindow(CVOWindow* window) {
-    m_pWindow = window;
     SetView(window);
     return window;
   }
-  CVOWindow* GetWindow() const { return m_pWindow; }
-
- private:
-  CVOWindow* m_pWindow = nullptr;
 };
 
 // Flags words by which a message window finds its objects again.

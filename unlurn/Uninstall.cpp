@@ -417,7 +417,7 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
   for (const std::string& file : info.fontFiles) RemoveFont(places, file, held, ui);
 }
 
-
+// The icons the menu entries showed; the theme's folders stay.
 void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, const HeldFiles& held, UnlurnUi& ui) {
   if (places.iconsFolder.empty()) return;
   const SafeFolder icons(places.iconsFolder);
@@ -453,14 +453,6 @@ void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, const
   }
 }
 }  // namespace
-
-void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
-  DeleteFilesAndDirectories(info, places, FilesHeldByTheRoot(info, places), ui, {});
-}
-
-void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
-  RemoveIcons(info, places, FilesHeldByTheRoot(info, places), ui);
-}
 
 void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui) {
   if (places.menuFolder.empty()) return;

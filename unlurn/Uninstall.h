@@ -34,12 +34,9 @@ void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, Unlu
                   const std::function<void()>& filesGone = {});
 
 void DeleteRegistryEntries(const UninstallInfo& info, UnlurnUi& ui);
-void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
 // Menu entries in their group folder, or in the menu folder itself when the
 // file names no group (where a desktop menu keeps a program's entries).
 void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
-// The icons the menu entries showed; the theme's folders stay.
-void RemoveIcons(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui);
 
 // Non-zero when the key itself was deleted.
 int DeleteRegKeyTree(HKEY root, const std::string& key);

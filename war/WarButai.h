@@ -164,7 +164,6 @@ class CWarButai : public CGameObject {
   void SetMark(std::uint32_t m) { m_status |= m; }
   void ClearMark(std::uint32_t m) { m_status &= ~m; }
   bool TestMark(std::uint32_t m) const { return (m_status & m) != 0; }
-  std::uint32_t GetStatus() const { return m_status; }
   bool IsConfused() const { return TestMark(kMarkConfused); }
   bool IsAmbushing() const { return TestMark(kMarkAmbush); }
   bool HasActed() const { return TestMark(kMarkActed); }

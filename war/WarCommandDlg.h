@@ -27,8 +27,6 @@ class CWarCommandDlg : public CTavoDlg {
   // is to intercept or to ambush.
   bool IsStaffTrapTime() const;
 
-  CWarButai* GetButai() const { return m_unit; }
-
  protected:
   // The trap ids' gate: the staff officer's time outside a campaign
   // battle, the campaign's trap mark inside one.

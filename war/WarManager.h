@@ -298,6 +298,8 @@ class CWarManager : public CGameObject {
   std::int64_t SumDefenderHeishi() const { return SumSide(1); }
   int CountActiveAttackers() const { return CountSide(0); }
   int CountActiveDefenders() const { return CountSide(1); }
+  // A side's soldiers / 300 rounded up, at least 1: also the food the side
+  // eats each day, in the field, in the siege and in the computer's plans.
   int AttackerStrengthClass() const { return StrengthClass(SumAttackerHeishi()); }
   int DefenderStrengthClass() const { return StrengthClass(SumDefenderHeishi()); }
 

@@ -45,9 +45,7 @@ CDIB* WarTextImage(const CString& text, int width, int align) {
   const UINT placement = align == 1 ? DT_CENTER : align == 2 ? DT_RIGHT : DT_LEFT;
   // A text too long for its item (a five-character battle name in 64
   // pixels) is written in the small font rather than cut.
-  CFont* font = nullptr;
-  if (text.GetLength() * 8 > width)
-    if (CTavoApp* app = GetTavoApp()) font = static_cast<CFont*>(app->GetFont(1));
+  CFont* font = text.GetLength() * 8 > width ? CTavoDoc::GetAppFont(1) : nullptr;
   return CreateMessageDIBSized(width, 16, text, kWarInk, kNoShadow, placement | DT_SINGLELINE | DT_VCENTER, font);
 }
 

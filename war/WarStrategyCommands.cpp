@@ -193,6 +193,8 @@ int CWarKobuCommand::RaiseOwnMorale(int d) {
   return d;
 }
 
+// The rise is drawn keyed by the acting unit twice; whether the draw is keyed
+// at all is the player's battle setting, as for every draw a command makes.
 int CWarKobuCommand::Inspire() { return RaiseOwnMorale(WarButaiKeyedRandom(100, m_unit, m_unit, IsBattleRandomKeyed()) < 91 ? 5 : 10); }
 int CWarKobuCommand::InspireStrong() {
   return RaiseOwnMorale(WarButaiKeyedRandom(100, m_unit, m_unit, IsBattleRandomKeyed()) < 61 ? 10 : 15);

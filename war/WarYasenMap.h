@@ -47,7 +47,6 @@ class CWarMapCell : public CObject {
   int GetObjectiveIndex() const { return m_objective; }
   void SetEntryNumber(int n) { m_entry = n; }
   int GetEntryNumber() const { return m_entry; }
-  std::uint32_t GetFlags() const { return m_flags; }
   void ResetCell() { m_terrain = m_structure = m_objective = m_entry = -1, m_flags = 0; }
 
   // The terrain every rule reads: a structure's own for 0-7.

@@ -202,7 +202,6 @@ class CBushou final : public CGameObject {
   void SetPersonId(int v) { m_personId = v; }
   int GetPreviousCommand() const { return m_previousCommand; }
   void SetPreviousCommand(int v) { m_previousCommand = v; }
-  void SetDuelSkills(unsigned v) { m_duelSkills = static_cast<std::uint16_t>(v); }
   std::uint32_t GetOrderWord() const { return m_orderWord; }
   void SetOrderWord(std::uint32_t v) { m_orderWord = v; }
   CBushou* GetDislikedBushou() const { return m_disliked; }
@@ -663,8 +662,8 @@ class CBushou final : public CGameObject {
 
   // Duel skills.
   unsigned GetIkkiSkillFlags() const { return m_duelSkills; }
-  void AddIkkiSkill(unsigned bits) { SetDuelSkills(m_duelSkills | bits); }
-  void RemoveIkkiSkill(unsigned bits) { SetDuelSkills(m_duelSkills & ~bits); }
+  void AddIkkiSkill(unsigned bits) { m_duelSkills = static_cast<std::uint16_t>(m_duelSkills | bits); }
+  void RemoveIkkiSkill(unsigned bits) { m_duelSkills = static_cast<std::uint16_t>(m_duelSkills & ~bits); }
   BOOL HasIkkiSkill(unsigned mask) const { return (m_duelSkills & mask) != 0; }
 
   // Monthly marks of the players' visits and lessons: one bit per slot.

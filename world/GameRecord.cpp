@@ -110,10 +110,15 @@ int CGameRecord::SubDriftRange(int n) {
   return SetDriftRange(v <= 3 ? 4 : v);
 }
 
+// The settings are the application's profile values. The world cannot call
+// the application's own accessors (the application sits above it), so it
+// reads and writes the same "Data" values through its profile service; both
+// read a stored speed by the one rule below.
 int CGameRecord::GetMessageSpeed() const {
-  int v = WorldServices().texts->ReadProfileInt(kProfileMessageSpeed, 7);
-  return (v >= 0 && v <= 15) ? v : 7;
+  return StoredMessageSpeed(WorldServices().texts->ReadProfileInt(kProfileMessageSpeed, 7));
 }
+
+int StoredMessageSpeed(int stored) { return (stored >= 0 && stored <= 15) ? stored : 7; }
 
 int CGameRecord::SetMessageSpeed(int speed) {
   if (speed < 0 || speed > 15) return 0;

@@ -236,6 +236,10 @@ class CGameRecord : public CGameObject {
   std::uint32_t m_missionKey = 0;
 };
 
+// The message speed a stored profile value gives: one outside 0-15 reads as
+// the default 7.
+int StoredMessageSpeed(int stored);
+
 // A repeatable number 0..n-1 from two keys and the game record's random key;
 // draws nothing from the random streams.
 int KeyedRandom(int n, int key1, int key2);

@@ -187,7 +187,7 @@ int CToshi::GetColumnValue(int column) const {
     case 5:
       return m_food;
     case 8:
-      return -1;
+      return GetPictureNo();
     case 9:
       return GetFlagNo();
     case 10:
@@ -259,7 +259,7 @@ int CToshi::GetColumnValue(int column) const {
     case 53:
       return CountZaiyaBushou();
     case 54:
-      return 1;
+      return IsOnMap();
     case 55: {
       CGameData* d = GetGameDataOfDoc();
       return d ? d->GetToshiGroup(m_id) : -1;

@@ -269,12 +269,6 @@ CBushou* CAppointAction::GetLeaderRuler() const {
   return IsValidKunshu(k) ? k->GetRuler() : NoneBushou();
 }
 
-void CAppointAction::AddBushouHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params,
-                                      int mask) {
-  if (!IsPlayerBushou(officer)) return;
-  officer->AddHistory(FormatWorldMessage(id, params), 0, mask, GetYear(), GetMonth());
-}
-
 // ---- stipends ----
 
 CHourokuAction::CHourokuAction(CTask* parent, CBushou* leader, const CBushouList& officers)
@@ -381,7 +375,7 @@ void CKaikoAction::Begin() {
 
 void CKaikoAction::ExecuteParticipant(CBushou* o) {
   CBushou* leader = GetLeader();
-  AddBushouHistory(o, 47033, {o, GetLeaderRuler()}, 14);
+  AddPlayerOfficerHistory(o, 47033, {o, GetLeaderRuler()}, 14);
   DismissBushou(o, o->GetToshi());
   o->SubIntimacy(leader, 1);
   o->Dislike(leader, 12);
@@ -443,7 +437,7 @@ void CShougunAction::ExecuteParticipant(CBushou* o) {
     if (!human) return;
     ShowBushouSpeech(leader, FormatWorldMessage(6000, {leader, o, n}));
     ShowBushouSpeech(o, FormatWorldMessage(6001, {o, leader, n}));
-    AddBushouHistory(o, 47055, {o, GetLeaderRuler(), n}, 14);
+    AddPlayerOfficerHistory(o, 47055, {o, GetLeaderRuler(), n}, 14);
     return;
   }
   o->SubLoyalty(b / 3);
@@ -452,11 +446,11 @@ void CShougunAction::ExecuteParticipant(CBushou* o) {
   if (IsValidShougun(n)) {
     ShowBushouSpeech(leader, FormatWorldMessage(6005, {leader, o, c, n}));
     ShowBushouSpeech(o, FormatWorldMessage(6006, {o, leader, c, n}));
-    AddBushouHistory(o, 47057, {o, GetLeaderRuler(), n}, 14);
+    AddPlayerOfficerHistory(o, 47057, {o, GetLeaderRuler(), n}, 14);
   } else {
     ShowBushouSpeech(leader, FormatWorldMessage(6010, {leader, o, c}));
     ShowBushouSpeech(o, FormatWorldMessage(6011, {o, leader, c}));
-    AddBushouHistory(o, 47056, {o, GetLeaderRuler(), c}, 14);
+    AddPlayerOfficerHistory(o, 47056, {o, GetLeaderRuler(), c}, 14);
   }
 }
 
@@ -490,7 +484,7 @@ void CGunshiAction::ExecuteParticipant(CBushou* c) {
   CBushou* g = IsValidKunshu(force) ? force->GetGunshi() : NoneBushou();
   const bool hadOld = IsValidBushou(g) && g != c;
   if (hadOld) {
-    AddBushouHistory(g, 47019, {g, ruler}, 4);
+    AddPlayerOfficerHistory(g, 47019, {g, ruler}, 4);
     g->SetStatusIppan();
     g->SubIntimacy(leader, 15);
     g->SubLoyalty(10);
@@ -499,7 +493,7 @@ void CGunshiAction::ExecuteParticipant(CBushou* c) {
   c->SetGunshiValue(std::max(c->GetFame(), 500));
   c->AddIntimacy(leader, 15);
   c->AddLoyalty(10);
-  AddBushouHistory(c, 47018, {c, ruler}, 4);
+  AddPlayerOfficerHistory(c, 47018, {c, ruler}, 4);
   if (IsPlayerBushou(c)) {
     CStrategistSceneDialogue dialogue(c, ruler, NoneBushou());
     PlayAudienceScene(*this, dialogue, c, ruler, NoneBushou());
@@ -553,7 +547,7 @@ void CTaishuAction::ExecuteParticipant(CBushou* c) {
   // replaced and steps down.
   const bool hadOld = IsValidBushou(g) && g != c && !g->IsKunshu();
   if (hadOld) {
-    AddBushouHistory(g, 47061, {g, ruler, g->GetToshi()}, 2);
+    AddPlayerOfficerHistory(g, 47061, {g, ruler, g->GetToshi()}, 2);
     g->SetStatusIppan();
     g->SubIntimacy(leader, 15);
     g->SubLoyalty(1);
@@ -561,7 +555,7 @@ void CTaishuAction::ExecuteParticipant(CBushou* c) {
   AppointTaishuIn(c, m_city);
   c->AddIntimacy(leader, 15);
   c->AddLoyalty(1);
-  AddBushouHistory(c, 47060, {c, ruler, m_city}, 2);
+  AddPlayerOfficerHistory(c, 47060, {c, ruler, m_city}, 2);
   if (IsPlayerBushou(c)) {
     CKunshu* force = leader->GetKunshu();
     CBushou* strategist = IsValidKunshu(force) ? force->GetGunshi() : NoneBushou();

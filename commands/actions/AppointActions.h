@@ -106,7 +106,6 @@ class CAppointAction : public CCommandAction {
   int InvolvesPlayer() const;
   // The target the announcements name: players first, then by merit.
   CBushou* GetSpokenTarget() const;
-  void AddBushouHistory(CBushou* officer, int messageId, std::initializer_list<const CGameObject*> params, int mask);
   CBushou* GetLeaderRuler() const;
 
  private:
@@ -139,7 +138,6 @@ class CJuyoAction : public CAppointAction {
   CJuyoAction(CTask* parent, CBushou* leader, CBushou* receiver, CItem* item);
   int IsParticipantEligible(CBushou* officer, int arg) override;
   void ExecuteParticipant(CBushou* officer) override;
-  CItem* GetItem() const { return m_item; }
 
  private:
   CItem* m_item;

@@ -38,7 +38,6 @@ class CChouteiAction : public CGroupCommandAction {
   virtual CTask* MakeRequestRunner();
 
   int GetGift() const { return m_gift; }
-  CRank* GetRequestedRank() const { return m_rank; }
 
  private:
   int GiftStep();

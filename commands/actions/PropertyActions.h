@@ -15,7 +15,6 @@ class CEnzouAction : public CPersonalAction {
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   int Execute() override;
-  int GetAmount() const { return m_amount; }
 
  private:
   int m_amount;
@@ -28,7 +27,6 @@ class CRyoushutsuAction : public CPersonalAction {
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   int Execute() override;
-  int GetAmount() const { return m_amount; }
 
  private:
   int m_amount;
@@ -47,7 +45,6 @@ class CBuyItemAction : public CPersonalAction {
   CBuyItemAction(CTask* parent, CBushou* officer, CItem* item);
   bool Check(int arg) override;
   int Execute() override;
-  CItem* GetItem() const { return m_item; }
 
  private:
   CItem* m_item;
@@ -58,7 +55,6 @@ class CSellItemAction : public CPersonalAction {
   CSellItemAction(CTask* parent, CBushou* officer, CItem* item);
   bool Check(int arg) override;
   int Execute() override;
-  CItem* GetItem() const { return m_item; }
 
  private:
   CItem* m_item;

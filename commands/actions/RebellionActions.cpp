@@ -16,13 +16,6 @@
 
 namespace {
 
-void AddPlayerHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask) {
-  if (!IsPlayerBushou(officer)) return;
-  const CString text = FormatWorldMessage(id, params);
-  if (!text.IsEmpty())
-    officer->AddHistory(text, 0, mask, CCommandTreeProcess::GetYear(), CCommandTreeProcess::GetMonth());
-}
-
 // The valid players' officers, slot by slot.
 std::vector<CBushou*> PlayerOfficers() {
   std::vector<CBushou*> out;
@@ -121,9 +114,9 @@ int CKigiAction::Execute() {
   CToshi* city = leader->GetToshi();
   for (CBushou* p : PlayerOfficers())
     if (p == leader)
-      AddPlayerHistory(p, 47029, {leader, city}, 16);
+      AddPlayerOfficerHistory(p, 47029, {leader, city}, 16);
     else
-      AddPlayerHistory(p, 47028, {p, leader, city}, 31);
+      AddPlayerOfficerHistory(p, 47028, {p, leader, city}, 31);
   if (IsPlayerBushou(leader)) ShowBushouSpeech(leader, FormatWorldMessage(13073, {leader, city}));
   CBushouList joiners(50), refusers(50);
   SplitCaptives(joiners, refusers, leader, m_followers);
@@ -174,7 +167,7 @@ int CDokuritsuAction::AskRecruitConsent(CBushou* g, CBushou* b) {
 }
 
 void CDokuritsuAction::OnFled(CBushou* b, CToshi* destination, CToshi* city) {
-  AddPlayerHistory(b, 47078, {b, city, destination}, 14);
+  AddPlayerOfficerHistory(b, 47078, {b, city, destination}, 14);
 }
 
 int CDokuritsuAction::Execute() {
@@ -183,11 +176,11 @@ int CDokuritsuAction::Execute() {
   CKunshu* force = g->GetKunshu();
   for (CBushou* p : PlayerOfficers())
     if (p == g)
-      AddPlayerHistory(p, 47014, {g, m_oldRuler, city}, 15);
+      AddPlayerOfficerHistory(p, 47014, {g, m_oldRuler, city}, 15);
     else if (p->GetKunshu() == force)
-      AddPlayerHistory(p, 47013, {p, g, city}, 15);
+      AddPlayerOfficerHistory(p, 47013, {p, g, city}, 15);
     else
-      AddPlayerHistory(p, 47004, {p, g, m_oldRuler, city}, 31);
+      AddPlayerOfficerHistory(p, 47004, {p, g, m_oldRuler, city}, 31);
   if (IsPlayerBushou(g)) ShowBushouSpeech(g, FormatWorldMessage(13024, {g, m_oldRuler, city}));
   CBushouList candidates(50), joiners(50), refusers(50);
   candidates.Assign(m_followers);
@@ -199,15 +192,15 @@ int CDokuritsuAction::Execute() {
   for (CGameObject* o : joiners) {
     auto* j = static_cast<CBushou*>(o);
     if (j->IsZaiya()) {
-      AddPlayerHistory(j, 47003, {j, g}, 16);
+      AddPlayerOfficerHistory(j, 47003, {j, g}, 16);
     } else {
-      AddPlayerHistory(j, 47001, {j, g, city}, 14);
-      AddPlayerHistory(j, 47007, {j, j->GetRuler(), g}, 31);
+      AddPlayerOfficerHistory(j, 47001, {j, g, city}, 14);
+      AddPlayerOfficerHistory(j, 47007, {j, j->GetRuler(), g}, 31);
     }
   }
   for (CGameObject* o : refusers) {
     auto* r = static_cast<CBushou*>(o);
-    if (r->IsZaiya()) AddPlayerHistory(r, 47002, {r, g}, 16);
+    if (r->IsZaiya()) AddPlayerOfficerHistory(r, 47002, {r, g}, 16);
   }
   m_founded = DeclareIndependence(g, joiners);
   ShowPictureMessage(3323, FormatWorldMessage(13028, {g, m_oldRuler, city}), 87);
@@ -249,7 +242,7 @@ int CHanpanAction::AskRecruitConsent(CBushou* rebel, CBushou* b) {
 }
 
 void CHanpanAction::OnFled(CBushou* b, CToshi* destination, CToshi* city) {
-  AddPlayerHistory(b, 47091, {b, GetBushou(), city, destination}, 14);
+  AddPlayerOfficerHistory(b, 47091, {b, GetBushou(), city, destination}, 14);
 }
 
 int CHanpanAction::Execute() {
@@ -319,15 +312,15 @@ void CHanpanAction::Win(CToshi* city, CKunshu* force, CBushou* oldRuler, int loy
   m_died = 0;
   for (CGameObject* o : m_rebels) {
     auto* b = static_cast<CBushou*>(o);
-    AddPlayerHistory(b, 47087, {b, rebel, city}, 30);
+    AddPlayerOfficerHistory(b, 47087, {b, rebel, city}, 30);
     if (b->IsZaiya())
-      AddPlayerHistory(b, 47008, {b, oldRuler, rebel}, 16);
+      AddPlayerOfficerHistory(b, 47008, {b, oldRuler, rebel}, 16);
     else
-      AddPlayerHistory(b, 47007, {b, oldRuler, rebel}, 31);
+      AddPlayerOfficerHistory(b, 47007, {b, oldRuler, rebel}, 31);
   }
   for (CGameObject* o : m_loyalists) {
     auto* b = static_cast<CBushou*>(o);
-    if (b->IsZaiya()) AddPlayerHistory(b, 47092, {b, rebel, city}, 16);
+    if (b->IsZaiya()) AddPlayerOfficerHistory(b, 47092, {b, rebel, city}, 16);
   }
   CBushou* governor = city->GetTaishu();
   if (!IsValidBushou(governor) || !governor->IsKunshu()) {
@@ -340,11 +333,11 @@ void CHanpanAction::Win(CToshi* city, CKunshu* force, CBushou* oldRuler, int loy
     DoShowMessage(FormatWorldMessage(loyalHuman ? 13066 : 13067, {rebel}));
     for (CBushou* p : PlayerOfficers())
       if (p == rebel)
-        AddPlayerHistory(p, 47025, {rebel, city}, 30);
+        AddPlayerOfficerHistory(p, 47025, {rebel, city}, 30);
       else if (p->GetKunshu() == force)
-        AddPlayerHistory(p, 47023, {p, rebel, city}, 15);
+        AddPlayerOfficerHistory(p, 47023, {p, rebel, city}, 15);
       else
-        AddPlayerHistory(p, 47005, {p, rebel, city}, 31);
+        AddPlayerOfficerHistory(p, 47005, {p, rebel, city}, 31);
     DeclareIndependence(rebel, m_rebels);
     return;
   }
@@ -353,11 +346,11 @@ void CHanpanAction::Win(CToshi* city, CKunshu* force, CBushou* oldRuler, int loy
   ShowBushouSpeech(governor, FormatWorldMessage(13065, {governor}));
   for (CBushou* p : PlayerOfficers())
     if (p == rebel)
-      AddPlayerHistory(p, 47026, {rebel, governor, city}, 30);
+      AddPlayerOfficerHistory(p, 47026, {rebel, governor, city}, 30);
     else if (p->GetKunshu() == force)
-      p == governor ? AddPlayerHistory(p, 46069, {p, rebel}, 15) : AddPlayerHistory(p, 47024, {p, rebel, governor}, 15);
+      p == governor ? AddPlayerOfficerHistory(p, 46069, {p, rebel}, 15) : AddPlayerOfficerHistory(p, 47024, {p, rebel, governor}, 15);
     else
-      AddPlayerHistory(p, 47006, {p, rebel, governor, city}, 31);
+      AddPlayerOfficerHistory(p, 47006, {p, rebel, governor, city}, 31);
   KillBushou(governor, rebel);
   auto sway = [rebel](CBushou* b) {
     const int x = rebel->GetIntimacy(b) / 4;
@@ -387,7 +380,7 @@ void CHanpanAction::Lose(CToshi* city, CKunshu* force, int loyalHuman) {
   CBushou* rebel = GetBushou();
   for (CGameObject* o : m_loyalists) {
     auto* b = static_cast<CBushou*>(o);
-    AddPlayerHistory(b, 47093, {b, rebel, city}, 30);
+    AddPlayerOfficerHistory(b, 47093, {b, rebel, city}, 30);
   }
   m_died = RandomPercent(GetRebelDeathChance(m_rebels.GetCount(), m_support));
   if (m_died) {
@@ -397,20 +390,20 @@ void CHanpanAction::Lose(CToshi* city, CKunshu* force, int loyalHuman) {
       CBushou* r = b->GetRuler();
       if (IsValidBushou(r)) b->SubLoyalty(std::max(15 - b->GetIntimacy(r) * 3 / 20, 0));
     }
-    AddPlayerHistory(rebel, 46068, {rebel, city}, 30);
+    AddPlayerOfficerHistory(rebel, 46068, {rebel, city}, 30);
     // The rebel has his own entry above; the force's entry tells of him as
     // of another man, so it goes to the force's other player officers only.
     for (CBushou* p : PlayerOfficers())
-      if (p != rebel && p->GetKunshu() == force) AddPlayerHistory(p, 47090, {p, rebel, city}, 5);
-    for (CGameObject* o : m_rebels) AddPlayerHistory(static_cast<CBushou*>(o), 47088, {o, rebel, city}, 30);
+      if (p != rebel && p->GetKunshu() == force) AddPlayerOfficerHistory(p, 47090, {p, rebel, city}, 5);
+    for (CGameObject* o : m_rebels) AddPlayerOfficerHistory(static_cast<CBushou*>(o), 47088, {o, rebel, city}, 30);
     KillBushou(rebel, NoneBushou());
     return;
   }
   DoShowMessage(FormatWorldMessage(loyalHuman ? 13070 : 13071, {rebel}));
-  AddPlayerHistory(rebel, 47027, {rebel, city}, 30);
+  AddPlayerOfficerHistory(rebel, 47027, {rebel, city}, 30);
   // As above: the force's entry is for its player officers other than him.
   for (CBushou* p : PlayerOfficers())
-    if (p != rebel && p->GetKunshu() == force) AddPlayerHistory(p, 47089, {p, rebel, city}, 5);
+    if (p != rebel && p->GetKunshu() == force) AddPlayerOfficerHistory(p, 47089, {p, rebel, city}, 5);
   const std::vector<CBushou*> leaders = Closest(m_rebels, rebel, 5);
   if (IsPlayerBushou(rebel) || (IsPlayerForce(rebel->GetKunshu()) && HasPlayerServing(kStatusMaskServing))) {
     CString names;
@@ -420,7 +413,7 @@ void CHanpanAction::Lose(CToshi* city, CKunshu* force, int loyalHuman) {
   std::vector<CBushou*> out = leaders;
   out.push_back(rebel);
   for (CBushou* b : out) {
-    if (b != rebel && b->IsServing()) AddPlayerHistory(b, 47022, {b, rebel, city}, 14);
+    if (b != rebel && b->IsServing()) AddPlayerOfficerHistory(b, 47022, {b, rebel, city}, 14);
     DismissBushou(b, city);
   }
   // Asked after the release: a ringleader thrown out of service is free by
@@ -428,7 +421,7 @@ void CHanpanAction::Lose(CToshi* city, CKunshu* force, int loyalHuman) {
   for (CGameObject* o : m_rebels) {
     auto* b = static_cast<CBushou*>(o);
     const bool thrownOut = std::find(leaders.begin(), leaders.end(), b) != leaders.end();
-    if (!thrownOut || b->IsZaiya()) AddPlayerHistory(b, 47088, {b, rebel, city}, 30);
+    if (!thrownOut || b->IsZaiya()) AddPlayerOfficerHistory(b, 47088, {b, rebel, city}, 30);
     rebel->AddIntimacy(b, 1);
   }
 }
@@ -490,7 +483,7 @@ int CHanpenAction::AskRecruitConsent(CBushou* g, CBushou* /*officer*/) {
 }
 
 void CHanpenAction::OnFled(CBushou* b, CToshi* destination, CToshi* city) {
-  AddPlayerHistory(b, 47050, {b, city, destination}, 14);
+  AddPlayerOfficerHistory(b, 47050, {b, city, destination}, 14);
 }
 
 int CHanpenAction::Negotiate() {

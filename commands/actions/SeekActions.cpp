@@ -108,12 +108,6 @@ bool CSuisenAction::RulerAccepts(CBushou* k) {
   }
 }
 
-void CSuisenAction::AddHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask) {
-  if (!IsPlayerBushou(officer)) return;
-  const CString text = FormatWorldMessage(id, params);
-  if (!text.IsEmpty()) officer->AddHistory(text, 0, mask, GetYear(), GetMonth());
-}
-
 int CSuisenAction::Execute() {
   CBushou* r = GetBushou();
   CBushou* k = r->GetRuler();
@@ -142,11 +136,11 @@ int CSuisenAction::Execute() {
         own->SubFriendship(theirs, 5);
         ReportKunshuRelationChange(own, theirs, old, 87);
       }
-      AddHistory(r, 47113, {r, n, k, oldRuler}, 15);
-      AddHistory(n, 47059, {n, r, k, oldRuler}, 30);
+      AddPlayerOfficerHistory(r, 47113, {r, n, k, oldRuler}, 15);
+      AddPlayerOfficerHistory(n, 47059, {n, r, k, oldRuler}, 30);
     } else {
-      AddHistory(r, 47112, {r, n, k}, 15);
-      AddHistory(n, 47058, {n, r, k}, 30);
+      AddPlayerOfficerHistory(r, 47112, {r, n, k}, 15);
+      AddPlayerOfficerHistory(n, 47058, {n, r, k}, 30);
     }
     if (IsPlayerBushou(r)) {
       if (IsMissionHeikaUsable(r, n)) r->SetPlayerFlag8000();

@@ -9,7 +9,6 @@ class CTanbouAction : public CPersonalAction {
   CTanbouAction(CTask* parent, CBushou* officer, CToshi* city);
   bool Check(int arg) override;
   int Execute() override;
-  CToshi* GetCity() const { return m_city; }
 
  private:
   CToshi* m_city;
@@ -41,7 +40,6 @@ class CSuisenAction : public CPersonalAction {
 
  private:
   bool RulerAccepts(CBushou* ruler);
-  void AddHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask);
 
   CBushou* m_recommended;
   int m_outcome = 0;

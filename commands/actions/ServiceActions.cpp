@@ -13,17 +13,6 @@
 #include "world/Kunshu.h"
 #include "world/Toshi.h"
 
-namespace {
-
-void AddPlayerHistory(CBushou* officer, int id, std::initializer_list<const CGameObject*> params, int mask) {
-  if (!IsPlayerBushou(officer)) return;
-  const CString text = FormatWorldMessage(id, params);
-  if (!text.IsEmpty())
-    officer->AddHistory(text, 0, mask, CCommandTreeProcess::GetYear(), CCommandTreeProcess::GetMonth());
-}
-
-}  // namespace
-
 int GetShikanAcceptChance(const CBushou* applicant, const CBushou* ruler) {
   if (!IsValidBushou(applicant) || !IsValidBushou(ruler)) return 0;
   const int c = applicant->GetIntimacy(ruler);
@@ -87,7 +76,7 @@ int CShikanAction::Execute() {
   if (!m_accepted) {
     if (IsPlayerBushou(a)) ShowSoldierText(FormatWorldMessage(13089, {a, ruler}), 4247);
     if (humanParty) DoShowMessage(FormatWorldMessage(13098, {a, ruler}));
-    AddPlayerHistory(a, 47111, {a, ruler, city}, 16);
+    AddPlayerOfficerHistory(a, 47111, {a, ruler, city}, 16);
     return 0;
   }
   if (IsPlayerBushou(a)) {
@@ -97,7 +86,7 @@ int CShikanAction::Execute() {
   }
   if (IsPlayerCity(city) || humanParty) DoShowMessage(FormatWorldMessage(13096, {a, ruler, city}));
   // Written while he is still free, so the entry keeps his free-officer mask.
-  AddPlayerHistory(a, 47053, {a, ruler, city}, 16);
+  AddPlayerOfficerHistory(a, 47053, {a, ruler, city}, 16);
   PlaceBushou(a, city);
   return 0;
 }
@@ -148,10 +137,10 @@ int CGeyaAction::Execute() {
   CKunshu* force = b->GetKunshu();
   if (IsPlayerForce(force) || b->IsKunshu()) DoShowMessage(FormatWorldMessage(13023, {b, city}));
   if (b->IsKunshu() || b->IsTaishu()) b->SubToshiReputation(city, 50);
-  AddPlayerHistory(b, 47017, {b}, 31);
+  AddPlayerOfficerHistory(b, 47017, {b}, 31);
   if (IsValidKunshu(force) && force->GetBushouCount() <= 1) {
     if (CGameData* d = Data())
-      for (int slot = 0; slot < 8; ++slot) AddPlayerHistory(d->GetPlayerBushou(slot), 47074, {d->GetPlayerBushou(slot), b}, 31);
+      for (int slot = 0; slot < 8; ++slot) AddPlayerOfficerHistory(d->GetPlayerBushou(slot), 47074, {d->GetPlayerBushou(slot), b}, 31);
   }
   // His release hands a ruler's force on (or lets it fall) itself, once;
   // the note of his old superior then names himself, which a free officer

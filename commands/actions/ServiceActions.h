@@ -14,7 +14,6 @@ class CShikanAction : public CPersonalAction {
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   int Execute() override;
-  int GetAdvice() const { return m_advice; }
 
  private:
   int m_accepted = 0;

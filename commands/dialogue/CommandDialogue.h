@@ -87,7 +87,6 @@ class CConsultDialogue : public CCommandDialogue {
   // The three answers of a strategist to the court's demand; a cancelled
   // choice is no advice (2).
   static int AskThreeAnswers(const char* prompt);
-  CRank* GetRank() const { return m_rank; }
 
  protected:
   CRank* m_rank;

@@ -145,7 +145,6 @@ class CTransportPlan : public CActionPlan {
   CTransportPlan(CTask* parent, CBushou* officer);
   bool Start() override;
   CTask* MakeAction() override;
-  const CToshiList& GetDestinations() const { return m_destinations; }
 
  private:
   void Surplus(ResourceTriple& out, const CToshi* city) const;

@@ -757,10 +757,13 @@ BOOL CShougunCommandDlg::OnInitDialog() {
   // pending title and what he brings to the field. Plain report lists, not
   // the game's officer list: its title column shows the title an officer
   // holds, and here the pending one must show as the player pairs them.
+  // A name column is 72 pixels: an officer's name of four characters (64)
+  // and the 2 pixels the list leaves each side of a cell's text; a title's
+  // two characters take 40.
   static const char* const kTitleColumns[] = {"將軍", "姓名", "增計"};
-  static const int kTitleWidths[] = {48, 64, 40};
+  static const int kTitleWidths[] = {40, 72, 40};
   static const char* const kOfficerColumns[] = {"姓名", "將軍", "武力", "智力", "士兵", "最大兵數"};
-  static const int kOfficerWidths[] = {64, 48, 40, 40, 48, 72};
+  static const int kOfficerWidths[] = {72, 48, 40, 40, 48, 72};
   for (int c = 0; c < 3; ++c) m_titleList.InsertColumn(c, kTitleColumns[c], LVCFMT_LEFT, kTitleWidths[c]);
   for (int c = 0; c < 6; ++c)
     m_officerList.InsertColumn(c, kOfficerColumns[c], c < 2 ? LVCFMT_LEFT : LVCFMT_RIGHT, kOfficerWidths[c]);

@@ -72,7 +72,6 @@ class CHyoujouCommandDlg : public CAppointCommandDlg {
   int GetVisible() const { return MinInt(m_cities.GetCount(), kRows); }
   CToshi* GetRowToshi(int row) const;
   const CToshiList& GetCities() const { return m_cities; }
-  const CToshiList& GetTargets() const { return m_targets; }
   CHyoujouRow& GetRow(int i) { return m_rows[i]; }
   // The heads of the changed cities (what Execute hands back).
   void TakeResults();

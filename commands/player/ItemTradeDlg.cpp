@@ -24,11 +24,11 @@ constexpr ControlLayout kBuyLayout[] = {
 };
 
 constexpr ControlLayout kSellLayout[] = {
-    {6060, 8, 56, 72, 24},    {6061, 88, 60, 96, 16},   {6064, 176, 120, 56, 16}, {6065, 288, 60, 128, 16},
+    {6060, 8, 56, 72, 24},    {6061, 88, 60, 112, 16},   {6064, 176, 120, 56, 16}, {6065, 288, 60, 128, 16},
     {6062, 8, 88, 120, 120},  {6063, 136, 144, 144, 64}, {6066, 340, 104, 64, 16}, {6067, 340, 128, 64, 16},
-    {6068, 340, 152, 64, 16}, {6069, 340, 176, 64, 16}, {6070, 24, 232, 32, 16},  {6071, 64, 232, 64, 16},
-    {6072, 144, 228, 40, 24}, {6073, 184, 228, 40, 24}, {6074, 224, 228, 40, 24}, {6075, 264, 228, 40, 24},
-    {6076, 304, 228, 40, 24}, {6077, 344, 228, 40, 24}, {6078, 24, 260, 376, 16}, {-1, 0, 0, 0, 0},
+    {6068, 340, 152, 64, 16}, {6069, 340, 176, 64, 16},  {6070, 24, 232, 32, 16},  {6071, 64, 232, 64, 16},
+    {6072, 144, 228, 40, 24}, {6073, 184, 228, 40, 24},  {6074, 224, 228, 40, 24}, {6075, 264, 228, 40, 24},
+    {6076, 304, 228, 40, 24}, {6077, 344, 228, 40, 24},  {6078, 24, 260, 376, 16}, {-1, 0, 0, 0, 0},
 };
 
 int BaseAbility(const CBushou* b, int i) { return IsValidBushou(b) ? b->GetBaseAbility(i) : 0; }
@@ -126,9 +126,9 @@ void CItemPickerVOCtrl::Redraw() {
     CItem* it = m_items.GetAt(i);
     if (CVisualObject* picture = MakeVO(CreateImageSprite(it->GetImageId(), true, kOwnPalette), 1, kTreasureFlag, x, 16))
       list->Add(picture);
-    if (CVisualObject* name = MakeVO(CreateMessageDIBSized(96, 16, it->GetName(), kPickerText, kNoShadow,
+    if (CVisualObject* name = MakeVO(CreateMessageDIBSized(kNameWidth, 16, it->GetName(), kPickerText, kNoShadow,
                                                            DT_LEFT | DT_SINGLELINE, nullptr),
-                                     2, kTreasureFlag, x + 12, 144))
+                                     2, kTreasureFlag, x + kNameLeft, 144))
       list->Add(name);
     CString price;
     price.Format("%d", GetItemBuyPrice(it, m_buyer));

@@ -17,6 +17,10 @@
 class CItemPickerVOCtrl : public CImageVOCtrl {
  public:
   static constexpr int kSlots = 3;
+  // Each treasure's name under its picture: room for the 14 bytes a
+  // treasure's name holds (seven characters), where 96 pixels showed six,
+  // and so five pixels in from the picture's left rather than twelve.
+  static constexpr int kNameLeft = 5, kNameWidth = 112;
   ~CItemPickerVOCtrl() override;
   // Takes over the dialog's control `id`; FALSE without the control or the
   // background picture.
@@ -59,7 +63,6 @@ class CItemTradeDlg : public CCommandReportDlg {
   CItemTradeDlg(int index, CBushou* officer, const CItemList& items, int frameImage, int titleImage, UINT idd,
                 CWnd* parent);
   CItem* GetChosen() const { return m_chosen; }
-  const CItemList& GetList() const { return m_items; }
   // "%3d(+%2d)" or "%3d(   )", or "100(100)" for a charisma the seal makes.
   CString GetAbilityText(int ability) const;
   // The raised ability and its amount ("智力 +5", "魅力 100").

@@ -319,8 +319,6 @@ CTanbouDlg::CTanbouDlg(CBushou* officer, const CToshiList& cities, CWnd* parent)
   m_cities.Assign(cities);
 }
 
-void CTanbouDlg::InitChoice() { m_city = m_cities.GetCount() == 1 ? m_cities.GetAt(0) : NoneToshi(); }
-
 void CTanbouDlg::SetCity(CToshi* city) {
   if (IsValidToshi(city) && m_cities.Contains(city)) m_city = city;
 }

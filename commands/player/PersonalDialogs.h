@@ -114,7 +114,6 @@ class CTanbouDlg : public CCommandReportDlg {
   static constexpr int kCityId = 6130, kCityNameId = 6131;
 
   CTanbouDlg(CBushou* officer, const CToshiList& cities, CWnd* parent);
-  void InitChoice();
   void SetCity(CToshi* city);
   CToshi* GetCity() const { return m_city; }
   bool CanExecute() const;

@@ -31,7 +31,6 @@ class CRokuyouCommand : public CPersonnelCommand {
   bool Check(int arg) override;
   CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
   CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }
-  const CBushouList& GetTargets() const { return m_targets; }
 
  private:
   CTask* MakeWith(CBushouList& participants, bool proposal);
@@ -81,7 +80,6 @@ class CRurouCommand : public CPersonnelCommand {
   void GetReasonText(int id, CString& text) override;
   CTask* MakeDirectAction(CBushouList& participants) override;
   CTask* MakeProposal(CBushouList&) override { return nullptr; }
-  const CToshiList& GetTargets() const { return m_targets; }
 
  private:
   CToshiList m_targets;
@@ -94,7 +92,6 @@ class CYusouCommand : public CPersonnelCommand {
   bool Check(int arg) override;
   CTask* MakeDirectAction(CBushouList& participants) override { return MakeWith(participants, false); }
   CTask* MakeProposal(CBushouList& participants) override { return MakeWith(participants, true); }
-  const CToshiList& GetTargets() const { return m_targets; }
 
  private:
   CTask* MakeWith(CBushouList& participants, bool proposal);

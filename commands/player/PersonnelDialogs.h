@@ -44,7 +44,6 @@ class CSousakuDlg : public CCityCommandDlg {
   virtual void InitChoice();
   void SetParticipant(CBushou* officer);
   CBushou* GetParticipant() const { return m_participant; }
-  const CBushouList& GetParticipants() const { return m_participants; }
   virtual bool CanExecute() const { return IsValidBushou(m_participant); }
   // A lone participant is already chosen (as with every name picker, the
   // button opens only on a choice of two or more); the approver changes nothing.

@@ -14,7 +14,6 @@ class CServiceTextDlg : public CCommandReportDlg {
  public:
   static constexpr int kTextId = 6100;
   CServiceTextDlg(int index, CBushou* officer, int frame, int title, UINT idd, CWnd* parent);
-  const CString& GetText() const { return m_textValue; }
   const ControlLayout* GetControlLayout() override;
   BOOL GetControlHelpText(int id, CString& text) override;
   BOOL OnInitDialog() override;

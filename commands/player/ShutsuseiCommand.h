@@ -13,7 +13,6 @@ class CShutsuseiCommand : public CCityCommand {
   CTask* MakeDirectAction(CBushouList& participants) override;
   CTask* MakeProposal(CBushouList& participants) override;
 
-  const CToshiList& GetTargets() const { return m_targets; }
   // The cities of the force that could send a supporting army against the
   // target, and the player's pick among them (none for no support).
   int CollectReinforcementCities(CToshiList& out, CToshi* target) const;

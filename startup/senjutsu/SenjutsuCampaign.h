@@ -69,7 +69,6 @@ class CSenjutsuCampaignProcess : public CGameProcess {
   void Run() override;
   int OnEnd() override;
 
-  int GetState() const { return m_state; }
   int GetChosenBattle() const { return m_battle; }
   CBushou* GetChosenBushou() const { return m_bushou; }
 
@@ -102,7 +101,6 @@ class CSenjutsuSakusenProcess : public CWarSakusenProcess {
   void Run() override;
   int OnCommand(int a, LPARAM b, LPARAM c) override;
   void OnParam(int a) override;
-  int GetState() const { return m_state; }
 
   // The battle's opening dialogue.
   void PlayOpening(int battle);

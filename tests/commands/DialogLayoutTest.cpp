@@ -7,6 +7,7 @@
 // allows).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "commands/player/ItemTradeDlg.h"
 #include "commands/player/PersonnelDialogs.h"
 #include "commands/player/ServiceCommands.h"
+#include "engine/GraphicFactory.h"
 #include "engine/MessageManager.h"
 #include "resources/AppointDialogTemplates.h"
 #include "resources/CommandDialogTemplates.h"
@@ -88,6 +90,7 @@ class DialogLayoutTest : public ListTest {
     dlg.DoModal();
     return faults;
   }
+  std::vector<std::string> CommandDialogFaults();
   CWorldTexts services_;
   Service<CWorldTexts> oldServices_ = HeadlessWorldTexts();
 };
@@ -99,8 +102,16 @@ struct Made {
   std::function<std::unique_ptr<CTavoDlg>()> make;
 };
 
-TEST_F(DialogLayoutTest, NoTextReachesUnderAnotherControl) {
-  CBushouList officers = Officers(10);
+// The command dialogs opened over the world as it stands, at both screen
+// sizes: what the layout hides or cuts, named by dialog.
+std::vector<std::string> DialogLayoutTest::CommandDialogFaults() {
+  // Officers of a force, in its cities, so that the dialogs show the acting
+  // officer's city and force as a player's officer's.
+  CBushouList officers(10);
+  for (int i = 0; i < kBushouCount && officers.GetCount() < 10; ++i)
+    if (CBushou* b = world_->Data().GetBushou(i);
+        IsValidBushou(b) && IsValidToshi(b->GetToshi()) && IsValidKunshu(b->GetKunshu()))
+      officers.AddTail(b);
   CBushou* officer = officers.GetAt(0);
   CToshi* city = officer->GetToshi();
   CToshiList cities(10);
@@ -115,6 +126,8 @@ TEST_F(DialogLayoutTest, NoTextReachesUnderAnotherControl) {
   CSoubiList kinds(10);
   for (int k : {0, 5, 6}) kinds.AddTail(world_->Data().GetSoubi(k));
   CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 3; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
   OtherArmy mainArmy;
   mainArmy.armyKind = 3;
   mainArmy.city = city;
@@ -172,15 +185,83 @@ TEST_F(DialogLayoutTest, NoTextReachesUnderAnotherControl) {
       {"titles", [&] { return std::make_unique<CShougunCommandDlg>(officer, officers, titles, nullptr); }},
       {"independence", [&] { return std::make_unique<CFollowerDlg>(CMD_INDEPENDENCE, officer, officers, nullptr); }},
   };
+  std::vector<std::string> faults;
   for (int width : {800, 1024}) {
-    SCOPED_TRACE(width);
     tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
-    std::vector<std::string> faults;
     for (const Made& m : dialogs) {
       std::unique_ptr<CTavoDlg> dlg = m.make();
       for (std::string& f : FaultsOf(*dlg)) faults.push_back(std::string(m.name) + ": " + std::move(f));
     }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+  return faults;
+}
+
+TEST_F(DialogLayoutTest, NoTextReachesUnderAnotherControl) {
+  EXPECT_EQ(CommandDialogFaults(), std::vector<std::string>{});
+}
+
+// The same dialogs over a world whose every name fills its field: the
+// officers', cities', forces' and treasures' names at their longest.
+TEST_F(DialogLayoutTest, NoTextIsCutWithEveryNameAtTheFullWidthOfItsField) {
+  ReadSampleWorld(true);
+  SetGameDoc(world_.get());
+  CBushou* officer = nullptr;
+  for (int i = 0; i < kBushouCount && !officer; ++i)
+    if (CBushou* b = world_->Data().GetBushou(i); IsValidBushou(b) && IsValidToshi(b->GetToshi())) officer = b;
+  ASSERT_NE(officer, nullptr);
+  // Family and given name of two characters each, a city's of two, a
+  // treasure's of seven.
+  ASSERT_EQ(std::strlen(officer->GetName()), 8u);
+  ASSERT_EQ(std::strlen(officer->GetToshi()->GetName()), 4u);
+  ASSERT_EQ(std::strlen(world_->Data().GetItem(0)->GetName()), 14u);
+  EXPECT_EQ(CommandDialogFaults(), std::vector<std::string>{});
+}
+
+// The titles dialog lists each title with its holder and each officer with
+// his title: a name of four characters stands whole in its column (the list
+// draws a cell's text 2 pixels in from each side), at both screen sizes.
+TEST_F(DialogLayoutTest, TheTitlesListsHoldNamesAtTheFullWidthOfTheirField) {
+  ReadSampleWorld(true);
+  SetGameDoc(world_.get());
+  CBushouList officers(10);
+  CBushou* ruler = nullptr;
+  for (int i = 0; i < kBushouCount && officers.GetCount() < 10; ++i)
+    if (CBushou* b = world_->Data().GetBushou(i); IsValidBushou(b) && IsValidKunshu(b->GetKunshu())) {
+      officers.AddTail(b);
+      if (!ruler) ruler = b->GetKunshu()->GetRulerBushou();
+    }
+  ASSERT_NE(ruler, nullptr);
+  CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 5; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  // Each title held by one of the officers, so that the title list names
+  // its holder.
+  for (int i = 0; i < titles.GetCount() && i < officers.GetCount(); ++i) officers.GetAt(i)->SetShougun(titles.GetAt(i));
+  for (int width : {800, 1024}) {
+    tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
+    CShougunCommandDlg dlg(ruler, officers, titles, nullptr);
+    std::vector<std::string> cut;
+    int names = 0;
+    WhenIdle({[&] {
+      // The title list's three columns, the officer list's six.
+      for (auto [id, columns] : {std::pair{CShougunCommandDlg::kTitleListId, 3},
+                                 std::pair{CShougunCommandDlg::kOfficerListId, 6}}) {
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dlg.m_hWnd, id)));
+        ASSERT_NE(list, nullptr);
+        for (int row = 0; row < list->GetItemCount(); ++row)
+          for (int col = 0; col < columns; ++col) {
+            const std::string text = list->GetItemText(row, col).GetString();
+            if (text.size() == 8) ++names;
+            if (tavo::test::TextWidth(text) > list->GetColumnWidth(col) - 4)
+              cut.push_back(std::to_string(width) + " list " + std::to_string(id) + " row " + std::to_string(row) +
+                            " column " + std::to_string(col));
+          }
+      }
+      dlg.EndDialog(IDCANCEL);
+    }});
+    dlg.DoModal();
+    EXPECT_GT(names, 10) << width;
+    EXPECT_EQ(cut, std::vector<std::string>{});
   }
 }
 
@@ -202,6 +283,19 @@ TEST_F(DialogLayoutTest, TextsFitTheirBoxesAtTheirLongest) {
       notes.push_back({CBuyItemDlg::kSpecialId, std::string(GetMessageText(static_cast<DWORD>(note), 0))});
   EXPECT_FALSE(notes.empty());
   EXPECT_EQ(TextsCut(BoxesOf(buy.GetControlLayout()), notes), std::vector<std::string>{});
+  // The treasure picker writes each name under its picture: a treasure's
+  // name as long as its record keeps, inside the picture.
+  ReadSampleWorld(true);
+  SetGameDoc(world_.get());
+  const std::string longest = world_->Data().GetItem(0)->GetName();
+  ASSERT_EQ(longest.size(), 14u);
+  EXPECT_LE(tavo::test::TextWidth(longest), CItemPickerVOCtrl::kNameWidth);
+  int picture = 120;
+  if (CSprite* probe = CreateImageSprite(3088, true, kOwnPalette)) {
+    picture = probe->GetWidth();
+    probe->Release();
+  }
+  EXPECT_LE(CItemPickerVOCtrl::kNameLeft + CItemPickerVOCtrl::kNameWidth, picture);
 }
 
 }  // namespace

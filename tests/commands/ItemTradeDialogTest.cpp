@@ -58,8 +58,12 @@ TEST_F(ItemTradeDialogTest, ThreeTreasuresTheSecondSelected) {
   int slot = -1;
   tavo::test::RgbImage picture;
   WhenIdle({[&] {
-              dlg.SetChosen(offer_.GetAt(1));
-              dlg.RequestUpdate(CMainCommandDlg::kUpdateAll, TRUE);
+              // The player clicks the second treasure.
+              CRect picker = WindowRectOf(dlg.GetPicker().m_hWnd);
+              const CPoint at = CItemPickerVOCtrl::SlotRect(1).CenterPoint();
+              backend_->Click(picker.left + at.x, picker.top + at.y);
+            },
+            [&] {
               canBuy = dlg.GetExecuteButton().IsWindowEnabled();
               slot = dlg.GetPicker().GetSelectedSlot();
               wraps = !(dlg.GetDlgItem(CBuyItemDlg::kTextId)->GetStyle() & SS_CENTERIMAGE);

@@ -231,7 +231,6 @@ TEST(PersonalCommand, SeekingAndTheRememberedRecommendation) {
   PersonalScript script;
   script.answer = [&](CCommandReportDlg& d) {
     auto& dlg = dynamic_cast<CTanbouDlg&>(d);
-    dlg.InitChoice();
     EXPECT_FALSE(dlg.CanExecute());
     dlg.SetCity(w.far);
     return 1;

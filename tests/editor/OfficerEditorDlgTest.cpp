@@ -250,15 +250,21 @@ TEST_F(OfficerEditorTest, ThePortraitChooserOpensOnTheFacesGroupAndPagesRound) {
                 EXPECT_EQ(dlg.GetSelectedFace(), 600);
                 picture = Picture(&dlg);
                 // Men's new faces: 91 of them, six pages.
-                dlg.NextGroup();
-                dlg.NextGroup();
+                ClickOn(Item(&dlg, CKaoSelectDlg::kGroup));
+              },
+              [&] { ClickOn(Item(&dlg, CKaoSelectDlg::kGroup)); },
+              [&] {
                 EXPECT_EQ(dlg.GetGroup(), 1);
-                dlg.PrevPage();
+                ClickOn(Item(&dlg, CKaoSelectDlg::kPrev));
+              },
+              [&] {
                 EXPECT_EQ(dlg.GetFirst(), 90);
                 EXPECT_EQ(dlg.GetPageFaces()[0], 668);
                 EXPECT_EQ(dlg.GetPageFaces()[1], -1);
                 EXPECT_STREQ(dlg.GetItemText(CKaoSelectDlg::kPage), Big5("頁數    6/ 6").c_str());
-                dlg.NextPage();
+                ClickOn(Item(&dlg, CKaoSelectDlg::kNext));
+              },
+              [&] {
                 EXPECT_EQ(dlg.GetFirst(), 0);
                 EXPECT_EQ(dlg.GetSelectedFace(), -1);
                 EXPECT_FALSE(Enabled(&dlg, IDOK));
@@ -283,8 +289,8 @@ TEST_F(OfficerEditorTest, ThePortraitChooserOpensOnTheFacesGroupAndPagesRound) {
   }
   {
     CKaoSelectDlg dlg(3, nullptr);
-    WhenIdle({[&] {
-                dlg.NextPage();
+    WhenIdle({[&] { ClickOn(Item(&dlg, CKaoSelectDlg::kNext)); },
+              [&] {
                 EXPECT_EQ(dlg.GetPageFaces()[0], 18);
                 // A double click on the fourth portrait chooses it and ends.
                 dlg.PressAt(3 * 112 + 30, 30, CVOCtrl::kLButtonDblClk);

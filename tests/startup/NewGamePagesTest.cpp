@@ -416,6 +416,28 @@ TEST_F(NewGamePagesTest, EXAndAddedScenariosFollowTheBuiltInOnesByNumber) {
   }
 }
 
+// An added scenario's row writes its number, year and title over its
+// picture: a title as long as its field holds (twelve characters) stands
+// whole in the row, beside the row's left margin.
+TEST_F(NewGamePagesTest, AnAddedScenariosTitleAtItsLongestStandsWholeInItsRow) {
+  WriteBuiltIns();
+  ASSERT_TRUE(tavo::sys::WriteFileAtomic(tavo::sys::UserFolder() + FormatScenarioFileName(10).GetString(),
+                                         tavo::tool::BuildScenarioFile(10, 7, true)));
+  CStartupScenarioDlg* page = ToScenarioPage();
+  ASSERT_NE(page, nullptr);
+  PageDown(page);
+  ASSERT_EQ(page->GetEntry(7).number, 10);
+  ASSERT_EQ(page->GetEntry(7).title.GetLength(), 24);
+  const int k = 7 - page->GetTopIndex();
+  ASSERT_TRUE(k >= 0 && k < 7);
+  ASSERT_TRUE(page->GetRow(k).HasDrawText());
+  CString text;
+  page->GetRow(k).GetWindowText(text);
+  CRect row;
+  page->GetRow(k).GetWindowRect(&row);
+  EXPECT_LE(tavo::test::TextWidth(text.GetString()) + 9, row.Width()) << text.GetString();
+}
+
 TEST_F(NewGamePagesTest, ALoneEXScenarioKeepsItsOwnNumber) {
   WriteBuiltIns();
   WriteScenario(101);

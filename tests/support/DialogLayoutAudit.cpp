@@ -259,6 +259,11 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
   return faults;
 }
 
+bool NamesAtTheirWidth() {
+  const char* on = std::getenv("TAVO_TEST_FULL_NAMES");
+  return on && std::string(on) == "1";
+}
+
 CLayoutAuditPause::CLayoutAuditPause() { ++g_paused; }
 CLayoutAuditPause::~CLayoutAuditPause() { --g_paused; }
 
@@ -272,6 +277,7 @@ void WriteAuditedDialogs() {
   fs::create_directories(folder, ec);
   std::string name = fs::read_symlink("/proc/self/exe", ec).filename().string();
   if (const char* shard = std::getenv("GTEST_SHARD_INDEX")) name += std::string(".") + shard;
+  if (NamesAtTheirWidth()) name += ".full-names";
   std::ofstream out(folder / (name + ".txt"), std::ios::trunc);
   for (const auto& [id, width] : Audited()) out << id << " " << width << "\n";
 }

@@ -31,6 +31,13 @@ class CLayoutAuditPause {
   CLayoutAuditPause& operator=(const CLayoutAuditPause&) = delete;
 };
 
+// Whether this run plays with every name at the full width of its field
+// (TAVO_TEST_FULL_NAMES=1, the test_<folder>.full-names runs of
+// tests/CMakeLists.txt): the sample world of the list tests is read so
+// (tests/ui/ListTestSupport.h), and the golden pictures, which show the
+// sample's names, are kept for a look rather than compared.
+bool NamesAtTheirWidth();
+
 // Writes which dialogs (template id and screen width) the audit looked
 // over in this program, for scripts/dialog_layout_reach.py to list the
 // dialogs no test opens at both sizes. Only a whole run writes: a run of

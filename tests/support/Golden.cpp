@@ -1,5 +1,7 @@
 #include "tests/support/Golden.h"
 
+#include "tests/support/DialogLayoutAudit.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +30,8 @@ std::string KeepAt(const std::string& fileName) {
 }  // namespace
 
 std::string CompareGoldenTextAt(const std::string& path, const std::string& text) {
+  // The golden texts hold the sample's names.
+  if (NamesAtTheirWidth() && !Updating()) return {};
   if (Updating()) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary);
@@ -53,6 +57,12 @@ std::string CompareGoldenTextAt(const std::string& path, const std::string& text
 }
 
 std::string CompareGoldenAt(const std::string& path, const std::string& name, const RgbImage& image) {
+  // The golden pictures show the sample's names: the picture with the
+  // longest names is kept beside them for a look instead.
+  if (NamesAtTheirWidth() && !Updating()) {
+    WritePng(KeepAt(name + ".full-names.png"), image);
+    return {};
+  }
   if (Updating()) {
     std::string err;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -10,6 +10,7 @@
 #include "platform/sys/Files.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/Dump.h"
+#include "tools/FullWidthNames.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -360,6 +361,59 @@ TEST(ScenarioKit, TheWorldHoldsWhatTheComputersPlansWorkOn) {
     EXPECT_TRUE(heldCounts.count(0));
     EXPECT_GT(*heldCounts.rbegin(), 10);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every name of the world as wide as its record lets it be: as many
+// double-byte characters as the game's own name checks still take, so that
+// one character more is refused.
+TEST(FullWidthNames, EveryNameFillsWhatItsRecordKeepsAndTheBodyStillChecksOut) {
+  Bytes body = tavo::tool::BuildScenarioBody(0, 1);
+  tavo::tool::FillNamesToTheirWidth(BodyLayout::Scenario, body.data());
+  std::string reason;
+  ASSERT_TRUE(CheckBody(BodyLayout::Scenario, body.data(), &reason)) << reason;
+  CWorldFixtureDoc doc;
+  ReadWholeBody(doc.Data(), BodyLayout::Scenario, body.data());
+  const std::string wider = "\xB0\xEA";  // one more 國
+  int officers = 0, forces = 0, cities = 0, items = 0;
+  for (int i = 0; i < kBushouCount; ++i) {
+    CBushou* b = doc.Data().GetBushou(i);
+    if (!IsValidBushou(b) || !*b->GetSei()) continue;
+    ++officers;
+    const std::string sei = b->GetSei(), mei = b->GetMei();
+    EXPECT_EQ(std::strlen(b->GetName()), sei.size() + mei.size());
+    EXPECT_TRUE(b->SetSei(sei.c_str()));
+    EXPECT_FALSE(b->SetSei((sei + wider).c_str())) << i;
+    EXPECT_FALSE(b->SetMei((mei + wider).c_str())) << i;
+    EXPECT_EQ(sei.size() % 2 + mei.size() % 2, 0u);
+  }
+  for (int i = 0; i < kKunshuCount; ++i)
+    if (CKunshu* k = doc.Data().GetKunshu(i); IsValidKunshu(k)) {
+      ++forces;
+      const std::string own = k->GetCustomName();
+      EXPECT_TRUE(k->SetCustomName(own.c_str())) << i;
+      EXPECT_FALSE(k->SetCustomName((own + wider).c_str())) << i;
+    }
+  for (int i = 0; i < kToshiCount; ++i)
+    if (CToshi* c = doc.Data().GetToshi(i); IsValidToshi(c)) {
+      ++cities;
+      EXPECT_EQ(std::strlen(c->GetName()), 4u) << i;
+    }
+  for (int i = 0; i < kItemCount; ++i)
+    if (CItem* t = doc.Data().GetItem(i); IsValidItem(t) && *t->GetName()) {
+      ++items;
+      EXPECT_EQ(std::strlen(t->GetName()), 14u) << i;
+    }
+  EXPECT_GT(officers, 400);
+  EXPECT_GT(forces, 5);
+  EXPECT_EQ(cities, 54);
+  EXPECT_GT(items, 20);
+  // The scenario's title: twelve characters before its terminator.
+  const std::uint8_t* info = Rec(body, SAVE_TABLE_INFO, 0);
+  EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(info + 30)), 24u);
 }
 
 }  // namespace

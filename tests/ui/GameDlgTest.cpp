@@ -15,6 +15,10 @@
 #include "resources/DialogTemplates.h"
 #include "tests/support/DialogLayoutAudit.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tools/FullWidthNames.h"
+#include "tools/ScenarioKit.h"
+#include "world/Bushou.h"
+#include "tests/support/WorldFixture.h"
 #include "ui/GameDlg.h"
 
 namespace {
@@ -424,6 +428,34 @@ TEST_F(GameDlgTest, TheLayoutAuditReadsCaptionsEditsAndTextsOverTexts) {
         one.DestroyWindow();
       },
       "caption of 1 ");
+}
+
+// A box cut for the sample's names: a name of three characters fits it, a
+// name at the full width its record keeps (four) does not, and the audit
+// says so as the dialog opens.
+const DialogControlTemplate kNameBox[] = {{1, "Static", 10, 10, 56, 16, WS_VISIBLE, "", 0}};
+const DialogTemplate kNameBoxTemplate[] = {
+    {9403, 0, 0, 240, 150, WS_POPUP, resources::kDialogFace, 16, "", kNameBox, 1}};
+
+TEST_F(GameDlgTest, TheLayoutAuditHoldsANameAtTheFullWidthOfItsField) {
+  RegisterDialogTemplates(kNameBoxTemplate, 1);
+  std::vector<std::uint8_t> body = tavo::tool::BuildScenarioBody(0, 1);
+  tavo::tool::FillNamesToTheirWidth(BodyLayout::Scenario, body.data());
+  CWorldFixtureDoc world;
+  ReadWholeBody(world.Data(), BodyLayout::Scenario, body.data());
+  const std::string fullName = world.Data().GetBushou(0)->GetName();
+  // Family and given name, two double-byte characters each.
+  ASSERT_EQ(fullName.size(), 8u);
+  auto open = [&](const std::string& name) {
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(9403, nullptr));
+    dlg.SetDlgItemText(1, name.c_str());
+    dlg.ShowWindow(SW_SHOW);
+    Drain();
+    dlg.DestroyWindow();
+  };
+  open(fullName.substr(0, 6));
+  EXPECT_NONFATAL_FAILURE(open(fullName), "text 1 ");
 }
 
 }  // namespace layoutaudit

@@ -2,10 +2,13 @@
 // The list tests: the dialog fixture over the generated sample world, with
 // the list bitmaps registered and helpers that click and key into a list.
 #include <string>
+#include <vector>
 
 #include "platform/text/Big5.h"
+#include "tests/support/DialogLayoutAudit.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tools/FullWidthNames.h"
 #include "tools/ScenarioKit.h"
 #include "ui/GameListCtrl.h"
 #include "world/Bushou.h"
@@ -20,13 +23,24 @@ class ListTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     RegisterListBitmaps();
-    world_ = std::make_unique<CWorldFixtureDoc>();
-    ReadWholeBody(world_->Data(), BodyLayout::Scenario, tavo::tool::BuildScenarioBody(0, 1).data());
+    ReadSampleWorld(tavo::test::NamesAtTheirWidth());
   }
   void TearDown() override {
     world_.reset();
     DialogTest::TearDown();
   }
+  // The sample world, anew; with `fullNames`, every name at the full width
+  // its record keeps (tools/FullWidthNames.h), as the full-names runs of
+  // the test programs read it for every case (DialogLayoutAudit.h).
+  void ReadSampleWorld(bool fullNames) {
+    std::vector<std::uint8_t> body = tavo::tool::BuildScenarioBody(0, 1);
+    if (fullNames) tavo::tool::FillNamesToTheirWidth(BodyLayout::Scenario, body.data());
+    // The old world leaves the game document empty as it goes: it goes first.
+    world_.reset();
+    world_ = std::make_unique<CWorldFixtureDoc>();
+    ReadWholeBody(world_->Data(), BodyLayout::Scenario, body.data());
+  }
+
   static std::string Big5(const char* utf8) {
     std::string out;
     text::Utf8ToBig5(utf8, out);

@@ -38,6 +38,19 @@ TEST_F(TextInputTest, ByteLimitAndZeroTerminatedResult) {
   EXPECT_STREQ(buffer, "ABCDEFGHIJKL");
 }
 
+// A title takes at most eight full-width characters (a 17-byte buffer,
+// 16 bytes of input): typed whole, they stand whole in the edit line (the
+// layout audit looks it over as the dialog closes).
+TEST_F(TextInputTest, ATitleOfEightFullWidthCharactersStandsWholeInTheLine) {
+  char buffer[17] = "";
+  CTextInputDlg dlg(buffer, sizeof buffer, 16, "", nullptr, nullptr);
+  CString shown;
+  WhenIdle({Type("國龍國龍國龍國龍"), [&] { Active()->GetEdit().GetWindowText(shown); }, Press(VK_RETURN)});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(shown.GetLength(), 16);
+  EXPECT_EQ(std::strlen(buffer), 16u);
+}
+
 TEST_F(TextInputTest, CancelLeavesTheBufferAlone) {
   char buffer[8] = "old";
   CTextInputDlg dlg(buffer, sizeof buffer, 7, "", nullptr, nullptr);

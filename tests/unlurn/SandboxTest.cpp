@@ -1282,7 +1282,7 @@ TEST_F(Flow, FontAnswersDecideItsRemoval) {
   info.fontValues = {"A", "B", "M", "F"};
   ScriptedUi ui;
   ui.answers = {IDNO, IDYES};
-  DeleteFilesAndDirectories(info, UserPlaces(root_), ui);
+  UninstallAll(info, UserPlaces(root_), ui);
   // A missing font and a folder are not asked about; the folder is named.
   ASSERT_EQ(ui.boxes.size(), 3u);
   EXPECT_EQ(ui.boxes[2].text, "「folder.ttf」不在安裝目錄內，未刪除。");
@@ -1411,8 +1411,7 @@ TEST_F(Flow, IconsAndFontsAreMatchedOnlyAgainstFilesInsideTheRoot) {
   info.fontValues = {"User"};
   ScriptedUi ui;
   const UninstallPlaces places = UserPlaces(root_);
-  RemoveIcons(info, places, ui);
-  DeleteFilesAndDirectories(info, places, ui);
+  UninstallAll(info, places, ui);
   EXPECT_TRUE(fs::exists(icons + "/other.png"));
   EXPECT_FALSE(fs::exists(icons + "/tavo.png"));
   EXPECT_EQ(ReadAll(share_ + "/fonts/user-font.ttf"), "the player's font");

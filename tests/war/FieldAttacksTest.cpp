@@ -20,11 +20,11 @@
 #include "tests/war/WarRulesFixture.h"
 #include "tests/war/RepeatableBattles.h"
 #include "war/WarCommandDlgs.h"
+#include "war/WarManager.h"
 #include "war/field/FieldAttackSupport.h"
 #include "war/field/FieldChargeCommand.h"
 #include "war/field/FieldCommandView.h"
 #include "war/field/FieldDuelCommand.h"
-#include "war/field/FieldMemory.h"
 #include "war/field/FieldMissileCommands.h"
 #include "war/field/FieldView.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
@@ -192,14 +192,14 @@ TEST_F(FieldAttacksTest, ThePlayersAttackShootsThroughTheRegistry) {
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKougekiCommand(p, a); }));
   EXPECT_FALSE(a->HasActed());
   EXPECT_EQ(t->GetHeishi(), 3000);
-  EXPECT_EQ(GetLastAttacker(), nullptr);
+  EXPECT_EQ(GetWarManager()->GetLastAttacker(), nullptr);
   choice = 101;  // arrows
   Aim(a, t);
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenKougekiCommand(p, a); }));
   EXPECT_TRUE(a->HasActed());
   EXPECT_LT(t->GetHeishi(), 3000);
-  EXPECT_EQ(GetLastAttacker(), a);
-  EXPECT_EQ(GetLastAttacked(), t);
+  EXPECT_EQ(GetWarManager()->GetLastAttacker(), a);
+  EXPECT_EQ(GetWarManager()->GetLastAttacked(), t);
   // The duel button: the challenge is spoken (and here refused).
   a->ClearMark(kMarkActed);
   choice = 105;

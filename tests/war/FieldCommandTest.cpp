@@ -14,9 +14,9 @@
 #include "tests/war/ChildHost.h"
 #include "tests/war/WarRulesFixture.h"
 #include "war/InstallWar.h"
+#include "war/WarManager.h"
 #include "war/WarSakuryaku.h"
 #include "war/field/FieldCommandView.h"
-#include "war/field/FieldMemory.h"
 #include "war/field/WarYasenChokusetsuCommand.h"
 #include "war/field/WarYasenIdouCommand.h"
 #include "war/field/WarYasenOrderCommands.h"
@@ -235,8 +235,8 @@ TEST_F(FieldCommandTest, ComputerAttackFallsThroughToMeleeOnTheWeakestNeighbour)
   EXPECT_LT(weak->GetHeishi(), 1000);
   EXPECT_TRUE(a->HasActed());
   EXPECT_EQ(a->GetMobility(), 0);
-  EXPECT_EQ(GetLastAttacker(), a);
-  EXPECT_EQ(GetLastAttacked(), weak);
+  EXPECT_EQ(GetWarManager()->GetLastAttacker(), a);
+  EXPECT_EQ(GetWarManager()->GetLastAttacked(), weak);
 }
 
 // ---- occupation ----
@@ -536,7 +536,7 @@ TEST_F(FieldCommandTest, StandingByRestsOnlyAnUnmovedUnit) {
   ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenTaimeiCommand(p, u); }));
   EXPECT_TRUE(u->TestMark(kMarkWaited));
   EXPECT_TRUE(u->HasActed());
-  EXPECT_EQ(GetLastStandBy(), u);
+  EXPECT_EQ(GetWarManager()->GetLastStandBy(), u);
   EXPECT_EQ(Count(FormatMessageText(FormatWorldMessage(20003, {u->GetBushou()}).GetString(), {10})), 1);
   // Held in place: told so, no rest figure.
   u->ClearMark(kMarkActed | kMarkWaited);
@@ -843,8 +843,8 @@ TEST_F(FieldCommandTest, PlayerAttackRunsTheChosenKindOrIsCancelled) {
   EXPECT_TRUE(a->HasActed());
   EXPECT_LT(t->GetHeishi(), 3000);
   EXPECT_EQ(a->GetMobility(), 0);
-  EXPECT_EQ(GetLastAttacker(), a);
-  EXPECT_EQ(GetLastAttacked(), t);
+  EXPECT_EQ(GetWarManager()->GetLastAttacker(), a);
+  EXPECT_EQ(GetWarManager()->GetLastAttacked(), t);
 }
 
 

@@ -371,7 +371,7 @@ SiegeCreateMode ArrowMode(int s) { return s == 13 ? kSiegeAnimate : kSiegeStill;
 TEST_F(SiegeAnimTest, AMemberWithAVariantIsNeverAStillPicture) {
   // An arrow: its fire version plays its own frames; out of its scenes it
   // is absent even where its table would give a still picture.
-  static constexpr auto& kFlight = kSiegeScript<"move 100 100 300 50 0 1 0 5; hold">;
+  static constexpr auto kFlight = SIEGE_SCRIPT("move 100 100 300 50 0 1 0 5; hold");
   static constexpr int kPlain[] = {1710};
   static constexpr int kFire[] = {1713};
   const SiegeSceneChoice choices[] = {{13, 13, 0, {kFlight.data(), 2}, {kPlain, 1}},
@@ -392,9 +392,9 @@ TEST_F(SiegeAnimTest, AMemberWithAVariantIsNeverAStillPicture) {
 // ------------------------------------------------------------ interpreter
 
 TEST_F(SiegeAnimTest, SoundsPlayNowOrAfterTheirDelayAndALaterOneReplacesAWaitingOne) {
-  constexpr auto& script = kSiegeScript<
+  constexpr auto script = SIEGE_SCRIPT(
       "sound 21 0; stand 0 0 0 1 0 2; sound 22 7; stand 0 0 0 1 0 3; sound 28 10; sound 81 -4; "
-      "inplace 0 1 0 -1; hold">;
+      "inplace 0 1 0 -1; hold");
   auto o = Scripted(script.data(), static_cast<int>(script.size()));
   Ticks(o.get(), 1);  // tick 0: 21 at once
   Ticks(o.get(), 2);  // tick 2: the stand ends, 22 waits 7
@@ -407,7 +407,7 @@ TEST_F(SiegeAnimTest, SoundsPlayNowOrAfterTheirDelayAndALaterOneReplacesAWaiting
 TEST_F(SiegeAnimTest, TheInterpreterHoldsOnWhatAScriptDoesNotSay) {
   // A step that lasts no tick, a cycle of no frames, a move of no ticks and
   // a step past the script.
-  constexpr auto& odd = kSiegeScript<"stand 4 5 2 0 -3 2; 1 6 6 9 9 0 1 0 0; 9 0 0 0 0 0 0 0 0; stand 7 7 0 1 0 5">;
+  constexpr auto odd = SIEGE_SCRIPT("stand 4 5 2 0 -3 2; 1 6 6 9 9 0 1 0 0; 9 0 0 0 0 0 0 0 0; stand 7 7 0 1 0 5");
   auto o = Scripted(odd.data(), static_cast<int>(odd.size()));
   Ticks(o.get(), 1);
   EXPECT_EQ(At(o), P(4, 5));
@@ -424,14 +424,14 @@ TEST_F(SiegeAnimTest, TheInterpreterHoldsOnWhatAScriptDoesNotSay) {
   Ticks(none.get(), 2);
   EXPECT_TRUE(none->IsFinished());
   // A script whose last step is not a hold stops past its end.
-  constexpr auto& open = kSiegeScript<"stand 1 2 0 1 0 1; finish">;
+  constexpr auto open = SIEGE_SCRIPT("stand 1 2 0 1 0 1; finish");
   auto o2 = Scripted(open.data(), static_cast<int>(open.size()));
   Ticks(o2.get(), 4);
   EXPECT_TRUE(o2->IsFinished());
   EXPECT_EQ(o2->GetStepIndex(), 2);
   // A hidden step keeps frame and position and gives depth -1; the next
   // positional step gives the layer back.
-  constexpr auto& hide = kSiegeScript<"stand 6 6 0 1 0 1; hide 2; inplace 0 1 0 1; layer 77; stand 8 8 0 1 0 1; hold">;
+  constexpr auto hide = SIEGE_SCRIPT("stand 6 6 0 1 0 1; hide 2; inplace 0 1 0 1; layer 77; stand 8 8 0 1 0 1; hold");
   auto h = Scripted(hide.data(), static_cast<int>(hide.size()));
   Ticks(h.get(), 2);
   EXPECT_EQ(h->GetZ(), -1);

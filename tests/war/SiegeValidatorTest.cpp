@@ -77,7 +77,7 @@ TEST(SiegeValidatorTest, RowsWithPicturesOutsideTheirRangesOrScenesWithoutScript
   ASSERT_NE(bolt, nullptr);
   // A frame list that strays into another file's pictures.
   static constexpr int kStray[] = {1710, 1711, 1999};
-  static constexpr auto& kFlash = kSiegeScript<"stand 51 -513 0 3 0 3; hide 1; hold">;
+  static constexpr auto kFlash = SIEGE_SCRIPT("stand 51 -513 0 3 0 3; hide 1; hold");
   const SiegeSceneChoice stray[] = {{163, 163, -1, {kFlash.data(), 3}, {kStray, 3}}};
   SiegeMemberRow row = *bolt;
   row.choices = stray;

@@ -82,7 +82,6 @@ class CWarSenjutsuEventProcess : public CWarYasenBaseProcess {
 
   // ---- access ----
   int GetMode() const { return m_mode; }
-  int GetState() const { return m_state; }
   const IkkiRecord& GetDuelRecord() const { return m_duel; }
   const IkkiScriptRecord& GetScriptRecord() const { return m_script; }
 

@@ -24,7 +24,6 @@ class CWarYasenTotsugekiCommand : public CWarCommand {
   // Draws the number of half-exchanges the charge lasts.
   void DrawBouts();
   int GetBoutsLeft() const { return m_bouts; }
-  const CWarButaiList& GetParticipants() const { return m_participants; }
 
   // Bout after bout the charge strikes and is struck back; then traps
   // under the charger and its target are checked and the ambushers around

@@ -25,7 +25,6 @@ class CWarYasenSenbokuCommand : public CWarSenbokuCommand {
   void ChangeWeather();
   // What an omen with an effect does once its picture has played.
   void FinishOmen();
-  int GetState() const { return m_state; }
 
  private:
   CWarButaiList m_units{50};

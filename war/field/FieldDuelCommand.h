@@ -35,11 +35,9 @@ class CWarYasenIkkiCommand : public CWarCommand {
   // How willing the challenged officer is to duel (-1339 to 27400).
   int ComputeDuelAppeal() const;
   int GetAcceptance() const { return m_acceptance; }
-  const IkkiRecord& GetRecord() const { return m_record; }
   // The computer's answer for the challenged officer: the acceptance kind
   // is set and the next state answered (kAccepted or kRefused).
   int DecideByComputer();
-  int GetState() const { return m_state; }
 
  private:
   // The unit on the target cell, taken when the challenge starts.

@@ -16,7 +16,6 @@ bool CanShootAtTarget(const CWarButai* unit);
 class CWarYasenMissileCommand : public CWarCommand {
  public:
   CWarYasenMissileCommand(CTask* parent, int kind, CWarButai* unit) : CWarCommand(parent, kind, unit) {}
-  int GetDamage() const { return m_damage; }
 
  protected:
   // Aims at the target, works out the damage and starts the shot.
@@ -94,7 +93,6 @@ class CWarYasenRanshaCommand : public CWarYasenMissileCommand {
   // units around it (north, east, south, west) the shooter's side sees,
   // friend or foe, never the shooter.
   static int CollectTargets(const CWarButai* shooter, CWarButai* target, CWarButaiList& list);
-  const CWarButaiList& GetTargets() const { return m_targets; }
 
  protected:
   int ComputeDamage(const CWarButai* target) override;

@@ -23,7 +23,6 @@ class CWarYasenPlotCommand : public CWarCommand {
 
   CWarYasenPlotCommand(CTask* parent, int kind, CWarButai* unit) : CWarCommand(parent, kind, unit) {}
   bool Check(int arg) override;
-  int GetState() const { return m_state; }
 
  protected:
   // The unit on the user's target cell.
@@ -59,7 +58,6 @@ class CWarYasenKonranCommand : public CWarKonranCommand {
 
   CWarYasenKonranCommand(CTask* parent, CWarButai* unit) : CWarKonranCommand(parent, unit) {}
   void Run() override;
-  int GetState() const { return m_state; }
 
  private:
   int m_state = kStart;

@@ -36,7 +36,6 @@ class CWarYasenKeibouCommand : public CWarCommand {
   CWarYasenKeibouCommand(CTask* parent, CWarButai* unit);
   bool Check(int arg) override;
   void Run() override;
-  int GetState() const { return m_state; }
   // The stratagem kind of a dialog result; 0 for cancel and 修復.
   static int KindOfResult(int result);
 

@@ -31,7 +31,6 @@ class CWarYasenAutoSakuryakuCommand : public CWarCommand {
   // it cannot be used now.
   int GetStrategyScore(int recordKind);
   CWarCommand* CreateStrategyCommand(int recordKind);
-  int GetChosen() const { return m_chosen; }
 
   // The best strategy is chosen; it runs (kAfterStrategy) or nothing does.
   static constexpr int kStart = 1000;

@@ -36,7 +36,6 @@ class CWarSenjutsuEndingProcess : public CGameProcess {
 
   explicit CWarSenjutsuEndingProcess(CTask* parent) : CGameProcess(parent) {}
   void Run() override;
-  int GetState() const { return m_state; }
   // Its words stand in the ending's own message window.
   void DoShowMessage(const char* text, int sound) override;
 

@@ -63,7 +63,6 @@ class CWarYasenAutoKougekiCommand : public CWarCommand {
   void Run() override;
   // Sets the state of the next kind to try and moves the try index on.
   void ChooseNextKind();
-  int GetState() const { return m_state; }
 
   // The next kind of the unit's list is chosen (one state each from
   // kFirstKind) and tried until the unit has acted or the list stops.

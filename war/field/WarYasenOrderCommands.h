@@ -133,7 +133,6 @@ class CWarYasenShijiCommand : public CWarCommand {
   bool Check(int arg) override;
   void Run() override;
   void OnNotify(int code, LPARAM a, LPARAM b) override;
-  int GetState() const { return m_state; }
 
  private:
   void GiveOrder();

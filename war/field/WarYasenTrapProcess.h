@@ -20,8 +20,6 @@ class CWarYasenTrapProcess : public CWarProcess {
   CWarYasenTrapProcess(CTask* parent, int x, int y);
   void Run() override { CTask::SetNext(GetParent(), 0); }
 
-  CWarButai* GetButai() const { return m_unit; }
-
  protected:
   CWarButai* m_unit = nullptr;
   CWarMapPos m_cell;
@@ -36,7 +34,6 @@ class CWarYasenKindTrapProcess : public CWarYasenTrapProcess {
   CWarYasenKindTrapProcess(CTask* parent, int x, int y, int kind);
   bool Check(int arg) override;
   void Run() override;
-  int GetKind() const { return m_kind; }
   // The spread chance of a neighbour in percent.
   static int SpreadChance(int kind, int x, int y);
 

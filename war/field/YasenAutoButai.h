@@ -45,7 +45,6 @@ class CWarYasenAutoButaiCommand : public CWarCommand {
   CWarYasenAutoButaiCommand(CTask* parent, CWarButai* unit);
   void Run() override { Step(); }
   void Step();
-  int GetState() const { return m_state; }
 
   // ---- decision tests ----
   int Begin();

@@ -103,8 +103,8 @@ void CWarYasenAutoOrderProcess::IssueDailyOrders() {
 void CWarYasenAutoOrderProcess::ChooseAttackerStance() {
   CWarManager* war = GetWarManager();
   const int d = war->GetDaysLeft();
-  const int fa = CityFood(war->GetAttackCity()) / CWarYasenTurnProcess::DailyFoodNeed(war->SumAttackerHeishi());
-  const int fd = CityFood(war->GetDefenceCity()) / CWarYasenTurnProcess::DailyFoodNeed(war->SumDefenderHeishi());
+  const int fa = CityFood(war->GetAttackCity()) / war->AttackerStrengthClass();
+  const int fd = CityFood(war->GetDefenceCity()) / war->DefenderStrengthClass();
   if (d - 10 > fd && fa < fd) {
     war->SetAttackerStance(1);
     return;

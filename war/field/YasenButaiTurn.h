@@ -54,7 +54,6 @@ class CWarYasenButaiTurnProcess : public CWarYasenBaseProcess {
   explicit CWarYasenButaiTurnProcess(CTask* parent) : CWarYasenBaseProcess(parent) {}
   void Run() override { Step(); }
   void Step();
-  int GetState() const { return m_state; }
 
  private:
   void DayStart();

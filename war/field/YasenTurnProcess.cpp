@@ -47,10 +47,6 @@ CBushou* RulerOf(CKunshu* k) { return IsValidKunshu(k) ? k->GetRuler() : NoneBus
 
 }  // namespace
 
-int CWarYasenTurnProcess::DailyFoodNeed(std::int64_t soldiers) {
-  return static_cast<int>(std::max<std::int64_t>(1, (soldiers + 299) / 300));
-}
-
 CFieldView* CWarYasenBaseProcess::GetFieldViewOfBattle() { return GetFieldView(); }
 
 CWarYasenTurnProcess::CWarYasenTurnProcess(CTask* parent, int field, int quiet)
@@ -216,14 +212,14 @@ bool CWarYasenTurnProcess::Supplies() {
   CWarManager* war = GetWarManager();
   struct Side {
     CToshi* city;
-    std::int64_t soldiers;
+    int need;  // the side's daily food
     bool attacker;
   };
-  const Side sides[2] = {{war->GetAttackCity(), war->SumAttackerHeishi(), true},
-                         {war->GetDefenceCity(), war->SumDefenderHeishi(), false}};
+  const Side sides[2] = {{war->GetAttackCity(), war->AttackerStrengthClass(), true},
+                         {war->GetDefenceCity(), war->DefenderStrengthClass(), false}};
   for (const Side& s : sides) {
     const int f = IsValidToshi(s.city) ? s.city->GetFood() : 0;
-    const int need = CWarYasenTurnProcess::DailyFoodNeed(s.soldiers);
+    const int need = s.need;
     if (f <= 0) {
       if (s.attacker) {
         war->SubAttackerMorale(10);

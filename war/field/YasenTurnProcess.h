@@ -58,8 +58,6 @@ class CWarYasenTurnProcess : public CWarProcess {
   void Step();
 
   static int ChooseNextWeather(int weather, int month);
-  // A side's daily food: its soldiers / 300 rounded up, at least 1.
-  static int DailyFoodNeed(std::int64_t soldiers);
   void BurnButai(CWarButai* unit);
   void ArriveArmy(int armyKind);
   int CollectWaitingArmy(int armyKind, CWarButaiList& list);
@@ -71,8 +69,6 @@ class CWarYasenTurnProcess : public CWarProcess {
   void RecoverFromProvocation(CWarButai* unit, int quiet);
   void RecoverFromHold(CWarButai* unit, int quiet);
   void EndProvocation(CWarButai* unit, int quiet);
-
-  int GetState() const { return m_state; }
 
   // The chance of shaking off confusion, provocation or a hold:
   // (intelligence + 2 x training) / 5 + calm + 3.

@@ -205,10 +205,6 @@ void CWarYasenToshiPanelDlg::Fill() {
 
 void CWarYasenToshiPanelDlg::Place(int x, int y) { PlaceWindow(this, x, y, FieldPanelSize(kIDD)); }
 
-CString CWarYasenToshiPanelDlg::GetText(int id) const {
-  return id == 3407 ? TextOf(m_name) : id == 3408 ? TextOf(m_city) : CString();
-}
-
 // ---- the terrain panel ----
 
 CWarYasenChikeiPanelDlg::CWarYasenChikeiPanelDlg(CWnd* parent)
@@ -228,8 +224,6 @@ void CWarYasenChikeiPanelDlg::Fill() {
 }
 
 void CWarYasenChikeiPanelDlg::Place(int x, int y) { PlaceWindow(this, x, y, FieldPanelSize(kIDD)); }
-
-CString CWarYasenChikeiPanelDlg::GetText(int id) const { return id == 3409 ? TextOf(m_name) : CString(); }
 
 // ---- the select and delegate panels ----
 

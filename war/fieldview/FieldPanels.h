@@ -63,7 +63,6 @@ class CWarYasenToshiPanelDlg : public CWarYasenHoverPanelDlg {
   void Place(int x, int y);
   BOOL InitControls() override;
   const ControlLayout* GetControlLayout() override;
-  CString GetText(int id) const;
 
  private:
   CColorStatic m_city, m_name;
@@ -79,7 +78,6 @@ class CWarYasenChikeiPanelDlg : public CWarYasenHoverPanelDlg {
   void Place(int x, int y);
   BOOL InitControls() override;
   const ControlLayout* GetControlLayout() override;
-  CString GetText(int id) const;
 
  private:
   CColorStatic m_name;

@@ -151,8 +151,6 @@ CWarYasenView::~CWarYasenView() {
   }
 }
 
-bool CWarYasenView::IsCurrent() const { return g_shown == this; }
-
 bool CWarYasenView::HasWar() const { return GetWarManager() && GetWarYasenMap(); }
 
 void CWarYasenView::OnSwitchView(int active) {

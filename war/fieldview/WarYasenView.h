@@ -173,8 +173,6 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
                      bool blend) override;
   bool IsAnimationDone() override;
   bool IsButaiAnimationDone() override;
-  // True while this view is the document's current view.
-  bool IsCurrent() const;
   // The player's turn and the commands' marks and switches.
   void RefreshMoveMarks(CWarButai* unit) override;
   void RefreshTargetMarks(CWarButai* unit) override;

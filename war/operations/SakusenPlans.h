@@ -28,7 +28,6 @@ class CWarPlanProcess : public CWarSakusenProcess {
  public:
   CWarPlanProcess(int side, CTask* parent, int mode);
   int GetMode() const { return m_mode; }
-  int GetState() const { return m_state; }
   void Run() override;
 
   // The category row the side's staff buys from (1-12); 0 without staff.

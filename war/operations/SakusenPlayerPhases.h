@@ -23,7 +23,6 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
   static constexpr int kCommandToTitle = 33204;
 
   int GetState() const { return m_state; }
-  void SetState(int state) { m_state = state; }
 
   void Run() override;
   void OnParam(int id) override;

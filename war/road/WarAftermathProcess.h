@@ -31,7 +31,6 @@ class CWarAftermathProcess : public CWarProcess {
   bool Start() override { return true; }
   void Run() override;
 
-  int GetState() const { return m_state; }
   // Decisions on a prisoner: 0 employ, 1 release, 2 execute.
   enum { kEmploy = 0, kRelease = 1, kExecute = 2 };
 

@@ -102,7 +102,6 @@ class CWarYasenAfterProcess : public CWarSakusenAIProcess {
   explicit CWarYasenAfterProcess(CTask* parent);
   void Run() override;
   int OnEnd() override { return m_result; }
-  int GetResult() const { return m_result; }
 
  private:
   void DefenderWon();

@@ -53,7 +53,6 @@ class CWarSequenceProcess : public CGameProcess {
 
   const CBushouList& GetReinforcementOfficers() const { return m_reinforcement; }
   CBushou* GetReinforcementLeader() const { return m_reinforcementLeader; }
-  CToshi* GetTargetToshi() const { return m_target; }
 
   // The information windows stop looking at the war, its units and its
   // stratagem records (the campaign makes its wars anew as well).

@@ -12,7 +12,6 @@ class CWarUnownedCityProcess : public CWarProcess {
   explicit CWarUnownedCityProcess(CTask* parent) : CWarProcess(parent) {}
   bool Start() override { return true; }
   void Run() override;
-  int GetState() const { return m_state; }
   // The attack is resolved in the first step.
   static constexpr int kStart = 1000;
 

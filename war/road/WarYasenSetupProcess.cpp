@@ -29,17 +29,10 @@ constexpr int kFeatureRiverCity = 4;
 constexpr int kConfusionMerit = 150;
 constexpr int kConfusionCost = 20;
 
-CString& AutoLog() {
-  static CString log;
-  return log;
-}
-
 // An edict needs an emperor to issue it: holding his city is not enough
 // once he is gone.
 bool ProtectsEmperor(const CKunshu* k) { return IsValidKunshu(k) && IsValidKoutei(k->GetProtectedKoutei()); }
 }  // namespace
-
-const CString& GetAutoFieldBattleLog() { return AutoLog(); }
 
 CWarYasenSetupProcess::CWarYasenSetupProcess(CTask* parent, int continued)
     : CWarProcess(parent), m_continued(continued ? 1 : 0) {}
@@ -49,9 +42,9 @@ CWarYasenSetupProcess::~CWarYasenSetupProcess() {
 }
 
 bool CWarYasenSetupProcess::Start() {
-  // Fought without display: the war's texts go to the log for the report.
+  // Fought without display: the report of such battles is built from the
+  // war's marks and results, not from the texts, so nothing is logged.
   SetShowMessages(false);
-  SetLogging(true);
   return true;
 }
 
@@ -264,7 +257,6 @@ void CWarYasenSetupProcess::Finish() {
   war->SetFlag(kWarAutoDecided);
   war->SetFieldResult(war->GetResult());
   war->ClearFlag(kWarAutoField);
-  AutoLog() = GetMessageLog();
   m_state = 2;
 }
 

@@ -8,9 +8,6 @@
 #include "war/WarButaiList.h"
 #include "war/WarProcess.h"
 
-// The log of the last battle fought without display, for the war report.
-const CString& GetAutoFieldBattleLog();
-
 class CWarYasenSetupProcess : public CWarProcess {
  public:
   // The computer's field battle: the armies line up and plan, then each day
@@ -43,7 +40,6 @@ class CWarYasenSetupProcess : public CWarProcess {
   bool Start() override;
   void Run() override;
   int GetState() const { return m_state; }
-  CWarButai* GetCurrent() const { return m_current; }
 
   void LineUp(int armyKind);
   // Buys stratagems for side 0 or 3 while its budget lasts; stops when a

@@ -24,8 +24,6 @@ class CWarKoujousenAutoButaiProcess : public CWarKoujousenProcess {
   CWarCommand* ChooseCommand();
   // A stratagem or other support command tried in a shuffled order.
   CWarCommand* TrySupportCommand();
-  CWarButai* GetButai() const { return m_unit; }
-  int GetState() const { return m_state; }
 
  private:
   CWarCommand* ChooseDefenderCommand();
@@ -115,9 +113,6 @@ class CWarKoujousenButaiProcess : public CWarKoujousenPlayerProcess {
   void RefreshView();
   // The stratagems the dialog offers the unit, as dialog results.
   int ListOfferedStratagems(int* results) const;
-
-  int GetState() const { return m_state; }
-  bool IsAttacker() const { return m_attacker; }
 
  private:
   CWarButai* Pick(int (*list)(CWarButaiList&, const CWarButai*), const char* caption);

@@ -65,7 +65,6 @@ class CWarKoujousenKyuusenCommand : public CWarCommand {
   void AfterVolley(CWarButai* winner, CWarButai* loser, bool markActed);
   // The target shoots back: arrows only, and only an archer with 回射.
   bool CanCounterVolley() const;
-  int GetMode() const { return m_mode; }
 
  private:
   int m_state = kStart;
@@ -124,7 +123,6 @@ class CWarKoujousenIkkiCommand : public CWarCommand {
   // How much the challenged officer wants to fight.
   int ComputeDuelAppeal() const;
   int GetAcceptance() const { return m_acceptance; }
-  const IkkiRecord& GetRecord() const { return m_record; }
 
  private:
   // The computer's answer: 1006 accepted, 1007 refused.

@@ -148,10 +148,8 @@ bool CWarKoujousenProcess::EstimateStarvationDays(CWarButai* unit, int* days) {
   CWarManager* war = GetWarManager();
   if (!unit || !war) return false;
   const bool attacker = unit->IsAttacker();
-  const long long ownMen = attacker ? war->SumAttackerHeishi() : war->SumDefenderHeishi();
-  const long long enemyMen = attacker ? war->SumDefenderHeishi() : war->SumAttackerHeishi();
-  const int Ro = CWarYasenTurnProcess::DailyFoodNeed(ownMen);
-  const int Re = CWarYasenTurnProcess::DailyFoodNeed(enemyMen);
+  const int Ro = attacker ? war->AttackerStrengthClass() : war->DefenderStrengthClass();
+  const int Re = attacker ? war->DefenderStrengthClass() : war->AttackerStrengthClass();
   const CToshi* ownCity = attacker ? war->GetAttackCity() : war->GetDefenceCity();
   const CToshi* enemyCity = attacker ? war->GetDefenceCity() : war->GetAttackCity();
   const long long Fo = IsValidToshi(ownCity) ? ownCity->GetFood() : 0;

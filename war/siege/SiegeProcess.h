@@ -76,8 +76,6 @@ class CWarKoujousenAutoOrderProcess : public CWarKoujousenProcess {
   CWarCommand* ChooseOrder();
   CWarCommand* ChooseStrategy();
   CWarCommand* ChooseAllOrder();
-  bool IsAttacker() const { return m_attacker; }
-  int GetState() const { return m_state; }
 
  protected:
   bool m_attacker;
@@ -163,7 +161,6 @@ class CWarKoujousenTurnProcess : public CWarKoujousenProcess {
   bool Start() override { return true; }
   void Run() override;
   int OnEnd() override { return 0; }
-  int GetState() const { return m_state; }
 
  private:
   int m_state = kStart;

@@ -121,8 +121,6 @@ class CWarKoujousenRyakudatsuCommand : public CWarKoujousenStratagem {
       : CWarKoujousenStratagem(p, 51, u, 0, show, log) {}
   // The plunder's factor 1, 2 or 4 (draws once unless the city is empty).
   static int RollFactor(int population, long long soldiers, int intelligence);
-  int GetGold() const { return m_gold; }
-  int GetFood() const { return m_food; }
 
  protected:
   void Step() override;

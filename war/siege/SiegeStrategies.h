@@ -38,7 +38,6 @@ class CWarKoujousenStrategy : public Rule, public CSiegeLogged {
     }
     Step();
   }
-  int GetState() const { return m_state; }
 
  protected:
   virtual void Step() = 0;
@@ -137,7 +136,6 @@ class CWarKoujousenHentenCommand : public CWarKoujousenStrategy<CWarHentenComman
 
   CWarKoujousenHentenCommand(CTask* parent, CWarButai* unit, int weather, int show, CString* log)
       : CWarKoujousenStrategy(parent, unit, show, log), m_weather(weather) {}
-  int GetWeather() const { return m_weather; }
 
  protected:
   void Step() override;
@@ -153,7 +151,6 @@ class CWarKoujousenFuukouCommand : public CWarKoujousenStrategy<CWarFuukouComman
 
   CWarKoujousenFuukouCommand(CTask* parent, CWarButai* unit, int wind, int show, CString* log)
       : CWarKoujousenStrategy(parent, unit, show, log), m_wind(wind) {}
-  int GetWind() const { return m_wind; }
 
  protected:
   void Step() override;

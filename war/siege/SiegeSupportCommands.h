@@ -230,7 +230,6 @@ class CWarKoujousenSenbokuCommand : public CWarSenbokuCommand {
   CWarButai* PickEnemyButai();
   CWarButai* PickOwnButai();
   void ShiftWeather();
-  int GetState() const { return m_state; }
 
  private:
   // The omen of the state, when its condition holds; false for the
@@ -289,7 +288,6 @@ class CWarKoujousenShoukanCommand : public CWarShoukanCommand {
   bool Check(int) override;
   void Run() override;
   void Finish();
-  int GetTargetCount() const { return m_targetCount; }
 
  private:
   int Storm(int state);

@@ -11,35 +11,35 @@
 namespace {
 namespace attack_crossbow {
 // Scripts.
-constexpr auto& kOffDoheiVO1_01_7Script = kSiegeScript<
+constexpr auto kOffDoheiVO1_01_7Script = SIEGE_SCRIPT(
     "move 672 636 540 628 0 7 0 14;"
     "move 540 628 416 628 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_01_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_01_16Script = SIEGE_SCRIPT(
     "stand 672 636 0 10 0 10;"
     "stand 672 636 0 1 0 6;"
     "stand 672 636 0 10 0 10;"
     "stand 672 636 0 1 0 6;"
     "stand 672 636 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_01_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_01_17Script = SIEGE_SCRIPT(
     "stand 672 636 0 1 0 7;"
     "move 672 636 380 680 8 7 0 57;"
     "move 380 680 296 640 8 7 -1 18;"
     "move 296 640 220 540 15 8 -1 24;"
     "move 220 540 156 320 15 8 -1 44;"
     "stand 156 320 15 8 -1 14;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_01_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_01_18Script = SIEGE_SCRIPT(
     "stand 672 636 0 1 0 7;"
     "move 672 636 380 680 8 7 0 57;"
     "move 380 680 296 640 8 7 -1 18;"
     "move 296 640 220 540 15 8 -1 24;"
     "move 220 540 156 320 15 8 -1 44;"
     "stand 156 320 15 8 -1 18;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_01_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_01_177Script = SIEGE_SCRIPT(
     "stand 672 636 0 1 0 20;"
     "finish;"
     "stand 672 636 0 1 0 7;"
@@ -48,8 +48,8 @@ constexpr auto& kOffDoheiVO1_01_177Script = kSiegeScript<
     "move 296 640 220 540 15 8 -1 17;"
     "move 220 540 235 470 15 8 -1 14;"
     "stand 235 470 15 8 -1 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_01_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_01_178Script = SIEGE_SCRIPT(
     "stand 672 636 0 1 0 20;"
     "finish;"
     "stand 672 636 0 1 0 7;"
@@ -58,36 +58,36 @@ constexpr auto& kOffDoheiVO1_01_178Script = kSiegeScript<
     "move 296 640 220 540 15 8 -1 17;"
     "move 220 540 235 470 15 8 -1 44;"
     "stand 235 470 15 8 -1 14;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_01_182Script = kSiegeScript<"random 672 636 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_01_193Script = kSiegeScript<"finish; inplace 0 8 0 -1">;
-constexpr auto& kOffDoheiVO1_02_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_01_182Script = SIEGE_SCRIPT("random 672 636 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_01_193Script = SIEGE_SCRIPT("finish; inplace 0 8 0 -1");
+constexpr auto kOffDoheiVO1_02_7Script = SIEGE_SCRIPT(
     "move 640 648 542 642 0 7 0 14;"
     "move 542 642 443 640 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_02_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_02_16Script = SIEGE_SCRIPT(
     "stand 640 648 0 10 0 10;"
     "stand 640 648 0 1 0 6;"
     "stand 640 648 0 10 0 10;"
     "stand 640 648 0 1 0 6;"
     "stand 640 648 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_02_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_02_17Script = SIEGE_SCRIPT(
     "move 640 648 382 686 0 7 0 57;"
     "move 382 686 302 642 0 7 -1 18;"
     "move 302 642 224 542 7 8 0 26;"
     "move 224 542 140 276 7 8 -1 44;"
     "stand 140 276 7 8 -1 19;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_02_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_02_18Script = SIEGE_SCRIPT(
     "move 640 648 382 686 0 7 0 57;"
     "move 382 686 302 642 0 7 -1 18;"
     "move 302 642 224 542 7 8 0 26;"
     "move 224 542 140 276 7 8 -1 44;"
     "stand 140 276 7 8 -1 23;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_02_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_02_177Script = SIEGE_SCRIPT(
     "stand 640 648 15 1 0 20;"
     "finish;"
     "move 640 648 382 686 0 7 0 50;"
@@ -95,8 +95,8 @@ constexpr auto& kOffDoheiVO1_02_177Script = kSiegeScript<
     "move 302 642 224 542 7 8 0 20;"
     "move 224 542 226 420 7 8 -1 25;"
     "stand 226 420 7 8 -1 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_02_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_02_178Script = SIEGE_SCRIPT(
     "stand 640 648 15 1 0 20;"
     "finish;"
     "move 640 648 382 686 0 7 0 50;"
@@ -104,37 +104,37 @@ constexpr auto& kOffDoheiVO1_02_178Script = kSiegeScript<
     "move 302 642 224 542 7 8 0 20;"
     "move 224 542 226 420 7 8 -1 25;"
     "stand 226 420 7 8 -1 14;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_02_182Script = kSiegeScript<"random 640 648 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_03_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_02_182Script = SIEGE_SCRIPT("random 640 648 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_03_7Script = SIEGE_SCRIPT(
     "move 660 652 543 646 0 7 0 14;"
     "move 543 646 426 644 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_03_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_03_16Script = SIEGE_SCRIPT(
     "stand 660 652 0 10 0 10;"
     "stand 660 652 0 1 0 6;"
     "stand 660 652 0 10 0 10;"
     "stand 660 652 0 1 0 6;"
     "stand 660 652 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_03_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_03_17Script = SIEGE_SCRIPT(
     "stand 660 652 0 1 0 5;"
     "move 660 652 392 672 0 7 0 57;"
     "move 392 672 314 632 0 7 -1 18;"
     "move 314 632 234 536 7 8 0 26;"
     "move 234 536 168 264 7 8 -1 44;"
     "stand 168 264 7 8 -1 14;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_03_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_03_18Script = SIEGE_SCRIPT(
     "stand 660 652 0 1 0 5;"
     "move 660 652 392 672 0 7 0 57;"
     "move 392 672 314 632 0 7 -1 18;"
     "move 314 632 234 536 7 8 0 26;"
     "move 234 536 168 264 7 8 -1 44;"
     "stand 168 264 7 8 -1 18;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_03_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_03_177Script = SIEGE_SCRIPT(
     "stand 660 652 15 1 0 20;"
     "finish;"
     "stand 660 652 0 1 0 5;"
@@ -143,8 +143,8 @@ constexpr auto& kOffDoheiVO1_03_177Script = kSiegeScript<
     "move 314 632 234 536 7 8 0 20;"
     "move 234 536 248 383 7 8 -1 20;"
     "stand 248 383 7 8 -1 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_03_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_03_178Script = SIEGE_SCRIPT(
     "stand 660 652 15 1 0 20;"
     "finish;"
     "stand 660 652 0 1 0 5;"
@@ -153,62 +153,62 @@ constexpr auto& kOffDoheiVO1_03_178Script = kSiegeScript<
     "move 314 632 234 536 7 8 0 20;"
     "move 234 536 248 383 7 8 -1 20;"
     "stand 248 383 7 8 -1 14;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_03_182Script = kSiegeScript<"random 660 652 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_04_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_03_182Script = SIEGE_SCRIPT("random 660 652 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_04_7Script = SIEGE_SCRIPT(
     "move 700 656 601 650 0 7 0 14;"
     "move 601 650 502 648 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_04_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_04_16Script = SIEGE_SCRIPT(
     "stand 700 656 0 10 0 10;"
     "stand 700 656 0 1 0 6;"
     "stand 700 656 0 10 0 10;"
     "stand 700 656 0 1 0 6;"
     "stand 700 656 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_04_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_04_17Script = SIEGE_SCRIPT(
     "stand 700 656 0 1 0 24;"
     "move 700 656 544 584 8 7 0 32;"
     "move 544 584 544 584 8 7 -1 54;"
     "move 544 584 544 584 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_04_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_04_18Script = SIEGE_SCRIPT(
     "stand 700 656 0 1 0 24;"
     "move 700 656 544 584 8 7 0 32;"
     "move 544 584 544 584 8 7 -1 54;"
     "move 544 584 544 584 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_04_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_04_177Script = SIEGE_SCRIPT(
     "stand 700 656 0 1 0 20;"
     "finish;"
     "stand 700 656 0 1 0 24;"
     "move 700 656 544 584 8 7 0 32;"
     "move 544 584 544 584 8 7 -1 54;"
     "move 544 584 544 584 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_04_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_04_178Script = SIEGE_SCRIPT(
     "stand 700 656 0 1 0 20;"
     "finish;"
     "stand 700 656 0 1 0 24;"
     "move 700 656 544 584 8 7 0 32;"
     "move 544 584 544 584 8 7 -1 54;"
     "move 544 584 544 584 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_04_182Script = kSiegeScript<"random 700 656 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_05_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_04_182Script = SIEGE_SCRIPT("random 700 656 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_05_7Script = SIEGE_SCRIPT(
     "move 632 668 515 662 0 7 0 14;"
     "move 515 662 397 660 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_05_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_05_16Script = SIEGE_SCRIPT(
     "stand 632 668 0 10 0 10;"
     "stand 632 668 0 1 0 6;"
     "stand 632 668 0 10 0 10;"
     "stand 632 668 0 1 0 6;"
     "stand 632 668 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_05_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_05_17Script = SIEGE_SCRIPT(
     "move 632 688 352 688 0 7 0 50;"
     "move 352 688 288 640 0 7 -1 14;"
     "move 288 640 216 540 0 7 -1 21;"
@@ -216,8 +216,8 @@ constexpr auto& kOffDoheiVO1_05_17Script = kSiegeScript<
     "move 48 180 -4 176 15 7 0 8;"
     "sound 81 7;"
     "stand -4 176 22 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_05_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_05_18Script = SIEGE_SCRIPT(
     "move 632 688 352 688 0 7 0 50;"
     "move 352 688 288 640 0 7 -1 14;"
     "move 288 640 216 540 0 7 -1 21;"
@@ -225,8 +225,8 @@ constexpr auto& kOffDoheiVO1_05_18Script = kSiegeScript<
     "move 48 180 164 153 15 7 0 12;"
     "sound 81 7;"
     "stand 164 153 22 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_05_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_05_177Script = SIEGE_SCRIPT(
     "stand 632 688 32 1 0 20;"
     "finish;"
     "move 632 688 352 688 0 7 0 50;"
@@ -234,8 +234,8 @@ constexpr auto& kOffDoheiVO1_05_177Script = kSiegeScript<
     "move 288 640 216 540 0 7 -1 21;"
     "move 216 540 154 348 7 8 0 30;"
     "stand 154 348 7 8 -1 8;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_05_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_05_178Script = SIEGE_SCRIPT(
     "stand 632 688 32 1 0 20;"
     "finish;"
     "move 632 688 352 688 0 7 0 50;"
@@ -243,119 +243,119 @@ constexpr auto& kOffDoheiVO1_05_178Script = kSiegeScript<
     "move 288 640 216 540 0 7 -1 21;"
     "move 216 540 154 348 7 8 0 30;"
     "stand 154 348 7 8 -1 12;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_05_182Script = kSiegeScript<"random 632 688 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_06_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_05_182Script = SIEGE_SCRIPT("random 632 688 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_06_7Script = SIEGE_SCRIPT(
     "move 672 672 573 666 0 7 0 14;"
     "move 573 666 473 664 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_06_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_06_16Script = SIEGE_SCRIPT(
     "stand 672 672 0 10 0 10;"
     "stand 672 672 0 1 0 6;"
     "stand 672 672 0 10 0 10;"
     "stand 672 672 0 1 0 6;"
     "stand 672 672 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_06_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_06_17Script = SIEGE_SCRIPT(
     "stand 672 672 0 1 0 24;"
     "move 672 672 480 608 8 7 0 37;"
     "move 480 608 480 608 8 7 -1 49;"
     "move 480 608 480 608 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_06_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_06_18Script = SIEGE_SCRIPT(
     "stand 672 672 0 1 0 24;"
     "move 672 672 480 608 8 7 0 37;"
     "move 480 608 480 608 8 7 -1 49;"
     "move 480 608 480 608 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_06_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_06_177Script = SIEGE_SCRIPT(
     "stand 672 672 0 1 0 20;"
     "finish;"
     "stand 672 672 0 1 0 24;"
     "move 672 672 480 608 8 7 0 37;"
     "move 480 608 480 608 8 7 -1 49;"
     "move 480 608 480 608 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_06_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_06_178Script = SIEGE_SCRIPT(
     "stand 672 672 0 1 0 20;"
     "finish;"
     "stand 672 672 0 1 0 24;"
     "move 672 672 480 608 8 7 0 37;"
     "move 480 608 480 608 8 7 -1 49;"
     "move 480 608 480 608 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_06_182Script = kSiegeScript<"random 672 672 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_07_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_06_182Script = SIEGE_SCRIPT("random 672 672 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_07_7Script = SIEGE_SCRIPT(
     "move 708 672 590 666 0 7 0 14;"
     "move 590 666 472 664 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_07_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_07_16Script = SIEGE_SCRIPT(
     "stand 708 672 0 10 0 10;"
     "stand 708 672 0 1 0 6;"
     "stand 708 672 0 10 0 10;"
     "stand 708 672 0 1 0 6;"
     "stand 708 672 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_07_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_07_17Script = SIEGE_SCRIPT(
     "stand 708 672 0 1 0 24;"
     "move 708 672 516 608 8 7 0 37;"
     "move 516 608 516 608 8 7 -1 49;"
     "move 516 608 516 608 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_07_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_07_18Script = SIEGE_SCRIPT(
     "stand 708 672 0 1 0 24;"
     "move 708 672 516 608 8 7 0 37;"
     "move 516 608 516 608 8 7 -1 49;"
     "move 516 608 516 608 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_07_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_07_177Script = SIEGE_SCRIPT(
     "stand 708 672 0 1 0 20;"
     "finish;"
     "stand 708 672 0 1 0 24;"
     "move 708 672 516 608 8 7 0 37;"
     "move 516 608 516 608 8 7 -1 49;"
     "move 516 608 516 608 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_07_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_07_178Script = SIEGE_SCRIPT(
     "stand 708 672 0 1 0 20;"
     "finish;"
     "stand 708 672 0 1 0 24;"
     "move 708 672 516 608 8 7 0 37;"
     "move 516 608 516 608 8 7 -1 49;"
     "move 516 608 516 608 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_07_182Script = kSiegeScript<"random 708 672 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_08_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_07_182Script = SIEGE_SCRIPT("random 708 672 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_08_7Script = SIEGE_SCRIPT(
     "move 628 692 528 686 0 7 0 14;"
     "move 528 686 428 684 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_08_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_08_16Script = SIEGE_SCRIPT(
     "stand 628 692 0 10 0 10;"
     "stand 628 692 0 1 0 6;"
     "stand 628 692 0 10 0 10;"
     "stand 628 692 0 1 0 6;"
     "stand 628 692 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_08_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_08_17Script = SIEGE_SCRIPT(
     "stand 628 692 0 1 0 7;"
     "move 628 692 372 700 8 7 0 57;"
     "move 372 700 290 652 8 7 -1 18;"
     "move 290 652 214 548 15 8 -1 24;"
     "move 214 548 176 300 15 8 -1 44;"
     "stand 176 300 15 8 -1 14;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_08_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_08_18Script = SIEGE_SCRIPT(
     "stand 628 692 0 1 0 7;"
     "move 628 692 372 700 8 7 0 57;"
     "move 372 700 290 652 8 7 -1 18;"
     "move 290 652 214 548 15 8 -1 24;"
     "move 214 548 176 300 15 8 -1 44;"
     "stand 176 300 15 8 -1 18;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_08_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_08_177Script = SIEGE_SCRIPT(
     "stand 628 692 0 1 0 20;"
     "finish;"
     "stand 628 692 0 1 0 7;"
@@ -364,8 +364,8 @@ constexpr auto& kOffDoheiVO1_08_177Script = kSiegeScript<
     "move 290 652 214 548 15 8 -1 17;"
     "move 214 548 250 446 15 8 -1 14;"
     "stand 250 446 15 8 -1 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_08_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_08_178Script = SIEGE_SCRIPT(
     "stand 628 692 0 1 0 20;"
     "finish;"
     "stand 628 692 0 1 0 7;"
@@ -374,484 +374,484 @@ constexpr auto& kOffDoheiVO1_08_178Script = kSiegeScript<
     "move 290 652 214 548 15 8 -1 17;"
     "move 214 548 250 446 15 8 -1 14;"
     "stand 250 446 15 8 -1 14;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_08_182Script = kSiegeScript<"random 628 692 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_09_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_08_182Script = SIEGE_SCRIPT("random 628 692 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_09_7Script = SIEGE_SCRIPT(
     "move 660 696 542 690 0 7 0 14;"
     "move 542 690 423 688 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_09_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_09_16Script = SIEGE_SCRIPT(
     "stand 660 696 0 10 0 10;"
     "stand 660 696 0 1 0 6;"
     "stand 660 696 0 10 0 10;"
     "stand 660 696 0 1 0 6;"
     "stand 660 696 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_09_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_09_17Script = SIEGE_SCRIPT(
     "stand 660 696 0 1 0 24;"
     "move 660 696 432 624 8 7 0 44;"
     "move 432 624 432 624 8 7 -1 42;"
     "move 432 624 432 624 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_09_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_09_18Script = SIEGE_SCRIPT(
     "stand 660 696 0 1 0 24;"
     "move 660 696 432 624 8 7 0 44;"
     "move 432 624 432 624 8 7 -1 42;"
     "move 432 624 432 624 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_09_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_09_177Script = SIEGE_SCRIPT(
     "stand 660 696 0 1 0 20;"
     "finish;"
     "stand 660 696 0 1 0 24;"
     "move 660 696 432 624 8 7 0 44;"
     "move 432 624 432 624 8 7 -1 42;"
     "move 432 624 432 624 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_09_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_09_178Script = SIEGE_SCRIPT(
     "stand 660 696 0 1 0 20;"
     "finish;"
     "stand 660 696 0 1 0 24;"
     "move 660 696 432 624 8 7 0 44;"
     "move 432 624 432 624 8 7 -1 42;"
     "move 432 624 432 624 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_09_182Script = kSiegeScript<"random 660 696 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_10_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_09_182Script = SIEGE_SCRIPT("random 660 696 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_10_7Script = SIEGE_SCRIPT(
     "move 696 696 596 690 0 7 0 14;"
     "move 596 690 495 688 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_10_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_10_16Script = SIEGE_SCRIPT(
     "stand 696 696 0 10 0 10;"
     "stand 696 696 0 1 0 6;"
     "stand 696 696 0 10 0 10;"
     "stand 696 696 0 1 0 6;"
     "stand 696 696 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_10_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_10_17Script = SIEGE_SCRIPT(
     "stand 696 696 0 1 0 24;"
     "move 696 696 412 596 8 7 0 56;"
     "move 412 596 412 596 8 7 -1 30;"
     "move 412 596 412 596 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_10_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_10_18Script = SIEGE_SCRIPT(
     "stand 696 696 0 1 0 24;"
     "move 696 696 412 596 8 7 0 56;"
     "move 412 596 412 596 8 7 -1 30;"
     "move 412 596 412 596 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_10_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_10_177Script = SIEGE_SCRIPT(
     "stand 696 696 0 1 0 20;"
     "finish;"
     "stand 696 696 0 1 0 24;"
     "move 696 696 412 596 8 7 0 56;"
     "move 412 596 412 596 8 7 -1 30;"
     "move 412 596 412 596 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_10_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_10_178Script = SIEGE_SCRIPT(
     "stand 696 696 0 1 0 20;"
     "finish;"
     "stand 696 696 0 1 0 24;"
     "move 696 696 412 596 8 7 0 56;"
     "move 412 596 412 596 8 7 -1 30;"
     "move 412 596 412 596 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_10_182Script = kSiegeScript<"random 696 696 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_11_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_10_182Script = SIEGE_SCRIPT("random 696 696 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_11_7Script = SIEGE_SCRIPT(
     "move 640 704 521 698 0 7 0 14;"
     "move 521 698 402 696 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_11_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_11_16Script = SIEGE_SCRIPT(
     "stand 640 704 0 10 0 10;"
     "stand 640 704 0 1 0 6;"
     "stand 640 704 0 10 0 10;"
     "stand 640 704 0 1 0 6;"
     "stand 640 704 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_11_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_11_17Script = SIEGE_SCRIPT(
     "stand 640 704 0 1 0 24;"
     "move 640 704 364 652 8 7 0 52;"
     "move 364 652 364 652 8 7 -1 34;"
     "move 364 652 364 652 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_11_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_11_18Script = SIEGE_SCRIPT(
     "stand 640 704 0 1 0 24;"
     "move 640 704 364 652 8 7 0 52;"
     "move 364 652 364 652 8 7 -1 34;"
     "move 364 652 364 652 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_11_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_11_177Script = SIEGE_SCRIPT(
     "stand 640 704 0 1 0 20;"
     "finish;"
     "stand 640 704 0 1 0 24;"
     "move 640 704 364 652 8 7 0 52;"
     "move 364 652 364 652 8 7 -1 34;"
     "move 364 652 364 652 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_11_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_11_178Script = SIEGE_SCRIPT(
     "stand 640 704 0 1 0 20;"
     "finish;"
     "stand 640 704 0 1 0 24;"
     "move 640 704 364 652 8 7 0 52;"
     "move 364 652 364 652 8 7 -1 34;"
     "move 364 652 364 652 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_11_182Script = kSiegeScript<"random 640 704 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO1_12_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_11_182Script = SIEGE_SCRIPT("random 640 704 0 10 4 100; hold");
+constexpr auto kOffDoheiVO1_12_7Script = SIEGE_SCRIPT(
     "move 692 712 591 706 0 7 0 14;"
     "move 591 706 490 704 0 7 -1 14;"
     "finish;"
-    "hide -1;">;
-constexpr auto& kOffDoheiVO1_12_16Script = kSiegeScript<
+    "hide -1;");
+constexpr auto kOffDoheiVO1_12_16Script = SIEGE_SCRIPT(
     "stand 692 712 0 10 0 10;"
     "stand 692 712 0 1 0 6;"
     "stand 692 712 0 10 0 10;"
     "stand 692 712 0 1 0 6;"
     "stand 692 712 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_12_17Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_12_17Script = SIEGE_SCRIPT(
     "stand 692 712 0 1 0 24;"
     "move 692 712 392 636 8 7 0 56;"
     "move 392 636 392 636 8 7 -1 30;"
     "move 392 636 392 636 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_12_18Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_12_18Script = SIEGE_SCRIPT(
     "stand 692 712 0 1 0 24;"
     "move 692 712 392 636 8 7 0 56;"
     "move 392 636 392 636 8 7 -1 30;"
     "move 392 636 392 636 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_12_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_12_177Script = SIEGE_SCRIPT(
     "stand 692 712 0 1 0 20;"
     "finish;"
     "stand 692 712 0 1 0 24;"
     "move 692 712 392 636 8 7 0 56;"
     "move 392 636 392 636 8 7 -1 30;"
     "move 392 636 392 636 15 10 0 54;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_12_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_12_178Script = SIEGE_SCRIPT(
     "stand 692 712 0 1 0 20;"
     "finish;"
     "stand 692 712 0 1 0 24;"
     "move 692 712 392 636 8 7 0 56;"
     "move 392 636 392 636 8 7 -1 30;"
     "move 392 636 392 636 15 10 0 58;"
-    "hold;">;
-constexpr auto& kOffDoheiVO1_12_182Script = kSiegeScript<"random 692 712 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_01_10Script = kSiegeScript<"move 828 520 660 508 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_01_27Script = kSiegeScript<"stand 828 520 0 1 0 67; stand 828 520 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_01_32Script = kSiegeScript<"stand 828 520 0 1 0 48; stand 828 520 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_01_100Script = kSiegeScript<"stand 828 520 0 1 0 36; stand 828 520 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_01_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO1_12_182Script = SIEGE_SCRIPT("random 692 712 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_01_10Script = SIEGE_SCRIPT("move 828 520 660 508 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_01_27Script = SIEGE_SCRIPT("stand 828 520 0 1 0 67; stand 828 520 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_01_32Script = SIEGE_SCRIPT("stand 828 520 0 1 0 48; stand 828 520 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_01_100Script = SIEGE_SCRIPT("stand 828 520 0 1 0 36; stand 828 520 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_01_50Script = SIEGE_SCRIPT(
     "stand 828 520 0 10 0 10;"
     "stand 828 520 0 1 0 6;"
     "stand 828 520 0 10 0 10;"
     "stand 828 520 0 1 0 6;"
     "stand 828 520 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_01_182Script = kSiegeScript<"random 828 520 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_02_10Script = kSiegeScript<"move 772 544 618 534 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_02_27Script = kSiegeScript<"stand 772 544 0 1 0 67; stand 772 544 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_02_32Script = kSiegeScript<"stand 772 544 0 1 0 48; stand 772 544 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_02_100Script = kSiegeScript<"stand 772 544 0 1 0 36; stand 772 544 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_02_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_01_182Script = SIEGE_SCRIPT("random 828 520 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_02_10Script = SIEGE_SCRIPT("move 772 544 618 534 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_02_27Script = SIEGE_SCRIPT("stand 772 544 0 1 0 67; stand 772 544 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_02_32Script = SIEGE_SCRIPT("stand 772 544 0 1 0 48; stand 772 544 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_02_100Script = SIEGE_SCRIPT("stand 772 544 0 1 0 36; stand 772 544 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_02_50Script = SIEGE_SCRIPT(
     "stand 772 544 0 10 0 10;"
     "stand 772 544 0 1 0 6;"
     "stand 772 544 0 10 0 10;"
     "stand 772 544 0 1 0 6;"
     "stand 772 544 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_02_182Script = kSiegeScript<"random 772 544 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_03_10Script = kSiegeScript<"move 800 540 641 530 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_03_27Script = kSiegeScript<"stand 800 540 0 1 0 67; stand 800 540 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_03_32Script = kSiegeScript<"stand 800 540 0 1 0 48; stand 800 540 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_03_100Script = kSiegeScript<"stand 800 540 0 1 0 36; stand 800 540 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_03_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_02_182Script = SIEGE_SCRIPT("random 772 544 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_03_10Script = SIEGE_SCRIPT("move 800 540 641 530 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_03_27Script = SIEGE_SCRIPT("stand 800 540 0 1 0 67; stand 800 540 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_03_32Script = SIEGE_SCRIPT("stand 800 540 0 1 0 48; stand 800 540 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_03_100Script = SIEGE_SCRIPT("stand 800 540 0 1 0 36; stand 800 540 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_03_50Script = SIEGE_SCRIPT(
     "stand 800 540 0 10 0 10;"
     "stand 800 540 0 1 0 6;"
     "stand 800 540 0 10 0 10;"
     "stand 800 540 0 1 0 6;"
     "stand 800 540 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_03_182Script = kSiegeScript<"random 800 540 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_04_10Script = kSiegeScript<"move 824 548 660 538 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_04_27Script = kSiegeScript<"stand 824 548 0 1 0 67; stand 824 548 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_04_32Script = kSiegeScript<"stand 824 548 0 1 0 48; stand 824 548 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_04_100Script = kSiegeScript<"stand 824 548 0 1 0 36; stand 824 548 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_04_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_03_182Script = SIEGE_SCRIPT("random 800 540 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_04_10Script = SIEGE_SCRIPT("move 824 548 660 538 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_04_27Script = SIEGE_SCRIPT("stand 824 548 0 1 0 67; stand 824 548 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_04_32Script = SIEGE_SCRIPT("stand 824 548 0 1 0 48; stand 824 548 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_04_100Script = SIEGE_SCRIPT("stand 824 548 0 1 0 36; stand 824 548 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_04_50Script = SIEGE_SCRIPT(
     "stand 824 548 0 10 0 10;"
     "stand 824 548 0 1 0 6;"
     "stand 824 548 0 10 0 10;"
     "stand 824 548 0 1 0 6;"
     "stand 824 548 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_04_182Script = kSiegeScript<"random 824 548 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_05_10Script = kSiegeScript<"move 776 564 632 554 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_05_27Script = kSiegeScript<"stand 776 564 0 1 0 67; stand 776 564 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_05_32Script = kSiegeScript<"stand 776 564 0 1 0 48; stand 776 564 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_05_100Script = kSiegeScript<"stand 776 564 0 1 0 36; stand 776 564 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_05_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_04_182Script = SIEGE_SCRIPT("random 824 548 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_05_10Script = SIEGE_SCRIPT("move 776 564 632 554 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_05_27Script = SIEGE_SCRIPT("stand 776 564 0 1 0 67; stand 776 564 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_05_32Script = SIEGE_SCRIPT("stand 776 564 0 1 0 48; stand 776 564 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_05_100Script = SIEGE_SCRIPT("stand 776 564 0 1 0 36; stand 776 564 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_05_50Script = SIEGE_SCRIPT(
     "stand 776 564 0 10 0 10;"
     "stand 776 564 0 1 0 6;"
     "stand 776 564 0 10 0 10;"
     "stand 776 564 0 1 0 6;"
     "stand 776 564 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_05_182Script = kSiegeScript<"random 776 564 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_06_10Script = kSiegeScript<"move 792 564 643 554 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_06_27Script = kSiegeScript<"stand 792 564 0 1 0 67; stand 792 564 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_06_32Script = kSiegeScript<"stand 792 564 0 1 0 48; stand 792 564 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_06_100Script = kSiegeScript<"stand 792 564 0 1 0 36; stand 792 564 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_06_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_05_182Script = SIEGE_SCRIPT("random 776 564 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_06_10Script = SIEGE_SCRIPT("move 792 564 643 554 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_06_27Script = SIEGE_SCRIPT("stand 792 564 0 1 0 67; stand 792 564 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_06_32Script = SIEGE_SCRIPT("stand 792 564 0 1 0 48; stand 792 564 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_06_100Script = SIEGE_SCRIPT("stand 792 564 0 1 0 36; stand 792 564 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_06_50Script = SIEGE_SCRIPT(
     "stand 792 564 0 10 0 10;"
     "stand 792 564 0 1 0 6;"
     "stand 792 564 0 10 0 10;"
     "stand 792 564 0 1 0 6;"
     "stand 792 564 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_06_182Script = kSiegeScript<"random 792 564 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_07_10Script = kSiegeScript<"move 816 576 662 566 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_07_27Script = kSiegeScript<"stand 816 576 0 1 0 67; stand 816 576 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_07_32Script = kSiegeScript<"stand 816 576 0 1 0 48; stand 816 576 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_07_100Script = kSiegeScript<"stand 816 576 0 1 0 36; stand 816 576 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_07_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_06_182Script = SIEGE_SCRIPT("random 792 564 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_07_10Script = SIEGE_SCRIPT("move 816 576 662 566 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_07_27Script = SIEGE_SCRIPT("stand 816 576 0 1 0 67; stand 816 576 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_07_32Script = SIEGE_SCRIPT("stand 816 576 0 1 0 48; stand 816 576 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_07_100Script = SIEGE_SCRIPT("stand 816 576 0 1 0 36; stand 816 576 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_07_50Script = SIEGE_SCRIPT(
     "stand 816 576 0 10 0 10;"
     "stand 816 576 0 1 0 6;"
     "stand 816 576 0 10 0 10;"
     "stand 816 576 0 1 0 6;"
     "stand 816 576 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_07_182Script = kSiegeScript<"random 816 576 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_08_10Script = kSiegeScript<"move 760 580 601 570 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_08_27Script = kSiegeScript<"stand 760 580 0 1 0 67; stand 760 580 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_08_32Script = kSiegeScript<"stand 760 580 0 1 0 48; stand 760 580 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_08_100Script = kSiegeScript<"stand 760 580 0 1 0 36; stand 760 580 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_08_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_07_182Script = SIEGE_SCRIPT("random 816 576 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_08_10Script = SIEGE_SCRIPT("move 760 580 601 570 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_08_27Script = SIEGE_SCRIPT("stand 760 580 0 1 0 67; stand 760 580 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_08_32Script = SIEGE_SCRIPT("stand 760 580 0 1 0 48; stand 760 580 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_08_100Script = SIEGE_SCRIPT("stand 760 580 0 1 0 36; stand 760 580 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_08_50Script = SIEGE_SCRIPT(
     "stand 760 580 0 10 0 10;"
     "stand 760 580 0 1 0 6;"
     "stand 760 580 0 10 0 10;"
     "stand 760 580 0 1 0 6;"
     "stand 760 580 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_08_182Script = kSiegeScript<"random 760 580 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_09_10Script = kSiegeScript<"move 780 584 616 574 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_09_27Script = kSiegeScript<"stand 780 584 0 1 0 67; stand 780 584 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_09_32Script = kSiegeScript<"stand 780 584 0 1 0 48; stand 780 584 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_09_100Script = kSiegeScript<"stand 780 584 0 1 0 36; stand 780 584 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_09_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_08_182Script = SIEGE_SCRIPT("random 760 580 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_09_10Script = SIEGE_SCRIPT("move 780 584 616 574 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_09_27Script = SIEGE_SCRIPT("stand 780 584 0 1 0 67; stand 780 584 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_09_32Script = SIEGE_SCRIPT("stand 780 584 0 1 0 48; stand 780 584 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_09_100Script = SIEGE_SCRIPT("stand 780 584 0 1 0 36; stand 780 584 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_09_50Script = SIEGE_SCRIPT(
     "stand 780 584 0 10 0 10;"
     "stand 780 584 0 1 0 6;"
     "stand 780 584 0 10 0 10;"
     "stand 780 584 0 1 0 6;"
     "stand 780 584 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_09_182Script = kSiegeScript<"random 780 584 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_10_10Script = kSiegeScript<"move 804 584 660 574 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_10_27Script = kSiegeScript<"stand 804 584 0 1 0 67; stand 804 584 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_10_32Script = kSiegeScript<"stand 804 584 0 1 0 48; stand 804 584 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_10_100Script = kSiegeScript<"stand 804 584 0 1 0 36; stand 804 584 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_10_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_09_182Script = SIEGE_SCRIPT("random 780 584 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_10_10Script = SIEGE_SCRIPT("move 804 584 660 574 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_10_27Script = SIEGE_SCRIPT("stand 804 584 0 1 0 67; stand 804 584 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_10_32Script = SIEGE_SCRIPT("stand 804 584 0 1 0 48; stand 804 584 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_10_100Script = SIEGE_SCRIPT("stand 804 584 0 1 0 36; stand 804 584 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_10_50Script = SIEGE_SCRIPT(
     "stand 804 584 0 10 0 10;"
     "stand 804 584 0 1 0 6;"
     "stand 804 584 0 10 0 10;"
     "stand 804 584 0 1 0 6;"
     "stand 804 584 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_10_182Script = kSiegeScript<"random 804 584 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO2_11_10Script = kSiegeScript<"move 780 596 631 586 0 7 0 21; finish; hide -1">;
-constexpr auto& kOffDoheiVO2_11_27Script = kSiegeScript<"stand 780 596 0 1 0 67; stand 780 596 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_11_32Script = kSiegeScript<"stand 780 596 0 1 0 48; stand 780 596 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_11_100Script = kSiegeScript<"stand 780 596 0 1 0 36; stand 780 596 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO2_11_50Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_10_182Script = SIEGE_SCRIPT("random 804 584 0 10 4 100; hold");
+constexpr auto kOffDoheiVO2_11_10Script = SIEGE_SCRIPT("move 780 596 631 586 0 7 0 21; finish; hide -1");
+constexpr auto kOffDoheiVO2_11_27Script = SIEGE_SCRIPT("stand 780 596 0 1 0 67; stand 780 596 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_11_32Script = SIEGE_SCRIPT("stand 780 596 0 1 0 48; stand 780 596 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_11_100Script = SIEGE_SCRIPT("stand 780 596 0 1 0 36; stand 780 596 8 8 0 8; hold");
+constexpr auto kOffDoheiVO2_11_50Script = SIEGE_SCRIPT(
     "stand 780 596 0 10 0 10;"
     "stand 780 596 0 1 0 6;"
     "stand 780 596 0 10 0 10;"
     "stand 780 596 0 1 0 6;"
     "stand 780 596 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO2_11_182Script = kSiegeScript<"random 780 596 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_01_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO2_11_182Script = SIEGE_SCRIPT("random 780 596 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_01_16Script = SIEGE_SCRIPT(
     "stand 876 372 0 10 0 10;"
     "stand 876 372 0 1 0 6;"
     "stand 876 372 0 10 0 10;"
     "stand 876 372 0 1 0 6;"
     "stand 876 372 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_01_37Script = kSiegeScript<"stand 876 372 0 1 0 36; stand 876 372 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_01_85Script = kSiegeScript<"stand 876 372 0 1 0 37; stand 876 372 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_01_90Script = kSiegeScript<"stand 876 372 0 1 0 44; stand 876 372 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_01_95Script = kSiegeScript<"stand 876 372 0 1 0 48; stand 876 372 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_01_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_01_37Script = SIEGE_SCRIPT("stand 876 372 0 1 0 36; stand 876 372 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_01_85Script = SIEGE_SCRIPT("stand 876 372 0 1 0 37; stand 876 372 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_01_90Script = SIEGE_SCRIPT("stand 876 372 0 1 0 44; stand 876 372 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_01_95Script = SIEGE_SCRIPT("stand 876 372 0 1 0 48; stand 876 372 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_01_177Script = SIEGE_SCRIPT(
     "stand 876 372 0 1 0 35;"
     "finish;"
     "stand 876 372 0 1 0 5;"
     "move 876 372 818 384 8 7 0 51;"
     "stand 818 384 0 8 0 21;"
     "stand 818 384 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_01_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_01_178Script = SIEGE_SCRIPT(
     "stand 876 372 0 1 0 35;"
     "finish;"
     "stand 876 372 0 1 0 5;"
     "move 876 372 818 384 8 7 0 51;"
     "stand 818 384 0 8 0 19;"
     "stand 818 384 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_01_182Script = kSiegeScript<"random 876 372 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_02_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_01_182Script = SIEGE_SCRIPT("random 876 372 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_02_16Script = SIEGE_SCRIPT(
     "stand 860 384 0 10 0 10;"
     "stand 860 384 0 1 0 6;"
     "stand 860 384 0 10 0 10;"
     "stand 860 384 0 1 0 6;"
     "stand 860 384 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_02_37Script = kSiegeScript<"stand 860 384 0 1 0 36; stand 860 384 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_02_85Script = kSiegeScript<"stand 860 384 0 1 0 37; stand 860 384 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_02_90Script = kSiegeScript<"stand 860 384 0 1 0 44; stand 860 384 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_02_95Script = kSiegeScript<"stand 860 384 0 1 0 48; stand 860 384 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_02_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_02_37Script = SIEGE_SCRIPT("stand 860 384 0 1 0 36; stand 860 384 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_02_85Script = SIEGE_SCRIPT("stand 860 384 0 1 0 37; stand 860 384 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_02_90Script = SIEGE_SCRIPT("stand 860 384 0 1 0 44; stand 860 384 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_02_95Script = SIEGE_SCRIPT("stand 860 384 0 1 0 48; stand 860 384 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_02_177Script = SIEGE_SCRIPT(
     "stand 860 384 0 1 0 35;"
     "finish;"
     "stand 860 384 0 1 0 5;"
     "move 860 384 791 396 8 7 0 51;"
     "stand 791 396 0 8 0 21;"
     "stand 791 396 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_02_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_02_178Script = SIEGE_SCRIPT(
     "stand 860 384 0 1 0 35;"
     "finish;"
     "stand 860 384 0 1 0 5;"
     "move 860 384 791 396 8 7 0 51;"
     "stand 791 396 0 8 0 19;"
     "stand 791 396 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_02_182Script = kSiegeScript<"random 860 384 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_03_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_02_182Script = SIEGE_SCRIPT("random 860 384 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_03_16Script = SIEGE_SCRIPT(
     "stand 880 384 0 10 0 10;"
     "stand 880 384 0 1 0 6;"
     "stand 880 384 0 10 0 10;"
     "stand 880 384 0 1 0 6;"
     "stand 880 384 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_03_37Script = kSiegeScript<"stand 880 384 0 1 0 36; stand 880 384 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_03_85Script = kSiegeScript<"stand 880 384 0 1 0 37; stand 880 384 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_03_90Script = kSiegeScript<"stand 880 384 0 1 0 44; stand 880 384 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_03_95Script = kSiegeScript<"stand 880 384 0 1 0 48; stand 880 384 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_03_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_03_37Script = SIEGE_SCRIPT("stand 880 384 0 1 0 36; stand 880 384 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_03_85Script = SIEGE_SCRIPT("stand 880 384 0 1 0 37; stand 880 384 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_03_90Script = SIEGE_SCRIPT("stand 880 384 0 1 0 44; stand 880 384 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_03_95Script = SIEGE_SCRIPT("stand 880 384 0 1 0 48; stand 880 384 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_03_177Script = SIEGE_SCRIPT(
     "stand 880 384 0 1 0 35;"
     "finish;"
     "stand 880 384 0 1 0 5;"
     "move 880 384 800 396 8 7 0 51;"
     "stand 800 396 0 8 0 21;"
     "stand 800 396 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_03_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_03_178Script = SIEGE_SCRIPT(
     "stand 880 384 0 1 0 35;"
     "finish;"
     "stand 880 384 0 1 0 5;"
     "move 880 384 800 396 8 7 0 51;"
     "stand 800 396 0 8 0 19;"
     "stand 800 396 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_03_182Script = kSiegeScript<"random 880 384 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_04_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_03_182Script = SIEGE_SCRIPT("random 880 384 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_04_16Script = SIEGE_SCRIPT(
     "stand 848 396 0 10 0 10;"
     "stand 848 396 0 1 0 6;"
     "stand 848 396 0 10 0 10;"
     "stand 848 396 0 1 0 6;"
     "stand 848 396 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_04_37Script = kSiegeScript<"stand 848 396 0 1 0 36; stand 848 396 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_04_85Script = kSiegeScript<"stand 848 396 0 1 0 37; stand 848 396 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_04_90Script = kSiegeScript<"stand 848 396 0 1 0 44; stand 848 396 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_04_95Script = kSiegeScript<"stand 848 396 0 1 0 48; stand 848 396 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_04_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_04_37Script = SIEGE_SCRIPT("stand 848 396 0 1 0 36; stand 848 396 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_04_85Script = SIEGE_SCRIPT("stand 848 396 0 1 0 37; stand 848 396 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_04_90Script = SIEGE_SCRIPT("stand 848 396 0 1 0 44; stand 848 396 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_04_95Script = SIEGE_SCRIPT("stand 848 396 0 1 0 48; stand 848 396 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_04_177Script = SIEGE_SCRIPT(
     "stand 848 396 0 1 0 35;"
     "finish;"
     "stand 848 396 0 1 0 5;"
     "move 848 396 757 408 8 7 0 51;"
     "stand 757 408 0 8 0 21;"
     "stand 757 408 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_04_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_04_178Script = SIEGE_SCRIPT(
     "stand 848 396 0 1 0 35;"
     "finish;"
     "stand 848 396 0 1 0 5;"
     "move 848 396 757 408 8 7 0 51;"
     "stand 757 408 0 8 0 19;"
     "stand 757 408 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_04_182Script = kSiegeScript<"random 848 396 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_05_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_04_182Script = SIEGE_SCRIPT("random 848 396 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_05_16Script = SIEGE_SCRIPT(
     "stand 868 396 0 10 0 10;"
     "stand 868 396 0 1 0 6;"
     "stand 868 396 0 10 0 10;"
     "stand 868 396 0 1 0 6;"
     "stand 868 396 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_05_37Script = kSiegeScript<"stand 868 396 0 1 0 36; stand 868 396 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_05_85Script = kSiegeScript<"stand 868 396 0 1 0 37; stand 868 396 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_05_90Script = kSiegeScript<"stand 868 396 0 1 0 44; stand 868 396 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_05_95Script = kSiegeScript<"stand 868 396 0 1 0 48; stand 868 396 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_05_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_05_37Script = SIEGE_SCRIPT("stand 868 396 0 1 0 36; stand 868 396 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_05_85Script = SIEGE_SCRIPT("stand 868 396 0 1 0 37; stand 868 396 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_05_90Script = SIEGE_SCRIPT("stand 868 396 0 1 0 44; stand 868 396 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_05_95Script = SIEGE_SCRIPT("stand 868 396 0 1 0 48; stand 868 396 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_05_177Script = SIEGE_SCRIPT(
     "stand 868 396 0 1 0 35;"
     "finish;"
     "stand 868 396 0 1 0 5;"
     "move 868 396 766 408 8 7 0 51;"
     "stand 766 408 0 8 0 21;"
     "stand 766 408 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_05_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_05_178Script = SIEGE_SCRIPT(
     "stand 868 396 0 1 0 35;"
     "finish;"
     "stand 868 396 0 1 0 5;"
     "move 868 396 766 408 8 7 0 51;"
     "stand 766 408 0 8 0 19;"
     "stand 766 408 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_05_182Script = kSiegeScript<"random 868 396 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_06_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_05_182Script = SIEGE_SCRIPT("random 868 396 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_06_16Script = SIEGE_SCRIPT(
     "stand 888 400 0 10 0 10;"
     "stand 888 400 0 1 0 6;"
     "stand 888 400 0 10 0 10;"
     "stand 888 400 0 1 0 6;"
     "stand 888 400 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_06_37Script = kSiegeScript<"stand 888 400 0 1 0 36; stand 888 400 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_06_85Script = kSiegeScript<"stand 888 400 0 1 0 37; stand 888 400 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_06_90Script = kSiegeScript<"stand 888 400 0 1 0 44; stand 888 400 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_06_95Script = kSiegeScript<"stand 888 400 0 1 0 48; stand 888 400 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_06_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_06_37Script = SIEGE_SCRIPT("stand 888 400 0 1 0 36; stand 888 400 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_06_85Script = SIEGE_SCRIPT("stand 888 400 0 1 0 37; stand 888 400 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_06_90Script = SIEGE_SCRIPT("stand 888 400 0 1 0 44; stand 888 400 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_06_95Script = SIEGE_SCRIPT("stand 888 400 0 1 0 48; stand 888 400 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_06_177Script = SIEGE_SCRIPT(
     "stand 888 400 0 1 0 35;"
     "finish;"
     "stand 888 400 0 1 0 5;"
     "move 888 400 775 412 8 7 0 51;"
     "stand 775 412 0 8 0 21;"
     "stand 775 412 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_06_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_06_178Script = SIEGE_SCRIPT(
     "stand 888 400 0 1 0 35;"
     "finish;"
     "stand 888 400 0 1 0 5;"
     "move 888 400 775 412 8 7 0 51;"
     "stand 775 412 0 8 0 19;"
     "stand 775 412 15 10 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_06_182Script = kSiegeScript<"random 888 400 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_07_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_06_182Script = SIEGE_SCRIPT("random 888 400 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_07_16Script = SIEGE_SCRIPT(
     "stand 816 420 0 10 0 10;"
     "stand 816 420 0 1 0 6;"
     "stand 816 420 0 10 0 10;"
     "stand 816 420 0 1 0 6;"
     "stand 816 420 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_07_37Script = kSiegeScript<"stand 816 420 0 1 0 36; stand 816 420 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_07_85Script = kSiegeScript<"stand 816 420 0 1 0 37; stand 816 420 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_07_90Script = kSiegeScript<"stand 816 420 0 1 0 44; stand 816 420 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_07_95Script = kSiegeScript<"stand 816 420 0 1 0 48; stand 816 420 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_07_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_07_37Script = SIEGE_SCRIPT("stand 816 420 0 1 0 36; stand 816 420 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_07_85Script = SIEGE_SCRIPT("stand 816 420 0 1 0 37; stand 816 420 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_07_90Script = SIEGE_SCRIPT("stand 816 420 0 1 0 44; stand 816 420 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_07_95Script = SIEGE_SCRIPT("stand 816 420 0 1 0 48; stand 816 420 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_07_177Script = SIEGE_SCRIPT(
     "stand 816 420 0 1 0 35;"
     "finish;"
     "move 816 420 760 420 8 7 0 15;"
@@ -860,8 +860,8 @@ constexpr auto& kOffDoheiVO3_07_177Script = kSiegeScript<
     "move 708 400 668 428 40 7 -1 12;"
     "move 668 428 668 428 8 7 -1 37;"
     "move 668 428 668 428 30 7 0 38;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_07_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_07_178Script = SIEGE_SCRIPT(
     "stand 816 420 0 1 0 35;"
     "finish;"
     "move 816 420 760 420 8 7 0 15;"
@@ -870,20 +870,20 @@ constexpr auto& kOffDoheiVO3_07_178Script = kSiegeScript<
     "move 708 400 668 428 40 7 -1 12;"
     "move 668 428 668 428 8 7 -1 37;"
     "move 668 428 668 428 30 7 0 40;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_07_182Script = kSiegeScript<"random 816 420 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_08_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_07_182Script = SIEGE_SCRIPT("random 816 420 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_08_16Script = SIEGE_SCRIPT(
     "stand 836 424 0 10 0 10;"
     "stand 836 424 0 1 0 6;"
     "stand 836 424 0 10 0 10;"
     "stand 836 424 0 1 0 6;"
     "stand 836 424 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_08_37Script = kSiegeScript<"stand 836 424 0 1 0 36; stand 836 424 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_08_85Script = kSiegeScript<"stand 836 424 0 1 0 37; stand 836 424 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_08_90Script = kSiegeScript<"stand 836 424 0 1 0 44; stand 836 424 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_08_95Script = kSiegeScript<"stand 836 424 0 1 0 48; stand 836 424 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_08_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_08_37Script = SIEGE_SCRIPT("stand 836 424 0 1 0 36; stand 836 424 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_08_85Script = SIEGE_SCRIPT("stand 836 424 0 1 0 37; stand 836 424 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_08_90Script = SIEGE_SCRIPT("stand 836 424 0 1 0 44; stand 836 424 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_08_95Script = SIEGE_SCRIPT("stand 836 424 0 1 0 48; stand 836 424 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_08_177Script = SIEGE_SCRIPT(
     "stand 836 424 0 1 0 35;"
     "finish;"
     "move 836 424 776 394 8 7 0 21;"
@@ -891,8 +891,8 @@ constexpr auto& kOffDoheiVO3_08_177Script = kSiegeScript<
     "move 726 344 656 330 15 7 -1 22;"
     "move 656 330 646 290 22 8 0 12;"
     "stand 646 290 22 8 -1 38;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_08_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_08_178Script = SIEGE_SCRIPT(
     "stand 836 424 0 1 0 35;"
     "finish;"
     "move 836 424 776 394 8 7 0 21;"
@@ -900,20 +900,20 @@ constexpr auto& kOffDoheiVO3_08_178Script = kSiegeScript<
     "move 726 344 656 330 15 7 -1 23;"
     "move 656 330 646 290 22 8 0 13;"
     "stand 646 290 22 8 -1 38;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_08_182Script = kSiegeScript<"random 836 424 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_09_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_08_182Script = SIEGE_SCRIPT("random 836 424 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_09_16Script = SIEGE_SCRIPT(
     "stand 852 424 0 10 0 10;"
     "stand 852 424 0 1 0 6;"
     "stand 852 424 0 10 0 10;"
     "stand 852 424 0 1 0 6;"
     "stand 852 424 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_09_37Script = kSiegeScript<"stand 852 424 0 1 0 36; stand 852 424 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_09_85Script = kSiegeScript<"stand 852 424 0 1 0 37; stand 852 424 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_09_90Script = kSiegeScript<"stand 852 424 0 1 0 44; stand 852 424 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_09_95Script = kSiegeScript<"stand 852 424 0 1 0 48; stand 852 424 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_09_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_09_37Script = SIEGE_SCRIPT("stand 852 424 0 1 0 36; stand 852 424 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_09_85Script = SIEGE_SCRIPT("stand 852 424 0 1 0 37; stand 852 424 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_09_90Script = SIEGE_SCRIPT("stand 852 424 0 1 0 44; stand 852 424 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_09_95Script = SIEGE_SCRIPT("stand 852 424 0 1 0 48; stand 852 424 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_09_177Script = SIEGE_SCRIPT(
     "stand 852 424 0 1 0 35;"
     "finish;"
     "move 852 424 792 394 8 7 0 19;"
@@ -921,8 +921,8 @@ constexpr auto& kOffDoheiVO3_09_177Script = kSiegeScript<
     "move 742 344 662 312 15 7 -1 25;"
     "move 662 312 652 272 22 8 0 12;"
     "stand 652 272 22 8 -1 38;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_09_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_09_178Script = SIEGE_SCRIPT(
     "stand 852 424 0 1 0 35;"
     "finish;"
     "move 852 424 792 394 8 7 0 20;"
@@ -930,20 +930,20 @@ constexpr auto& kOffDoheiVO3_09_178Script = kSiegeScript<
     "move 742 344 662 312 15 7 -1 26;"
     "move 662 312 652 272 22 8 0 12;"
     "stand 652 272 22 8 -1 38;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_09_182Script = kSiegeScript<"random 852 424 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_10_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_09_182Script = SIEGE_SCRIPT("random 852 424 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_10_16Script = SIEGE_SCRIPT(
     "stand 824 448 0 10 0 10;"
     "stand 824 448 0 1 0 6;"
     "stand 824 448 0 10 0 10;"
     "stand 824 448 0 1 0 6;"
     "stand 824 448 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_10_37Script = kSiegeScript<"stand 824 448 0 1 0 36; stand 824 448 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_10_85Script = kSiegeScript<"stand 824 448 0 1 0 37; stand 824 448 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_10_90Script = kSiegeScript<"stand 824 448 0 1 0 44; stand 824 448 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_10_95Script = kSiegeScript<"stand 824 448 0 1 0 48; stand 824 448 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_10_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_10_37Script = SIEGE_SCRIPT("stand 824 448 0 1 0 36; stand 824 448 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_10_85Script = SIEGE_SCRIPT("stand 824 448 0 1 0 37; stand 824 448 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_10_90Script = SIEGE_SCRIPT("stand 824 448 0 1 0 44; stand 824 448 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_10_95Script = SIEGE_SCRIPT("stand 824 448 0 1 0 48; stand 824 448 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_10_177Script = SIEGE_SCRIPT(
     "stand 824 448 0 1 0 35;"
     "finish;"
     "stand 824 448 0 1 0 5;"
@@ -952,8 +952,8 @@ constexpr auto& kOffDoheiVO3_10_177Script = kSiegeScript<
     "move 714 368 668 298 15 7 -1 23;"
     "move 668 298 658 258 22 8 0 12;"
     "stand 658 258 22 8 -1 38;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_10_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_10_178Script = SIEGE_SCRIPT(
     "stand 824 448 0 1 0 35;"
     "finish;"
     "stand 824 448 0 1 0 5;"
@@ -962,20 +962,20 @@ constexpr auto& kOffDoheiVO3_10_178Script = kSiegeScript<
     "move 714 368 668 298 15 7 -1 24;"
     "move 668 298 658 258 22 8 0 11;"
     "stand 658 258 22 8 -1 38;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_10_182Script = kSiegeScript<"random 824 448 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_11_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_10_182Script = SIEGE_SCRIPT("random 824 448 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_11_16Script = SIEGE_SCRIPT(
     "stand 856 452 0 10 0 10;"
     "stand 856 452 0 1 0 6;"
     "stand 856 452 0 10 0 10;"
     "stand 856 452 0 1 0 6;"
     "stand 856 452 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_11_37Script = kSiegeScript<"stand 856 452 0 1 0 36; stand 856 452 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_11_85Script = kSiegeScript<"stand 856 452 0 1 0 37; stand 856 452 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_11_90Script = kSiegeScript<"stand 856 452 0 1 0 44; stand 856 452 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_11_95Script = kSiegeScript<"stand 856 452 0 1 0 48; stand 856 452 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_11_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_11_37Script = SIEGE_SCRIPT("stand 856 452 0 1 0 36; stand 856 452 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_11_85Script = SIEGE_SCRIPT("stand 856 452 0 1 0 37; stand 856 452 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_11_90Script = SIEGE_SCRIPT("stand 856 452 0 1 0 44; stand 856 452 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_11_95Script = SIEGE_SCRIPT("stand 856 452 0 1 0 48; stand 856 452 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_11_177Script = SIEGE_SCRIPT(
     "stand 856 452 0 1 0 35;"
     "finish;"
     "stand 856 452 0 1 0 5;"
@@ -983,8 +983,8 @@ constexpr auto& kOffDoheiVO3_11_177Script = kSiegeScript<
     "move 796 422 746 372 15 7 0 18;"
     "move 746 372 665 244 22 8 0 37;"
     "stand 665 244 22 8 -1 38;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_11_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_11_178Script = SIEGE_SCRIPT(
     "stand 856 452 0 1 0 35;"
     "finish;"
     "stand 856 452 0 1 0 5;"
@@ -992,20 +992,20 @@ constexpr auto& kOffDoheiVO3_11_178Script = kSiegeScript<
     "move 796 422 746 372 15 7 0 18;"
     "move 746 372 665 244 22 8 0 39;"
     "stand 665 244 22 8 -1 38;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_11_182Script = kSiegeScript<"random 856 452 0 10 4 100; hold">;
-constexpr auto& kOffDoheiVO3_12_16Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_11_182Script = SIEGE_SCRIPT("random 856 452 0 10 4 100; hold");
+constexpr auto kOffDoheiVO3_12_16Script = SIEGE_SCRIPT(
     "stand 844 472 0 10 0 10;"
     "stand 844 472 0 1 0 6;"
     "stand 844 472 0 10 0 10;"
     "stand 844 472 0 1 0 6;"
     "stand 844 472 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_12_37Script = kSiegeScript<"stand 844 472 0 1 0 36; stand 844 472 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_12_85Script = kSiegeScript<"stand 844 472 0 1 0 37; stand 844 472 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_12_90Script = kSiegeScript<"stand 844 472 0 1 0 44; stand 844 472 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_12_95Script = kSiegeScript<"stand 844 472 0 1 0 48; stand 844 472 8 8 0 8; hold">;
-constexpr auto& kOffDoheiVO3_12_177Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_12_37Script = SIEGE_SCRIPT("stand 844 472 0 1 0 36; stand 844 472 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_12_85Script = SIEGE_SCRIPT("stand 844 472 0 1 0 37; stand 844 472 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_12_90Script = SIEGE_SCRIPT("stand 844 472 0 1 0 44; stand 844 472 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_12_95Script = SIEGE_SCRIPT("stand 844 472 0 1 0 48; stand 844 472 8 8 0 8; hold");
+constexpr auto kOffDoheiVO3_12_177Script = SIEGE_SCRIPT(
     "stand 844 472 0 1 0 35;"
     "finish;"
     "stand 844 472 0 1 0 5;"
@@ -1014,8 +1014,8 @@ constexpr auto& kOffDoheiVO3_12_177Script = kSiegeScript<
     "stand 736 444 23 10 0 20;"
     "stand 736 444 0 8 0 21;"
     "stand 736 444 23 10 0 20;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_12_178Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffDoheiVO3_12_178Script = SIEGE_SCRIPT(
     "stand 844 472 0 1 0 35;"
     "finish;"
     "stand 844 472 0 1 0 5;"
@@ -1024,8 +1024,8 @@ constexpr auto& kOffDoheiVO3_12_178Script = kSiegeScript<
     "stand 736 444 23 10 0 20;"
     "stand 736 444 0 8 0 20;"
     "stand 736 444 23 10 0 20;"
-    "hold;">;
-constexpr auto& kOffDoheiVO3_12_182Script = kSiegeScript<"random 844 472 0 10 4 100; hold">;
+    "hold;");
+constexpr auto kOffDoheiVO3_12_182Script = SIEGE_SCRIPT("random 844 472 0 10 4 100; hold");
 
 // Frame lists.
 constexpr int kOffDoheiVO1_01_7Frames[] = {5391, 5392, 5393, 5394, 5395, 5396, 5397};

@@ -10,7 +10,7 @@
 namespace {
 namespace attack_engines {
 // Scripts.
-constexpr auto& kOffShoushaVO1_01_7Script = kSiegeScript<
+constexpr auto kOffShoushaVO1_01_7Script = SIEGE_SCRIPT(
     "hide 28;"
     "move 376 584 256 536 0 5 0 15;"
     "stand 256 536 5 12 0 6;"
@@ -20,8 +20,8 @@ constexpr auto& kOffShoushaVO1_01_7Script = kSiegeScript<
     "stand 256 536 5 12 0 6;"
     "sound 28 0;"
     "stand 256 536 5 12 -1 6;"
-    "hold;">;
-constexpr auto& kOffShoushaVO2_01_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffShoushaVO2_01_8Script = SIEGE_SCRIPT(
     "hide 14;"
     "move 592 468 576 464 0 5 0 5;"
     "stand 576 464 5 12 0 6;"
@@ -31,8 +31,8 @@ constexpr auto& kOffShoushaVO2_01_8Script = kSiegeScript<
     "stand 576 464 5 12 0 6;"
     "sound 28 0;"
     "stand 576 464 5 12 -1 6;"
-    "hold;">;
-constexpr auto& kOffShoushaVO4_01_10Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffShoushaVO4_01_10Script = SIEGE_SCRIPT(
     "hide 21;"
     "move 592 468 576 464 0 5 0 5;"
     "stand 576 464 5 12 0 6;"
@@ -42,8 +42,8 @@ constexpr auto& kOffShoushaVO4_01_10Script = kSiegeScript<
     "stand 576 464 5 12 0 6;"
     "sound 28 0;"
     "stand 576 464 5 12 -1 6;"
-    "hold;">;
-constexpr auto& kOffShoushaVO5_01_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffShoushaVO5_01_7Script = SIEGE_SCRIPT(
     "hide 21;"
     "move 772 304 684 284 0 5 0 15;"
     "stand 684 284 5 12 0 6;"
@@ -53,140 +53,140 @@ constexpr auto& kOffShoushaVO5_01_7Script = kSiegeScript<
     "stand 684 284 5 12 0 6;"
     "sound 28 0;"
     "stand 684 284 5 12 -1 6;"
-    "hold;">;
-constexpr auto& kOffKiheiVO1_01_182Script = kSiegeScript<"random 376 664 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO1_01_193Script = kSiegeScript<"finish; inplace 0 8 0 -1; hold">;
-constexpr auto& kOffKiheiVO1_02_182Script = kSiegeScript<"random 432 668 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO1_03_182Script = kSiegeScript<"random 328 684 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO1_04_182Script = kSiegeScript<"random 360 704 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO1_05_182Script = kSiegeScript<"random 416 700 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO2_01_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO1_01_182Script = SIEGE_SCRIPT("random 376 664 0 10 4 100; hold");
+constexpr auto kOffKiheiVO1_01_193Script = SIEGE_SCRIPT("finish; inplace 0 8 0 -1; hold");
+constexpr auto kOffKiheiVO1_02_182Script = SIEGE_SCRIPT("random 432 668 0 10 4 100; hold");
+constexpr auto kOffKiheiVO1_03_182Script = SIEGE_SCRIPT("random 328 684 0 10 4 100; hold");
+constexpr auto kOffKiheiVO1_04_182Script = SIEGE_SCRIPT("random 360 704 0 10 4 100; hold");
+constexpr auto kOffKiheiVO1_05_182Script = SIEGE_SCRIPT("random 416 700 0 10 4 100; hold");
+constexpr auto kOffKiheiVO2_01_7Script = SIEGE_SCRIPT(
     "move 656 536 692 504 0 7 0 7;"
     "move 692 504 644 484 7 7 -1 7;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_01_26Script = kSiegeScript<"stand 656 536 0 1 0 38; stand 656 536 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_01_31Script = kSiegeScript<"stand 656 536 0 1 0 48; stand 656 536 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_01_184Script = kSiegeScript<"stand 656 536 0 1 0 52; stand 656 536 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_01_99Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_01_26Script = SIEGE_SCRIPT("stand 656 536 0 1 0 38; stand 656 536 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_01_31Script = SIEGE_SCRIPT("stand 656 536 0 1 0 48; stand 656 536 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_01_184Script = SIEGE_SCRIPT("stand 656 536 0 1 0 52; stand 656 536 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_01_99Script = SIEGE_SCRIPT(
     "stand 656 536 0 1 0 12;"
     "stand 656 536 8 1 0 24;"
     "stand 656 536 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_01_182Script = kSiegeScript<"random 656 536 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO2_02_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_01_182Script = SIEGE_SCRIPT("random 656 536 0 10 4 100; hold");
+constexpr auto kOffKiheiVO2_02_7Script = SIEGE_SCRIPT(
     "move 700 552 728 516 0 7 0 7;"
     "move 728 516 680 496 7 7 -1 7;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_02_26Script = kSiegeScript<"stand 700 552 0 1 0 38; stand 700 552 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_02_31Script = kSiegeScript<"stand 700 552 0 1 0 48; stand 700 552 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_02_184Script = kSiegeScript<"stand 700 552 0 1 0 52; stand 700 552 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_02_99Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_02_26Script = SIEGE_SCRIPT("stand 700 552 0 1 0 38; stand 700 552 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_02_31Script = SIEGE_SCRIPT("stand 700 552 0 1 0 48; stand 700 552 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_02_184Script = SIEGE_SCRIPT("stand 700 552 0 1 0 52; stand 700 552 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_02_99Script = SIEGE_SCRIPT(
     "stand 700 552 0 1 0 12;"
     "stand 700 552 8 1 0 24;"
     "stand 700 552 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_02_182Script = kSiegeScript<"random 700 552 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO2_03_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_02_182Script = SIEGE_SCRIPT("random 700 552 0 10 4 100; hold");
+constexpr auto kOffKiheiVO2_03_7Script = SIEGE_SCRIPT(
     "move 612 556 652 528 0 7 0 7;"
     "move 652 528 612 500 7 7 -1 7;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_03_26Script = kSiegeScript<"stand 612 556 0 1 0 38; stand 612 556 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_03_31Script = kSiegeScript<"stand 612 556 0 1 0 48; stand 612 556 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_03_184Script = kSiegeScript<"stand 612 556 0 1 0 52; stand 612 556 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_03_99Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_03_26Script = SIEGE_SCRIPT("stand 612 556 0 1 0 38; stand 612 556 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_03_31Script = SIEGE_SCRIPT("stand 612 556 0 1 0 48; stand 612 556 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_03_184Script = SIEGE_SCRIPT("stand 612 556 0 1 0 52; stand 612 556 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_03_99Script = SIEGE_SCRIPT(
     "stand 612 556 0 1 0 12;"
     "stand 612 556 8 1 0 24;"
     "stand 612 556 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_03_182Script = kSiegeScript<"random 612 556 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO2_04_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_03_182Script = SIEGE_SCRIPT("random 612 556 0 10 4 100; hold");
+constexpr auto kOffKiheiVO2_04_7Script = SIEGE_SCRIPT(
     "move 640 568 680 524 0 7 0 7;"
     "move 680 524 632 500 7 7 -1 7;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_04_26Script = kSiegeScript<"stand 640 568 0 1 0 38; stand 640 568 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_04_31Script = kSiegeScript<"stand 640 568 0 1 0 48; stand 640 568 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_04_184Script = kSiegeScript<"stand 640 568 0 1 0 52; stand 640 568 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_04_99Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_04_26Script = SIEGE_SCRIPT("stand 640 568 0 1 0 38; stand 640 568 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_04_31Script = SIEGE_SCRIPT("stand 640 568 0 1 0 48; stand 640 568 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_04_184Script = SIEGE_SCRIPT("stand 640 568 0 1 0 52; stand 640 568 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_04_99Script = SIEGE_SCRIPT(
     "stand 640 568 0 1 0 12;"
     "stand 640 568 8 1 0 24;"
     "stand 640 568 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_04_182Script = kSiegeScript<"random 640 568 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO2_05_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_04_182Script = SIEGE_SCRIPT("random 640 568 0 10 4 100; hold");
+constexpr auto kOffKiheiVO2_05_7Script = SIEGE_SCRIPT(
     "move 696 576 716 532 0 7 0 7;"
     "move 716 532 672 508 7 7 -1 7;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_05_26Script = kSiegeScript<"stand 696 576 0 1 0 38; stand 696 576 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_05_31Script = kSiegeScript<"stand 696 576 0 1 0 48; stand 696 576 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_05_184Script = kSiegeScript<"stand 696 576 0 1 0 52; stand 696 576 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_05_99Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_05_26Script = SIEGE_SCRIPT("stand 696 576 0 1 0 38; stand 696 576 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_05_31Script = SIEGE_SCRIPT("stand 696 576 0 1 0 48; stand 696 576 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_05_184Script = SIEGE_SCRIPT("stand 696 576 0 1 0 52; stand 696 576 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_05_99Script = SIEGE_SCRIPT(
     "stand 696 576 0 1 0 12;"
     "stand 696 576 8 1 0 24;"
     "stand 696 576 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_05_182Script = kSiegeScript<"random 696 576 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO2_06_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_05_182Script = SIEGE_SCRIPT("random 696 576 0 10 4 100; hold");
+constexpr auto kOffKiheiVO2_06_7Script = SIEGE_SCRIPT(
     "move 616 592 656 552 0 7 0 7;"
     "move 656 552 612 512 7 7 -1 7;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_06_26Script = kSiegeScript<"stand 616 592 0 1 0 38; stand 616 592 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_06_31Script = kSiegeScript<"stand 616 592 0 1 0 48; stand 616 592 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_06_184Script = kSiegeScript<"stand 616 592 0 1 0 52; stand 616 592 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_06_99Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_06_26Script = SIEGE_SCRIPT("stand 616 592 0 1 0 38; stand 616 592 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_06_31Script = SIEGE_SCRIPT("stand 616 592 0 1 0 48; stand 616 592 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_06_184Script = SIEGE_SCRIPT("stand 616 592 0 1 0 52; stand 616 592 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_06_99Script = SIEGE_SCRIPT(
     "stand 616 592 0 1 0 12;"
     "stand 616 592 8 1 0 24;"
     "stand 616 592 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_06_182Script = kSiegeScript<"random 616 592 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO2_07_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_06_182Script = SIEGE_SCRIPT("random 616 592 0 10 4 100; hold");
+constexpr auto kOffKiheiVO2_07_7Script = SIEGE_SCRIPT(
     "move 660 600 692 560 0 7 0 7;"
     "move 692 560 652 528 7 7 -1 7;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_07_26Script = kSiegeScript<"stand 660 600 0 1 0 38; stand 660 600 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_07_31Script = kSiegeScript<"stand 660 600 0 1 0 48; stand 660 600 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_07_184Script = kSiegeScript<"stand 660 600 0 1 0 52; stand 660 600 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO2_07_99Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_07_26Script = SIEGE_SCRIPT("stand 660 600 0 1 0 38; stand 660 600 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_07_31Script = SIEGE_SCRIPT("stand 660 600 0 1 0 48; stand 660 600 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_07_184Script = SIEGE_SCRIPT("stand 660 600 0 1 0 52; stand 660 600 8 8 0 8; hold");
+constexpr auto kOffKiheiVO2_07_99Script = SIEGE_SCRIPT(
     "stand 660 600 0 1 0 12;"
     "stand 660 600 8 1 0 24;"
     "stand 660 600 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO2_07_182Script = kSiegeScript<"random 660 600 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO3_01_45Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO2_07_182Script = SIEGE_SCRIPT("random 660 600 0 10 4 100; hold");
+constexpr auto kOffKiheiVO3_01_45Script = SIEGE_SCRIPT(
     "move 776 328 799 294 0 7 0 13;"
     "move 799 294 872 275 0 7 -1 21;"
     "sound 81 10;"
     "move 872 275 872 275 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_01_46Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_01_46Script = SIEGE_SCRIPT(
     "stand 776 328 0 1 0 2;"
     "move 776 328 812 300 0 7 0 20;"
     "move 812 300 828 262 0 7 -1 18;"
     "sound 81 10;"
     "move 828 262 828 262 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_01_47Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_01_47Script = SIEGE_SCRIPT(
     "stand 776 328 0 1 0 2;"
     "move 776 328 800 300 0 7 0 10;"
     "move 800 300 862 262 0 7 -1 19;"
     "move 862 262 904 238 7 7 0 13;"
     "sound 81 10;"
     "move 904 238 904 238 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_01_48Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_01_48Script = SIEGE_SCRIPT(
     "stand 776 328 0 1 0 2;"
     "move 776 328 790 292 0 7 0 8;"
     "move 790 292 846 258 7 7 0 14;"
@@ -194,8 +194,8 @@ constexpr auto& kOffKiheiVO3_01_48Script = kSiegeScript<
     "move 894 212 918 176 14 7 0 10;"
     "sound 81 10;"
     "move 918 176 918 176 21 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_01_49Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_01_49Script = SIEGE_SCRIPT(
     "stand 776 328 21 1 0 2;"
     "move 776 328 790 292 0 7 0 6;"
     "move 790 292 850 250 7 7 0 12;"
@@ -203,38 +203,38 @@ constexpr auto& kOffKiheiVO3_01_49Script = kSiegeScript<
     "move 910 214 968 142 14 7 -1 16;"
     "sound 81 10;"
     "move 968 142 968 142 29 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_01_36Script = kSiegeScript<"stand 776 328 0 1 0 36; stand 776 328 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_01_84Script = kSiegeScript<"stand 776 328 0 1 0 31; stand 776 328 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_01_89Script = kSiegeScript<"stand 776 328 0 1 0 34; stand 776 328 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_01_94Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_01_36Script = SIEGE_SCRIPT("stand 776 328 0 1 0 36; stand 776 328 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_01_84Script = SIEGE_SCRIPT("stand 776 328 0 1 0 31; stand 776 328 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_01_89Script = SIEGE_SCRIPT("stand 776 328 0 1 0 34; stand 776 328 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_01_94Script = SIEGE_SCRIPT(
     "stand 776 328 0 1 0 16;"
     "stand 776 328 8 1 0 32;"
     "stand 776 328 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_01_182Script = kSiegeScript<"random 776 328 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO3_02_45Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_01_182Script = SIEGE_SCRIPT("random 776 328 0 10 4 100; hold");
+constexpr auto kOffKiheiVO3_02_45Script = SIEGE_SCRIPT(
     "move 756 344 785 304 0 7 0 15;"
     "move 785 304 858 285 0 7 -1 23;"
     "sound 81 10;"
     "move 858 285 858 285 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_02_46Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_02_46Script = SIEGE_SCRIPT(
     "stand 756 344 0 1 0 3;"
     "move 756 344 798 310 0 7 0 22;"
     "move 798 310 814 272 0 7 -1 16;"
     "sound 81 10;"
     "move 814 272 814 272 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_02_47Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_02_47Script = SIEGE_SCRIPT(
     "stand 756 344 0 1 0 3;"
     "move 756 344 786 310 0 7 0 11;"
     "move 786 310 848 272 0 7 -1 18;"
     "move 848 272 890 248 7 7 0 13;"
     "sound 81 10;"
     "move 890 248 890 248 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_02_48Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_02_48Script = SIEGE_SCRIPT(
     "stand 756 344 0 1 0 3;"
     "move 756 344 776 302 0 7 0 10;"
     "move 776 302 832 268 7 7 0 14;"
@@ -242,8 +242,8 @@ constexpr auto& kOffKiheiVO3_02_48Script = kSiegeScript<
     "move 880 222 904 186 14 7 0 8;"
     "sound 81 10;"
     "move 904 186 904 186 21 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_02_49Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_02_49Script = SIEGE_SCRIPT(
     "stand 756 344 21 1 0 3;"
     "move 756 344 776 302 0 7 0 8;"
     "move 776 302 836 260 7 7 0 12;"
@@ -251,38 +251,38 @@ constexpr auto& kOffKiheiVO3_02_49Script = kSiegeScript<
     "move 896 224 954 152 14 7 -1 15;"
     "sound 81 10;"
     "move 954 152 954 152 29 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_02_36Script = kSiegeScript<"stand 756 344 0 1 0 36; stand 756 344 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_02_84Script = kSiegeScript<"stand 756 344 0 1 0 31; stand 756 344 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_02_89Script = kSiegeScript<"stand 756 344 0 1 0 34; stand 756 344 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_02_94Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_02_36Script = SIEGE_SCRIPT("stand 756 344 0 1 0 36; stand 756 344 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_02_84Script = SIEGE_SCRIPT("stand 756 344 0 1 0 31; stand 756 344 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_02_89Script = SIEGE_SCRIPT("stand 756 344 0 1 0 34; stand 756 344 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_02_94Script = SIEGE_SCRIPT(
     "stand 756 344 0 1 0 16;"
     "stand 756 344 8 1 0 32;"
     "stand 756 344 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_02_182Script = kSiegeScript<"random 756 344 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO3_03_45Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_02_182Script = SIEGE_SCRIPT("random 756 344 0 10 4 100; hold");
+constexpr auto kOffKiheiVO3_03_45Script = SIEGE_SCRIPT(
     "move 788 344 813 302 0 7 0 15;"
     "move 813 302 886 283 0 7 -1 23;"
     "sound 81 10;"
     "move 886 283 886 283 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_03_46Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_03_46Script = SIEGE_SCRIPT(
     "stand 788 344 0 1 0 4;"
     "move 788 344 826 308 0 7 0 21;"
     "move 826 308 842 270 0 7 -1 17;"
     "sound 81 10;"
     "move 842 270 842 270 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_03_47Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_03_47Script = SIEGE_SCRIPT(
     "stand 788 344 0 1 0 4;"
     "move 788 344 814 308 0 7 0 11;"
     "move 814 308 876 270 0 7 -1 18;"
     "move 876 270 918 246 7 7 0 13;"
     "sound 81 10;"
     "move 918 246 918 246 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_03_48Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_03_48Script = SIEGE_SCRIPT(
     "stand 788 344 0 1 0 4;"
     "move 788 344 804 300 0 7 0 10;"
     "move 804 300 860 266 7 7 0 14;"
@@ -290,8 +290,8 @@ constexpr auto& kOffKiheiVO3_03_48Script = kSiegeScript<
     "move 908 220 932 184 14 7 0 8;"
     "sound 81 10;"
     "move 932 184 932 184 21 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_03_49Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_03_49Script = SIEGE_SCRIPT(
     "stand 788 344 21 1 0 4;"
     "move 788 344 804 300 0 7 0 8;"
     "move 804 300 864 258 7 7 0 12;"
@@ -299,44 +299,44 @@ constexpr auto& kOffKiheiVO3_03_49Script = kSiegeScript<
     "move 924 222 982 150 14 7 -1 15;"
     "sound 81 10;"
     "move 982 150 982 150 29 10 0 10;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_03_36Script = kSiegeScript<"stand 788 344 0 1 0 36; stand 788 344 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_03_84Script = kSiegeScript<"stand 788 344 0 1 0 31; stand 788 344 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_03_89Script = kSiegeScript<"stand 788 344 0 1 0 34; stand 788 344 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_03_94Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_03_36Script = SIEGE_SCRIPT("stand 788 344 0 1 0 36; stand 788 344 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_03_84Script = SIEGE_SCRIPT("stand 788 344 0 1 0 31; stand 788 344 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_03_89Script = SIEGE_SCRIPT("stand 788 344 0 1 0 34; stand 788 344 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_03_94Script = SIEGE_SCRIPT(
     "stand 788 344 0 1 0 16;"
     "stand 788 344 8 1 0 32;"
     "stand 788 344 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_03_182Script = kSiegeScript<"random 788 344 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO3_04_36Script = kSiegeScript<"stand 748 364 0 1 0 36; stand 748 364 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_04_84Script = kSiegeScript<"stand 748 364 0 1 0 31; stand 748 364 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_04_89Script = kSiegeScript<"stand 748 364 0 1 0 34; stand 748 364 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_04_94Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_03_182Script = SIEGE_SCRIPT("random 788 344 0 10 4 100; hold");
+constexpr auto kOffKiheiVO3_04_36Script = SIEGE_SCRIPT("stand 748 364 0 1 0 36; stand 748 364 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_04_84Script = SIEGE_SCRIPT("stand 748 364 0 1 0 31; stand 748 364 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_04_89Script = SIEGE_SCRIPT("stand 748 364 0 1 0 34; stand 748 364 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_04_94Script = SIEGE_SCRIPT(
     "stand 748 364 0 1 0 16;"
     "stand 748 364 8 1 0 32;"
     "stand 748 364 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_04_182Script = kSiegeScript<"random 748 364 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO3_05_36Script = kSiegeScript<"stand 792 360 0 1 0 36; stand 792 360 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_05_84Script = kSiegeScript<"stand 792 360 0 1 0 31; stand 792 360 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_05_89Script = kSiegeScript<"stand 792 360 0 1 0 34; stand 792 360 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_05_94Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_04_182Script = SIEGE_SCRIPT("random 748 364 0 10 4 100; hold");
+constexpr auto kOffKiheiVO3_05_36Script = SIEGE_SCRIPT("stand 792 360 0 1 0 36; stand 792 360 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_05_84Script = SIEGE_SCRIPT("stand 792 360 0 1 0 31; stand 792 360 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_05_89Script = SIEGE_SCRIPT("stand 792 360 0 1 0 34; stand 792 360 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_05_94Script = SIEGE_SCRIPT(
     "stand 792 360 0 1 0 16;"
     "stand 792 360 8 1 0 32;"
     "stand 792 360 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_05_182Script = kSiegeScript<"random 792 360 0 10 4 100; hold">;
-constexpr auto& kOffKiheiVO3_06_36Script = kSiegeScript<"stand 768 376 0 1 0 36; stand 768 376 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_06_84Script = kSiegeScript<"stand 768 376 0 1 0 31; stand 768 376 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_06_89Script = kSiegeScript<"stand 768 376 0 1 0 34; stand 768 376 8 8 0 8; hold">;
-constexpr auto& kOffKiheiVO3_06_94Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_05_182Script = SIEGE_SCRIPT("random 792 360 0 10 4 100; hold");
+constexpr auto kOffKiheiVO3_06_36Script = SIEGE_SCRIPT("stand 768 376 0 1 0 36; stand 768 376 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_06_84Script = SIEGE_SCRIPT("stand 768 376 0 1 0 31; stand 768 376 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_06_89Script = SIEGE_SCRIPT("stand 768 376 0 1 0 34; stand 768 376 8 8 0 8; hold");
+constexpr auto kOffKiheiVO3_06_94Script = SIEGE_SCRIPT(
     "stand 768 376 0 1 0 16;"
     "stand 768 376 8 1 0 32;"
     "stand 768 376 8 8 0 8;"
-    "hold;">;
-constexpr auto& kOffKiheiVO3_06_182Script = kSiegeScript<"random 768 376 0 10 4 100; hold">;
-constexpr auto& kOffYaVO1_01_16PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffKiheiVO3_06_182Script = SIEGE_SCRIPT("random 768 376 0 10 4 100; hold");
+constexpr auto kOffYaVO1_01_16PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 663 562 663 562 0 1 0 1;"
@@ -368,8 +368,8 @@ constexpr auto& kOffYaVO1_01_16PlainScript = kSiegeScript<
     "move 240 131 240 131 3 1 0 1;"
     "move 214 184 214 184 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffYaVO1_01_16FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO1_01_16FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 663 562 663 562 0 1 0 1;"
@@ -401,8 +401,8 @@ constexpr auto& kOffYaVO1_01_16FireScript = kSiegeScript<
     "move 240 131 240 131 3 1 0 1;"
     "move 214 184 214 184 3 1 0 1;"
     "move 128 208 128 208 4 4 0 8;"
-    "hold;">;
-constexpr auto& kOffYaVO2_01_50PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO2_01_50PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 827 498 827 498 0 1 0 1;"
@@ -434,8 +434,8 @@ constexpr auto& kOffYaVO2_01_50PlainScript = kSiegeScript<
     "move 890 221 890 221 3 1 0 1;"
     "move 900 238 900 238 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffYaVO2_01_50FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO2_01_50FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 827 498 827 498 0 1 0 1;"
@@ -467,8 +467,8 @@ constexpr auto& kOffYaVO2_01_50FireScript = kSiegeScript<
     "move 890 221 890 221 3 1 0 1;"
     "move 900 238 900 238 3 1 0 1;"
     "move 900 271 900 271 8 3 0 9;"
-    "hold;">;
-constexpr auto& kOffYaVO2_01_51PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO2_01_51PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 827 498 827 498 0 1 0 1;"
@@ -500,8 +500,8 @@ constexpr auto& kOffYaVO2_01_51PlainScript = kSiegeScript<
     "move 831 244 831 244 3 1 0 1;"
     "move 832 261 832 261 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffYaVO2_01_51FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO2_01_51FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 827 498 827 498 0 1 0 1;"
@@ -533,8 +533,8 @@ constexpr auto& kOffYaVO2_01_51FireScript = kSiegeScript<
     "move 831 244 831 244 3 1 0 1;"
     "move 832 261 832 261 3 1 0 1;"
     "move 780 289 780 289 8 3 0 9;"
-    "hold;">;
-constexpr auto& kOffYaVO2_01_52FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO2_01_52FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 827 498 827 498 0 1 0 1;"
@@ -566,8 +566,8 @@ constexpr auto& kOffYaVO2_01_52FireScript = kSiegeScript<
     "move 890 221 890 221 3 1 0 1;"
     "move 900 238 900 238 3 1 0 1;"
     "move 928 261 928 261 8 3 0 9;"
-    "hold;">;
-constexpr auto& kOffYaVO2_01_53PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO2_01_53PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 827 498 827 498 0 1 0 1;"
@@ -599,8 +599,8 @@ constexpr auto& kOffYaVO2_01_53PlainScript = kSiegeScript<
     "move 888 154 888 154 3 1 0 1;"
     "move 898 169 898 169 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffYaVO2_01_53FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO2_01_53FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 827 498 827 498 0 1 0 1;"
@@ -632,8 +632,8 @@ constexpr auto& kOffYaVO2_01_53FireScript = kSiegeScript<
     "move 888 154 888 154 3 1 0 1;"
     "move 898 169 898 169 3 1 0 1;"
     "move 876 214 876 214 8 3 0 9;"
-    "hold;">;
-constexpr auto& kOffYaVO2_01_54PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO2_01_54PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 827 498 827 498 0 1 0 1;"
@@ -665,8 +665,8 @@ constexpr auto& kOffYaVO2_01_54PlainScript = kSiegeScript<
     "move 951 105 951 105 3 1 0 1;"
     "move 972 119 972 119 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffYaVO2_01_54FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO2_01_54FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 827 498 827 498 0 1 0 1;"
@@ -698,8 +698,8 @@ constexpr auto& kOffYaVO2_01_54FireScript = kSiegeScript<
     "move 951 105 951 105 3 1 0 1;"
     "move 972 119 972 119 3 1 0 1;"
     "move 970 125 970 125 8 3 0 9;"
-    "hold;">;
-constexpr auto& kOffYaVO3_01_16PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO3_01_16PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 854 335 854 335 0 1 0 1;"
@@ -731,8 +731,8 @@ constexpr auto& kOffYaVO3_01_16PlainScript = kSiegeScript<
     "move 643 95 643 95 3 1 0 1;"
     "move 608 118 608 118 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffYaVO3_01_16FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffYaVO3_01_16FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 854 335 854 335 0 1 0 1;"
@@ -764,8 +764,8 @@ constexpr auto& kOffYaVO3_01_16FireScript = kSiegeScript<
     "move 643 95 643 95 3 1 0 1;"
     "move 608 118 608 118 3 1 0 1;"
     "move 590 125 590 125 5 4 0 8;"
-    "hold;">;
-constexpr auto& kOffIshiVO1_01_12PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffIshiVO1_01_12PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "stand 895 487 0 1 0 1;"
@@ -800,8 +800,8 @@ constexpr auto& kOffIshiVO1_01_12PlainScript = kSiegeScript<
     "stand 590 458 0 1 0 1;"
     "sound 22 0;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffIshiVO1_01_19PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffIshiVO1_01_19PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 895 487 895 487 0 1 0 1;"
@@ -837,8 +837,8 @@ constexpr auto& kOffIshiVO1_01_19PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 440 140 440 140 1 4 0 4;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffIshiVO1_01_20PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffIshiVO1_01_20PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 895 487 895 487 0 1 0 1;"
@@ -874,8 +874,8 @@ constexpr auto& kOffIshiVO1_01_20PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 336 128 336 128 1 4 0 4;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffIshiVO1_01_55PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffIshiVO1_01_55PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 935 526 935 526 2 1 0 1;"
@@ -911,8 +911,8 @@ constexpr auto& kOffIshiVO1_01_55PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 856 240 856 240 3 4 0 4;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffIshiVO1_01_56PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffIshiVO1_01_56PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 935 526 935 526 2 1 0 1;"
@@ -948,8 +948,8 @@ constexpr auto& kOffIshiVO1_01_56PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 784 284 784 284 3 4 0 4;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffIshiVO1_01_57PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffIshiVO1_01_57PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 935 526 935 526 2 1 0 1;"
@@ -985,8 +985,8 @@ constexpr auto& kOffIshiVO1_01_57PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 896 216 896 216 3 4 0 4;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffIshiVO1_01_58PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffIshiVO1_01_58PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 935 526 935 526 2 1 0 1;"
@@ -1022,8 +1022,8 @@ constexpr auto& kOffIshiVO1_01_58PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 884 140 884 140 3 4 0 4;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffIshiVO1_01_59PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffIshiVO1_01_59PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 935 526 935 526 2 1 0 1;"
@@ -1059,18 +1059,18 @@ constexpr auto& kOffIshiVO1_01_59PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 956 100 956 100 3 4 0 4;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffHekirekishaVO1_01_12Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHekirekishaVO1_01_12Script = SIEGE_SCRIPT(
     "stand 848 516 0 10 0 10;"
     "stand 848 516 0 1 0 2;"
     "stand 848 516 0 10 0 10;"
     "stand 848 516 0 1 0 2;"
     "stand 848 516 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHekirekishaVO1_01_28Script = kSiegeScript<"stand 848 516 0 1 0 82; stand 848 516 1 8 0 8; hold">;
-constexpr auto& kOffHekirekishaVO1_01_38Script = kSiegeScript<"stand 848 516 0 1 0 36; stand 848 516 1 8 0 8; hold">;
-constexpr auto& kOffHekirekishaVO1_01_91Script = kSiegeScript<"stand 848 516 0 1 0 85; stand 848 516 1 8 0 8; hold">;
-constexpr auto& kOffHekirekishaVO1_01_96Script = kSiegeScript<"stand 848 516 0 1 0 48; stand 848 516 1 8 0 8; hold">;
+    "hold;");
+constexpr auto kOffHekirekishaVO1_01_28Script = SIEGE_SCRIPT("stand 848 516 0 1 0 82; stand 848 516 1 8 0 8; hold");
+constexpr auto kOffHekirekishaVO1_01_38Script = SIEGE_SCRIPT("stand 848 516 0 1 0 36; stand 848 516 1 8 0 8; hold");
+constexpr auto kOffHekirekishaVO1_01_91Script = SIEGE_SCRIPT("stand 848 516 0 1 0 85; stand 848 516 1 8 0 8; hold");
+constexpr auto kOffHekirekishaVO1_01_96Script = SIEGE_SCRIPT("stand 848 516 0 1 0 48; stand 848 516 1 8 0 8; hold");
 
 // Frame lists.
 constexpr int kOffShoushaVO1_01_7Frames[] = {5884, 5885, 5886, 5887, 5888, 5889, 5890, 5891, 5892, 5893, 5894, 5895, 5896, 5897, 5898, 5899, 5900};

@@ -11,41 +11,41 @@
 namespace {
 namespace attack_infantry {
 // Scripts.
-constexpr auto& kOffHoheiVO1_01_1Script = kSiegeScript<
+constexpr auto kOffHoheiVO1_01_1Script = SIEGE_SCRIPT(
     "stand 500 648 0 1 0 3;"
     "move 500 648 304 636 1 7 0 31;"
     "move 304 636 228 540 1 7 -1 19;"
     "move 228 540 132 248 8 8 0 47;"
     "move 132 248 120 216 8 8 -1 15;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_01_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_01_14Script = SIEGE_SCRIPT(
     "stand 500 648 0 1 0 3;"
     "move 500 648 304 636 1 7 0 31;"
     "move 304 636 228 540 1 7 -1 19;"
     "move 228 540 132 248 8 8 0 47;"
     "move 132 248 120 216 8 8 -1 23;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_01_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_01_15Script = SIEGE_SCRIPT(
     "stand 500 648 0 1 0 3;"
     "move 500 648 304 636 1 7 0 31;"
     "move 304 636 228 540 1 7 -1 19;"
     "move 228 540 132 248 8 8 0 47;"
     "move 132 248 120 216 8 8 -1 27;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_01_182Script = kSiegeScript<"random 500 648 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO1_01_193Script = kSiegeScript<"finish; inplace 0 8 0 -1; hold">;
-constexpr auto& kOffHoheiVO1_02_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_01_182Script = SIEGE_SCRIPT("random 500 648 0 10 4 100; hold");
+constexpr auto kOffHoheiVO1_01_193Script = SIEGE_SCRIPT("finish; inplace 0 8 0 -1; hold");
+constexpr auto kOffHoheiVO1_02_1Script = SIEGE_SCRIPT(
     "stand 448 664 0 1 0 5;"
     "move 448 664 300 660 3 7 0 30;"
     "move 300 660 220 548 3 7 -1 20;"
     "move 220 548 132 260 10 8 0 44;"
     "move 132 260 124 228 10 8 -1 15;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_02_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_02_14Script = SIEGE_SCRIPT(
     "stand 448 664 0 1 0 5;"
     "move 448 664 300 660 3 7 0 30;"
     "move 300 660 220 548 3 7 -1 20;"
@@ -53,8 +53,8 @@ constexpr auto& kOffHoheiVO1_02_14Script = kSiegeScript<
     "move 48 180 -4 176 18 7 0 12;"
     "sound 81 7;"
     "stand -4 176 32 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_02_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_02_15Script = SIEGE_SCRIPT(
     "stand 448 664 0 1 0 5;"
     "move 448 664 300 660 3 7 0 30;"
     "move 300 660 220 548 3 7 -1 20;"
@@ -62,174 +62,174 @@ constexpr auto& kOffHoheiVO1_02_15Script = kSiegeScript<
     "move 48 180 167 155 18 7 0 14;"
     "sound 81 7;"
     "stand 167 155 32 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_02_182Script = kSiegeScript<"random 448 664 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO1_03_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_02_182Script = SIEGE_SCRIPT("random 448 664 0 10 4 100; hold");
+constexpr auto kOffHoheiVO1_03_1Script = SIEGE_SCRIPT(
     "stand 524 668 0 1 0 3;"
     "move 524 668 330 650 1 7 0 30;"
     "move 330 650 236 560 1 7 -1 20;"
     "move 236 560 140 300 8 8 0 15;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_03_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_03_14Script = SIEGE_SCRIPT(
     "stand 524 668 0 1 0 3;"
     "move 524 668 330 650 1 7 0 30;"
     "move 330 650 236 560 1 7 -1 20;"
     "move 236 560 140 300 8 8 0 23;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_03_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_03_15Script = SIEGE_SCRIPT(
     "stand 524 668 0 1 0 3;"
     "move 524 668 330 650 1 7 0 30;"
     "move 330 650 236 560 1 7 -1 20;"
     "move 236 560 140 300 8 8 0 27;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_03_182Script = kSiegeScript<"random 524 668 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO1_04_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_03_182Script = SIEGE_SCRIPT("random 524 668 0 10 4 100; hold");
+constexpr auto kOffHoheiVO1_04_1Script = SIEGE_SCRIPT(
     "stand 556 676 0 1 0 5;"
     "move 556 676 350 664 1 7 0 30;"
     "move 350 664 252 580 1 7 -1 20;"
     "move 252 580 150 352 8 8 0 15;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_04_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_04_14Script = SIEGE_SCRIPT(
     "stand 556 676 0 1 0 5;"
     "move 556 676 350 664 1 7 0 30;"
     "move 350 664 252 580 1 7 -1 20;"
     "move 252 580 150 352 8 8 0 23;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_04_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_04_15Script = SIEGE_SCRIPT(
     "stand 556 676 0 1 0 5;"
     "move 556 676 350 664 1 7 0 30;"
     "move 350 664 252 580 1 7 -1 20;"
     "move 252 580 150 352 8 8 0 27;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_04_182Script = kSiegeScript<"random 556 676 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO1_05_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_04_182Script = SIEGE_SCRIPT("random 556 676 0 10 4 100; hold");
+constexpr auto kOffHoheiVO1_05_1Script = SIEGE_SCRIPT(
     "move 492 692 330 676 0 7 0 32;"
     "move 330 676 262 600 0 7 -1 18;"
     "move 262 600 186 512 7 8 0 15;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_05_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_05_14Script = SIEGE_SCRIPT(
     "move 492 692 330 676 0 7 0 32;"
     "move 330 676 262 600 0 7 -1 18;"
     "move 262 600 186 512 7 8 0 23;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_05_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_05_15Script = SIEGE_SCRIPT(
     "move 492 692 330 676 0 7 0 32;"
     "move 330 676 262 600 0 7 -1 18;"
     "move 262 600 186 512 7 8 0 27;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_05_182Script = kSiegeScript<"random 492 692 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO1_06_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_05_182Script = SIEGE_SCRIPT("random 492 692 0 10 4 100; hold");
+constexpr auto kOffHoheiVO1_06_1Script = SIEGE_SCRIPT(
     "stand 536 692 0 1 0 4;"
     "move 536 692 420 640 8 7 0 24;"
     "move 420 640 330 612 15 7 0 14;"
     "move 330 612 300 600 8 7 0 8;"
     "stand 300 600 0 8 0 58;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_06_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_06_14Script = SIEGE_SCRIPT(
     "stand 536 692 0 1 0 4;"
     "move 536 692 420 640 8 7 0 24;"
     "move 420 640 330 612 15 7 0 14;"
     "move 330 612 300 600 8 7 0 8;"
     "stand 300 600 0 8 0 66;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_06_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_06_15Script = SIEGE_SCRIPT(
     "stand 536 692 0 1 0 4;"
     "move 536 692 420 640 8 7 0 24;"
     "move 420 640 330 612 15 7 0 14;"
     "move 330 612 300 600 8 7 0 8;"
     "stand 300 600 0 8 0 70;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_06_182Script = kSiegeScript<"random 536 692 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO1_07_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_06_182Script = SIEGE_SCRIPT("random 536 692 0 10 4 100; hold");
+constexpr auto kOffHoheiVO1_07_1Script = SIEGE_SCRIPT(
     "stand 576 696 0 1 0 5;"
     "move 576 696 470 664 8 7 0 24;"
     "move 470 664 382 640 15 7 0 14;"
     "move 382 640 352 628 8 7 0 8;"
     "stand 352 628 0 8 0 58;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_07_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_07_14Script = SIEGE_SCRIPT(
     "stand 576 696 0 1 0 5;"
     "move 576 696 470 664 8 7 0 24;"
     "move 470 664 382 640 15 7 0 14;"
     "move 382 640 352 628 8 7 0 8;"
     "stand 352 628 0 8 0 66;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_07_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_07_15Script = SIEGE_SCRIPT(
     "stand 576 696 0 1 0 5;"
     "move 576 696 470 664 8 7 0 24;"
     "move 470 664 382 640 15 7 0 14;"
     "move 382 640 352 628 8 7 0 8;"
     "stand 352 628 0 8 0 70;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_07_182Script = kSiegeScript<"random 576 696 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO1_08_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_07_182Script = SIEGE_SCRIPT("random 576 696 0 10 4 100; hold");
+constexpr auto kOffHoheiVO1_08_1Script = SIEGE_SCRIPT(
     "stand 504 712 0 1 0 8;"
     "move 504 712 430 700 8 7 0 38;"
     "move 430 700 350 690 15 7 0 20;"
     "move 350 690 280 680 8 7 0 15;"
     "stand 280 680 0 8 0 30;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_08_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_08_14Script = SIEGE_SCRIPT(
     "stand 504 712 0 1 0 8;"
     "move 504 712 430 700 8 7 0 38;"
     "move 430 700 350 690 15 7 0 20;"
     "move 350 690 280 680 8 7 0 15;"
     "stand 280 680 0 8 0 38;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_08_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_08_15Script = SIEGE_SCRIPT(
     "stand 504 712 0 1 0 8;"
     "move 504 712 430 700 8 7 0 38;"
     "move 430 700 350 690 15 7 0 20;"
     "move 350 690 280 680 8 7 0 15;"
     "stand 280 680 0 8 0 42;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_08_182Script = kSiegeScript<"random 504 712 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO1_09_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_08_182Script = SIEGE_SCRIPT("random 504 712 0 10 4 100; hold");
+constexpr auto kOffHoheiVO1_09_1Script = SIEGE_SCRIPT(
     "stand 564 712 0 1 0 8;"
     "move 564 712 460 690 8 7 0 42;"
     "move 460 690 330 664 15 7 0 23;"
     "move 330 664 240 644 8 7 0 17;"
     "stand 240 644 0 8 0 25;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_09_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_09_14Script = SIEGE_SCRIPT(
     "stand 564 712 0 1 0 8;"
     "move 564 712 460 690 8 7 0 42;"
     "move 460 690 330 664 15 7 0 23;"
     "move 330 664 240 644 8 7 0 17;"
     "stand 240 644 0 8 0 33;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_09_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_09_15Script = SIEGE_SCRIPT(
     "stand 564 712 0 1 0 8;"
     "move 564 712 460 690 8 7 0 42;"
     "move 460 690 330 664 15 7 0 23;"
     "move 330 664 240 644 8 7 0 17;"
     "stand 240 644 0 8 0 37;"
-    "hold;">;
-constexpr auto& kOffHoheiVO1_09_182Script = kSiegeScript<"random 564 712 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_01_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO1_09_182Script = SIEGE_SCRIPT("random 564 712 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_01_1Script = SIEGE_SCRIPT(
     "stand 712 432 0 1 0 3;"
     "move 712 432 722 418 1 7 0 9;"
     "move 722 418 732 404 1 7 -1 11;"
     "move 732 404 652 170 8 8 0 30;"
     "move 652 170 638 128 8 8 -1 16;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_01_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_01_14Script = SIEGE_SCRIPT(
     "stand 712 432 0 1 0 3;"
     "move 712 432 722 418 1 7 0 9;"
     "move 722 418 732 404 1 7 -1 11;"
@@ -237,8 +237,8 @@ constexpr auto& kOffHoheiVO2_01_14Script = kSiegeScript<
     "move 520 92 464 116 32 7 0 12;"
     "sound 81 7;"
     "stand 464 116 39 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_01_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_01_15Script = SIEGE_SCRIPT(
     "stand 712 432 0 1 0 3;"
     "move 712 432 722 418 1 7 0 9;"
     "move 722 418 732 404 1 7 -1 11;"
@@ -246,599 +246,599 @@ constexpr auto& kOffHoheiVO2_01_15Script = kSiegeScript<
     "move 572 104 560 100 32 7 0 6;"
     "sound 81 7;"
     "stand 560 100 39 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_01_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_01_8Script = SIEGE_SCRIPT(
     "move 712 432 574 566 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_01_25Script = kSiegeScript<"stand 712 432 0 1 0 38; stand 712 432 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_01_35Script = kSiegeScript<"stand 712 432 0 1 0 36; stand 712 432 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_01_93Script = kSiegeScript<"stand 712 432 0 1 0 48; stand 712 432 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_01_183Script = kSiegeScript<"stand 712 432 0 1 0 50; stand 712 432 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_01_181Script = kSiegeScript<"random 712 432 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_01_182Script = kSiegeScript<"random 712 432 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_02_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_01_25Script = SIEGE_SCRIPT("stand 712 432 0 1 0 38; stand 712 432 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_01_35Script = SIEGE_SCRIPT("stand 712 432 0 1 0 36; stand 712 432 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_01_93Script = SIEGE_SCRIPT("stand 712 432 0 1 0 48; stand 712 432 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_01_183Script = SIEGE_SCRIPT("stand 712 432 0 1 0 50; stand 712 432 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_01_181Script = SIEGE_SCRIPT("random 712 432 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_01_182Script = SIEGE_SCRIPT("random 712 432 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_02_1Script = SIEGE_SCRIPT(
     "move 740 432 736 418 0 7 0 10;"
     "move 736 418 732 404 0 7 -1 12;"
     "move 732 404 648 160 7 8 0 44;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_02_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_02_14Script = SIEGE_SCRIPT(
     "move 740 432 736 418 0 7 0 10;"
     "move 736 418 732 404 0 7 -1 12;"
     "move 732 404 648 160 7 8 0 51;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_02_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_02_15Script = SIEGE_SCRIPT(
     "move 740 432 736 418 0 7 0 10;"
     "move 736 418 732 404 0 7 -1 12;"
     "move 732 404 648 160 7 8 0 49;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_02_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_02_8Script = SIEGE_SCRIPT(
     "move 740 432 588 572 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_02_25Script = kSiegeScript<"stand 740 432 0 1 0 38; stand 740 432 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_02_35Script = kSiegeScript<"stand 740 432 0 1 0 36; stand 740 432 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_02_93Script = kSiegeScript<"stand 740 432 0 1 0 48; stand 740 432 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_02_183Script = kSiegeScript<"stand 740 432 0 1 0 50; stand 740 432 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_02_181Script = kSiegeScript<"random 740 432 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_02_182Script = kSiegeScript<"random 740 432 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_03_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_02_25Script = SIEGE_SCRIPT("stand 740 432 0 1 0 38; stand 740 432 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_02_35Script = SIEGE_SCRIPT("stand 740 432 0 1 0 36; stand 740 432 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_02_93Script = SIEGE_SCRIPT("stand 740 432 0 1 0 48; stand 740 432 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_02_183Script = SIEGE_SCRIPT("stand 740 432 0 1 0 50; stand 740 432 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_02_181Script = SIEGE_SCRIPT("random 740 432 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_02_182Script = SIEGE_SCRIPT("random 740 432 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_03_1Script = SIEGE_SCRIPT(
     "stand 760 444 0 1 0 2;"
     "move 760 444 746 424 8 7 0 11;"
     "move 746 424 732 404 8 7 -1 11;"
     "move 732 404 660 196 15 8 0 38;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_03_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_03_14Script = SIEGE_SCRIPT(
     "stand 760 444 0 1 0 2;"
     "move 760 444 746 424 8 7 0 11;"
     "move 746 424 732 404 8 7 -1 11;"
     "move 732 404 660 196 15 8 0 45;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_03_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_03_15Script = SIEGE_SCRIPT(
     "stand 760 444 0 1 0 2;"
     "move 760 444 746 424 8 7 0 11;"
     "move 746 424 732 404 8 7 -1 11;"
     "move 732 404 660 196 15 8 0 43;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_03_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_03_8Script = SIEGE_SCRIPT(
     "move 760 444 602 560 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_03_25Script = kSiegeScript<"stand 760 444 0 1 0 38; stand 760 444 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_03_35Script = kSiegeScript<"stand 760 444 0 1 0 36; stand 760 444 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_03_93Script = kSiegeScript<"stand 760 444 0 1 0 48; stand 760 444 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_03_183Script = kSiegeScript<"stand 760 444 0 1 0 50; stand 760 444 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_03_181Script = kSiegeScript<"random 760 444 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_03_182Script = kSiegeScript<"random 760 444 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_04_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_03_25Script = SIEGE_SCRIPT("stand 760 444 0 1 0 38; stand 760 444 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_03_35Script = SIEGE_SCRIPT("stand 760 444 0 1 0 36; stand 760 444 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_03_93Script = SIEGE_SCRIPT("stand 760 444 0 1 0 48; stand 760 444 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_03_183Script = SIEGE_SCRIPT("stand 760 444 0 1 0 50; stand 760 444 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_03_181Script = SIEGE_SCRIPT("random 760 444 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_03_182Script = SIEGE_SCRIPT("random 760 444 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_04_1Script = SIEGE_SCRIPT(
     "stand 792 456 0 1 0 3;"
     "move 792 456 762 430 8 7 0 11;"
     "move 762 430 732 404 8 7 -1 11;"
     "move 732 404 673 232 15 8 0 34;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_04_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_04_14Script = SIEGE_SCRIPT(
     "stand 792 456 0 1 0 3;"
     "move 792 456 762 430 8 7 0 11;"
     "move 762 430 732 404 8 7 -1 11;"
     "move 732 404 673 232 15 8 0 41;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_04_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_04_15Script = SIEGE_SCRIPT(
     "stand 792 456 0 1 0 3;"
     "move 792 456 762 430 8 7 0 11;"
     "move 762 430 732 404 8 7 -1 11;"
     "move 732 404 673 232 15 8 0 39;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_04_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_04_8Script = SIEGE_SCRIPT(
     "move 792 456 560 566 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_04_25Script = kSiegeScript<"stand 792 456 0 1 0 38; stand 792 456 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_04_35Script = kSiegeScript<"stand 792 456 0 1 0 36; stand 792 456 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_04_93Script = kSiegeScript<"stand 792 456 0 1 0 48; stand 792 456 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_04_183Script = kSiegeScript<"stand 792 456 0 1 0 50; stand 792 456 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_04_181Script = kSiegeScript<"random 792 456 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_04_182Script = kSiegeScript<"random 792 456 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_05_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_04_25Script = SIEGE_SCRIPT("stand 792 456 0 1 0 38; stand 792 456 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_04_35Script = SIEGE_SCRIPT("stand 792 456 0 1 0 36; stand 792 456 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_04_93Script = SIEGE_SCRIPT("stand 792 456 0 1 0 48; stand 792 456 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_04_183Script = SIEGE_SCRIPT("stand 792 456 0 1 0 50; stand 792 456 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_04_181Script = SIEGE_SCRIPT("random 792 456 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_04_182Script = SIEGE_SCRIPT("random 792 456 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_05_1Script = SIEGE_SCRIPT(
     "stand 704 452 0 1 0 4;"
     "move 704 452 668 481 8 7 0 11;"
     "move 668 481 632 511 8 7 -1 11;"
     "move 632 511 572 560 0 8 0 20;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_05_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_05_14Script = SIEGE_SCRIPT(
     "stand 704 452 0 1 0 4;"
     "move 704 452 668 481 8 7 0 11;"
     "move 668 481 632 511 8 7 -1 11;"
     "move 632 511 572 560 0 8 0 27;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_05_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_05_15Script = SIEGE_SCRIPT(
     "stand 704 452 0 1 0 4;"
     "move 704 452 668 481 8 7 0 11;"
     "move 668 481 632 511 8 7 -1 11;"
     "move 632 511 572 560 0 8 0 25;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_05_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_05_8Script = SIEGE_SCRIPT(
     "move 704 452 574 572 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_05_25Script = kSiegeScript<"stand 704 452 0 1 0 38; stand 704 452 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_05_35Script = kSiegeScript<"stand 704 452 0 1 0 36; stand 704 452 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_05_93Script = kSiegeScript<"stand 704 452 0 1 0 48; stand 704 452 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_05_183Script = kSiegeScript<"stand 704 452 0 1 0 50; stand 704 452 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_05_181Script = kSiegeScript<"random 704 452 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_05_182Script = kSiegeScript<"random 704 452 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_05_180Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_05_25Script = SIEGE_SCRIPT("stand 704 452 0 1 0 38; stand 704 452 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_05_35Script = SIEGE_SCRIPT("stand 704 452 0 1 0 36; stand 704 452 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_05_93Script = SIEGE_SCRIPT("stand 704 452 0 1 0 48; stand 704 452 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_05_183Script = SIEGE_SCRIPT("stand 704 452 0 1 0 50; stand 704 452 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_05_181Script = SIEGE_SCRIPT("random 704 452 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_05_182Script = SIEGE_SCRIPT("random 704 452 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_05_180Script = SIEGE_SCRIPT(
     "move 704 452 668 444 0 7 0 7;"
     "move 668 444 640 456 7 12 0 12;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_06_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_06_1Script = SIEGE_SCRIPT(
     "stand 728 456 0 1 0 2;"
     "move 728 456 674 492 8 7 0 11;"
     "move 674 492 620 528 8 7 -1 11;"
     "move 620 528 560 568 0 8 0 34;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_06_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_06_14Script = SIEGE_SCRIPT(
     "stand 728 456 0 1 0 2;"
     "move 728 456 674 492 8 7 0 11;"
     "move 674 492 620 528 8 7 -1 11;"
     "move 620 528 560 568 0 8 0 41;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_06_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_06_15Script = SIEGE_SCRIPT(
     "stand 728 456 0 1 0 2;"
     "move 728 456 674 492 8 7 0 11;"
     "move 674 492 620 528 8 7 -1 11;"
     "move 620 528 560 568 0 8 0 39;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_06_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_06_8Script = SIEGE_SCRIPT(
     "move 728 456 588 560 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_06_25Script = kSiegeScript<"stand 728 456 0 1 0 38; stand 728 456 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_06_35Script = kSiegeScript<"stand 728 456 0 1 0 36; stand 728 456 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_06_93Script = kSiegeScript<"stand 728 456 0 1 0 48; stand 728 456 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_06_183Script = kSiegeScript<"stand 728 456 0 1 0 50; stand 728 456 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_06_181Script = kSiegeScript<"random 728 456 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_06_182Script = kSiegeScript<"random 728 456 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_06_180Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_06_25Script = SIEGE_SCRIPT("stand 728 456 0 1 0 38; stand 728 456 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_06_35Script = SIEGE_SCRIPT("stand 728 456 0 1 0 36; stand 728 456 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_06_93Script = SIEGE_SCRIPT("stand 728 456 0 1 0 48; stand 728 456 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_06_183Script = SIEGE_SCRIPT("stand 728 456 0 1 0 50; stand 728 456 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_06_181Script = SIEGE_SCRIPT("random 728 456 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_06_182Script = SIEGE_SCRIPT("random 728 456 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_06_180Script = SIEGE_SCRIPT(
     "move 728 456 668 444 0 7 0 13;"
     "move 668 444 640 456 7 12 0 12;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_07_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_07_1Script = SIEGE_SCRIPT(
     "stand 740 464 0 1 0 3;"
     "move 740 464 736 434 8 7 0 11;"
     "move 736 434 732 404 8 7 -1 11;"
     "move 732 404 665 210 15 8 0 15;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_07_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_07_14Script = SIEGE_SCRIPT(
     "stand 740 464 0 1 0 3;"
     "move 740 464 736 434 8 7 0 11;"
     "move 736 434 732 404 8 7 -1 11;"
     "move 732 404 665 210 15 8 0 22;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_07_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_07_15Script = SIEGE_SCRIPT(
     "stand 740 464 0 1 0 3;"
     "move 740 464 736 434 8 7 0 11;"
     "move 736 434 732 404 8 7 -1 11;"
     "move 732 404 665 210 15 8 0 20;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_07_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_07_8Script = SIEGE_SCRIPT(
     "move 740 464 602 566 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_07_25Script = kSiegeScript<"stand 740 464 0 1 0 38; stand 740 464 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_07_35Script = kSiegeScript<"stand 740 464 0 1 0 36; stand 740 464 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_07_93Script = kSiegeScript<"stand 740 464 0 1 0 48; stand 740 464 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_07_183Script = kSiegeScript<"stand 740 464 0 1 0 50; stand 740 464 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_07_181Script = kSiegeScript<"random 740 464 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_07_182Script = kSiegeScript<"random 740 464 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_07_180Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_07_25Script = SIEGE_SCRIPT("stand 740 464 0 1 0 38; stand 740 464 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_07_35Script = SIEGE_SCRIPT("stand 740 464 0 1 0 36; stand 740 464 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_07_93Script = SIEGE_SCRIPT("stand 740 464 0 1 0 48; stand 740 464 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_07_183Script = SIEGE_SCRIPT("stand 740 464 0 1 0 50; stand 740 464 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_07_181Script = SIEGE_SCRIPT("random 740 464 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_07_182Script = SIEGE_SCRIPT("random 740 464 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_07_180Script = SIEGE_SCRIPT(
     "stand 740 464 0 1 0 3;"
     "move 740 464 668 448 8 7 0 16;"
     "move 668 448 640 456 15 12 0 12;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_08_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_08_1Script = SIEGE_SCRIPT(
     "move 760 464 712 495 0 7 0 12;"
     "move 712 495 664 526 0 7 -1 10;"
     "move 664 526 604 565 15 10 0 28;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_08_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_08_14Script = SIEGE_SCRIPT(
     "move 760 464 712 495 0 7 0 12;"
     "move 712 495 664 526 0 7 -1 10;"
     "move 664 526 604 565 15 10 0 35;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_08_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_08_15Script = SIEGE_SCRIPT(
     "move 760 464 712 495 0 7 0 12;"
     "move 712 495 664 526 0 7 -1 10;"
     "move 664 526 604 565 15 10 0 33;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_08_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_08_8Script = SIEGE_SCRIPT(
     "move 760 464 560 572 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_08_25Script = kSiegeScript<"stand 760 464 0 1 0 38; stand 760 464 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_08_35Script = kSiegeScript<"stand 760 464 0 1 0 36; stand 760 464 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_08_93Script = kSiegeScript<"stand 760 464 0 1 0 48; stand 760 464 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_08_183Script = kSiegeScript<"stand 760 464 0 1 0 50; stand 760 464 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_08_181Script = kSiegeScript<"random 760 464 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_08_182Script = kSiegeScript<"random 760 464 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_08_180Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_08_25Script = SIEGE_SCRIPT("stand 760 464 0 1 0 38; stand 760 464 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_08_35Script = SIEGE_SCRIPT("stand 760 464 0 1 0 36; stand 760 464 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_08_93Script = SIEGE_SCRIPT("stand 760 464 0 1 0 48; stand 760 464 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_08_183Script = SIEGE_SCRIPT("stand 760 464 0 1 0 50; stand 760 464 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_08_181Script = SIEGE_SCRIPT("random 760 464 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_08_182Script = SIEGE_SCRIPT("random 760 464 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_08_180Script = SIEGE_SCRIPT(
     "stand 760 464 0 1 0 3;"
     "move 760 464 668 448 8 7 0 23;"
     "move 668 448 640 456 15 12 0 12;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_09_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_09_1Script = SIEGE_SCRIPT(
     "stand 784 468 0 1 0 2;"
     "move 784 468 758 436 8 7 0 11;"
     "move 758 436 732 404 8 7 -1 11;"
     "move 732 404 682 260 15 8 0 17;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_09_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_09_14Script = SIEGE_SCRIPT(
     "stand 784 468 0 1 0 2;"
     "move 784 468 758 436 8 7 0 11;"
     "move 758 436 732 404 8 7 -1 11;"
     "move 732 404 682 260 15 8 0 24;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_09_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_09_15Script = SIEGE_SCRIPT(
     "stand 784 468 0 1 0 2;"
     "move 784 468 758 436 8 7 0 11;"
     "move 758 436 732 404 8 7 -1 11;"
     "move 732 404 682 260 15 8 0 22;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_09_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_09_8Script = SIEGE_SCRIPT(
     "move 784 468 574 560 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_09_25Script = kSiegeScript<"stand 784 468 0 1 0 38; stand 784 468 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_09_35Script = kSiegeScript<"stand 784 468 0 1 0 36; stand 784 468 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_09_93Script = kSiegeScript<"stand 784 468 0 1 0 48; stand 784 468 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_09_183Script = kSiegeScript<"stand 784 468 0 1 0 50; stand 784 468 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_09_181Script = kSiegeScript<"random 784 468 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_09_182Script = kSiegeScript<"random 784 468 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_10_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_09_25Script = SIEGE_SCRIPT("stand 784 468 0 1 0 38; stand 784 468 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_09_35Script = SIEGE_SCRIPT("stand 784 468 0 1 0 36; stand 784 468 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_09_93Script = SIEGE_SCRIPT("stand 784 468 0 1 0 48; stand 784 468 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_09_183Script = SIEGE_SCRIPT("stand 784 468 0 1 0 50; stand 784 468 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_09_181Script = SIEGE_SCRIPT("random 784 468 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_09_182Script = SIEGE_SCRIPT("random 784 468 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_10_1Script = SIEGE_SCRIPT(
     "move 696 480 638 512 0 7 0 12;"
     "move 638 512 580 543 0 7 -1 10;"
     "move 580 543 520 576 15 10 0 20;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_10_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_10_14Script = SIEGE_SCRIPT(
     "move 696 480 638 512 0 7 0 12;"
     "move 638 512 580 543 0 7 -1 10;"
     "move 580 543 520 576 15 10 0 27;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_10_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_10_15Script = SIEGE_SCRIPT(
     "move 696 480 638 512 0 7 0 12;"
     "move 638 512 580 543 0 7 -1 10;"
     "move 580 543 520 576 15 10 0 25;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_10_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_10_8Script = SIEGE_SCRIPT(
     "move 696 480 588 566 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_10_25Script = kSiegeScript<"stand 696 480 0 1 0 38; stand 696 480 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_10_35Script = kSiegeScript<"stand 696 480 0 1 0 36; stand 696 480 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_10_93Script = kSiegeScript<"stand 696 480 0 1 0 48; stand 696 480 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_10_183Script = kSiegeScript<"stand 696 480 0 1 0 50; stand 696 480 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_10_181Script = kSiegeScript<"random 696 480 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_10_182Script = kSiegeScript<"random 696 480 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_11_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_10_25Script = SIEGE_SCRIPT("stand 696 480 0 1 0 38; stand 696 480 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_10_35Script = SIEGE_SCRIPT("stand 696 480 0 1 0 36; stand 696 480 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_10_93Script = SIEGE_SCRIPT("stand 696 480 0 1 0 48; stand 696 480 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_10_183Script = SIEGE_SCRIPT("stand 696 480 0 1 0 50; stand 696 480 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_10_181Script = SIEGE_SCRIPT("random 696 480 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_10_182Script = SIEGE_SCRIPT("random 696 480 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_11_1Script = SIEGE_SCRIPT(
     "move 720 488 664 518 0 7 0 12;"
     "move 664 518 608 548 0 7 -1 10;"
     "move 608 548 548 580 15 10 0 14;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_11_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_11_14Script = SIEGE_SCRIPT(
     "move 720 488 664 518 0 7 0 12;"
     "move 664 518 608 548 0 7 -1 10;"
     "move 608 548 548 580 15 10 0 21;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_11_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_11_15Script = SIEGE_SCRIPT(
     "move 720 488 664 518 0 7 0 12;"
     "move 664 518 608 548 0 7 -1 10;"
     "move 608 548 548 580 15 10 0 19;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_11_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_11_8Script = SIEGE_SCRIPT(
     "move 720 488 602 572 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_11_25Script = kSiegeScript<"stand 720 488 0 1 0 38; stand 720 488 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_11_35Script = kSiegeScript<"stand 720 488 0 1 0 36; stand 720 488 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_11_93Script = kSiegeScript<"stand 720 488 0 1 0 48; stand 720 488 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_11_183Script = kSiegeScript<"stand 720 488 0 1 0 50; stand 720 488 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_11_181Script = kSiegeScript<"random 720 488 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_11_182Script = kSiegeScript<"random 720 488 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO2_12_1Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_11_25Script = SIEGE_SCRIPT("stand 720 488 0 1 0 38; stand 720 488 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_11_35Script = SIEGE_SCRIPT("stand 720 488 0 1 0 36; stand 720 488 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_11_93Script = SIEGE_SCRIPT("stand 720 488 0 1 0 48; stand 720 488 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_11_183Script = SIEGE_SCRIPT("stand 720 488 0 1 0 50; stand 720 488 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_11_181Script = SIEGE_SCRIPT("random 720 488 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_11_182Script = SIEGE_SCRIPT("random 720 488 0 10 4 100; hold");
+constexpr auto kOffHoheiVO2_12_1Script = SIEGE_SCRIPT(
     "move 748 488 654 525 0 7 0 12;"
     "move 654 525 560 562 0 7 -1 10;"
     "move 560 562 500 585 15 10 0 21;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_12_14Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_12_14Script = SIEGE_SCRIPT(
     "move 748 488 654 525 0 7 0 12;"
     "move 654 525 560 562 0 7 -1 10;"
     "move 560 562 500 585 15 10 0 28;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_12_15Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_12_15Script = SIEGE_SCRIPT(
     "move 748 488 654 525 0 7 0 12;"
     "move 654 525 560 562 0 7 -1 10;"
     "move 560 562 500 585 15 10 0 26;"
     "finish;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_12_8Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_12_8Script = SIEGE_SCRIPT(
     "move 748 488 560 560 0 7 0 14;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO2_12_25Script = kSiegeScript<"stand 748 488 0 1 0 38; stand 748 488 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_12_35Script = kSiegeScript<"stand 748 488 0 1 0 36; stand 748 488 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_12_93Script = kSiegeScript<"stand 748 488 0 1 0 48; stand 748 488 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_12_183Script = kSiegeScript<"stand 748 488 0 1 0 50; stand 748 488 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO2_12_181Script = kSiegeScript<"random 748 488 0 7 4 100; hold">;
-constexpr auto& kOffHoheiVO2_12_182Script = kSiegeScript<"random 748 488 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO3_01_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO2_12_25Script = SIEGE_SCRIPT("stand 748 488 0 1 0 38; stand 748 488 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_12_35Script = SIEGE_SCRIPT("stand 748 488 0 1 0 36; stand 748 488 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_12_93Script = SIEGE_SCRIPT("stand 748 488 0 1 0 48; stand 748 488 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_12_183Script = SIEGE_SCRIPT("stand 748 488 0 1 0 50; stand 748 488 8 8 0 8; hold");
+constexpr auto kOffHoheiVO2_12_181Script = SIEGE_SCRIPT("random 748 488 0 7 4 100; hold");
+constexpr auto kOffHoheiVO2_12_182Script = SIEGE_SCRIPT("random 748 488 0 10 4 100; hold");
+constexpr auto kOffHoheiVO3_01_7Script = SIEGE_SCRIPT(
     "move 832 316 792 312 0 7 0 21;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_01_30Script = kSiegeScript<"stand 832 316 0 1 0 48; stand 832 316 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_01_83Script = kSiegeScript<"stand 832 316 0 1 0 31; stand 832 316 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_01_88Script = kSiegeScript<"stand 832 316 0 1 0 34; stand 832 316 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_01_40Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_01_30Script = SIEGE_SCRIPT("stand 832 316 0 1 0 48; stand 832 316 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_01_83Script = SIEGE_SCRIPT("stand 832 316 0 1 0 31; stand 832 316 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_01_88Script = SIEGE_SCRIPT("stand 832 316 0 1 0 34; stand 832 316 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_01_40Script = SIEGE_SCRIPT(
     "move 832 316 844 296 0 7 0 25;"
     "sound 81 7;"
     "move 844 296 844 296 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_01_41Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_01_41Script = SIEGE_SCRIPT(
     "move 832 316 792 300 0 7 0 25;"
     "sound 81 7;"
     "move 792 300 792 300 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_01_42Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_01_42Script = SIEGE_SCRIPT(
     "move 832 316 876 304 0 7 0 22;"
     "move 876 304 888 276 7 7 -1 14;"
     "sound 81 7;"
     "move 888 276 888 276 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_01_43Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_01_43Script = SIEGE_SCRIPT(
     "move 832 316 928 284 0 7 0 35;"
     "move 928 284 944 256 0 7 -1 10;"
     "move 944 256 884 220 7 7 -1 17;"
     "sound 81 7;"
     "move 884 220 884 220 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_01_44Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_01_44Script = SIEGE_SCRIPT(
     "move 832 316 914 282 0 7 0 26;"
     "move 914 282 956 228 0 7 -1 14;"
     "sound 81 7;"
     "move 956 228 956 228 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_01_182Script = kSiegeScript<"random 832 316 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO3_02_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_01_182Script = SIEGE_SCRIPT("random 832 316 0 10 4 100; hold");
+constexpr auto kOffHoheiVO3_02_7Script = SIEGE_SCRIPT(
     "move 820 324 780 322 0 7 0 21;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_02_30Script = kSiegeScript<"stand 820 324 0 1 0 48; stand 820 324 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_02_83Script = kSiegeScript<"stand 820 324 0 1 0 31; stand 820 324 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_02_88Script = kSiegeScript<"stand 820 324 0 1 0 34; stand 820 324 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_02_40Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_02_30Script = SIEGE_SCRIPT("stand 820 324 0 1 0 48; stand 820 324 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_02_83Script = SIEGE_SCRIPT("stand 820 324 0 1 0 31; stand 820 324 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_02_88Script = SIEGE_SCRIPT("stand 820 324 0 1 0 34; stand 820 324 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_02_40Script = SIEGE_SCRIPT(
     "move 820 324 856 292 0 7 0 26;"
     "sound 81 7;"
     "move 856 292 856 292 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_02_41Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_02_41Script = SIEGE_SCRIPT(
     "move 820 324 804 296 0 7 0 26;"
     "sound 81 7;"
     "move 804 296 804 296 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_02_42Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_02_42Script = SIEGE_SCRIPT(
     "move 820 324 876 306 0 7 0 22;"
     "move 876 306 900 272 7 7 -1 14;"
     "sound 81 7;"
     "move 900 272 900 272 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_02_43Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_02_43Script = SIEGE_SCRIPT(
     "move 820 324 940 280 0 7 0 37;"
     "move 940 280 956 252 0 7 -1 10;"
     "move 956 252 896 216 7 7 -1 17;"
     "sound 81 7;"
     "move 896 216 896 216 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_02_44Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_02_44Script = SIEGE_SCRIPT(
     "move 820 324 914 284 0 7 0 26;"
     "move 914 284 968 224 0 7 -1 14;"
     "sound 81 7;"
     "move 968 224 968 224 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_02_182Script = kSiegeScript<"random 820 324 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO3_03_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_02_182Script = SIEGE_SCRIPT("random 820 324 0 10 4 100; hold");
+constexpr auto kOffHoheiVO3_03_7Script = SIEGE_SCRIPT(
     "move 828 328 788 322 0 7 0 21;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_03_30Script = kSiegeScript<"stand 828 328 0 1 0 48; stand 828 328 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_03_83Script = kSiegeScript<"stand 828 328 0 1 0 31; stand 828 328 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_03_88Script = kSiegeScript<"stand 828 328 0 1 0 34; stand 828 328 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_03_40Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_03_30Script = SIEGE_SCRIPT("stand 828 328 0 1 0 48; stand 828 328 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_03_83Script = SIEGE_SCRIPT("stand 828 328 0 1 0 31; stand 828 328 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_03_88Script = SIEGE_SCRIPT("stand 828 328 0 1 0 34; stand 828 328 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_03_40Script = SIEGE_SCRIPT(
     "move 828 328 868 288 0 7 0 27;"
     "sound 81 7;"
     "move 868 288 868 288 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_03_41Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_03_41Script = SIEGE_SCRIPT(
     "move 828 328 816 292 0 7 0 27;"
     "sound 81 7;"
     "move 816 292 816 292 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_03_42Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_03_42Script = SIEGE_SCRIPT(
     "move 828 328 886 306 0 7 0 22;"
     "move 886 306 912 268 7 7 -1 14;"
     "sound 81 7;"
     "move 912 268 912 268 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_03_43Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_03_43Script = SIEGE_SCRIPT(
     "move 828 328 952 276 0 7 0 39;"
     "move 952 276 968 248 0 7 -1 10;"
     "move 968 248 908 212 7 7 -1 17;"
     "sound 81 7;"
     "move 908 212 908 212 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_03_44Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_03_44Script = SIEGE_SCRIPT(
     "move 828 328 924 284 0 7 0 26;"
     "move 924 284 980 220 0 7 -1 14;"
     "sound 81 7;"
     "move 980 220 980 220 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_03_182Script = kSiegeScript<"random 828 328 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO3_04_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_03_182Script = SIEGE_SCRIPT("random 828 328 0 10 4 100; hold");
+constexpr auto kOffHoheiVO3_04_7Script = SIEGE_SCRIPT(
     "move 840 328 800 324 0 7 0 21;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_04_30Script = kSiegeScript<"stand 840 328 0 1 0 48; stand 840 328 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_04_83Script = kSiegeScript<"stand 840 328 0 1 0 31; stand 840 328 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_04_88Script = kSiegeScript<"stand 840 328 0 1 0 34; stand 840 328 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_04_40Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_04_30Script = SIEGE_SCRIPT("stand 840 328 0 1 0 48; stand 840 328 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_04_83Script = SIEGE_SCRIPT("stand 840 328 0 1 0 31; stand 840 328 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_04_88Script = SIEGE_SCRIPT("stand 840 328 0 1 0 34; stand 840 328 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_04_40Script = SIEGE_SCRIPT(
     "move 840 328 880 284 0 7 0 28;"
     "sound 81 7;"
     "move 880 284 880 284 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_04_41Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_04_41Script = SIEGE_SCRIPT(
     "move 840 328 828 288 0 7 0 28;"
     "sound 81 7;"
     "move 828 288 828 288 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_04_42Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_04_42Script = SIEGE_SCRIPT(
     "move 840 328 898 304 0 7 0 22;"
     "move 898 304 924 264 7 7 -1 14;"
     "sound 81 7;"
     "move 924 264 924 264 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_04_43Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_04_43Script = SIEGE_SCRIPT(
     "move 840 328 964 272 0 7 0 41;"
     "move 964 272 980 244 0 7 -1 10;"
     "move 980 244 920 208 7 7 -1 17;"
     "sound 81 7;"
     "move 920 208 920 208 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_04_44Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_04_44Script = SIEGE_SCRIPT(
     "move 840 328 936 282 0 7 0 26;"
     "move 936 282 992 216 0 7 -1 14;"
     "sound 81 7;"
     "move 992 216 992 216 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_04_182Script = kSiegeScript<"random 840 328 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO3_05_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_04_182Script = SIEGE_SCRIPT("random 840 328 0 10 4 100; hold");
+constexpr auto kOffHoheiVO3_05_7Script = SIEGE_SCRIPT(
     "move 852 332 812 330 0 7 0 21;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_05_30Script = kSiegeScript<"stand 852 332 0 1 0 48; stand 852 332 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_05_83Script = kSiegeScript<"stand 852 332 0 1 0 31; stand 852 332 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_05_88Script = kSiegeScript<"stand 852 332 0 1 0 34; stand 852 332 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_05_40Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_05_30Script = SIEGE_SCRIPT("stand 852 332 0 1 0 48; stand 852 332 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_05_83Script = SIEGE_SCRIPT("stand 852 332 0 1 0 31; stand 852 332 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_05_88Script = SIEGE_SCRIPT("stand 852 332 0 1 0 34; stand 852 332 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_05_40Script = SIEGE_SCRIPT(
     "move 852 332 892 280 0 7 0 29;"
     "sound 81 7;"
     "move 892 280 892 280 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_05_41Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_05_41Script = SIEGE_SCRIPT(
     "move 852 332 840 284 0 7 0 29;"
     "sound 81 7;"
     "move 840 284 840 284 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_05_42Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_05_42Script = SIEGE_SCRIPT(
     "move 852 332 910 304 0 7 0 22;"
     "move 910 304 936 260 7 7 -1 14;"
     "sound 81 7;"
     "move 936 260 936 260 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_05_43Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_05_43Script = SIEGE_SCRIPT(
     "move 852 332 976 268 0 7 0 43;"
     "move 976 268 992 240 0 7 -1 10;"
     "move 992 240 932 204 7 7 -1 17;"
     "sound 81 7;"
     "move 932 204 932 204 14 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_05_44Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_05_44Script = SIEGE_SCRIPT(
     "move 852 332 948 282 0 7 0 26;"
     "move 948 282 1004 212 0 7 -1 14;"
     "sound 81 7;"
     "move 1004 212 1004 212 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_05_182Script = kSiegeScript<"random 852 332 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO3_06_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_05_182Script = SIEGE_SCRIPT("random 852 332 0 10 4 100; hold");
+constexpr auto kOffHoheiVO3_06_7Script = SIEGE_SCRIPT(
     "move 812 340 772 334 0 7 0 21;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_06_30Script = kSiegeScript<"stand 812 340 0 1 0 48; stand 812 340 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_06_83Script = kSiegeScript<"stand 812 340 0 1 0 31; stand 812 340 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_06_88Script = kSiegeScript<"stand 812 340 0 1 0 34; stand 812 340 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_06_182Script = kSiegeScript<"random 812 340 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO3_07_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_06_30Script = SIEGE_SCRIPT("stand 812 340 0 1 0 48; stand 812 340 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_06_83Script = SIEGE_SCRIPT("stand 812 340 0 1 0 31; stand 812 340 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_06_88Script = SIEGE_SCRIPT("stand 812 340 0 1 0 34; stand 812 340 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_06_182Script = SIEGE_SCRIPT("random 812 340 0 10 4 100; hold");
+constexpr auto kOffHoheiVO3_07_7Script = SIEGE_SCRIPT(
     "move 828 344 788 340 0 7 0 21;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_07_30Script = kSiegeScript<"stand 828 344 0 1 0 48; stand 828 344 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_07_83Script = kSiegeScript<"stand 828 344 0 1 0 31; stand 828 344 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_07_88Script = kSiegeScript<"stand 828 344 0 1 0 34; stand 828 344 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_07_182Script = kSiegeScript<"random 828 344 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO3_08_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_07_30Script = SIEGE_SCRIPT("stand 828 344 0 1 0 48; stand 828 344 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_07_83Script = SIEGE_SCRIPT("stand 828 344 0 1 0 31; stand 828 344 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_07_88Script = SIEGE_SCRIPT("stand 828 344 0 1 0 34; stand 828 344 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_07_182Script = SIEGE_SCRIPT("random 828 344 0 10 4 100; hold");
+constexpr auto kOffHoheiVO3_08_7Script = SIEGE_SCRIPT(
     "move 844 352 804 350 0 7 0 21;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_08_30Script = kSiegeScript<"stand 844 352 0 1 0 48; stand 844 352 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_08_83Script = kSiegeScript<"stand 844 352 0 1 0 31; stand 844 352 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_08_88Script = kSiegeScript<"stand 844 352 0 1 0 34; stand 844 352 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_08_182Script = kSiegeScript<"random 844 352 0 10 4 100; hold">;
-constexpr auto& kOffHoheiVO3_09_7Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffHoheiVO3_08_30Script = SIEGE_SCRIPT("stand 844 352 0 1 0 48; stand 844 352 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_08_83Script = SIEGE_SCRIPT("stand 844 352 0 1 0 31; stand 844 352 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_08_88Script = SIEGE_SCRIPT("stand 844 352 0 1 0 34; stand 844 352 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_08_182Script = SIEGE_SCRIPT("random 844 352 0 10 4 100; hold");
+constexpr auto kOffHoheiVO3_09_7Script = SIEGE_SCRIPT(
     "move 824 360 784 354 0 7 0 21;"
     "finish;"
     "hide -1;"
-    "hold;">;
-constexpr auto& kOffHoheiVO3_09_30Script = kSiegeScript<"stand 824 360 0 1 0 48; stand 824 360 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_09_83Script = kSiegeScript<"stand 824 360 0 1 0 31; stand 824 360 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_09_88Script = kSiegeScript<"stand 824 360 0 1 0 34; stand 824 360 8 8 0 8; hold">;
-constexpr auto& kOffHoheiVO3_09_182Script = kSiegeScript<"random 824 360 0 10 4 100; hold">;
+    "hold;");
+constexpr auto kOffHoheiVO3_09_30Script = SIEGE_SCRIPT("stand 824 360 0 1 0 48; stand 824 360 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_09_83Script = SIEGE_SCRIPT("stand 824 360 0 1 0 31; stand 824 360 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_09_88Script = SIEGE_SCRIPT("stand 824 360 0 1 0 34; stand 824 360 8 8 0 8; hold");
+constexpr auto kOffHoheiVO3_09_182Script = SIEGE_SCRIPT("random 824 360 0 10 4 100; hold");
 
 // Frame lists.
 constexpr int kOffHoheiVO1_01_1Frames[] = {4408, 4339, 4340, 4341, 4342, 4343, 4344, 4345, 4360, 4361, 4362, 4363, 4364, 4365, 4366, 4367};

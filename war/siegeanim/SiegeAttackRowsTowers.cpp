@@ -11,84 +11,84 @@
 namespace {
 namespace attack_towers {
 // Scripts.
-constexpr auto& kOffSeiranManVO1_01_11Script = kSiegeScript<
+constexpr auto kOffSeiranManVO1_01_11Script = SIEGE_SCRIPT(
     "stand 960 336 0 10 0 10;"
     "stand 960 336 0 1 0 8;"
     "stand 960 336 0 10 0 10;"
     "stand 960 336 0 1 0 8;"
     "stand 960 336 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffSeiranManVO1_01_22Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranManVO1_01_22Script = SIEGE_SCRIPT(
     "stand 960 336 0 10 0 10;"
     "stand 960 336 0 1 0 6;"
     "stand 960 336 0 10 0 10;"
     "stand 960 336 0 1 0 6;"
     "stand 960 336 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffSeiranManVO1_01_29Script = kSiegeScript<"stand 960 336 0 1 0 77; stand 960 336 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_01_39Script = kSiegeScript<"stand 960 336 0 1 0 36; stand 960 336 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_01_87Script = kSiegeScript<"stand 960 336 0 1 0 65; stand 960 336 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_01_97Script = kSiegeScript<"stand 960 336 0 1 0 48; stand 960 336 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_01_182Script = kSiegeScript<"random 960 336 0 10 4 100; hold">;
-constexpr auto& kOffSeiranManVO1_01_193Script = kSiegeScript<"finish; inplace 0 8 0 -1; hold">;
-constexpr auto& kOffSeiranManVO1_02_11Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranManVO1_01_29Script = SIEGE_SCRIPT("stand 960 336 0 1 0 77; stand 960 336 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_01_39Script = SIEGE_SCRIPT("stand 960 336 0 1 0 36; stand 960 336 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_01_87Script = SIEGE_SCRIPT("stand 960 336 0 1 0 65; stand 960 336 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_01_97Script = SIEGE_SCRIPT("stand 960 336 0 1 0 48; stand 960 336 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_01_182Script = SIEGE_SCRIPT("random 960 336 0 10 4 100; hold");
+constexpr auto kOffSeiranManVO1_01_193Script = SIEGE_SCRIPT("finish; inplace 0 8 0 -1; hold");
+constexpr auto kOffSeiranManVO1_02_11Script = SIEGE_SCRIPT(
     "stand 952 344 0 10 0 10;"
     "stand 952 344 0 1 0 8;"
     "stand 952 344 0 10 0 10;"
     "stand 952 344 0 1 0 8;"
     "stand 952 344 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffSeiranManVO1_02_22Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranManVO1_02_22Script = SIEGE_SCRIPT(
     "stand 952 344 0 10 0 10;"
     "stand 952 344 0 1 0 6;"
     "stand 952 344 0 10 0 10;"
     "stand 952 344 0 1 0 6;"
     "stand 952 344 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffSeiranManVO1_02_29Script = kSiegeScript<"stand 952 344 0 1 0 77; stand 952 344 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_02_39Script = kSiegeScript<"stand 952 344 0 1 0 36; stand 952 344 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_02_87Script = kSiegeScript<"stand 952 344 0 1 0 65; stand 952 344 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_02_97Script = kSiegeScript<"stand 952 344 0 1 0 48; stand 952 344 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_02_182Script = kSiegeScript<"random 952 344 0 10 4 100; hold">;
-constexpr auto& kOffSeiranManVO1_03_11Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranManVO1_02_29Script = SIEGE_SCRIPT("stand 952 344 0 1 0 77; stand 952 344 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_02_39Script = SIEGE_SCRIPT("stand 952 344 0 1 0 36; stand 952 344 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_02_87Script = SIEGE_SCRIPT("stand 952 344 0 1 0 65; stand 952 344 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_02_97Script = SIEGE_SCRIPT("stand 952 344 0 1 0 48; stand 952 344 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_02_182Script = SIEGE_SCRIPT("random 952 344 0 10 4 100; hold");
+constexpr auto kOffSeiranManVO1_03_11Script = SIEGE_SCRIPT(
     "stand 944 348 0 10 0 10;"
     "stand 944 348 0 1 0 8;"
     "stand 944 348 0 10 0 10;"
     "stand 944 348 0 1 0 8;"
     "stand 944 348 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffSeiranManVO1_03_22Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranManVO1_03_22Script = SIEGE_SCRIPT(
     "stand 944 348 0 10 0 10;"
     "stand 944 348 0 1 0 6;"
     "stand 944 348 0 10 0 10;"
     "stand 944 348 0 1 0 6;"
     "stand 944 348 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffSeiranManVO1_03_29Script = kSiegeScript<"stand 944 348 0 1 0 77; stand 944 348 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_03_39Script = kSiegeScript<"stand 944 348 0 1 0 36; stand 944 348 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_03_87Script = kSiegeScript<"stand 944 348 0 1 0 65; stand 944 348 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_03_97Script = kSiegeScript<"stand 944 348 0 1 0 48; stand 944 348 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_03_182Script = kSiegeScript<"random 944 348 0 10 4 100; hold">;
-constexpr auto& kOffSeiranManVO1_04_11Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranManVO1_03_29Script = SIEGE_SCRIPT("stand 944 348 0 1 0 77; stand 944 348 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_03_39Script = SIEGE_SCRIPT("stand 944 348 0 1 0 36; stand 944 348 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_03_87Script = SIEGE_SCRIPT("stand 944 348 0 1 0 65; stand 944 348 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_03_97Script = SIEGE_SCRIPT("stand 944 348 0 1 0 48; stand 944 348 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_03_182Script = SIEGE_SCRIPT("random 944 348 0 10 4 100; hold");
+constexpr auto kOffSeiranManVO1_04_11Script = SIEGE_SCRIPT(
     "stand 972 348 0 10 0 10;"
     "stand 972 348 0 1 0 8;"
     "stand 972 348 0 10 0 10;"
     "stand 972 348 0 1 0 8;"
     "stand 972 348 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffSeiranManVO1_04_22Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranManVO1_04_22Script = SIEGE_SCRIPT(
     "stand 972 348 0 10 0 10;"
     "stand 972 348 0 1 0 6;"
     "stand 972 348 0 10 0 10;"
     "stand 972 348 0 1 0 6;"
     "stand 972 348 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffSeiranManVO1_04_29Script = kSiegeScript<"stand 972 348 0 1 0 77; stand 972 348 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_04_39Script = kSiegeScript<"stand 972 348 0 1 0 36; stand 972 348 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_04_87Script = kSiegeScript<"stand 972 348 0 1 0 65; stand 972 348 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_04_97Script = kSiegeScript<"stand 972 348 0 1 0 48; stand 972 348 8 10 0 10; hold">;
-constexpr auto& kOffSeiranManVO1_04_182Script = kSiegeScript<"random 972 348 0 10 4 100; hold">;
-constexpr auto& kOffSeiranYaVO1_01_11PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranManVO1_04_29Script = SIEGE_SCRIPT("stand 972 348 0 1 0 77; stand 972 348 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_04_39Script = SIEGE_SCRIPT("stand 972 348 0 1 0 36; stand 972 348 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_04_87Script = SIEGE_SCRIPT("stand 972 348 0 1 0 65; stand 972 348 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_04_97Script = SIEGE_SCRIPT("stand 972 348 0 1 0 48; stand 972 348 8 10 0 10; hold");
+constexpr auto kOffSeiranManVO1_04_182Script = SIEGE_SCRIPT("random 972 348 0 10 4 100; hold");
+constexpr auto kOffSeiranYaVO1_01_11PlainScript = SIEGE_SCRIPT(
     "hide 10;"
     "sound 21 0;"
     "stand 947 318 0 1 0 1;"
@@ -123,8 +123,8 @@ constexpr auto& kOffSeiranYaVO1_01_11PlainScript = kSiegeScript<
     "stand 590 458 0 1 0 1;"
     "sound 22 0;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_22PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_22PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 947 318 947 318 0 1 0 1;"
@@ -156,8 +156,8 @@ constexpr auto& kOffSeiranYaVO1_01_22PlainScript = kSiegeScript<
     "move 591 93 599 100 3 1 0 1;"
     "move 538 132 577 132 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_22FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_22FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 947 318 947 318 0 1 0 1;"
@@ -189,8 +189,8 @@ constexpr auto& kOffSeiranYaVO1_01_22FireScript = kSiegeScript<
     "move 591 93 599 100 3 1 0 1;"
     "move 538 132 577 132 3 1 0 1;"
     "move 485 167 485 167 4 4 0 8;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_23PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_23PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 947 318 947 318 0 1 0 1;"
@@ -222,8 +222,8 @@ constexpr auto& kOffSeiranYaVO1_01_23PlainScript = kSiegeScript<
     "move 506 122 506 122 3 1 0 1;"
     "move 433 135 433 135 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_23FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_23FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 947 318 947 318 0 1 0 1;"
@@ -255,8 +255,8 @@ constexpr auto& kOffSeiranYaVO1_01_23FireScript = kSiegeScript<
     "move 506 122 506 122 3 1 0 1;"
     "move 433 135 433 135 3 1 0 1;"
     "move 410 160 410 160 5 4 0 8;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_60PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_60PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -288,8 +288,8 @@ constexpr auto& kOffSeiranYaVO1_01_60PlainScript = kSiegeScript<
     "move 887 236 887 236 3 1 0 1;"
     "move 872 252 872 252 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_60FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_60FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -321,8 +321,8 @@ constexpr auto& kOffSeiranYaVO1_01_60FireScript = kSiegeScript<
     "move 887 236 887 236 3 1 0 1;"
     "move 872 252 872 252 3 1 0 1;"
     "move 872 280 872 280 4 4 0 8;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_61PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_61PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -354,8 +354,8 @@ constexpr auto& kOffSeiranYaVO1_01_61PlainScript = kSiegeScript<
     "move 845 239 845 239 3 1 0 1;"
     "move 824 255 824 255 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_61FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_61FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -387,8 +387,8 @@ constexpr auto& kOffSeiranYaVO1_01_61FireScript = kSiegeScript<
     "move 845 239 845 239 3 1 0 1;"
     "move 824 255 824 255 3 1 0 1;"
     "move 816 282 816 282 4 4 0 8;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_62PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_62PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -420,8 +420,8 @@ constexpr auto& kOffSeiranYaVO1_01_62PlainScript = kSiegeScript<
     "move 927 220 927 220 3 1 0 1;"
     "move 919 235 919 235 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_62FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_62FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -453,8 +453,8 @@ constexpr auto& kOffSeiranYaVO1_01_62FireScript = kSiegeScript<
     "move 927 220 927 220 3 1 0 1;"
     "move 919 235 919 235 3 1 0 1;"
     "move 920 262 920 262 4 4 0 8;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_63PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_63PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -486,8 +486,8 @@ constexpr auto& kOffSeiranYaVO1_01_63PlainScript = kSiegeScript<
     "move 932 146 932 146 3 1 0 1;"
     "move 925 160 925 160 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_63FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_63FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -519,8 +519,8 @@ constexpr auto& kOffSeiranYaVO1_01_63FireScript = kSiegeScript<
     "move 932 146 932 146 3 1 0 1;"
     "move 925 160 925 160 3 1 0 1;"
     "move 924 190 924 190 5 4 0 8;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_64PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_64PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -552,8 +552,8 @@ constexpr auto& kOffSeiranYaVO1_01_64PlainScript = kSiegeScript<
     "move 987 113 987 113 3 1 0 1;"
     "move 989 126 989 126 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffSeiranYaVO1_01_64FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffSeiranYaVO1_01_64FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 974 319 974 319 0 1 0 1;"
@@ -585,41 +585,41 @@ constexpr auto& kOffSeiranYaVO1_01_64FireScript = kSiegeScript<
     "move 987 113 987 113 3 1 0 1;"
     "move 989 126 989 126 3 1 0 1;"
     "move 986 150 986 150 4 4 0 8;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranManVO1_01_44Script = kSiegeScript<"stand 970 133 0 1 0 62; stand 970 133 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_01_49Script = kSiegeScript<"stand 970 133 0 1 0 75; stand 970 133 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_01_54Script = kSiegeScript<"stand 970 133 0 1 0 48; stand 970 133 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_01_59Script = kSiegeScript<"stand 970 133 0 1 0 36; stand 970 133 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_01_103Script = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranManVO1_01_44Script = SIEGE_SCRIPT("stand 970 133 0 1 0 62; stand 970 133 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_01_49Script = SIEGE_SCRIPT("stand 970 133 0 1 0 75; stand 970 133 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_01_54Script = SIEGE_SCRIPT("stand 970 133 0 1 0 48; stand 970 133 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_01_59Script = SIEGE_SCRIPT("stand 970 133 0 1 0 36; stand 970 133 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_01_103Script = SIEGE_SCRIPT(
     "move 970 133 970 133 0 10 0 10;"
     "move 970 133 970 133 0 1 0 6;"
     "move 970 133 970 133 0 10 0 10;"
     "move 970 133 970 133 0 1 0 6;"
     "move 970 133 970 133 0 10 0 10;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranManVO1_02_44Script = kSiegeScript<"stand 977 132 0 1 0 62; stand 977 132 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_02_49Script = kSiegeScript<"stand 977 132 0 1 0 75; stand 977 132 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_02_54Script = kSiegeScript<"stand 977 132 0 1 0 48; stand 977 132 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_02_59Script = kSiegeScript<"stand 977 132 0 1 0 36; stand 977 132 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_02_103Script = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranManVO1_02_44Script = SIEGE_SCRIPT("stand 977 132 0 1 0 62; stand 977 132 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_02_49Script = SIEGE_SCRIPT("stand 977 132 0 1 0 75; stand 977 132 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_02_54Script = SIEGE_SCRIPT("stand 977 132 0 1 0 48; stand 977 132 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_02_59Script = SIEGE_SCRIPT("stand 977 132 0 1 0 36; stand 977 132 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_02_103Script = SIEGE_SCRIPT(
     "move 977 132 977 132 0 10 0 10;"
     "move 977 132 977 132 0 1 0 6;"
     "move 977 132 977 132 0 10 0 10;"
     "move 977 132 977 132 0 1 0 6;"
     "move 977 132 977 132 0 10 0 10;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranManVO1_03_44Script = kSiegeScript<"stand 984 133 0 1 0 62; stand 984 133 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_03_49Script = kSiegeScript<"stand 984 133 0 1 0 75; stand 984 133 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_03_54Script = kSiegeScript<"stand 984 133 0 1 0 48; stand 984 133 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_03_59Script = kSiegeScript<"stand 984 133 0 1 0 36; stand 984 133 8 8 0 8; hold">;
-constexpr auto& kDefNegaeriSeiranManVO1_03_103Script = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranManVO1_03_44Script = SIEGE_SCRIPT("stand 984 133 0 1 0 62; stand 984 133 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_03_49Script = SIEGE_SCRIPT("stand 984 133 0 1 0 75; stand 984 133 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_03_54Script = SIEGE_SCRIPT("stand 984 133 0 1 0 48; stand 984 133 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_03_59Script = SIEGE_SCRIPT("stand 984 133 0 1 0 36; stand 984 133 8 8 0 8; hold");
+constexpr auto kDefNegaeriSeiranManVO1_03_103Script = SIEGE_SCRIPT(
     "move 984 133 984 133 0 10 0 10;"
     "move 984 133 984 133 0 1 0 6;"
     "move 984 133 984 133 0 10 0 10;"
     "move 984 133 984 133 0 1 0 6;"
     "move 984 133 984 133 0 10 0 10;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_103PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_103PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 966 105 966 105 0 1 0 1;"
@@ -651,8 +651,8 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_103PlainScript = kSiegeScript<
     "move 863 255 863 255 3 1 0 1;"
     "move 846 323 846 323 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_103FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_103FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 966 105 966 105 0 1 0 1;"
@@ -684,8 +684,8 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_103FireScript = kSiegeScript<
     "move 863 255 863 255 3 1 0 1;"
     "move 846 323 846 323 3 1 0 1;"
     "move 840 337 840 337 4 4 0 8;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_104PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_104PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 966 105 966 105 0 1 0 1;"
@@ -717,8 +717,8 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_104PlainScript = kSiegeScript<
     "move 810 258 810 258 3 1 0 1;"
     "move 784 327 784 327 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_104FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_104FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 966 105 966 105 0 1 0 1;"
@@ -750,8 +750,8 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_104FireScript = kSiegeScript<
     "move 810 258 810 258 3 1 0 1;"
     "move 784 327 784 327 3 1 0 1;"
     "move 778 341 778 341 4 4 0 8;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_105PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_105PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 982 104 982 104 0 1 0 1;"
@@ -783,8 +783,8 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_105PlainScript = kSiegeScript<
     "move 895 302 895 302 3 1 0 1;"
     "move 881 387 881 387 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_105FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_105FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 982 104 982 104 0 1 0 1;"
@@ -816,8 +816,8 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_105FireScript = kSiegeScript<
     "move 895 302 895 302 3 1 0 1;"
     "move 881 387 881 387 3 1 0 1;"
     "move 875 401 875 401 4 4 0 8;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_106PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_106PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 982 104 982 104 0 1 0 1;"
@@ -849,8 +849,8 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_106PlainScript = kSiegeScript<
     "move 963 432 963 432 3 1 0 1;"
     "move 960 564 960 564 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_106FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_106FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 982 104 982 104 0 1 0 1;"
@@ -882,8 +882,8 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_106FireScript = kSiegeScript<
     "move 963 432 963 432 3 1 0 1;"
     "move 960 564 960 564 3 1 0 1;"
     "move 954 578 954 578 4 4 0 8;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_107PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_107PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 966 105 966 105 0 1 0 1;"
@@ -915,8 +915,8 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_107PlainScript = kSiegeScript<
     "move 971 249 971 249 3 1 0 1;"
     "move 972 314 972 314 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kDefNegaeriSeiranYaVO1_01_107FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kDefNegaeriSeiranYaVO1_01_107FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 966 105 966 105 0 1 0 1;"
@@ -948,7 +948,7 @@ constexpr auto& kDefNegaeriSeiranYaVO1_01_107FireScript = kSiegeScript<
     "move 971 249 971 249 3 1 0 1;"
     "move 972 314 972 314 3 1 0 1;"
     "move 966 328 966 328 5 4 0 8;"
-    "hold;">;
+    "hold;");
 
 // Frame lists.
 constexpr int kOffSeiranManVO1_01_11Frames[] = {5648, 5649, 5650, 5651, 5652, 5653, 5654, 5655, 5656, 5657};

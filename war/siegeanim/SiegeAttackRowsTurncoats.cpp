@@ -10,131 +10,131 @@
 namespace {
 namespace attack_turncoats {
 // Scripts.
-constexpr auto& kOffNegaeriHoheiVO1_01_65Script = kSiegeScript<"stand 680 80 0 1 0 27; stand 680 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_01_68Script = kSiegeScript<"stand 680 80 0 1 0 48; stand 680 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_01_71Script = kSiegeScript<"stand 680 80 0 1 0 36; stand 680 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_01_193Script = kSiegeScript<"finish; inplace 0 8 0 -1">;
-constexpr auto& kOffNegaeriHoheiVO1_02_65Script = kSiegeScript<"stand 688 80 0 1 0 27; stand 688 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_02_68Script = kSiegeScript<"stand 688 80 0 1 0 48; stand 688 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_02_71Script = kSiegeScript<"stand 688 80 0 1 0 36; stand 688 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_03_65Script = kSiegeScript<"stand 668 84 0 1 0 27; stand 668 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_03_68Script = kSiegeScript<"stand 668 84 0 1 0 48; stand 668 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_03_71Script = kSiegeScript<"stand 668 84 0 1 0 36; stand 668 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_03_74Script = kSiegeScript<
+constexpr auto kOffNegaeriHoheiVO1_01_65Script = SIEGE_SCRIPT("stand 680 80 0 1 0 27; stand 680 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_01_68Script = SIEGE_SCRIPT("stand 680 80 0 1 0 48; stand 680 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_01_71Script = SIEGE_SCRIPT("stand 680 80 0 1 0 36; stand 680 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_01_193Script = SIEGE_SCRIPT("finish; inplace 0 8 0 -1");
+constexpr auto kOffNegaeriHoheiVO1_02_65Script = SIEGE_SCRIPT("stand 688 80 0 1 0 27; stand 688 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_02_68Script = SIEGE_SCRIPT("stand 688 80 0 1 0 48; stand 688 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_02_71Script = SIEGE_SCRIPT("stand 688 80 0 1 0 36; stand 688 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_03_65Script = SIEGE_SCRIPT("stand 668 84 0 1 0 27; stand 668 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_03_68Script = SIEGE_SCRIPT("stand 668 84 0 1 0 48; stand 668 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_03_71Script = SIEGE_SCRIPT("stand 668 84 0 1 0 36; stand 668 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_03_74Script = SIEGE_SCRIPT(
     "move 676 84 667 102 0 7 0 22;"
     "sound 81 7;"
     "move 667 102 667 102 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriHoheiVO1_03_75Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHoheiVO1_03_75Script = SIEGE_SCRIPT(
     "move 676 84 614 90 0 7 0 22;"
     "sound 81 7;"
     "move 614 90 614 90 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriHoheiVO1_03_76Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHoheiVO1_03_76Script = SIEGE_SCRIPT(
     "move 676 84 531 95 0 7 0 34;"
     "sound 81 7;"
     "move 531 95 531 95 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriHoheiVO1_04_65Script = kSiegeScript<"stand 676 84 0 1 0 27; stand 676 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_04_68Script = kSiegeScript<"stand 676 84 0 1 0 48; stand 676 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_04_71Script = kSiegeScript<"stand 676 84 0 1 0 36; stand 676 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_04_74Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHoheiVO1_04_65Script = SIEGE_SCRIPT("stand 676 84 0 1 0 27; stand 676 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_04_68Script = SIEGE_SCRIPT("stand 676 84 0 1 0 48; stand 676 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_04_71Script = SIEGE_SCRIPT("stand 676 84 0 1 0 36; stand 676 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_04_74Script = SIEGE_SCRIPT(
     "move 688 84 679 102 0 7 0 22;"
     "sound 81 7;"
     "move 679 102 679 102 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriHoheiVO1_04_75Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHoheiVO1_04_75Script = SIEGE_SCRIPT(
     "move 688 84 627 91 0 7 0 22;"
     "sound 81 7;"
     "move 627 91 627 91 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriHoheiVO1_04_76Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHoheiVO1_04_76Script = SIEGE_SCRIPT(
     "move 688 84 546 94 0 7 0 34;"
     "sound 81 7;"
     "move 546 94 546 94 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriHoheiVO1_05_65Script = kSiegeScript<"stand 688 84 0 1 0 27; stand 688 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_05_68Script = kSiegeScript<"stand 688 84 0 1 0 48; stand 688 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_05_71Script = kSiegeScript<"stand 688 84 0 1 0 36; stand 688 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_05_74Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHoheiVO1_05_65Script = SIEGE_SCRIPT("stand 688 84 0 1 0 27; stand 688 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_05_68Script = SIEGE_SCRIPT("stand 688 84 0 1 0 48; stand 688 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_05_71Script = SIEGE_SCRIPT("stand 688 84 0 1 0 36; stand 688 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_05_74Script = SIEGE_SCRIPT(
     "move 696 84 687 102 0 7 0 22;"
     "sound 81 7;"
     "move 687 102 687 102 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriHoheiVO1_05_75Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHoheiVO1_05_75Script = SIEGE_SCRIPT(
     "move 696 84 636 93 0 7 0 22;"
     "sound 81 7;"
     "move 636 93 636 93 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriHoheiVO1_05_76Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHoheiVO1_05_76Script = SIEGE_SCRIPT(
     "move 696 84 558 95 0 7 0 34;"
     "sound 81 7;"
     "move 558 95 558 95 7 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriHoheiVO1_06_65Script = kSiegeScript<"stand 696 84 0 1 0 27; stand 696 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_06_68Script = kSiegeScript<"stand 696 84 0 1 0 48; stand 696 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriHoheiVO1_06_71Script = kSiegeScript<"stand 696 84 0 1 0 36; stand 696 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_01_66Script = kSiegeScript<"stand 716 80 0 1 0 32; stand 716 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_01_69Script = kSiegeScript<"stand 716 80 0 1 0 48; stand 716 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_01_72Script = kSiegeScript<"stand 716 80 0 1 0 36; stand 716 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_01_77Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHoheiVO1_06_65Script = SIEGE_SCRIPT("stand 696 84 0 1 0 27; stand 696 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_06_68Script = SIEGE_SCRIPT("stand 696 84 0 1 0 48; stand 696 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriHoheiVO1_06_71Script = SIEGE_SCRIPT("stand 696 84 0 1 0 36; stand 696 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_01_66Script = SIEGE_SCRIPT("stand 716 80 0 1 0 32; stand 716 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_01_69Script = SIEGE_SCRIPT("stand 716 80 0 1 0 48; stand 716 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_01_72Script = SIEGE_SCRIPT("stand 716 80 0 1 0 36; stand 716 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_01_77Script = SIEGE_SCRIPT(
     "stand 716 80 0 10 0 10;"
     "stand 716 80 0 1 0 6;"
     "stand 716 80 0 10 0 10;"
     "stand 716 80 0 1 0 6;"
     "stand 716 80 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriDoheiVO1_02_66Script = kSiegeScript<"stand 724 80 0 1 0 32; stand 724 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_02_69Script = kSiegeScript<"stand 724 80 0 1 0 48; stand 724 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_02_72Script = kSiegeScript<"stand 724 80 0 1 0 36; stand 724 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_02_77Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriDoheiVO1_02_66Script = SIEGE_SCRIPT("stand 724 80 0 1 0 32; stand 724 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_02_69Script = SIEGE_SCRIPT("stand 724 80 0 1 0 48; stand 724 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_02_72Script = SIEGE_SCRIPT("stand 724 80 0 1 0 36; stand 724 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_02_77Script = SIEGE_SCRIPT(
     "stand 724 80 0 10 0 10;"
     "stand 724 80 0 1 0 6;"
     "stand 724 80 0 10 0 10;"
     "stand 724 80 0 1 0 6;"
     "stand 724 80 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriDoheiVO1_03_66Script = kSiegeScript<"stand 744 80 0 1 0 32; stand 744 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_03_69Script = kSiegeScript<"stand 744 80 0 1 0 48; stand 744 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_03_72Script = kSiegeScript<"stand 744 80 0 1 0 36; stand 744 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_03_77Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriDoheiVO1_03_66Script = SIEGE_SCRIPT("stand 744 80 0 1 0 32; stand 744 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_03_69Script = SIEGE_SCRIPT("stand 744 80 0 1 0 48; stand 744 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_03_72Script = SIEGE_SCRIPT("stand 744 80 0 1 0 36; stand 744 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_03_77Script = SIEGE_SCRIPT(
     "stand 744 80 0 10 0 10;"
     "stand 744 80 0 1 0 6;"
     "stand 744 80 0 10 0 10;"
     "stand 744 80 0 1 0 6;"
     "stand 744 80 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriDoheiVO1_04_66Script = kSiegeScript<"stand 752 80 0 1 0 32; stand 752 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_04_69Script = kSiegeScript<"stand 752 80 0 1 0 48; stand 752 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_04_72Script = kSiegeScript<"stand 752 80 0 1 0 36; stand 752 80 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_04_77Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriDoheiVO1_04_66Script = SIEGE_SCRIPT("stand 752 80 0 1 0 32; stand 752 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_04_69Script = SIEGE_SCRIPT("stand 752 80 0 1 0 48; stand 752 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_04_72Script = SIEGE_SCRIPT("stand 752 80 0 1 0 36; stand 752 80 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_04_77Script = SIEGE_SCRIPT(
     "stand 752 80 0 10 0 10;"
     "stand 752 80 0 1 0 6;"
     "stand 752 80 0 10 0 10;"
     "stand 752 80 0 1 0 6;"
     "stand 752 80 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriDoheiVO1_05_66Script = kSiegeScript<"stand 728 84 0 1 0 32; stand 728 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_05_69Script = kSiegeScript<"stand 728 84 0 1 0 48; stand 728 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_05_72Script = kSiegeScript<"stand 728 84 0 1 0 36; stand 728 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_05_77Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriDoheiVO1_05_66Script = SIEGE_SCRIPT("stand 728 84 0 1 0 32; stand 728 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_05_69Script = SIEGE_SCRIPT("stand 728 84 0 1 0 48; stand 728 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_05_72Script = SIEGE_SCRIPT("stand 728 84 0 1 0 36; stand 728 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_05_77Script = SIEGE_SCRIPT(
     "stand 728 84 0 10 0 10;"
     "stand 728 84 0 1 0 6;"
     "stand 728 84 0 10 0 10;"
     "stand 728 84 0 1 0 6;"
     "stand 728 84 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriDoheiVO1_06_66Script = kSiegeScript<"stand 740 84 0 1 0 32; stand 740 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_06_69Script = kSiegeScript<"stand 740 84 0 1 0 48; stand 740 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_06_72Script = kSiegeScript<"stand 740 84 0 1 0 36; stand 740 84 8 8 0 8; hold">;
-constexpr auto& kOffNegaeriDoheiVO1_06_77Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriDoheiVO1_06_66Script = SIEGE_SCRIPT("stand 740 84 0 1 0 32; stand 740 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_06_69Script = SIEGE_SCRIPT("stand 740 84 0 1 0 48; stand 740 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_06_72Script = SIEGE_SCRIPT("stand 740 84 0 1 0 36; stand 740 84 8 8 0 8; hold");
+constexpr auto kOffNegaeriDoheiVO1_06_77Script = SIEGE_SCRIPT(
     "stand 740 84 0 10 0 10;"
     "stand 740 84 0 1 0 6;"
     "stand 740 84 0 10 0 10;"
     "stand 740 84 0 1 0 6;"
     "stand 740 84 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriYaVO1_01_77PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriYaVO1_01_77PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 721 37 721 37 0 1 0 1;"
@@ -166,8 +166,8 @@ constexpr auto& kOffNegaeriYaVO1_01_77PlainScript = kSiegeScript<
     "move 508 80 508 80 3 1 0 1;"
     "move 482 147 482 147 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffNegaeriYaVO1_01_77FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriYaVO1_01_77FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 721 37 721 37 0 1 0 1;"
@@ -199,8 +199,8 @@ constexpr auto& kOffNegaeriYaVO1_01_77FireScript = kSiegeScript<
     "move 508 80 508 80 3 1 0 1;"
     "move 482 147 482 147 3 1 0 1;"
     "move 485 167 485 167 4 4 0 8;"
-    "hold;">;
-constexpr auto& kOffNegaeriYaVO1_01_78PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriYaVO1_01_78PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 721 37 721 37 0 1 0 1;"
@@ -232,8 +232,8 @@ constexpr auto& kOffNegaeriYaVO1_01_78PlainScript = kSiegeScript<
     "move 484 62 484 62 3 1 0 1;"
     "move 444 94 444 94 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffNegaeriYaVO1_01_78FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriYaVO1_01_78FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 721 37 721 37 0 1 0 1;"
@@ -265,8 +265,8 @@ constexpr auto& kOffNegaeriYaVO1_01_78FireScript = kSiegeScript<
     "move 484 62 484 62 3 1 0 1;"
     "move 444 94 444 94 3 1 0 1;"
     "move 416 165 416 165 4 4 0 8;"
-    "hold;">;
-constexpr auto& kOffNegaeriYaVO1_01_79PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriYaVO1_01_79PlainScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 721 37 721 37 0 1 0 1;"
@@ -298,8 +298,8 @@ constexpr auto& kOffNegaeriYaVO1_01_79PlainScript = kSiegeScript<
     "move 561 28 561 28 3 1 0 1;"
     "move 534 45 534 45 3 1 0 1;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffNegaeriYaVO1_01_79FireScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriYaVO1_01_79FireScript = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 721 37 721 37 0 1 0 1;"
@@ -331,18 +331,18 @@ constexpr auto& kOffNegaeriYaVO1_01_79FireScript = kSiegeScript<
     "move 561 28 561 28 3 1 0 1;"
     "move 534 45 534 45 3 1 0 1;"
     "move 530 125 530 125 4 4 0 8;"
-    "hold;">;
-constexpr auto& kOffNegaeriHekirekishaVO1_01_67Script = kSiegeScript<"stand 764 24 0 1 0 37; stand 764 24 1 8 0 8; hold">;
-constexpr auto& kOffNegaeriHekirekishaVO1_01_70Script = kSiegeScript<"stand 764 24 0 1 0 48; stand 764 24 1 8 0 8; hold">;
-constexpr auto& kOffNegaeriHekirekishaVO1_01_73Script = kSiegeScript<"stand 764 24 0 1 0 36; stand 764 24 1 8 0 8; hold">;
-constexpr auto& kOffNegaeriHekirekishaVO1_01_80Script = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriHekirekishaVO1_01_67Script = SIEGE_SCRIPT("stand 764 24 0 1 0 37; stand 764 24 1 8 0 8; hold");
+constexpr auto kOffNegaeriHekirekishaVO1_01_70Script = SIEGE_SCRIPT("stand 764 24 0 1 0 48; stand 764 24 1 8 0 8; hold");
+constexpr auto kOffNegaeriHekirekishaVO1_01_73Script = SIEGE_SCRIPT("stand 764 24 0 1 0 36; stand 764 24 1 8 0 8; hold");
+constexpr auto kOffNegaeriHekirekishaVO1_01_80Script = SIEGE_SCRIPT(
     "stand 764 24 0 10 0 10;"
     "stand 764 24 0 1 0 2;"
     "stand 764 24 0 10 0 10;"
     "stand 764 24 0 1 0 2;"
     "stand 764 24 0 10 0 10;"
-    "hold;">;
-constexpr auto& kOffNegaeriIshiVO1_01_80PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriIshiVO1_01_80PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 777 46 777 46 2 1 0 1;"
@@ -378,8 +378,8 @@ constexpr auto& kOffNegaeriIshiVO1_01_80PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 164 168 164 168 3 4 0 4;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffNegaeriIshiVO1_01_81PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriIshiVO1_01_81PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 777 46 777 46 2 1 0 1;"
@@ -415,8 +415,8 @@ constexpr auto& kOffNegaeriIshiVO1_01_81PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 32 144 32 144 3 4 0 4;"
     "hide 1;"
-    "hold;">;
-constexpr auto& kOffNegaeriIshiVO1_01_82PlainScript = kSiegeScript<
+    "hold;");
+constexpr auto kOffNegaeriIshiVO1_01_82PlainScript = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 777 46 777 46 2 1 0 1;"
@@ -452,7 +452,7 @@ constexpr auto& kOffNegaeriIshiVO1_01_82PlainScript = kSiegeScript<
     "sound 22 0;"
     "move 100 56 100 56 3 4 0 4;"
     "hide 1;"
-    "hold;">;
+    "hold;");
 
 // Frame lists.
 constexpr int kOffNegaeriHoheiVO1_01_65Frames[] = {7331, 7332, 7333, 7334, 7335, 7336, 7337, 7338, 7339, 7340, 7341, 7342, 7343, 7344, 7345, 7346};

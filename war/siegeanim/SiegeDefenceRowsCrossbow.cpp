@@ -77,362 +77,362 @@ constexpr int kHitFrames7106[] = {7074, 7075, 7076, 7077, 7078, 7079, 7080, 7081
 // ---------------------------------------------------------------- scripts
 
 // Ready: finished at once, the stand frames cycle in place.
-constexpr auto& kReady = kSiegeScript<"finish; inplace 0 8 0 -1; hold">;
-constexpr auto& kHit1_01_14 = kSiegeScript<"stand 96 152 0 1 0 120; stand 96 152 8 8 0 8; hold">;
-constexpr auto& kHit1_01_17 = kSiegeScript<"stand 96 152 0 1 0 161; stand 96 152 8 8 0 8; hold">;
-constexpr auto& kHit1_01_81 = kSiegeScript<"stand 96 152 0 1 0 36; stand 96 152 8 8 0 8; hold">;
-constexpr auto& kVolley1_01 = kSiegeScript<
+constexpr auto kReady = SIEGE_SCRIPT("finish; inplace 0 8 0 -1; hold");
+constexpr auto kHit1_01_14 = SIEGE_SCRIPT("stand 96 152 0 1 0 120; stand 96 152 8 8 0 8; hold");
+constexpr auto kHit1_01_17 = SIEGE_SCRIPT("stand 96 152 0 1 0 161; stand 96 152 8 8 0 8; hold");
+constexpr auto kHit1_01_81 = SIEGE_SCRIPT("stand 96 152 0 1 0 36; stand 96 152 8 8 0 8; hold");
+constexpr auto kVolley1_01 = SIEGE_SCRIPT(
     "stand 96 152 0 10 0 10;"
     "stand 96 152 0 1 0 6;"
     "stand 96 152 0 10 0 10;"
     "stand 96 152 0 1 0 6;"
     "stand 96 152 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil1_01 = kSiegeScript<"random 96 152 0 10 4 100; hold">;
-constexpr auto& kHit1_02_14 = kSiegeScript<"stand 108 156 0 1 0 120; stand 108 156 8 8 0 8; hold">;
-constexpr auto& kHit1_02_17 = kSiegeScript<"stand 108 156 0 1 0 161; stand 108 156 8 8 0 8; hold">;
-constexpr auto& kHit1_02_81 = kSiegeScript<"stand 108 156 0 1 0 36; stand 108 156 8 8 0 8; hold">;
-constexpr auto& kVolley1_02 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil1_01 = SIEGE_SCRIPT("random 96 152 0 10 4 100; hold");
+constexpr auto kHit1_02_14 = SIEGE_SCRIPT("stand 108 156 0 1 0 120; stand 108 156 8 8 0 8; hold");
+constexpr auto kHit1_02_17 = SIEGE_SCRIPT("stand 108 156 0 1 0 161; stand 108 156 8 8 0 8; hold");
+constexpr auto kHit1_02_81 = SIEGE_SCRIPT("stand 108 156 0 1 0 36; stand 108 156 8 8 0 8; hold");
+constexpr auto kVolley1_02 = SIEGE_SCRIPT(
     "stand 108 156 0 10 0 10;"
     "stand 108 156 0 1 0 6;"
     "stand 108 156 0 10 0 10;"
     "stand 108 156 0 1 0 6;"
     "stand 108 156 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil1_02 = kSiegeScript<"random 108 156 0 10 4 100; hold">;
-constexpr auto& kHit1_03_14 = kSiegeScript<"stand 76 160 0 1 0 120; stand 76 160 8 8 0 8; hold">;
-constexpr auto& kHit1_03_17 = kSiegeScript<"stand 76 160 0 1 0 161; stand 76 160 8 8 0 8; hold">;
-constexpr auto& kHit1_03_81 = kSiegeScript<"stand 76 160 0 1 0 36; stand 76 160 8 8 0 8; hold">;
-constexpr auto& kVolley1_03 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil1_02 = SIEGE_SCRIPT("random 108 156 0 10 4 100; hold");
+constexpr auto kHit1_03_14 = SIEGE_SCRIPT("stand 76 160 0 1 0 120; stand 76 160 8 8 0 8; hold");
+constexpr auto kHit1_03_17 = SIEGE_SCRIPT("stand 76 160 0 1 0 161; stand 76 160 8 8 0 8; hold");
+constexpr auto kHit1_03_81 = SIEGE_SCRIPT("stand 76 160 0 1 0 36; stand 76 160 8 8 0 8; hold");
+constexpr auto kVolley1_03 = SIEGE_SCRIPT(
     "stand 76 160 0 10 0 10;"
     "stand 76 160 0 1 0 6;"
     "stand 76 160 0 10 0 10;"
     "stand 76 160 0 1 0 6;"
     "stand 76 160 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil1_03 = kSiegeScript<"random 76 160 0 10 4 100; hold">;
-constexpr auto& kHit1_04_14 = kSiegeScript<"stand 84 164 0 1 0 120; stand 84 164 8 8 0 8; hold">;
-constexpr auto& kHit1_04_17 = kSiegeScript<"stand 84 164 0 1 0 161; stand 84 164 8 8 0 8; hold">;
-constexpr auto& kHit1_04_81 = kSiegeScript<"stand 84 164 0 1 0 36; stand 84 164 8 8 0 8; hold">;
-constexpr auto& kVolley1_04 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil1_03 = SIEGE_SCRIPT("random 76 160 0 10 4 100; hold");
+constexpr auto kHit1_04_14 = SIEGE_SCRIPT("stand 84 164 0 1 0 120; stand 84 164 8 8 0 8; hold");
+constexpr auto kHit1_04_17 = SIEGE_SCRIPT("stand 84 164 0 1 0 161; stand 84 164 8 8 0 8; hold");
+constexpr auto kHit1_04_81 = SIEGE_SCRIPT("stand 84 164 0 1 0 36; stand 84 164 8 8 0 8; hold");
+constexpr auto kVolley1_04 = SIEGE_SCRIPT(
     "stand 84 164 0 10 0 10;"
     "stand 84 164 0 1 0 6;"
     "stand 84 164 0 10 0 10;"
     "stand 84 164 0 1 0 6;"
     "stand 84 164 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil1_04 = kSiegeScript<"random 84 164 0 10 4 100; hold">;
-constexpr auto& kHit1_05_14 = kSiegeScript<"stand 48 168 0 1 0 120; stand 48 168 8 8 0 8; hold">;
-constexpr auto& kHit1_05_17 = kSiegeScript<"stand 48 168 0 1 0 161; stand 48 168 8 8 0 8; hold">;
-constexpr auto& kHit1_05_81 = kSiegeScript<"stand 48 168 0 1 0 36; stand 48 168 8 8 0 8; hold">;
-constexpr auto& kVolley1_05 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil1_04 = SIEGE_SCRIPT("random 84 164 0 10 4 100; hold");
+constexpr auto kHit1_05_14 = SIEGE_SCRIPT("stand 48 168 0 1 0 120; stand 48 168 8 8 0 8; hold");
+constexpr auto kHit1_05_17 = SIEGE_SCRIPT("stand 48 168 0 1 0 161; stand 48 168 8 8 0 8; hold");
+constexpr auto kHit1_05_81 = SIEGE_SCRIPT("stand 48 168 0 1 0 36; stand 48 168 8 8 0 8; hold");
+constexpr auto kVolley1_05 = SIEGE_SCRIPT(
     "stand 48 168 0 10 0 10;"
     "stand 48 168 0 1 0 6;"
     "stand 48 168 0 10 0 10;"
     "stand 48 168 0 1 0 6;"
     "stand 48 168 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil1_05 = kSiegeScript<"random 48 168 0 10 4 100; hold">;
-constexpr auto& kHit1_06_14 = kSiegeScript<"stand 36 176 0 1 0 120; stand 36 176 8 8 0 8; hold">;
-constexpr auto& kHit1_06_17 = kSiegeScript<"stand 36 176 0 1 0 161; stand 36 176 8 8 0 8; hold">;
-constexpr auto& kHit1_06_81 = kSiegeScript<"stand 36 176 0 1 0 36; stand 36 176 8 8 0 8; hold">;
-constexpr auto& kVolley1_06 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil1_05 = SIEGE_SCRIPT("random 48 168 0 10 4 100; hold");
+constexpr auto kHit1_06_14 = SIEGE_SCRIPT("stand 36 176 0 1 0 120; stand 36 176 8 8 0 8; hold");
+constexpr auto kHit1_06_17 = SIEGE_SCRIPT("stand 36 176 0 1 0 161; stand 36 176 8 8 0 8; hold");
+constexpr auto kHit1_06_81 = SIEGE_SCRIPT("stand 36 176 0 1 0 36; stand 36 176 8 8 0 8; hold");
+constexpr auto kVolley1_06 = SIEGE_SCRIPT(
     "stand 36 176 0 10 0 10;"
     "stand 36 176 0 1 0 6;"
     "stand 36 176 0 10 0 10;"
     "stand 36 176 0 1 0 6;"
     "stand 36 176 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil1_06 = kSiegeScript<"random 36 176 0 10 4 100; hold">;
-constexpr auto& kHit1_07_14 = kSiegeScript<"stand 0 168 0 1 0 120; stand 0 168 8 8 0 8; hold">;
-constexpr auto& kHit1_07_17 = kSiegeScript<"stand 0 168 0 1 0 161; stand 0 168 8 8 0 8; hold">;
-constexpr auto& kHit1_07_81 = kSiegeScript<"stand 0 168 0 1 0 36; stand 0 168 8 8 0 8; hold">;
-constexpr auto& kVolley1_07 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil1_06 = SIEGE_SCRIPT("random 36 176 0 10 4 100; hold");
+constexpr auto kHit1_07_14 = SIEGE_SCRIPT("stand 0 168 0 1 0 120; stand 0 168 8 8 0 8; hold");
+constexpr auto kHit1_07_17 = SIEGE_SCRIPT("stand 0 168 0 1 0 161; stand 0 168 8 8 0 8; hold");
+constexpr auto kHit1_07_81 = SIEGE_SCRIPT("stand 0 168 0 1 0 36; stand 0 168 8 8 0 8; hold");
+constexpr auto kVolley1_07 = SIEGE_SCRIPT(
     "stand 0 168 0 10 0 10;"
     "stand 0 168 0 1 0 6;"
     "stand 0 168 0 10 0 10;"
     "stand 0 168 0 1 0 6;"
     "stand 0 168 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil1_07 = kSiegeScript<"random 0 168 0 10 4 100; hold">;
-constexpr auto& kHit1_08_14 = kSiegeScript<"stand -24 180 0 1 0 120; stand -24 180 8 8 0 8; hold">;
-constexpr auto& kHit1_08_17 = kSiegeScript<"stand -24 180 0 1 0 161; stand -24 180 8 8 0 8; hold">;
-constexpr auto& kHit1_08_81 = kSiegeScript<"stand -24 180 0 1 0 36; stand -24 180 8 8 0 8; hold">;
-constexpr auto& kVolley1_08 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil1_07 = SIEGE_SCRIPT("random 0 168 0 10 4 100; hold");
+constexpr auto kHit1_08_14 = SIEGE_SCRIPT("stand -24 180 0 1 0 120; stand -24 180 8 8 0 8; hold");
+constexpr auto kHit1_08_17 = SIEGE_SCRIPT("stand -24 180 0 1 0 161; stand -24 180 8 8 0 8; hold");
+constexpr auto kHit1_08_81 = SIEGE_SCRIPT("stand -24 180 0 1 0 36; stand -24 180 8 8 0 8; hold");
+constexpr auto kVolley1_08 = SIEGE_SCRIPT(
     "stand -24 180 0 10 0 10;"
     "stand -24 180 0 1 0 6;"
     "stand -24 180 0 10 0 10;"
     "stand -24 180 0 1 0 6;"
     "stand -24 180 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil1_08 = kSiegeScript<"random -24 180 0 10 4 100; hold">;
-constexpr auto& kHit2_01_14 = kSiegeScript<"stand 420 120 0 1 0 114; stand 420 120 8 8 0 8; hold">;
-constexpr auto& kHit2_01_20 = kSiegeScript<"stand 420 120 0 1 0 36; stand 420 120 8 8 0 8; hold">;
-constexpr auto& kHit2_01_23 = kSiegeScript<"stand 420 120 0 1 0 48; stand 420 120 8 8 0 8; hold">;
-constexpr auto& kVolley2_01 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil1_08 = SIEGE_SCRIPT("random -24 180 0 10 4 100; hold");
+constexpr auto kHit2_01_14 = SIEGE_SCRIPT("stand 420 120 0 1 0 114; stand 420 120 8 8 0 8; hold");
+constexpr auto kHit2_01_20 = SIEGE_SCRIPT("stand 420 120 0 1 0 36; stand 420 120 8 8 0 8; hold");
+constexpr auto kHit2_01_23 = SIEGE_SCRIPT("stand 420 120 0 1 0 48; stand 420 120 8 8 0 8; hold");
+constexpr auto kVolley2_01 = SIEGE_SCRIPT(
     "stand 420 120 0 10 0 10;"
     "stand 420 120 0 1 0 6;"
     "stand 420 120 0 10 0 10;"
     "stand 420 120 0 1 0 6;"
     "stand 420 120 0 10 0 10;"
-    "hold">;
+    "hold");
 // Member 1 of the centre squad: one arrow down to the catapult.
-constexpr auto& kArrow2_01_33 = kSiegeScript<
+constexpr auto kArrow2_01_33 = SIEGE_SCRIPT(
     "move 512 484 800 590 0 7 0 52;"
     "layer 183;"
     "move 800 590 900 628 0 7 -1 14;"
     "sound 81 7;"
     "move 900 628 900 628 7 10 0 10;"
-    "hold">;
+    "hold");
 // Member 1 of the centre squad: one arrow down to the siege tower.
-constexpr auto& kArrow2_01_34 = kSiegeScript<
+constexpr auto kArrow2_01_34 = SIEGE_SCRIPT(
     "move 512 484 800 484 0 7 0 47;"
     "layer 183;"
     "move 800 484 930 520 7 7 -1 19;"
     "sound 81 7;"
     "move 930 520 930 520 14 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_01 = kSiegeScript<"random 420 120 0 10 4 100; hold">;
-constexpr auto& kHit2_02_14 = kSiegeScript<"stand 448 120 0 1 0 114; stand 448 120 8 8 0 8; hold">;
-constexpr auto& kHit2_02_20 = kSiegeScript<"stand 448 120 0 1 0 36; stand 448 120 8 8 0 8; hold">;
-constexpr auto& kHit2_02_23 = kSiegeScript<"stand 448 120 0 1 0 48; stand 448 120 8 8 0 8; hold">;
-constexpr auto& kVolley2_02 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_01 = SIEGE_SCRIPT("random 420 120 0 10 4 100; hold");
+constexpr auto kHit2_02_14 = SIEGE_SCRIPT("stand 448 120 0 1 0 114; stand 448 120 8 8 0 8; hold");
+constexpr auto kHit2_02_20 = SIEGE_SCRIPT("stand 448 120 0 1 0 36; stand 448 120 8 8 0 8; hold");
+constexpr auto kHit2_02_23 = SIEGE_SCRIPT("stand 448 120 0 1 0 48; stand 448 120 8 8 0 8; hold");
+constexpr auto kVolley2_02 = SIEGE_SCRIPT(
     "stand 448 120 0 10 0 10;"
     "stand 448 120 0 1 0 6;"
     "stand 448 120 0 10 0 10;"
     "stand 448 120 0 1 0 6;"
     "stand 448 120 0 10 0 10;"
-    "hold">;
+    "hold");
 // Member 2 of the centre squad: one arrow down to the catapult.
-constexpr auto& kArrow2_02_33 = kSiegeScript<
+constexpr auto kArrow2_02_33 = SIEGE_SCRIPT(
     "move 520 488 820 600 0 7 0 54;"
     "layer 184;"
     "move 820 600 940 640 0 7 -1 16;"
     "sound 81 7;"
     "move 940 640 940 640 7 10 0 10;"
-    "hold">;
+    "hold");
 // Member 2 of the centre squad: one arrow down to the siege tower.
-constexpr auto& kArrow2_02_34 = kSiegeScript<
+constexpr auto kArrow2_02_34 = SIEGE_SCRIPT(
     "move 520 488 820 470 0 7 0 50;"
     "layer 184;"
     "move 820 470 960 506 7 7 -1 20;"
     "sound 81 7;"
     "move 960 506 960 506 14 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_02 = kSiegeScript<"random 448 120 0 10 4 100; hold">;
-constexpr auto& kHit2_03_14 = kSiegeScript<"stand 432 128 0 1 0 114; stand 432 128 8 8 0 8; hold">;
-constexpr auto& kHit2_03_20 = kSiegeScript<"stand 432 128 0 1 0 36; stand 432 128 8 8 0 8; hold">;
-constexpr auto& kHit2_03_23 = kSiegeScript<"stand 432 128 0 1 0 48; stand 432 128 8 8 0 8; hold">;
-constexpr auto& kVolley2_03 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_02 = SIEGE_SCRIPT("random 448 120 0 10 4 100; hold");
+constexpr auto kHit2_03_14 = SIEGE_SCRIPT("stand 432 128 0 1 0 114; stand 432 128 8 8 0 8; hold");
+constexpr auto kHit2_03_20 = SIEGE_SCRIPT("stand 432 128 0 1 0 36; stand 432 128 8 8 0 8; hold");
+constexpr auto kHit2_03_23 = SIEGE_SCRIPT("stand 432 128 0 1 0 48; stand 432 128 8 8 0 8; hold");
+constexpr auto kVolley2_03 = SIEGE_SCRIPT(
     "stand 432 128 0 10 0 10;"
     "stand 432 128 0 1 0 6;"
     "stand 432 128 0 10 0 10;"
     "stand 432 128 0 1 0 6;"
     "stand 432 128 0 10 0 10;"
-    "hold">;
+    "hold");
 // Member 3 of the centre squad: one arrow down to the catapult.
-constexpr auto& kArrow2_03_33 = kSiegeScript<
+constexpr auto kArrow2_03_33 = SIEGE_SCRIPT(
     "stand 524 480 0 1 0 10;"
     "move 524 480 780 580 8 7 0 50;"
     "layer 185;"
     "move 780 580 872 624 8 7 -1 15;"
     "sound 81 7;"
     "move 872 624 872 624 15 10 0 10;"
-    "hold">;
+    "hold");
 // Member 3 of the centre squad: one arrow down to the siege tower.
-constexpr auto& kArrow2_03_34 = kSiegeScript<
+constexpr auto kArrow2_03_34 = SIEGE_SCRIPT(
     "stand 524 480 0 1 0 10;"
     "move 524 480 790 460 8 7 0 48;"
     "layer 185;"
     "move 790 460 900 534 15 7 -1 14;"
     "sound 81 7;"
     "move 900 534 900 534 22 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_03 = kSiegeScript<"random 432 128 0 10 4 100; hold">;
-constexpr auto& kHit2_04_14 = kSiegeScript<"stand 428 132 0 1 0 114; stand 428 132 8 8 0 8; hold">;
-constexpr auto& kHit2_04_20 = kSiegeScript<"stand 428 132 0 1 0 36; stand 428 132 8 8 0 8; hold">;
-constexpr auto& kHit2_04_23 = kSiegeScript<"stand 428 132 0 1 0 48; stand 428 132 8 8 0 8; hold">;
-constexpr auto& kVolley2_04 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_03 = SIEGE_SCRIPT("random 432 128 0 10 4 100; hold");
+constexpr auto kHit2_04_14 = SIEGE_SCRIPT("stand 428 132 0 1 0 114; stand 428 132 8 8 0 8; hold");
+constexpr auto kHit2_04_20 = SIEGE_SCRIPT("stand 428 132 0 1 0 36; stand 428 132 8 8 0 8; hold");
+constexpr auto kHit2_04_23 = SIEGE_SCRIPT("stand 428 132 0 1 0 48; stand 428 132 8 8 0 8; hold");
+constexpr auto kVolley2_04 = SIEGE_SCRIPT(
     "stand 428 132 0 10 0 10;"
     "stand 428 132 0 1 0 6;"
     "stand 428 132 0 10 0 10;"
     "stand 428 132 0 1 0 6;"
     "stand 428 132 0 10 0 10;"
-    "hold">;
+    "hold");
 // Member 4 of the centre squad: one arrow down to the catapult.
-constexpr auto& kArrow2_04_33 = kSiegeScript<
+constexpr auto kArrow2_04_33 = SIEGE_SCRIPT(
     "move 516 496 830 596 0 7 0 55;"
     "layer 186;"
     "move 830 596 972 644 0 7 -1 18;"
     "sound 81 7;"
     "move 972 644 972 644 7 10 0 10;"
-    "hold">;
+    "hold");
 // Member 4 of the centre squad: one arrow down to the siege tower.
-constexpr auto& kArrow2_04_34 = kSiegeScript<
+constexpr auto kArrow2_04_34 = SIEGE_SCRIPT(
     "move 516 496 840 490 0 7 0 54;"
     "layer 186;"
     "move 840 490 980 540 7 7 -1 21;"
     "sound 81 7;"
     "move 980 540 980 540 14 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_04 = kSiegeScript<"random 428 132 0 10 4 100; hold">;
-constexpr auto& kHit2_05_14 = kSiegeScript<"stand 404 140 0 1 0 114; stand 404 140 8 8 0 8; hold">;
-constexpr auto& kHit2_05_20 = kSiegeScript<"stand 404 140 0 1 0 36; stand 404 140 8 8 0 8; hold">;
-constexpr auto& kHit2_05_23 = kSiegeScript<"stand 404 140 0 1 0 48; stand 404 140 8 8 0 8; hold">;
-constexpr auto& kVolley2_05 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_04 = SIEGE_SCRIPT("random 428 132 0 10 4 100; hold");
+constexpr auto kHit2_05_14 = SIEGE_SCRIPT("stand 404 140 0 1 0 114; stand 404 140 8 8 0 8; hold");
+constexpr auto kHit2_05_20 = SIEGE_SCRIPT("stand 404 140 0 1 0 36; stand 404 140 8 8 0 8; hold");
+constexpr auto kHit2_05_23 = SIEGE_SCRIPT("stand 404 140 0 1 0 48; stand 404 140 8 8 0 8; hold");
+constexpr auto kVolley2_05 = SIEGE_SCRIPT(
     "stand 404 140 0 10 0 10;"
     "stand 404 140 0 1 0 6;"
     "stand 404 140 0 10 0 10;"
     "stand 404 140 0 1 0 6;"
     "stand 404 140 0 10 0 10;"
-    "hold">;
+    "hold");
 // Member 5 of the centre squad: one arrow down to the catapult.
-constexpr auto& kArrow2_05_33 = kSiegeScript<
+constexpr auto kArrow2_05_33 = SIEGE_SCRIPT(
     "stand 529 491 0 1 0 7;"
     "move 529 491 792 592 8 7 0 54;"
     "layer 187;"
     "move 792 592 856 632 8 7 -1 14;"
     "sound 81 7;"
     "move 856 632 856 632 15 10 0 10;"
-    "hold">;
+    "hold");
 // Member 5 of the centre squad: one arrow down to the siege tower.
-constexpr auto& kArrow2_05_34 = kSiegeScript<
+constexpr auto kArrow2_05_34 = SIEGE_SCRIPT(
     "move 529 491 800 500 0 7 0 52;"
     "layer 187;"
     "move 800 500 916 512 7 7 -1 17;"
     "sound 81 7;"
     "move 916 512 916 512 14 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_05 = kSiegeScript<"random 404 140 0 10 4 100; hold">;
-constexpr auto& kHit2_06_14 = kSiegeScript<"stand 384 136 0 1 0 114; stand 384 136 8 8 0 8; hold">;
-constexpr auto& kHit2_06_20 = kSiegeScript<"stand 384 136 0 1 0 36; stand 384 136 8 8 0 8; hold">;
-constexpr auto& kHit2_06_23 = kSiegeScript<"stand 384 136 0 1 0 48; stand 384 136 8 8 0 8; hold">;
-constexpr auto& kVolley2_06 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_05 = SIEGE_SCRIPT("random 404 140 0 10 4 100; hold");
+constexpr auto kHit2_06_14 = SIEGE_SCRIPT("stand 384 136 0 1 0 114; stand 384 136 8 8 0 8; hold");
+constexpr auto kHit2_06_20 = SIEGE_SCRIPT("stand 384 136 0 1 0 36; stand 384 136 8 8 0 8; hold");
+constexpr auto kHit2_06_23 = SIEGE_SCRIPT("stand 384 136 0 1 0 48; stand 384 136 8 8 0 8; hold");
+constexpr auto kVolley2_06 = SIEGE_SCRIPT(
     "stand 384 136 0 10 0 10;"
     "stand 384 136 0 1 0 6;"
     "stand 384 136 0 10 0 10;"
     "stand 384 136 0 1 0 6;"
     "stand 384 136 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_06 = kSiegeScript<"random 384 136 0 10 4 100; hold">;
-constexpr auto& kHit2_07_14 = kSiegeScript<"stand 372 148 0 1 0 114; stand 372 148 8 8 0 8; hold">;
-constexpr auto& kHit2_07_20 = kSiegeScript<"stand 372 148 0 1 0 36; stand 372 148 8 8 0 8; hold">;
-constexpr auto& kHit2_07_23 = kSiegeScript<"stand 372 148 0 1 0 48; stand 372 148 8 8 0 8; hold">;
-constexpr auto& kVolley2_07 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_06 = SIEGE_SCRIPT("random 384 136 0 10 4 100; hold");
+constexpr auto kHit2_07_14 = SIEGE_SCRIPT("stand 372 148 0 1 0 114; stand 372 148 8 8 0 8; hold");
+constexpr auto kHit2_07_20 = SIEGE_SCRIPT("stand 372 148 0 1 0 36; stand 372 148 8 8 0 8; hold");
+constexpr auto kHit2_07_23 = SIEGE_SCRIPT("stand 372 148 0 1 0 48; stand 372 148 8 8 0 8; hold");
+constexpr auto kVolley2_07 = SIEGE_SCRIPT(
     "stand 372 148 0 10 0 10;"
     "stand 372 148 0 1 0 6;"
     "stand 372 148 0 10 0 10;"
     "stand 372 148 0 1 0 6;"
     "stand 372 148 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_07 = kSiegeScript<"random 372 148 0 10 4 100; hold">;
-constexpr auto& kHit2_08_14 = kSiegeScript<"stand 348 144 0 1 0 114; stand 348 144 8 8 0 8; hold">;
-constexpr auto& kHit2_08_20 = kSiegeScript<"stand 348 144 0 1 0 36; stand 348 144 8 8 0 8; hold">;
-constexpr auto& kHit2_08_23 = kSiegeScript<"stand 348 144 0 1 0 48; stand 348 144 8 8 0 8; hold">;
-constexpr auto& kVolley2_08 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_07 = SIEGE_SCRIPT("random 372 148 0 10 4 100; hold");
+constexpr auto kHit2_08_14 = SIEGE_SCRIPT("stand 348 144 0 1 0 114; stand 348 144 8 8 0 8; hold");
+constexpr auto kHit2_08_20 = SIEGE_SCRIPT("stand 348 144 0 1 0 36; stand 348 144 8 8 0 8; hold");
+constexpr auto kHit2_08_23 = SIEGE_SCRIPT("stand 348 144 0 1 0 48; stand 348 144 8 8 0 8; hold");
+constexpr auto kVolley2_08 = SIEGE_SCRIPT(
     "stand 348 144 0 10 0 10;"
     "stand 348 144 0 1 0 6;"
     "stand 348 144 0 10 0 10;"
     "stand 348 144 0 1 0 6;"
     "stand 348 144 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_08 = kSiegeScript<"random 348 144 0 10 4 100; hold">;
-constexpr auto& kHit2_09_14 = kSiegeScript<"stand 332 152 0 1 0 114; stand 332 152 8 8 0 8; hold">;
-constexpr auto& kHit2_09_20 = kSiegeScript<"stand 332 152 0 1 0 36; stand 332 152 8 8 0 8; hold">;
-constexpr auto& kHit2_09_23 = kSiegeScript<"stand 332 152 0 1 0 48; stand 332 152 8 8 0 8; hold">;
-constexpr auto& kVolley2_09 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_08 = SIEGE_SCRIPT("random 348 144 0 10 4 100; hold");
+constexpr auto kHit2_09_14 = SIEGE_SCRIPT("stand 332 152 0 1 0 114; stand 332 152 8 8 0 8; hold");
+constexpr auto kHit2_09_20 = SIEGE_SCRIPT("stand 332 152 0 1 0 36; stand 332 152 8 8 0 8; hold");
+constexpr auto kHit2_09_23 = SIEGE_SCRIPT("stand 332 152 0 1 0 48; stand 332 152 8 8 0 8; hold");
+constexpr auto kVolley2_09 = SIEGE_SCRIPT(
     "stand 332 152 0 10 0 10;"
     "stand 332 152 0 1 0 6;"
     "stand 332 152 0 10 0 10;"
     "stand 332 152 0 1 0 6;"
     "stand 332 152 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_09 = kSiegeScript<"random 332 152 0 10 4 100; hold">;
-constexpr auto& kHit2_10_14 = kSiegeScript<"stand 344 156 0 1 0 114; stand 344 156 8 8 0 8; hold">;
-constexpr auto& kHit2_10_20 = kSiegeScript<"stand 344 156 0 1 0 36; stand 344 156 8 8 0 8; hold">;
-constexpr auto& kHit2_10_23 = kSiegeScript<"stand 344 156 0 1 0 48; stand 344 156 8 8 0 8; hold">;
-constexpr auto& kVolley2_10 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_09 = SIEGE_SCRIPT("random 332 152 0 10 4 100; hold");
+constexpr auto kHit2_10_14 = SIEGE_SCRIPT("stand 344 156 0 1 0 114; stand 344 156 8 8 0 8; hold");
+constexpr auto kHit2_10_20 = SIEGE_SCRIPT("stand 344 156 0 1 0 36; stand 344 156 8 8 0 8; hold");
+constexpr auto kHit2_10_23 = SIEGE_SCRIPT("stand 344 156 0 1 0 48; stand 344 156 8 8 0 8; hold");
+constexpr auto kVolley2_10 = SIEGE_SCRIPT(
     "stand 344 156 0 10 0 10;"
     "stand 344 156 0 1 0 6;"
     "stand 344 156 0 10 0 10;"
     "stand 344 156 0 1 0 6;"
     "stand 344 156 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_10 = kSiegeScript<"random 344 156 0 10 4 100; hold">;
-constexpr auto& kHit2_11_14 = kSiegeScript<"stand 296 156 0 1 0 114; stand 296 156 8 8 0 8; hold">;
-constexpr auto& kHit2_11_20 = kSiegeScript<"stand 296 156 0 1 0 36; stand 296 156 8 8 0 8; hold">;
-constexpr auto& kHit2_11_23 = kSiegeScript<"stand 296 156 0 1 0 48; stand 296 156 8 8 0 8; hold">;
-constexpr auto& kVolley2_11 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_10 = SIEGE_SCRIPT("random 344 156 0 10 4 100; hold");
+constexpr auto kHit2_11_14 = SIEGE_SCRIPT("stand 296 156 0 1 0 114; stand 296 156 8 8 0 8; hold");
+constexpr auto kHit2_11_20 = SIEGE_SCRIPT("stand 296 156 0 1 0 36; stand 296 156 8 8 0 8; hold");
+constexpr auto kHit2_11_23 = SIEGE_SCRIPT("stand 296 156 0 1 0 48; stand 296 156 8 8 0 8; hold");
+constexpr auto kVolley2_11 = SIEGE_SCRIPT(
     "stand 296 156 0 10 0 10;"
     "stand 296 156 0 1 0 6;"
     "stand 296 156 0 10 0 10;"
     "stand 296 156 0 1 0 6;"
     "stand 296 156 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil2_11 = kSiegeScript<"random 296 156 0 10 4 100; hold">;
-constexpr auto& kHit3_01_75 = kSiegeScript<"stand 592 96 0 1 0 29; stand 592 96 8 8 0 8; hold">;
-constexpr auto& kVolley3_01 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil2_11 = SIEGE_SCRIPT("random 296 156 0 10 4 100; hold");
+constexpr auto kHit3_01_75 = SIEGE_SCRIPT("stand 592 96 0 1 0 29; stand 592 96 8 8 0 8; hold");
+constexpr auto kVolley3_01 = SIEGE_SCRIPT(
     "stand 592 96 0 10 0 10;"
     "stand 592 96 0 1 0 6;"
     "stand 592 96 0 10 0 10;"
     "stand 592 96 0 1 0 6;"
     "stand 592 96 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil3_01 = kSiegeScript<"random 592 96 0 10 4 100; hold">;
-constexpr auto& kHit3_02_75 = kSiegeScript<"stand 604 96 0 1 0 29; stand 604 96 8 8 0 8; hold">;
-constexpr auto& kVolley3_02 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil3_01 = SIEGE_SCRIPT("random 592 96 0 10 4 100; hold");
+constexpr auto kHit3_02_75 = SIEGE_SCRIPT("stand 604 96 0 1 0 29; stand 604 96 8 8 0 8; hold");
+constexpr auto kVolley3_02 = SIEGE_SCRIPT(
     "stand 604 96 0 10 0 10;"
     "stand 604 96 0 1 0 6;"
     "stand 604 96 0 10 0 10;"
     "stand 604 96 0 1 0 6;"
     "stand 604 96 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil3_02 = kSiegeScript<"random 604 96 0 10 4 100; hold">;
-constexpr auto& kHit3_03_75 = kSiegeScript<"stand 580 100 0 1 0 29; stand 580 100 8 8 0 8; hold">;
-constexpr auto& kVolley3_03 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil3_02 = SIEGE_SCRIPT("random 604 96 0 10 4 100; hold");
+constexpr auto kHit3_03_75 = SIEGE_SCRIPT("stand 580 100 0 1 0 29; stand 580 100 8 8 0 8; hold");
+constexpr auto kVolley3_03 = SIEGE_SCRIPT(
     "stand 580 100 0 10 0 10;"
     "stand 580 100 0 1 0 6;"
     "stand 580 100 0 10 0 10;"
     "stand 580 100 0 1 0 6;"
     "stand 580 100 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil3_03 = kSiegeScript<"random 580 100 0 10 4 100; hold">;
-constexpr auto& kHit3_04_75 = kSiegeScript<"stand 592 100 0 1 0 29; stand 592 100 8 8 0 8; hold">;
-constexpr auto& kVolley3_04 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil3_03 = SIEGE_SCRIPT("random 580 100 0 10 4 100; hold");
+constexpr auto kHit3_04_75 = SIEGE_SCRIPT("stand 592 100 0 1 0 29; stand 592 100 8 8 0 8; hold");
+constexpr auto kVolley3_04 = SIEGE_SCRIPT(
     "stand 592 100 0 10 0 10;"
     "stand 592 100 0 1 0 6;"
     "stand 592 100 0 10 0 10;"
     "stand 592 100 0 1 0 6;"
     "stand 592 100 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil3_04 = kSiegeScript<"random 592 100 0 10 4 100; hold">;
-constexpr auto& kHit3_05_75 = kSiegeScript<"stand 576 104 0 1 0 29; stand 576 104 8 8 0 8; hold">;
-constexpr auto& kVolley3_05 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil3_04 = SIEGE_SCRIPT("random 592 100 0 10 4 100; hold");
+constexpr auto kHit3_05_75 = SIEGE_SCRIPT("stand 576 104 0 1 0 29; stand 576 104 8 8 0 8; hold");
+constexpr auto kVolley3_05 = SIEGE_SCRIPT(
     "stand 576 104 0 10 0 10;"
     "stand 576 104 0 1 0 6;"
     "stand 576 104 0 10 0 10;"
     "stand 576 104 0 1 0 6;"
     "stand 576 104 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil3_05 = kSiegeScript<"random 576 104 0 10 4 100; hold">;
-constexpr auto& kHit3_06_75 = kSiegeScript<"stand 568 100 0 1 0 29; stand 568 100 8 8 0 8; hold">;
-constexpr auto& kVolley3_06 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil3_05 = SIEGE_SCRIPT("random 576 104 0 10 4 100; hold");
+constexpr auto kHit3_06_75 = SIEGE_SCRIPT("stand 568 100 0 1 0 29; stand 568 100 8 8 0 8; hold");
+constexpr auto kVolley3_06 = SIEGE_SCRIPT(
     "stand 568 100 0 10 0 10;"
     "stand 568 100 0 1 0 6;"
     "stand 568 100 0 10 0 10;"
     "stand 568 100 0 1 0 6;"
     "stand 568 100 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil3_06 = kSiegeScript<"random 568 100 0 10 4 100; hold">;
-constexpr auto& kHit3_07_75 = kSiegeScript<"stand 556 104 0 1 0 29; stand 556 104 8 8 0 8; hold">;
-constexpr auto& kVolley3_07 = kSiegeScript<
+    "hold");
+constexpr auto kTurmoil3_06 = SIEGE_SCRIPT("random 568 100 0 10 4 100; hold");
+constexpr auto kHit3_07_75 = SIEGE_SCRIPT("stand 556 104 0 1 0 29; stand 556 104 8 8 0 8; hold");
+constexpr auto kVolley3_07 = SIEGE_SCRIPT(
     "stand 556 104 0 10 0 10;"
     "stand 556 104 0 1 0 6;"
     "stand 556 104 0 10 0 10;"
     "stand 556 104 0 1 0 6;"
     "stand 556 104 0 10 0 10;"
-    "hold">;
-constexpr auto& kTurmoil3_07 = kSiegeScript<"random 556 104 0 10 4 100; hold">;
+    "hold");
+constexpr auto kTurmoil3_07 = SIEGE_SCRIPT("random 556 104 0 10 4 100; hold");
 
 // ------------------------------------------------------------ create modes
 

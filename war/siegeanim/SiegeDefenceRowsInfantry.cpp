@@ -100,437 +100,437 @@ constexpr int kStoneFrames[] = {7551};
 // ---------------------------------------------------------------- scripts
 
 // Ready: finished at once, the stand frames cycle in place.
-constexpr auto& kIdle = kSiegeScript<"finish; inplace 0 8 0 -1; hold">;
+constexpr auto kIdle = SIEGE_SCRIPT("finish; inplace 0 8 0 -1; hold");
 // The centre's group picture: the whole section heaves stones over the parapet.
-constexpr auto& kCentreGroup = kSiegeScript<"layer 100; stand 496 120 0 10 0 30; hold">;
-constexpr auto& kReact1_01_13 = kSiegeScript<"stand 240 164 0 1 0 112; stand 240 164 8 8 0 8; hold">;
-constexpr auto& kReact1_01_16 = kSiegeScript<"stand 240 164 0 1 0 48; stand 240 164 8 8 0 8; hold">;
-constexpr auto& kReact1_01_80 = kSiegeScript<"stand 240 164 0 1 0 36; stand 240 164 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_01 = kSiegeScript<"random 240 164 0 10 4 100; hold">;
-constexpr auto& kReact1_02_13 = kSiegeScript<"stand 252 168 0 1 0 112; stand 252 168 8 8 0 8; hold">;
-constexpr auto& kReact1_02_16 = kSiegeScript<"stand 252 168 0 1 0 48; stand 252 168 8 8 0 8; hold">;
-constexpr auto& kReact1_02_80 = kSiegeScript<"stand 252 168 0 1 0 36; stand 252 168 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_02 = kSiegeScript<"random 252 168 0 10 4 100; hold">;
-constexpr auto& kReact1_03_13 = kSiegeScript<"stand 196 172 0 1 0 112; stand 196 172 8 8 0 8; hold">;
-constexpr auto& kReact1_03_16 = kSiegeScript<"stand 196 172 0 1 0 48; stand 196 172 8 8 0 8; hold">;
-constexpr auto& kReact1_03_80 = kSiegeScript<"stand 196 172 0 1 0 36; stand 196 172 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_03 = kSiegeScript<"random 196 172 0 10 4 100; hold">;
-constexpr auto& kReact1_04_13 = kSiegeScript<"stand 216 180 0 1 0 112; stand 216 180 8 8 0 8; hold">;
-constexpr auto& kReact1_04_16 = kSiegeScript<"stand 216 180 0 1 0 48; stand 216 180 8 8 0 8; hold">;
-constexpr auto& kReact1_04_80 = kSiegeScript<"stand 216 180 0 1 0 36; stand 216 180 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_04 = kSiegeScript<"random 216 180 0 10 4 100; hold">;
-constexpr auto& kReact1_05_13 = kSiegeScript<"stand 168 180 0 1 0 112; stand 168 180 8 8 0 8; hold">;
-constexpr auto& kReact1_05_16 = kSiegeScript<"stand 168 180 0 1 0 48; stand 168 180 8 8 0 8; hold">;
-constexpr auto& kReact1_05_80 = kSiegeScript<"stand 168 180 0 1 0 36; stand 168 180 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_05 = kSiegeScript<"random 168 180 0 10 4 100; hold">;
-constexpr auto& kReact1_06_13 = kSiegeScript<"stand 184 180 0 1 0 112; stand 184 180 8 8 0 8; hold">;
-constexpr auto& kReact1_06_16 = kSiegeScript<"stand 184 180 0 1 0 48; stand 184 180 8 8 0 8; hold">;
-constexpr auto& kReact1_06_80 = kSiegeScript<"stand 184 180 0 1 0 36; stand 184 180 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_06 = kSiegeScript<"random 184 180 0 10 4 100; hold">;
-constexpr auto& kReact1_07_13 = kSiegeScript<"stand 96 192 0 1 0 112; stand 96 192 8 8 0 8; hold">;
-constexpr auto& kReact1_07_16 = kSiegeScript<"stand 96 192 0 1 0 48; stand 96 192 8 8 0 8; hold">;
-constexpr auto& kReact1_07_80 = kSiegeScript<"stand 96 192 0 1 0 36; stand 96 192 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_07 = kSiegeScript<"random 96 192 0 10 4 100; hold">;
-constexpr auto& kReact1_08_13 = kSiegeScript<"stand 124 192 0 1 0 112; stand 124 192 8 8 0 8; hold">;
-constexpr auto& kReact1_08_16 = kSiegeScript<"stand 124 192 0 1 0 48; stand 124 192 8 8 0 8; hold">;
-constexpr auto& kReact1_08_80 = kSiegeScript<"stand 124 192 0 1 0 36; stand 124 192 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_08 = kSiegeScript<"random 124 192 0 10 4 100; hold">;
-constexpr auto& kReact1_09_13 = kSiegeScript<"stand 60 192 0 1 0 112; stand 60 192 8 8 0 8; hold">;
-constexpr auto& kReact1_09_16 = kSiegeScript<"stand 60 192 0 1 0 48; stand 60 192 8 8 0 8; hold">;
-constexpr auto& kReact1_09_80 = kSiegeScript<"stand 60 192 0 1 0 36; stand 60 192 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_09 = kSiegeScript<"random 60 192 0 10 4 100; hold">;
-constexpr auto& kReact1_10_13 = kSiegeScript<"stand 68 200 0 1 0 112; stand 68 200 8 8 0 8; hold">;
-constexpr auto& kReact1_10_16 = kSiegeScript<"stand 68 200 0 1 0 48; stand 68 200 8 8 0 8; hold">;
-constexpr auto& kReact1_10_80 = kSiegeScript<"stand 68 200 0 1 0 36; stand 68 200 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_10 = kSiegeScript<"random 68 200 0 10 4 100; hold">;
-constexpr auto& kReact1_11_13 = kSiegeScript<"stand 20 200 0 1 0 112; stand 20 200 8 8 0 8; hold">;
-constexpr auto& kReact1_11_16 = kSiegeScript<"stand 20 200 0 1 0 48; stand 20 200 8 8 0 8; hold">;
-constexpr auto& kReact1_11_80 = kSiegeScript<"stand 20 200 0 1 0 36; stand 20 200 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_11 = kSiegeScript<"random 20 200 0 10 4 100; hold">;
-constexpr auto& kReact1_12_13 = kSiegeScript<"stand 44 208 0 1 0 112; stand 44 208 8 8 0 8; hold">;
-constexpr auto& kReact1_12_16 = kSiegeScript<"stand 44 208 0 1 0 48; stand 44 208 8 8 0 8; hold">;
-constexpr auto& kReact1_12_80 = kSiegeScript<"stand 44 208 0 1 0 36; stand 44 208 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_12 = kSiegeScript<"random 44 208 0 10 4 100; hold">;
-constexpr auto& kReact1_13_13 = kSiegeScript<"stand -4 204 0 1 0 112; stand -4 204 8 8 0 8; hold">;
-constexpr auto& kReact1_13_16 = kSiegeScript<"stand -4 204 0 1 0 48; stand -4 204 8 8 0 8; hold">;
-constexpr auto& kReact1_13_80 = kSiegeScript<"stand -4 204 0 1 0 36; stand -4 204 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_13 = kSiegeScript<"random -4 204 0 10 4 100; hold">;
-constexpr auto& kReact1_14_13 = kSiegeScript<"stand 0 216 0 1 0 112; stand 0 216 8 8 0 8; hold">;
-constexpr auto& kReact1_14_16 = kSiegeScript<"stand 0 216 0 1 0 48; stand 0 216 8 8 0 8; hold">;
-constexpr auto& kReact1_14_80 = kSiegeScript<"stand 0 216 0 1 0 36; stand 0 216 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_14 = kSiegeScript<"random 0 216 0 10 4 100; hold">;
-constexpr auto& kReact1_15_13 = kSiegeScript<"stand -32 212 0 1 0 112; stand -32 212 8 8 0 8; hold">;
-constexpr auto& kReact1_15_16 = kSiegeScript<"stand -32 212 0 1 0 48; stand -32 212 8 8 0 8; hold">;
-constexpr auto& kReact1_15_80 = kSiegeScript<"stand -32 212 0 1 0 36; stand -32 212 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_15 = kSiegeScript<"random -32 212 0 10 4 100; hold">;
-constexpr auto& kReact1_16_13 = kSiegeScript<"stand -16 220 0 1 0 112; stand -16 220 8 8 0 8; hold">;
-constexpr auto& kReact1_16_16 = kSiegeScript<"stand -16 220 0 1 0 48; stand -16 220 8 8 0 8; hold">;
-constexpr auto& kReact1_16_80 = kSiegeScript<"stand -16 220 0 1 0 36; stand -16 220 8 8 0 8; hold">;
-constexpr auto& kTurmoil1_16 = kSiegeScript<"random -16 220 0 10 4 100; hold">;
+constexpr auto kCentreGroup = SIEGE_SCRIPT("layer 100; stand 496 120 0 10 0 30; hold");
+constexpr auto kReact1_01_13 = SIEGE_SCRIPT("stand 240 164 0 1 0 112; stand 240 164 8 8 0 8; hold");
+constexpr auto kReact1_01_16 = SIEGE_SCRIPT("stand 240 164 0 1 0 48; stand 240 164 8 8 0 8; hold");
+constexpr auto kReact1_01_80 = SIEGE_SCRIPT("stand 240 164 0 1 0 36; stand 240 164 8 8 0 8; hold");
+constexpr auto kTurmoil1_01 = SIEGE_SCRIPT("random 240 164 0 10 4 100; hold");
+constexpr auto kReact1_02_13 = SIEGE_SCRIPT("stand 252 168 0 1 0 112; stand 252 168 8 8 0 8; hold");
+constexpr auto kReact1_02_16 = SIEGE_SCRIPT("stand 252 168 0 1 0 48; stand 252 168 8 8 0 8; hold");
+constexpr auto kReact1_02_80 = SIEGE_SCRIPT("stand 252 168 0 1 0 36; stand 252 168 8 8 0 8; hold");
+constexpr auto kTurmoil1_02 = SIEGE_SCRIPT("random 252 168 0 10 4 100; hold");
+constexpr auto kReact1_03_13 = SIEGE_SCRIPT("stand 196 172 0 1 0 112; stand 196 172 8 8 0 8; hold");
+constexpr auto kReact1_03_16 = SIEGE_SCRIPT("stand 196 172 0 1 0 48; stand 196 172 8 8 0 8; hold");
+constexpr auto kReact1_03_80 = SIEGE_SCRIPT("stand 196 172 0 1 0 36; stand 196 172 8 8 0 8; hold");
+constexpr auto kTurmoil1_03 = SIEGE_SCRIPT("random 196 172 0 10 4 100; hold");
+constexpr auto kReact1_04_13 = SIEGE_SCRIPT("stand 216 180 0 1 0 112; stand 216 180 8 8 0 8; hold");
+constexpr auto kReact1_04_16 = SIEGE_SCRIPT("stand 216 180 0 1 0 48; stand 216 180 8 8 0 8; hold");
+constexpr auto kReact1_04_80 = SIEGE_SCRIPT("stand 216 180 0 1 0 36; stand 216 180 8 8 0 8; hold");
+constexpr auto kTurmoil1_04 = SIEGE_SCRIPT("random 216 180 0 10 4 100; hold");
+constexpr auto kReact1_05_13 = SIEGE_SCRIPT("stand 168 180 0 1 0 112; stand 168 180 8 8 0 8; hold");
+constexpr auto kReact1_05_16 = SIEGE_SCRIPT("stand 168 180 0 1 0 48; stand 168 180 8 8 0 8; hold");
+constexpr auto kReact1_05_80 = SIEGE_SCRIPT("stand 168 180 0 1 0 36; stand 168 180 8 8 0 8; hold");
+constexpr auto kTurmoil1_05 = SIEGE_SCRIPT("random 168 180 0 10 4 100; hold");
+constexpr auto kReact1_06_13 = SIEGE_SCRIPT("stand 184 180 0 1 0 112; stand 184 180 8 8 0 8; hold");
+constexpr auto kReact1_06_16 = SIEGE_SCRIPT("stand 184 180 0 1 0 48; stand 184 180 8 8 0 8; hold");
+constexpr auto kReact1_06_80 = SIEGE_SCRIPT("stand 184 180 0 1 0 36; stand 184 180 8 8 0 8; hold");
+constexpr auto kTurmoil1_06 = SIEGE_SCRIPT("random 184 180 0 10 4 100; hold");
+constexpr auto kReact1_07_13 = SIEGE_SCRIPT("stand 96 192 0 1 0 112; stand 96 192 8 8 0 8; hold");
+constexpr auto kReact1_07_16 = SIEGE_SCRIPT("stand 96 192 0 1 0 48; stand 96 192 8 8 0 8; hold");
+constexpr auto kReact1_07_80 = SIEGE_SCRIPT("stand 96 192 0 1 0 36; stand 96 192 8 8 0 8; hold");
+constexpr auto kTurmoil1_07 = SIEGE_SCRIPT("random 96 192 0 10 4 100; hold");
+constexpr auto kReact1_08_13 = SIEGE_SCRIPT("stand 124 192 0 1 0 112; stand 124 192 8 8 0 8; hold");
+constexpr auto kReact1_08_16 = SIEGE_SCRIPT("stand 124 192 0 1 0 48; stand 124 192 8 8 0 8; hold");
+constexpr auto kReact1_08_80 = SIEGE_SCRIPT("stand 124 192 0 1 0 36; stand 124 192 8 8 0 8; hold");
+constexpr auto kTurmoil1_08 = SIEGE_SCRIPT("random 124 192 0 10 4 100; hold");
+constexpr auto kReact1_09_13 = SIEGE_SCRIPT("stand 60 192 0 1 0 112; stand 60 192 8 8 0 8; hold");
+constexpr auto kReact1_09_16 = SIEGE_SCRIPT("stand 60 192 0 1 0 48; stand 60 192 8 8 0 8; hold");
+constexpr auto kReact1_09_80 = SIEGE_SCRIPT("stand 60 192 0 1 0 36; stand 60 192 8 8 0 8; hold");
+constexpr auto kTurmoil1_09 = SIEGE_SCRIPT("random 60 192 0 10 4 100; hold");
+constexpr auto kReact1_10_13 = SIEGE_SCRIPT("stand 68 200 0 1 0 112; stand 68 200 8 8 0 8; hold");
+constexpr auto kReact1_10_16 = SIEGE_SCRIPT("stand 68 200 0 1 0 48; stand 68 200 8 8 0 8; hold");
+constexpr auto kReact1_10_80 = SIEGE_SCRIPT("stand 68 200 0 1 0 36; stand 68 200 8 8 0 8; hold");
+constexpr auto kTurmoil1_10 = SIEGE_SCRIPT("random 68 200 0 10 4 100; hold");
+constexpr auto kReact1_11_13 = SIEGE_SCRIPT("stand 20 200 0 1 0 112; stand 20 200 8 8 0 8; hold");
+constexpr auto kReact1_11_16 = SIEGE_SCRIPT("stand 20 200 0 1 0 48; stand 20 200 8 8 0 8; hold");
+constexpr auto kReact1_11_80 = SIEGE_SCRIPT("stand 20 200 0 1 0 36; stand 20 200 8 8 0 8; hold");
+constexpr auto kTurmoil1_11 = SIEGE_SCRIPT("random 20 200 0 10 4 100; hold");
+constexpr auto kReact1_12_13 = SIEGE_SCRIPT("stand 44 208 0 1 0 112; stand 44 208 8 8 0 8; hold");
+constexpr auto kReact1_12_16 = SIEGE_SCRIPT("stand 44 208 0 1 0 48; stand 44 208 8 8 0 8; hold");
+constexpr auto kReact1_12_80 = SIEGE_SCRIPT("stand 44 208 0 1 0 36; stand 44 208 8 8 0 8; hold");
+constexpr auto kTurmoil1_12 = SIEGE_SCRIPT("random 44 208 0 10 4 100; hold");
+constexpr auto kReact1_13_13 = SIEGE_SCRIPT("stand -4 204 0 1 0 112; stand -4 204 8 8 0 8; hold");
+constexpr auto kReact1_13_16 = SIEGE_SCRIPT("stand -4 204 0 1 0 48; stand -4 204 8 8 0 8; hold");
+constexpr auto kReact1_13_80 = SIEGE_SCRIPT("stand -4 204 0 1 0 36; stand -4 204 8 8 0 8; hold");
+constexpr auto kTurmoil1_13 = SIEGE_SCRIPT("random -4 204 0 10 4 100; hold");
+constexpr auto kReact1_14_13 = SIEGE_SCRIPT("stand 0 216 0 1 0 112; stand 0 216 8 8 0 8; hold");
+constexpr auto kReact1_14_16 = SIEGE_SCRIPT("stand 0 216 0 1 0 48; stand 0 216 8 8 0 8; hold");
+constexpr auto kReact1_14_80 = SIEGE_SCRIPT("stand 0 216 0 1 0 36; stand 0 216 8 8 0 8; hold");
+constexpr auto kTurmoil1_14 = SIEGE_SCRIPT("random 0 216 0 10 4 100; hold");
+constexpr auto kReact1_15_13 = SIEGE_SCRIPT("stand -32 212 0 1 0 112; stand -32 212 8 8 0 8; hold");
+constexpr auto kReact1_15_16 = SIEGE_SCRIPT("stand -32 212 0 1 0 48; stand -32 212 8 8 0 8; hold");
+constexpr auto kReact1_15_80 = SIEGE_SCRIPT("stand -32 212 0 1 0 36; stand -32 212 8 8 0 8; hold");
+constexpr auto kTurmoil1_15 = SIEGE_SCRIPT("random -32 212 0 10 4 100; hold");
+constexpr auto kReact1_16_13 = SIEGE_SCRIPT("stand -16 220 0 1 0 112; stand -16 220 8 8 0 8; hold");
+constexpr auto kReact1_16_16 = SIEGE_SCRIPT("stand -16 220 0 1 0 48; stand -16 220 8 8 0 8; hold");
+constexpr auto kReact1_16_80 = SIEGE_SCRIPT("stand -16 220 0 1 0 36; stand -16 220 8 8 0 8; hold");
+constexpr auto kTurmoil1_16 = SIEGE_SCRIPT("random -16 220 0 10 4 100; hold");
 // Centre member 1: the sally (27, 185, 190).
-constexpr auto& kSally2_01_27 = kSiegeScript<
+constexpr auto kSally2_01_27 = SIEGE_SCRIPT(
     "move 553 468 732 532 0 7 0 41;"
     "layer 183;"
     "move 732 532 808 524 0 7 -1 19;"
     "sound 81 7;"
     "move 808 524 808 524 7 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 1: the sally of 28.
-constexpr auto& kSally2_01_28 = kSiegeScript<
+constexpr auto kSally2_01_28 = SIEGE_SCRIPT(
     "move 548 473 896 564 0 7 0 56;"
     "layer 183;"
     "move 896 564 972 644 0 7 -1 9;"
     "sound 81 7;"
     "move 972 644 972 644 7 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 1: the sally of 29.
-constexpr auto& kSally2_01_29 = kSiegeScript<
+constexpr auto kSally2_01_29 = SIEGE_SCRIPT(
     "move 548 473 872 520 0 7 0 57;"
     "layer 183;"
     "move 872 520 900 504 7 7 -1 8;"
     "sound 81 7;"
     "move 900 504 900 504 14 10 0 15;"
-    "hold">;
+    "hold");
 // Centre member 1: the sally of 183.
-constexpr auto& kSally2_01_183 = kSiegeScript<
+constexpr auto kSally2_01_183 = SIEGE_SCRIPT(
     "move 549 476 609 492 0 7 0 16;"
     "move 609 492 641 492 0 7 -1 8;"
     "move 641 492 664 464 7 7 -1 14;"
     "sound 81 7;"
     "move 664 464 664 464 14 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 1: the sally of 184.
-constexpr auto& kSally2_01_184 = kSiegeScript<
+constexpr auto kSally2_01_184 = SIEGE_SCRIPT(
     "move 554 476 670 516 0 7 0 31;"
     "move 670 516 688 544 0 7 -1 14;"
     "sound 81 7;"
     "move 688 544 688 544 7 10 0 10;"
-    "hold">;
-constexpr auto& kReact2_01_19 = kSiegeScript<"stand 516 140 0 1 0 36; stand 516 140 8 8 0 8; hold">;
-constexpr auto& kReact2_01_22 = kSiegeScript<"stand 516 140 0 1 0 48; stand 516 140 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_01 = kSiegeScript<"random 516 140 0 10 4 100; hold">;
+    "hold");
+constexpr auto kReact2_01_19 = SIEGE_SCRIPT("stand 516 140 0 1 0 36; stand 516 140 8 8 0 8; hold");
+constexpr auto kReact2_01_22 = SIEGE_SCRIPT("stand 516 140 0 1 0 48; stand 516 140 8 8 0 8; hold");
+constexpr auto kTurmoil2_01 = SIEGE_SCRIPT("random 516 140 0 10 4 100; hold");
 // Centre member 2: the sally (27, 185, 190).
-constexpr auto& kSally2_02_27 = kSiegeScript<
+constexpr auto kSally2_02_27 = SIEGE_SCRIPT(
     "move 560 470 700 556 0 7 0 36;"
     "layer 184;"
     "move 700 556 760 540 0 7 -1 14;"
     "sound 81 7;"
     "move 760 540 760 540 7 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 2: the sally of 28.
-constexpr auto& kSally2_02_28 = kSiegeScript<
+constexpr auto kSally2_02_28 = SIEGE_SCRIPT(
     "move 556 476 850 580 0 7 0 52;"
     "layer 184;"
     "move 850 580 930 612 0 7 -1 20;"
     "sound 81 7;"
     "move 930 612 930 612 7 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 2: the sally of 29.
-constexpr auto& kSally2_02_29 = kSiegeScript<
+constexpr auto kSally2_02_29 = SIEGE_SCRIPT(
     "move 556 476 880 548 0 7 0 60;"
     "layer 184;"
     "move 880 548 930 520 7 7 -1 13;"
     "sound 81 7;"
     "move 930 520 930 520 14 10 0 15;"
-    "hold">;
+    "hold");
 // Centre member 2: the sally of 183.
-constexpr auto& kSally2_02_183 = kSiegeScript<
+constexpr auto kSally2_02_183 = SIEGE_SCRIPT(
     "move 558 480 600 508 0 7 0 11;"
     "move 600 508 620 512 0 7 -1 7;"
     "move 620 512 640 500 7 7 -1 7;"
     "sound 81 7;"
     "move 640 500 640 500 14 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 2: the sally of 184.
-constexpr auto& kSally2_02_184 = kSiegeScript<
+constexpr auto kSally2_02_184 = SIEGE_SCRIPT(
     "move 560 480 680 540 0 7 0 32;"
     "move 680 540 720 560 0 7 -1 10;"
     "sound 81 7;"
     "move 720 560 720 560 7 10 0 10;"
-    "hold">;
-constexpr auto& kReact2_02_19 = kSiegeScript<"stand 532 140 0 1 0 36; stand 532 140 8 8 0 8; hold">;
-constexpr auto& kReact2_02_22 = kSiegeScript<"stand 532 140 0 1 0 48; stand 532 140 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_02 = kSiegeScript<"random 532 140 0 10 4 100; hold">;
+    "hold");
+constexpr auto kReact2_02_19 = SIEGE_SCRIPT("stand 532 140 0 1 0 36; stand 532 140 8 8 0 8; hold");
+constexpr auto kReact2_02_22 = SIEGE_SCRIPT("stand 532 140 0 1 0 48; stand 532 140 8 8 0 8; hold");
+constexpr auto kTurmoil2_02 = SIEGE_SCRIPT("random 532 140 0 10 4 100; hold");
 // Centre member 3: the sally (27, 185, 190).
-constexpr auto& kSally2_03_27 = kSiegeScript<
+constexpr auto kSally2_03_27 = SIEGE_SCRIPT(
     "stand 540 484 0 1 0 6;"
     "move 540 484 780 580 8 7 0 56;"
     "layer 185;"
     "move 780 580 852 560 8 7 -1 17;"
     "sound 81 7;"
     "move 852 560 852 560 15 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 3: the sally of 28.
-constexpr auto& kSally2_03_28 = kSiegeScript<
+constexpr auto kSally2_03_28 = SIEGE_SCRIPT(
     "stand 540 484 0 1 0 8;"
     "move 540 484 800 590 8 7 0 60;"
     "layer 185;"
     "move 800 590 884 600 8 7 -1 19;"
     "sound 81 7;"
     "move 884 600 884 600 15 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 3: the sally of 29.
-constexpr auto& kSally2_03_29 = kSiegeScript<
+constexpr auto kSally2_03_29 = SIEGE_SCRIPT(
     "stand 540 484 0 1 0 10;"
     "move 540 484 790 560 8 7 0 59;"
     "layer 185;"
     "move 790 560 872 540 15 7 -1 19;"
     "sound 81 7;"
     "move 872 540 872 540 22 10 0 15;"
-    "hold">;
+    "hold");
 // Centre member 3: the sally of 183.
-constexpr auto& kSally2_03_183 = kSiegeScript<
+constexpr auto kSally2_03_183 = SIEGE_SCRIPT(
     "stand 542 486 0 1 0 4;"
     "move 542 486 640 520 8 7 0 23;"
     "move 640 520 700 490 8 7 -1 15;"
     "sound 81 7;"
     "move 700 490 700 490 15 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 3: the sally of 184.
-constexpr auto& kSally2_03_184 = kSiegeScript<
+constexpr auto kSally2_03_184 = SIEGE_SCRIPT(
     "move 544 488 740 580 0 7 0 48;"
     "sound 81 7;"
     "move 740 580 710 580 7 10 0 10;"
-    "hold">;
-constexpr auto& kReact2_03_19 = kSiegeScript<"stand 492 144 0 1 0 36; stand 492 144 8 8 0 8; hold">;
-constexpr auto& kReact2_03_22 = kSiegeScript<"stand 492 144 0 1 0 48; stand 492 144 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_03 = kSiegeScript<"random 492 144 0 10 4 100; hold">;
+    "hold");
+constexpr auto kReact2_03_19 = SIEGE_SCRIPT("stand 492 144 0 1 0 36; stand 492 144 8 8 0 8; hold");
+constexpr auto kReact2_03_22 = SIEGE_SCRIPT("stand 492 144 0 1 0 48; stand 492 144 8 8 0 8; hold");
+constexpr auto kTurmoil2_03 = SIEGE_SCRIPT("random 492 144 0 10 4 100; hold");
 // Centre member 4: the sally (27, 185, 190).
-constexpr auto& kSally2_04_27 = kSiegeScript<
+constexpr auto kSally2_04_27 = SIEGE_SCRIPT(
     "stand 530 490 0 1 0 5;"
     "move 530 490 720 500 8 7 0 42;"
     "layer 186;"
     "sound 81 7;"
     "move 720 500 720 500 15 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 4: the sally of 28.
-constexpr auto& kSally2_04_28 = kSiegeScript<
+constexpr auto kSally2_04_28 = SIEGE_SCRIPT(
     "move 532 492 870 600 0 7 0 63;"
     "layer 186;"
     "move 870 600 952 588 0 7 -1 18;"
     "sound 81 7;"
     "move 952 588 952 588 7 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 4: the sally of 29.
-constexpr auto& kSally2_04_29 = kSiegeScript<
+constexpr auto kSally2_04_29 = SIEGE_SCRIPT(
     "move 532 492 900 600 0 7 0 63;"
     "layer 186;"
     "move 900 600 956 540 7 7 -1 17;"
     "sound 81 7;"
     "move 956 540 956 540 14 10 0 15;"
-    "hold">;
+    "hold");
 // Centre member 4: the sally of 183.
-constexpr auto& kSally2_04_183 = kSiegeScript<
+constexpr auto kSally2_04_183 = SIEGE_SCRIPT(
     "stand 530 492 0 1 0 3;"
     "move 530 492 580 520 8 7 0 11;"
     "move 580 520 612 520 8 7 -1 7;"
     "sound 81 7;"
     "move 612 520 612 520 15 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 4: the sally of 184.
-constexpr auto& kSally2_04_184 = kSiegeScript<
+constexpr auto kSally2_04_184 = SIEGE_SCRIPT(
     "stand 532 494 0 1 0 7;"
     "move 532 494 620 560 8 7 0 24;"
     "move 620 560 660 570 8 7 -1 9;"
     "sound 81 7;"
     "move 660 570 660 570 15 10 0 10;"
-    "hold">;
-constexpr auto& kReact2_04_19 = kSiegeScript<"stand 500 148 0 1 0 36; stand 500 148 8 8 0 8; hold">;
-constexpr auto& kReact2_04_22 = kSiegeScript<"stand 500 148 0 1 0 48; stand 500 148 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_04 = kSiegeScript<"random 500 148 0 10 4 100; hold">;
+    "hold");
+constexpr auto kReact2_04_19 = SIEGE_SCRIPT("stand 500 148 0 1 0 36; stand 500 148 8 8 0 8; hold");
+constexpr auto kReact2_04_22 = SIEGE_SCRIPT("stand 500 148 0 1 0 48; stand 500 148 8 8 0 8; hold");
+constexpr auto kTurmoil2_04 = SIEGE_SCRIPT("random 500 148 0 10 4 100; hold");
 // Centre member 5: the sally (27, 185, 190).
-constexpr auto& kSally2_05_27 = kSiegeScript<
+constexpr auto kSally2_05_27 = SIEGE_SCRIPT(
     "move 520 494 760 600 0 7 0 55;"
     "layer 187;"
     "move 760 600 880 590 0 7 -1 27;"
     "sound 81 7;"
     "move 880 590 880 590 7 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 5: the sally of 28.
-constexpr auto& kSally2_05_28 = kSiegeScript<
+constexpr auto kSally2_05_28 = SIEGE_SCRIPT(
     "stand 522 496 0 1 0 9;"
     "move 522 496 760 620 8 7 0 56;"
     "layer 187;"
     "move 760 620 905 632 8 7 -1 32;"
     "sound 81 7;"
     "move 905 632 905 632 15 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 5: the sally of 29.
-constexpr auto& kSally2_05_29 = kSiegeScript<
+constexpr auto kSally2_05_29 = SIEGE_SCRIPT(
     "move 522 496 820 600 0 7 0 63;"
     "layer 187;"
     "move 820 600 905 560 7 7 -1 19;"
     "sound 81 7;"
     "move 905 560 905 560 14 10 0 15;"
-    "hold">;
+    "hold");
 // Centre member 5: the sally of 183.
-constexpr auto& kSally2_05_183 = kSiegeScript<
+constexpr auto kSally2_05_183 = SIEGE_SCRIPT(
     "move 524 494 600 530 0 7 0 19;"
     "move 600 530 680 520 7 7 -1 18;"
     "sound 81 7;"
     "move 680 520 680 520 14 10 0 10;"
-    "hold">;
+    "hold");
 // Centre member 5: the sally of 184.
-constexpr auto& kSally2_05_184 = kSiegeScript<
+constexpr auto kSally2_05_184 = SIEGE_SCRIPT(
     "move 526 496 650 590 0 7 0 35;"
     "move 650 590 760 600 7 7 -1 25;"
     "sound 81 7;"
     "move 760 600 760 600 14 10 0 10;"
-    "hold">;
-constexpr auto& kReact2_05_19 = kSiegeScript<"stand 464 152 0 1 0 36; stand 464 152 8 8 0 8; hold">;
-constexpr auto& kReact2_05_22 = kSiegeScript<"stand 464 152 0 1 0 48; stand 464 152 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_05 = kSiegeScript<"random 464 152 0 10 4 100; hold">;
-constexpr auto& kReact2_06_19 = kSiegeScript<"stand 476 152 0 1 0 36; stand 476 152 8 8 0 8; hold">;
-constexpr auto& kReact2_06_22 = kSiegeScript<"stand 476 152 0 1 0 48; stand 476 152 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_06 = kSiegeScript<"random 476 152 0 10 4 100; hold">;
-constexpr auto& kReact2_07_19 = kSiegeScript<"stand 444 156 0 1 0 36; stand 444 156 8 8 0 8; hold">;
-constexpr auto& kReact2_07_22 = kSiegeScript<"stand 444 156 0 1 0 48; stand 444 156 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_07 = kSiegeScript<"random 444 156 0 10 4 100; hold">;
-constexpr auto& kReact2_08_19 = kSiegeScript<"stand 460 156 0 1 0 36; stand 460 156 8 8 0 8; hold">;
-constexpr auto& kReact2_08_22 = kSiegeScript<"stand 460 156 0 1 0 48; stand 460 156 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_08 = kSiegeScript<"random 460 156 0 10 4 100; hold">;
-constexpr auto& kReact2_09_19 = kSiegeScript<"stand 428 160 0 1 0 36; stand 428 160 8 8 0 8; hold">;
-constexpr auto& kReact2_09_22 = kSiegeScript<"stand 428 160 0 1 0 48; stand 428 160 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_09 = kSiegeScript<"random 428 160 0 10 4 100; hold">;
-constexpr auto& kReact2_10_19 = kSiegeScript<"stand 440 160 0 1 0 36; stand 440 160 8 8 0 8; hold">;
-constexpr auto& kReact2_10_22 = kSiegeScript<"stand 440 160 0 1 0 48; stand 440 160 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_10 = kSiegeScript<"random 440 160 0 10 4 100; hold">;
-constexpr auto& kReact2_11_19 = kSiegeScript<"stand 400 172 0 1 0 36; stand 400 172 8 8 0 8; hold">;
-constexpr auto& kReact2_11_22 = kSiegeScript<"stand 400 172 0 1 0 48; stand 400 172 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_11 = kSiegeScript<"random 400 172 0 10 4 100; hold">;
-constexpr auto& kReact2_12_19 = kSiegeScript<"stand 416 172 0 1 0 36; stand 416 172 8 8 0 8; hold">;
-constexpr auto& kReact2_12_22 = kSiegeScript<"stand 416 172 0 1 0 48; stand 416 172 8 8 0 8; hold">;
-constexpr auto& kTurmoil2_12 = kSiegeScript<"random 416 172 0 10 4 100; hold">;
+    "hold");
+constexpr auto kReact2_05_19 = SIEGE_SCRIPT("stand 464 152 0 1 0 36; stand 464 152 8 8 0 8; hold");
+constexpr auto kReact2_05_22 = SIEGE_SCRIPT("stand 464 152 0 1 0 48; stand 464 152 8 8 0 8; hold");
+constexpr auto kTurmoil2_05 = SIEGE_SCRIPT("random 464 152 0 10 4 100; hold");
+constexpr auto kReact2_06_19 = SIEGE_SCRIPT("stand 476 152 0 1 0 36; stand 476 152 8 8 0 8; hold");
+constexpr auto kReact2_06_22 = SIEGE_SCRIPT("stand 476 152 0 1 0 48; stand 476 152 8 8 0 8; hold");
+constexpr auto kTurmoil2_06 = SIEGE_SCRIPT("random 476 152 0 10 4 100; hold");
+constexpr auto kReact2_07_19 = SIEGE_SCRIPT("stand 444 156 0 1 0 36; stand 444 156 8 8 0 8; hold");
+constexpr auto kReact2_07_22 = SIEGE_SCRIPT("stand 444 156 0 1 0 48; stand 444 156 8 8 0 8; hold");
+constexpr auto kTurmoil2_07 = SIEGE_SCRIPT("random 444 156 0 10 4 100; hold");
+constexpr auto kReact2_08_19 = SIEGE_SCRIPT("stand 460 156 0 1 0 36; stand 460 156 8 8 0 8; hold");
+constexpr auto kReact2_08_22 = SIEGE_SCRIPT("stand 460 156 0 1 0 48; stand 460 156 8 8 0 8; hold");
+constexpr auto kTurmoil2_08 = SIEGE_SCRIPT("random 460 156 0 10 4 100; hold");
+constexpr auto kReact2_09_19 = SIEGE_SCRIPT("stand 428 160 0 1 0 36; stand 428 160 8 8 0 8; hold");
+constexpr auto kReact2_09_22 = SIEGE_SCRIPT("stand 428 160 0 1 0 48; stand 428 160 8 8 0 8; hold");
+constexpr auto kTurmoil2_09 = SIEGE_SCRIPT("random 428 160 0 10 4 100; hold");
+constexpr auto kReact2_10_19 = SIEGE_SCRIPT("stand 440 160 0 1 0 36; stand 440 160 8 8 0 8; hold");
+constexpr auto kReact2_10_22 = SIEGE_SCRIPT("stand 440 160 0 1 0 48; stand 440 160 8 8 0 8; hold");
+constexpr auto kTurmoil2_10 = SIEGE_SCRIPT("random 440 160 0 10 4 100; hold");
+constexpr auto kReact2_11_19 = SIEGE_SCRIPT("stand 400 172 0 1 0 36; stand 400 172 8 8 0 8; hold");
+constexpr auto kReact2_11_22 = SIEGE_SCRIPT("stand 400 172 0 1 0 48; stand 400 172 8 8 0 8; hold");
+constexpr auto kTurmoil2_11 = SIEGE_SCRIPT("random 400 172 0 10 4 100; hold");
+constexpr auto kReact2_12_19 = SIEGE_SCRIPT("stand 416 172 0 1 0 36; stand 416 172 8 8 0 8; hold");
+constexpr auto kReact2_12_22 = SIEGE_SCRIPT("stand 416 172 0 1 0 48; stand 416 172 8 8 0 8; hold");
+constexpr auto kTurmoil2_12 = SIEGE_SCRIPT("random 416 172 0 10 4 100; hold");
 // Right member 1: runs along the wall top and strikes (65).
-constexpr auto& kRush3_01_65 = kSiegeScript<
+constexpr auto kRush3_01_65 = SIEGE_SCRIPT(
     "move 660 104 663 84 0 7 0 20;"
     "sound 81 7;"
     "move 663 84 663 84 7 10 0 10;"
-    "hold">;
+    "hold");
 // Right member 1: runs along the wall top and strikes (66).
-constexpr auto& kRush3_01_66 = kSiegeScript<
+constexpr auto kRush3_01_66 = SIEGE_SCRIPT(
     "move 660 104 730 76 0 7 0 25;"
     "sound 81 7;"
     "move 730 76 730 76 7 10 0 10;"
-    "hold">;
+    "hold");
 // Right member 1: runs along the wall top and strikes (67).
-constexpr auto& kRush3_01_67 = kSiegeScript<
+constexpr auto kRush3_01_67 = SIEGE_SCRIPT(
     "move 660 104 769 72 0 7 0 30;"
     "sound 81 7;"
     "move 769 72 769 72 7 10 0 10;"
-    "hold">;
-constexpr auto& kReact3_01_13 = kSiegeScript<"stand 660 104 0 1 0 107; stand 660 104 8 8 0 8; hold">;
-constexpr auto& kReact3_01_16 = kSiegeScript<"stand 660 104 0 1 0 48; stand 660 104 8 8 0 8; hold">;
-constexpr auto& kReact3_01_74 = kSiegeScript<"stand 660 104 0 1 0 29; stand 660 104 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_01 = kSiegeScript<"random 660 104 0 10 4 100; hold">;
+    "hold");
+constexpr auto kReact3_01_13 = SIEGE_SCRIPT("stand 660 104 0 1 0 107; stand 660 104 8 8 0 8; hold");
+constexpr auto kReact3_01_16 = SIEGE_SCRIPT("stand 660 104 0 1 0 48; stand 660 104 8 8 0 8; hold");
+constexpr auto kReact3_01_74 = SIEGE_SCRIPT("stand 660 104 0 1 0 29; stand 660 104 8 8 0 8; hold");
+constexpr auto kTurmoil3_01 = SIEGE_SCRIPT("random 660 104 0 10 4 100; hold");
 // Right member 2: runs along the wall top and strikes (65).
-constexpr auto& kRush3_02_65 = kSiegeScript<
+constexpr auto kRush3_02_65 = SIEGE_SCRIPT(
     "move 668 104 670 85 0 7 0 20;"
     "sound 81 7;"
     "move 670 85 670 85 7 10 0 10;"
-    "hold">;
+    "hold");
 // Right member 2: runs along the wall top and strikes (66).
-constexpr auto& kRush3_02_66 = kSiegeScript<
+constexpr auto kRush3_02_66 = SIEGE_SCRIPT(
     "move 668 104 743 76 0 7 0 25;"
     "sound 81 7;"
     "move 743 76 743 76 7 10 0 10;"
-    "hold">;
+    "hold");
 // Right member 2: runs along the wall top and strikes (67).
-constexpr auto& kRush3_02_67 = kSiegeScript<
+constexpr auto kRush3_02_67 = SIEGE_SCRIPT(
     "move 668 104 777 72 0 7 0 30;"
     "sound 81 7;"
     "move 777 72 777 72 7 10 0 10;"
-    "hold">;
-constexpr auto& kReact3_02_13 = kSiegeScript<"stand 668 104 0 1 0 107; stand 668 104 8 8 0 8; hold">;
-constexpr auto& kReact3_02_16 = kSiegeScript<"stand 668 104 0 1 0 48; stand 668 104 8 8 0 8; hold">;
-constexpr auto& kReact3_02_74 = kSiegeScript<"stand 668 104 0 1 0 29; stand 668 104 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_02 = kSiegeScript<"random 668 104 0 10 4 100; hold">;
+    "hold");
+constexpr auto kReact3_02_13 = SIEGE_SCRIPT("stand 668 104 0 1 0 107; stand 668 104 8 8 0 8; hold");
+constexpr auto kReact3_02_16 = SIEGE_SCRIPT("stand 668 104 0 1 0 48; stand 668 104 8 8 0 8; hold");
+constexpr auto kReact3_02_74 = SIEGE_SCRIPT("stand 668 104 0 1 0 29; stand 668 104 8 8 0 8; hold");
+constexpr auto kTurmoil3_02 = SIEGE_SCRIPT("random 668 104 0 10 4 100; hold");
 // Right member 3: runs along the wall top and strikes (65).
-constexpr auto& kRush3_03_65 = kSiegeScript<
+constexpr auto kRush3_03_65 = SIEGE_SCRIPT(
     "move 644 108 677 87 0 7 0 20;"
     "sound 81 7;"
     "move 677 87 677 87 7 10 0 10;"
-    "hold">;
+    "hold");
 // Right member 3: runs along the wall top and strikes (66).
-constexpr auto& kRush3_03_66 = kSiegeScript<
+constexpr auto kRush3_03_66 = SIEGE_SCRIPT(
     "move 644 108 712 77 0 7 0 25;"
     "sound 81 7;"
     "move 712 77 712 77 7 10 0 10;"
-    "hold">;
+    "hold");
 // Right member 3: runs along the wall top and strikes (67).
-constexpr auto& kRush3_03_67 = kSiegeScript<"move 644 108 753 76 0 7 0 30; move 753 76 753 76 7 10 0 10; hold">;
-constexpr auto& kReact3_03_13 = kSiegeScript<"stand 644 108 0 1 0 107; stand 644 108 8 8 0 8; hold">;
-constexpr auto& kReact3_03_16 = kSiegeScript<"stand 644 108 0 1 0 48; stand 644 108 8 8 0 8; hold">;
-constexpr auto& kReact3_03_74 = kSiegeScript<"stand 644 108 0 1 0 29; stand 644 108 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_03 = kSiegeScript<"random 644 108 0 10 4 100; hold">;
+constexpr auto kRush3_03_67 = SIEGE_SCRIPT("move 644 108 753 76 0 7 0 30; move 753 76 753 76 7 10 0 10; hold");
+constexpr auto kReact3_03_13 = SIEGE_SCRIPT("stand 644 108 0 1 0 107; stand 644 108 8 8 0 8; hold");
+constexpr auto kReact3_03_16 = SIEGE_SCRIPT("stand 644 108 0 1 0 48; stand 644 108 8 8 0 8; hold");
+constexpr auto kReact3_03_74 = SIEGE_SCRIPT("stand 644 108 0 1 0 29; stand 644 108 8 8 0 8; hold");
+constexpr auto kTurmoil3_03 = SIEGE_SCRIPT("random 644 108 0 10 4 100; hold");
 // Right member 4: runs along the wall top and strikes (65).
-constexpr auto& kRush3_04_65 = kSiegeScript<"move 652 108 689 86 0 7 0 20; move 689 86 689 86 7 10 0 10; hold">;
+constexpr auto kRush3_04_65 = SIEGE_SCRIPT("move 652 108 689 86 0 7 0 20; move 689 86 689 86 7 10 0 10; hold");
 // Right member 4: runs along the wall top and strikes (66).
-constexpr auto& kRush3_04_66 = kSiegeScript<"move 652 108 722 80 0 7 0 25; move 722 80 722 80 7 10 0 10; hold">;
+constexpr auto kRush3_04_66 = SIEGE_SCRIPT("move 652 108 722 80 0 7 0 25; move 722 80 722 80 7 10 0 10; hold");
 // Right member 4: runs along the wall top and strikes (67).
-constexpr auto& kRush3_04_67 = kSiegeScript<
+constexpr auto kRush3_04_67 = SIEGE_SCRIPT(
     "move 652 108 761 76 0 7 0 30;"
     "sound 81 7;"
     "move 761 76 761 76 7 10 0 10;"
-    "hold">;
-constexpr auto& kReact3_04_13 = kSiegeScript<"stand 652 108 0 1 0 107; stand 652 108 8 8 0 8; hold">;
-constexpr auto& kReact3_04_16 = kSiegeScript<"stand 652 108 0 1 0 48; stand 652 108 8 8 0 8; hold">;
-constexpr auto& kReact3_04_74 = kSiegeScript<"stand 652 108 0 1 0 29; stand 652 108 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_04 = kSiegeScript<"random 652 108 0 10 4 100; hold">;
-constexpr auto& kReact3_05_13 = kSiegeScript<"stand 628 112 0 1 0 107; stand 628 112 8 8 0 8; hold">;
-constexpr auto& kReact3_05_16 = kSiegeScript<"stand 628 112 0 1 0 48; stand 628 112 8 8 0 8; hold">;
-constexpr auto& kReact3_05_74 = kSiegeScript<"stand 628 112 0 1 0 29; stand 628 112 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_05 = kSiegeScript<"random 628 112 0 10 4 100; hold">;
-constexpr auto& kReact3_06_13 = kSiegeScript<"stand 636 112 0 1 0 107; stand 636 112 8 8 0 8; hold">;
-constexpr auto& kReact3_06_16 = kSiegeScript<"stand 636 112 0 1 0 48; stand 636 112 8 8 0 8; hold">;
-constexpr auto& kReact3_06_74 = kSiegeScript<"stand 636 112 0 1 0 29; stand 636 112 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_06 = kSiegeScript<"random 636 112 0 10 4 100; hold">;
-constexpr auto& kReact3_07_13 = kSiegeScript<"stand 616 112 0 1 0 107; stand 616 112 8 8 0 8; hold">;
-constexpr auto& kReact3_07_16 = kSiegeScript<"stand 616 112 0 1 0 48; stand 616 112 8 8 0 8; hold">;
-constexpr auto& kReact3_07_74 = kSiegeScript<"stand 616 112 0 1 0 29; stand 616 112 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_07 = kSiegeScript<"random 616 112 0 10 4 100; hold">;
-constexpr auto& kReact3_08_13 = kSiegeScript<"stand 624 108 0 1 0 107; stand 624 108 8 8 0 8; hold">;
-constexpr auto& kReact3_08_16 = kSiegeScript<"stand 624 108 0 1 0 48; stand 624 108 8 8 0 8; hold">;
-constexpr auto& kReact3_08_74 = kSiegeScript<"stand 624 108 0 1 0 29; stand 624 108 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_08 = kSiegeScript<"random 624 108 0 10 4 100; hold">;
-constexpr auto& kReact3_09_13 = kSiegeScript<"stand 600 116 0 1 0 107; stand 600 116 8 8 0 8; hold">;
-constexpr auto& kReact3_09_16 = kSiegeScript<"stand 600 116 0 1 0 48; stand 600 116 8 8 0 8; hold">;
-constexpr auto& kReact3_09_74 = kSiegeScript<"stand 600 116 0 1 0 29; stand 600 116 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_09 = kSiegeScript<"random 600 116 0 10 4 100; hold">;
-constexpr auto& kReact3_10_13 = kSiegeScript<"stand 608 124 0 1 0 107; stand 608 124 8 8 0 8; hold">;
-constexpr auto& kReact3_10_16 = kSiegeScript<"stand 608 124 0 1 0 48; stand 608 124 8 8 0 8; hold">;
-constexpr auto& kReact3_10_74 = kSiegeScript<"stand 608 124 0 1 0 29; stand 608 124 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_10 = kSiegeScript<"random 608 124 0 10 4 100; hold">;
-constexpr auto& kReact3_11_13 = kSiegeScript<"stand 584 120 0 1 0 107; stand 584 120 8 8 0 8; hold">;
-constexpr auto& kReact3_11_16 = kSiegeScript<"stand 584 120 0 1 0 48; stand 584 120 8 8 0 8; hold">;
-constexpr auto& kReact3_11_74 = kSiegeScript<"stand 584 120 0 1 0 29; stand 584 120 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_11 = kSiegeScript<"random 584 120 0 10 4 100; hold">;
-constexpr auto& kReact3_12_13 = kSiegeScript<"stand 596 124 0 1 0 107; stand 596 124 8 8 0 8; hold">;
-constexpr auto& kReact3_12_16 = kSiegeScript<"stand 596 124 0 1 0 48; stand 596 124 8 8 0 8; hold">;
-constexpr auto& kReact3_12_74 = kSiegeScript<"stand 596 124 0 1 0 29; stand 596 124 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_12 = kSiegeScript<"random 596 124 0 10 4 100; hold">;
-constexpr auto& kReact3_13_13 = kSiegeScript<"stand 572 120 0 1 0 107; stand 572 120 8 8 0 8; hold">;
-constexpr auto& kReact3_13_16 = kSiegeScript<"stand 572 120 0 1 0 48; stand 572 120 8 8 0 8; hold">;
-constexpr auto& kReact3_13_74 = kSiegeScript<"stand 572 120 0 1 0 29; stand 572 120 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_13 = kSiegeScript<"random 572 120 0 10 4 100; hold">;
-constexpr auto& kReact3_14_13 = kSiegeScript<"stand 556 120 0 1 0 107; stand 556 120 8 8 0 8; hold">;
-constexpr auto& kReact3_14_16 = kSiegeScript<"stand 556 120 0 1 0 48; stand 556 120 8 8 0 8; hold">;
-constexpr auto& kReact3_14_74 = kSiegeScript<"stand 556 120 0 1 0 29; stand 556 120 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_14 = kSiegeScript<"random 556 120 0 10 4 100; hold">;
-constexpr auto& kReact3_15_13 = kSiegeScript<"stand 556 124 0 1 0 107; stand 556 124 8 8 0 8; hold">;
-constexpr auto& kReact3_15_16 = kSiegeScript<"stand 556 124 0 1 0 48; stand 556 124 8 8 0 8; hold">;
-constexpr auto& kReact3_15_74 = kSiegeScript<"stand 556 124 0 1 0 29; stand 556 124 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_15 = kSiegeScript<"random 556 124 0 10 4 100; hold">;
-constexpr auto& kReact3_16_13 = kSiegeScript<"stand 564 120 0 1 0 107; stand 564 120 8 8 0 8; hold">;
-constexpr auto& kReact3_16_16 = kSiegeScript<"stand 564 120 0 1 0 48; stand 564 120 8 8 0 8; hold">;
-constexpr auto& kReact3_16_74 = kSiegeScript<"stand 564 120 0 1 0 29; stand 564 120 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_16 = kSiegeScript<"random 564 120 0 10 4 100; hold">;
-constexpr auto& kReact3_17_13 = kSiegeScript<"stand 540 128 0 1 0 107; stand 540 128 8 8 0 8; hold">;
-constexpr auto& kReact3_17_16 = kSiegeScript<"stand 540 128 0 1 0 48; stand 540 128 8 8 0 8; hold">;
-constexpr auto& kReact3_17_74 = kSiegeScript<"stand 540 128 0 1 0 29; stand 540 128 8 8 0 8; hold">;
-constexpr auto& kTurmoil3_17 = kSiegeScript<"random 540 128 0 10 4 100; hold">;
+    "hold");
+constexpr auto kReact3_04_13 = SIEGE_SCRIPT("stand 652 108 0 1 0 107; stand 652 108 8 8 0 8; hold");
+constexpr auto kReact3_04_16 = SIEGE_SCRIPT("stand 652 108 0 1 0 48; stand 652 108 8 8 0 8; hold");
+constexpr auto kReact3_04_74 = SIEGE_SCRIPT("stand 652 108 0 1 0 29; stand 652 108 8 8 0 8; hold");
+constexpr auto kTurmoil3_04 = SIEGE_SCRIPT("random 652 108 0 10 4 100; hold");
+constexpr auto kReact3_05_13 = SIEGE_SCRIPT("stand 628 112 0 1 0 107; stand 628 112 8 8 0 8; hold");
+constexpr auto kReact3_05_16 = SIEGE_SCRIPT("stand 628 112 0 1 0 48; stand 628 112 8 8 0 8; hold");
+constexpr auto kReact3_05_74 = SIEGE_SCRIPT("stand 628 112 0 1 0 29; stand 628 112 8 8 0 8; hold");
+constexpr auto kTurmoil3_05 = SIEGE_SCRIPT("random 628 112 0 10 4 100; hold");
+constexpr auto kReact3_06_13 = SIEGE_SCRIPT("stand 636 112 0 1 0 107; stand 636 112 8 8 0 8; hold");
+constexpr auto kReact3_06_16 = SIEGE_SCRIPT("stand 636 112 0 1 0 48; stand 636 112 8 8 0 8; hold");
+constexpr auto kReact3_06_74 = SIEGE_SCRIPT("stand 636 112 0 1 0 29; stand 636 112 8 8 0 8; hold");
+constexpr auto kTurmoil3_06 = SIEGE_SCRIPT("random 636 112 0 10 4 100; hold");
+constexpr auto kReact3_07_13 = SIEGE_SCRIPT("stand 616 112 0 1 0 107; stand 616 112 8 8 0 8; hold");
+constexpr auto kReact3_07_16 = SIEGE_SCRIPT("stand 616 112 0 1 0 48; stand 616 112 8 8 0 8; hold");
+constexpr auto kReact3_07_74 = SIEGE_SCRIPT("stand 616 112 0 1 0 29; stand 616 112 8 8 0 8; hold");
+constexpr auto kTurmoil3_07 = SIEGE_SCRIPT("random 616 112 0 10 4 100; hold");
+constexpr auto kReact3_08_13 = SIEGE_SCRIPT("stand 624 108 0 1 0 107; stand 624 108 8 8 0 8; hold");
+constexpr auto kReact3_08_16 = SIEGE_SCRIPT("stand 624 108 0 1 0 48; stand 624 108 8 8 0 8; hold");
+constexpr auto kReact3_08_74 = SIEGE_SCRIPT("stand 624 108 0 1 0 29; stand 624 108 8 8 0 8; hold");
+constexpr auto kTurmoil3_08 = SIEGE_SCRIPT("random 624 108 0 10 4 100; hold");
+constexpr auto kReact3_09_13 = SIEGE_SCRIPT("stand 600 116 0 1 0 107; stand 600 116 8 8 0 8; hold");
+constexpr auto kReact3_09_16 = SIEGE_SCRIPT("stand 600 116 0 1 0 48; stand 600 116 8 8 0 8; hold");
+constexpr auto kReact3_09_74 = SIEGE_SCRIPT("stand 600 116 0 1 0 29; stand 600 116 8 8 0 8; hold");
+constexpr auto kTurmoil3_09 = SIEGE_SCRIPT("random 600 116 0 10 4 100; hold");
+constexpr auto kReact3_10_13 = SIEGE_SCRIPT("stand 608 124 0 1 0 107; stand 608 124 8 8 0 8; hold");
+constexpr auto kReact3_10_16 = SIEGE_SCRIPT("stand 608 124 0 1 0 48; stand 608 124 8 8 0 8; hold");
+constexpr auto kReact3_10_74 = SIEGE_SCRIPT("stand 608 124 0 1 0 29; stand 608 124 8 8 0 8; hold");
+constexpr auto kTurmoil3_10 = SIEGE_SCRIPT("random 608 124 0 10 4 100; hold");
+constexpr auto kReact3_11_13 = SIEGE_SCRIPT("stand 584 120 0 1 0 107; stand 584 120 8 8 0 8; hold");
+constexpr auto kReact3_11_16 = SIEGE_SCRIPT("stand 584 120 0 1 0 48; stand 584 120 8 8 0 8; hold");
+constexpr auto kReact3_11_74 = SIEGE_SCRIPT("stand 584 120 0 1 0 29; stand 584 120 8 8 0 8; hold");
+constexpr auto kTurmoil3_11 = SIEGE_SCRIPT("random 584 120 0 10 4 100; hold");
+constexpr auto kReact3_12_13 = SIEGE_SCRIPT("stand 596 124 0 1 0 107; stand 596 124 8 8 0 8; hold");
+constexpr auto kReact3_12_16 = SIEGE_SCRIPT("stand 596 124 0 1 0 48; stand 596 124 8 8 0 8; hold");
+constexpr auto kReact3_12_74 = SIEGE_SCRIPT("stand 596 124 0 1 0 29; stand 596 124 8 8 0 8; hold");
+constexpr auto kTurmoil3_12 = SIEGE_SCRIPT("random 596 124 0 10 4 100; hold");
+constexpr auto kReact3_13_13 = SIEGE_SCRIPT("stand 572 120 0 1 0 107; stand 572 120 8 8 0 8; hold");
+constexpr auto kReact3_13_16 = SIEGE_SCRIPT("stand 572 120 0 1 0 48; stand 572 120 8 8 0 8; hold");
+constexpr auto kReact3_13_74 = SIEGE_SCRIPT("stand 572 120 0 1 0 29; stand 572 120 8 8 0 8; hold");
+constexpr auto kTurmoil3_13 = SIEGE_SCRIPT("random 572 120 0 10 4 100; hold");
+constexpr auto kReact3_14_13 = SIEGE_SCRIPT("stand 556 120 0 1 0 107; stand 556 120 8 8 0 8; hold");
+constexpr auto kReact3_14_16 = SIEGE_SCRIPT("stand 556 120 0 1 0 48; stand 556 120 8 8 0 8; hold");
+constexpr auto kReact3_14_74 = SIEGE_SCRIPT("stand 556 120 0 1 0 29; stand 556 120 8 8 0 8; hold");
+constexpr auto kTurmoil3_14 = SIEGE_SCRIPT("random 556 120 0 10 4 100; hold");
+constexpr auto kReact3_15_13 = SIEGE_SCRIPT("stand 556 124 0 1 0 107; stand 556 124 8 8 0 8; hold");
+constexpr auto kReact3_15_16 = SIEGE_SCRIPT("stand 556 124 0 1 0 48; stand 556 124 8 8 0 8; hold");
+constexpr auto kReact3_15_74 = SIEGE_SCRIPT("stand 556 124 0 1 0 29; stand 556 124 8 8 0 8; hold");
+constexpr auto kTurmoil3_15 = SIEGE_SCRIPT("random 556 124 0 10 4 100; hold");
+constexpr auto kReact3_16_13 = SIEGE_SCRIPT("stand 564 120 0 1 0 107; stand 564 120 8 8 0 8; hold");
+constexpr auto kReact3_16_16 = SIEGE_SCRIPT("stand 564 120 0 1 0 48; stand 564 120 8 8 0 8; hold");
+constexpr auto kReact3_16_74 = SIEGE_SCRIPT("stand 564 120 0 1 0 29; stand 564 120 8 8 0 8; hold");
+constexpr auto kTurmoil3_16 = SIEGE_SCRIPT("random 564 120 0 10 4 100; hold");
+constexpr auto kReact3_17_13 = SIEGE_SCRIPT("stand 540 128 0 1 0 107; stand 540 128 8 8 0 8; hold");
+constexpr auto kReact3_17_16 = SIEGE_SCRIPT("stand 540 128 0 1 0 48; stand 540 128 8 8 0 8; hold");
+constexpr auto kReact3_17_74 = SIEGE_SCRIPT("stand 540 128 0 1 0 29; stand 540 128 8 8 0 8; hold");
+constexpr auto kTurmoil3_17 = SIEGE_SCRIPT("random 540 128 0 10 4 100; hold");
 // Three stones in a row down the wall, each landing with a thud.
-constexpr auto& kStones1 = kSiegeScript<
+constexpr auto kStones1 = SIEGE_SCRIPT(
     "hide 10;"
     "sound 21 0;"
     "stand 604 162 0 1 0 1;"
@@ -565,8 +565,8 @@ constexpr auto& kStones1 = kSiegeScript<
     "stand 738 430 0 1 0 1;"
     "sound 22 0;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones2 = kSiegeScript<
+    "hold");
+constexpr auto kStones2 = SIEGE_SCRIPT(
     "hide 10;"
     "sound 21 0;"
     "stand 580 160 0 1 0 1;"
@@ -601,7 +601,7 @@ constexpr auto& kStones2 = kSiegeScript<
     "stand 648 530 0 1 0 1;"
     "sound 22 0;"
     "hide 1;"
-    "hold">;
+    "hold");
 
 // ------------------------------------------------------------ create modes
 

@@ -38,7 +38,7 @@ constexpr int kFiringFrames7165[] = {7165, 7166, 7167, 7168, 7169, 7170, 7171, 7
 // ---------------------------------------------------------------- scripts
 
 // Three arrows along one path (31); the fire arrow burns where it lands.
-constexpr auto& kVolley1_31 = kSiegeScript<
+constexpr auto kVolley1_31 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 169 139 169 139 0 1 0 1;"
@@ -70,8 +70,8 @@ constexpr auto& kVolley1_31 = kSiegeScript<
     "move 645 439 645 439 3 1 0 1;"
     "move 675 521 675 521 3 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireVolley1_31 = kSiegeScript<
+    "hold");
+constexpr auto kFireVolley1_31 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 169 139 169 139 0 1 0 1;"
@@ -103,9 +103,9 @@ constexpr auto& kFireVolley1_31 = kSiegeScript<
     "move 645 439 645 439 3 1 0 1;"
     "move 675 521 675 521 3 1 0 1;"
     "stand 715 621 4 4 0 8;"
-    "hold">;
+    "hold");
 // Three arrows along one path (32); the fire arrow burns where it lands.
-constexpr auto& kVolley2_32 = kSiegeScript<
+constexpr auto kVolley2_32 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 487 123 487 123 0 1 0 1;"
@@ -137,8 +137,8 @@ constexpr auto& kVolley2_32 = kSiegeScript<
     "move 798 365 798 365 3 1 0 1;"
     "move 812 424 812 424 3 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireVolley2_32 = kSiegeScript<
+    "hold");
+constexpr auto kFireVolley2_32 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 487 123 487 123 0 1 0 1;"
@@ -170,9 +170,9 @@ constexpr auto& kFireVolley2_32 = kSiegeScript<
     "move 798 365 798 365 3 1 0 1;"
     "move 812 424 812 424 3 1 0 1;"
     "stand 817 600 4 4 0 8;"
-    "hold">;
+    "hold");
 // Three arrows along one path (30); the fire arrow burns where it lands.
-constexpr auto& kVolley3_30 = kSiegeScript<
+constexpr auto kVolley3_30 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 633 95 633 95 0 1 0 1;"
@@ -204,8 +204,8 @@ constexpr auto& kVolley3_30 = kSiegeScript<
     "move 831 266 831 266 4 1 0 1;"
     "move 841 305 841 305 4 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireVolley3_30 = kSiegeScript<
+    "hold");
+constexpr auto kFireVolley3_30 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 633 95 633 95 0 1 0 1;"
@@ -237,8 +237,8 @@ constexpr auto& kFireVolley3_30 = kSiegeScript<
     "move 831 266 831 266 4 1 0 1;"
     "move 841 305 841 305 4 1 0 1;"
     "move 863 341 863 341 9 3 0 9;"
-    "hold">;
-constexpr auto& kVolley3_68 = kSiegeScript<
+    "hold");
+constexpr auto kVolley3_68 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 495 112 495 112 0 1 0 1;"
@@ -270,8 +270,8 @@ constexpr auto& kVolley3_68 = kSiegeScript<
     "move 664 44 664 44 3 1 0 1;"
     "move 676 63 676 63 3 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireVolley3_68 = kSiegeScript<
+    "hold");
+constexpr auto kFireVolley3_68 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 495 112 495 112 0 1 0 1;"
@@ -303,8 +303,8 @@ constexpr auto& kFireVolley3_68 = kSiegeScript<
     "move 664 44 664 44 3 1 0 1;"
     "move 676 63 676 63 3 1 0 1;"
     "move 686 91 686 91 8 3 0 9;"
-    "hold">;
-constexpr auto& kVolley3_69 = kSiegeScript<
+    "hold");
+constexpr auto kVolley3_69 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 495 112 495 112 0 1 0 1;"
@@ -336,8 +336,8 @@ constexpr auto& kVolley3_69 = kSiegeScript<
     "move 712 24 712 24 3 1 0 1;"
     "move 740 58 740 58 3 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireVolley3_69 = kSiegeScript<
+    "hold");
+constexpr auto kFireVolley3_69 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 495 112 495 112 0 1 0 1;"
@@ -369,8 +369,8 @@ constexpr auto& kFireVolley3_69 = kSiegeScript<
     "move 712 24 712 24 3 1 0 1;"
     "move 740 58 740 58 3 1 0 1;"
     "move 725 86 725 86 8 3 0 9;"
-    "hold">;
-constexpr auto& kVolley3_70 = kSiegeScript<
+    "hold");
+constexpr auto kVolley3_70 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 495 112 495 112 0 1 0 1;"
@@ -402,8 +402,8 @@ constexpr auto& kVolley3_70 = kSiegeScript<
     "move 724 16 724 16 3 1 0 1;"
     "move 764 40 764 40 3 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireVolley3_70 = kSiegeScript<
+    "hold");
+constexpr auto kFireVolley3_70 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 495 112 495 112 0 1 0 1;"
@@ -435,9 +435,9 @@ constexpr auto& kFireVolley3_70 = kSiegeScript<
     "move 724 16 724 16 3 1 0 1;"
     "move 764 40 764 40 3 1 0 1;"
     "move 793 80 793 80 8 3 0 9;"
-    "hold">;
+    "hold");
 // Three stones along one path; the third shatters where it lands.
-constexpr auto& kStones1_35 = kSiegeScript<
+constexpr auto kStones1_35 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 223 41 223 41 0 1 0 1;"
@@ -473,8 +473,8 @@ constexpr auto& kStones1_35 = kSiegeScript<
     "sound 22 0;"
     "move 708 432 708 432 1 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones1_38 = kSiegeScript<
+    "hold");
+constexpr auto kStones1_38 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 223 41 223 41 0 1 0 1;"
@@ -510,9 +510,9 @@ constexpr auto& kStones1_38 = kSiegeScript<
     "sound 22 0;"
     "move 890 552 890 552 1 4 0 4;"
     "hide 1;"
-    "hold">;
+    "hold");
 // Three stones along one path; the third shatters where it lands.
-constexpr auto& kStones2_36 = kSiegeScript<
+constexpr auto kStones2_36 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 563 34 563 34 0 1 0 1;"
@@ -548,8 +548,8 @@ constexpr auto& kStones2_36 = kSiegeScript<
     "sound 22 0;"
     "move 732 320 732 320 1 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones2_37 = kSiegeScript<
+    "hold");
+constexpr auto kStones2_37 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 563 35 563 35 0 1 0 1;"
@@ -585,8 +585,8 @@ constexpr auto& kStones2_37 = kSiegeScript<
     "sound 22 0;"
     "move 812 376 812 376 1 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones2_39 = kSiegeScript<
+    "hold");
+constexpr auto kStones2_39 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 563 35 563 35 0 1 0 1;"
@@ -622,8 +622,8 @@ constexpr auto& kStones2_39 = kSiegeScript<
     "sound 22 0;"
     "move 932 308 932 308 1 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones2_71 = kSiegeScript<
+    "hold");
+constexpr auto kStones2_71 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 552 52 552 52 0 1 0 1;"
@@ -659,8 +659,8 @@ constexpr auto& kStones2_71 = kSiegeScript<
     "sound 22 0;"
     "move 664 68 664 68 2 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones2_72 = kSiegeScript<
+    "hold");
+constexpr auto kStones2_72 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 552 52 552 52 0 1 0 1;"
@@ -696,8 +696,8 @@ constexpr auto& kStones2_72 = kSiegeScript<
     "sound 22 0;"
     "move 712 68 712 68 2 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones2_73 = kSiegeScript<
+    "hold");
+constexpr auto kStones2_73 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 552 52 552 52 0 1 0 1;"
@@ -733,31 +733,31 @@ constexpr auto& kStones2_73 = kSiegeScript<
     "sound 22 0;"
     "move 752 36 752 36 2 4 0 4;"
     "hide 1;"
-    "hold">;
+    "hold");
 // Shaken by the enemy's blow.
-constexpr auto& kStruck1_15 = kSiegeScript<"stand 72 0 0 1 0 124; stand 72 0 1 8 0 8; hold">;
-constexpr auto& kStruck1_18 = kSiegeScript<"stand 72 0 0 1 0 165; stand 72 0 1 8 0 8; hold">;
-constexpr auto& kStruck1_82 = kSiegeScript<"stand 72 0 0 1 0 36; stand 72 0 1 8 0 8; hold">;
+constexpr auto kStruck1_15 = SIEGE_SCRIPT("stand 72 0 0 1 0 124; stand 72 0 1 8 0 8; hold");
+constexpr auto kStruck1_18 = SIEGE_SCRIPT("stand 72 0 0 1 0 165; stand 72 0 1 8 0 8; hold");
+constexpr auto kStruck1_82 = SIEGE_SCRIPT("stand 72 0 0 1 0 36; stand 72 0 1 8 0 8; hold");
 // Three throws, a short rest between them.
-constexpr auto& kFiring1 = kSiegeScript<
+constexpr auto kFiring1 = SIEGE_SCRIPT(
     "stand 72 0 0 10 0 10;"
     "stand 72 0 0 1 0 2;"
     "stand 72 0 0 10 0 10;"
     "stand 72 0 0 1 0 2;"
     "stand 72 0 0 10 0 10;"
-    "hold">;
+    "hold");
 // Shaken by the enemy's blow.
-constexpr auto& kStruck2_15 = kSiegeScript<"stand 476 8 0 1 0 112; stand 476 8 1 8 0 8; hold">;
-constexpr auto& kStruck2_76 = kSiegeScript<"stand 476 8 0 1 0 41; stand 476 8 1 8 0 8; hold">;
-constexpr auto& kStruck2_79 = kSiegeScript<"stand 476 8 0 1 0 48; stand 476 8 1 8 0 8; hold">;
+constexpr auto kStruck2_15 = SIEGE_SCRIPT("stand 476 8 0 1 0 112; stand 476 8 1 8 0 8; hold");
+constexpr auto kStruck2_76 = SIEGE_SCRIPT("stand 476 8 0 1 0 41; stand 476 8 1 8 0 8; hold");
+constexpr auto kStruck2_79 = SIEGE_SCRIPT("stand 476 8 0 1 0 48; stand 476 8 1 8 0 8; hold");
 // Three throws, a short rest between them.
-constexpr auto& kFiring2 = kSiegeScript<
+constexpr auto kFiring2 = SIEGE_SCRIPT(
     "stand 476 8 0 10 0 10;"
     "stand 476 8 0 1 0 2;"
     "stand 476 8 0 10 0 10;"
     "stand 476 8 0 1 0 2;"
     "stand 476 8 0 10 0 10;"
-    "hold">;
+    "hold");
 
 // ------------------------------------------------------------ create modes
 

@@ -70,186 +70,186 @@ constexpr int kFireStoneFrames[] = {7552, 7553, 7554, 7569, 7570, 7571, 7572};
 // ---------------------------------------------------------------- scripts
 
 // Ready: finished at once, the stand frames cycle in place.
-constexpr auto& kReady = kSiegeScript<"finish; inplace 0 8 0 -1; hold">;
-constexpr auto& kHitHohei01_40 = kSiegeScript<"stand 856 248 0 1 0 31; stand 856 248 8 8 0 8; hold">;
-constexpr auto& kHitHohei01_45 = kSiegeScript<"stand 856 248 0 1 0 44; stand 856 248 8 8 0 8; hold">;
-constexpr auto& kHitHohei01_50 = kSiegeScript<"stand 856 248 0 1 0 48; stand 856 248 8 8 0 8; hold">;
-constexpr auto& kHitHohei01_55 = kSiegeScript<"stand 856 248 0 1 0 36; stand 856 248 8 8 0 8; hold">;
-constexpr auto& kHitHohei02_40 = kSiegeScript<"stand 868 252 0 1 0 31; stand 868 252 8 8 0 8; hold">;
-constexpr auto& kHitHohei02_45 = kSiegeScript<"stand 868 252 0 1 0 44; stand 868 252 8 8 0 8; hold">;
-constexpr auto& kHitHohei02_50 = kSiegeScript<"stand 868 252 0 1 0 48; stand 868 252 8 8 0 8; hold">;
-constexpr auto& kHitHohei02_55 = kSiegeScript<"stand 868 252 0 1 0 36; stand 868 252 8 8 0 8; hold">;
-constexpr auto& kHitHohei03_40 = kSiegeScript<"stand 888 252 0 1 0 31; stand 888 252 8 8 0 8; hold">;
-constexpr auto& kHitHohei03_45 = kSiegeScript<"stand 888 252 0 1 0 44; stand 888 252 8 8 0 8; hold">;
-constexpr auto& kHitHohei03_50 = kSiegeScript<"stand 888 252 0 1 0 48; stand 888 252 8 8 0 8; hold">;
-constexpr auto& kHitHohei03_55 = kSiegeScript<"stand 888 252 0 1 0 36; stand 888 252 8 8 0 8; hold">;
-constexpr auto& kHitHohei04_40 = kSiegeScript<"stand 860 264 0 1 0 31; stand 860 264 8 8 0 8; hold">;
-constexpr auto& kHitHohei04_45 = kSiegeScript<"stand 860 264 0 1 0 44; stand 860 264 8 8 0 8; hold">;
-constexpr auto& kHitHohei04_50 = kSiegeScript<"stand 860 264 0 1 0 48; stand 860 264 8 8 0 8; hold">;
-constexpr auto& kHitHohei04_55 = kSiegeScript<"stand 860 264 0 1 0 36; stand 860 264 8 8 0 8; hold">;
-constexpr auto& kChargeHohei04_83 = kSiegeScript<
+constexpr auto kReady = SIEGE_SCRIPT("finish; inplace 0 8 0 -1; hold");
+constexpr auto kHitHohei01_40 = SIEGE_SCRIPT("stand 856 248 0 1 0 31; stand 856 248 8 8 0 8; hold");
+constexpr auto kHitHohei01_45 = SIEGE_SCRIPT("stand 856 248 0 1 0 44; stand 856 248 8 8 0 8; hold");
+constexpr auto kHitHohei01_50 = SIEGE_SCRIPT("stand 856 248 0 1 0 48; stand 856 248 8 8 0 8; hold");
+constexpr auto kHitHohei01_55 = SIEGE_SCRIPT("stand 856 248 0 1 0 36; stand 856 248 8 8 0 8; hold");
+constexpr auto kHitHohei02_40 = SIEGE_SCRIPT("stand 868 252 0 1 0 31; stand 868 252 8 8 0 8; hold");
+constexpr auto kHitHohei02_45 = SIEGE_SCRIPT("stand 868 252 0 1 0 44; stand 868 252 8 8 0 8; hold");
+constexpr auto kHitHohei02_50 = SIEGE_SCRIPT("stand 868 252 0 1 0 48; stand 868 252 8 8 0 8; hold");
+constexpr auto kHitHohei02_55 = SIEGE_SCRIPT("stand 868 252 0 1 0 36; stand 868 252 8 8 0 8; hold");
+constexpr auto kHitHohei03_40 = SIEGE_SCRIPT("stand 888 252 0 1 0 31; stand 888 252 8 8 0 8; hold");
+constexpr auto kHitHohei03_45 = SIEGE_SCRIPT("stand 888 252 0 1 0 44; stand 888 252 8 8 0 8; hold");
+constexpr auto kHitHohei03_50 = SIEGE_SCRIPT("stand 888 252 0 1 0 48; stand 888 252 8 8 0 8; hold");
+constexpr auto kHitHohei03_55 = SIEGE_SCRIPT("stand 888 252 0 1 0 36; stand 888 252 8 8 0 8; hold");
+constexpr auto kHitHohei04_40 = SIEGE_SCRIPT("stand 860 264 0 1 0 31; stand 860 264 8 8 0 8; hold");
+constexpr auto kHitHohei04_45 = SIEGE_SCRIPT("stand 860 264 0 1 0 44; stand 860 264 8 8 0 8; hold");
+constexpr auto kHitHohei04_50 = SIEGE_SCRIPT("stand 860 264 0 1 0 48; stand 860 264 8 8 0 8; hold");
+constexpr auto kHitHohei04_55 = SIEGE_SCRIPT("stand 860 264 0 1 0 36; stand 860 264 8 8 0 8; hold");
+constexpr auto kChargeHohei04_83 = SIEGE_SCRIPT(
     "move 860 264 834 308 0 7 0 15;"
     "sound 81 7;"
     "move 834 308 834 308 7 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei04_84 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei04_84 = SIEGE_SCRIPT(
     "move 860 264 800 300 0 7 0 20;"
     "move 800 300 753 324 0 7 -1 15;"
     "sound 81 7;"
     "move 753 324 753 324 7 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei04_85 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei04_85 = SIEGE_SCRIPT(
     "move 860 264 887 305 0 7 0 14;"
     "move 887 305 886 359 7 7 -1 15;"
     "sound 81 7;"
     "move 886 359 886 359 14 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei04_86 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei04_86 = SIEGE_SCRIPT(
     "move 860 264 926 370 0 7 0 25;"
     "move 926 370 868 504 7 7 -1 29;"
     "move 868 504 892 606 7 7 -1 21;"
     "sound 81 7;"
     "move 892 606 892 606 14 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei04_87 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei04_87 = SIEGE_SCRIPT(
     "move 860 264 903 344 0 7 0 26;"
     "move 903 344 919 437 7 7 -1 27;"
     "sound 81 7;"
     "move 919 437 919 437 14 10 0 7;"
-    "hold">;
-constexpr auto& kHitHohei05_40 = kSiegeScript<"stand 892 264 0 1 0 31; stand 892 264 8 8 0 8; hold">;
-constexpr auto& kHitHohei05_45 = kSiegeScript<"stand 892 264 0 1 0 44; stand 892 264 8 8 0 8; hold">;
-constexpr auto& kHitHohei05_50 = kSiegeScript<"stand 892 264 0 1 0 48; stand 892 264 8 8 0 8; hold">;
-constexpr auto& kHitHohei05_55 = kSiegeScript<"stand 892 264 0 1 0 36; stand 892 264 8 8 0 8; hold">;
-constexpr auto& kChargeHohei05_83 = kSiegeScript<
+    "hold");
+constexpr auto kHitHohei05_40 = SIEGE_SCRIPT("stand 892 264 0 1 0 31; stand 892 264 8 8 0 8; hold");
+constexpr auto kHitHohei05_45 = SIEGE_SCRIPT("stand 892 264 0 1 0 44; stand 892 264 8 8 0 8; hold");
+constexpr auto kHitHohei05_50 = SIEGE_SCRIPT("stand 892 264 0 1 0 48; stand 892 264 8 8 0 8; hold");
+constexpr auto kHitHohei05_55 = SIEGE_SCRIPT("stand 892 264 0 1 0 36; stand 892 264 8 8 0 8; hold");
+constexpr auto kChargeHohei05_83 = SIEGE_SCRIPT(
     "move 892 264 865 319 0 7 0 18;"
     "sound 81 7;"
     "move 865 319 865 319 7 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei05_84 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei05_84 = SIEGE_SCRIPT(
     "stand 892 264 0 1 0 9;"
     "move 892 264 774 320 8 7 0 37;"
     "sound 81 7;"
     "move 774 320 774 320 15 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei05_85 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei05_85 = SIEGE_SCRIPT(
     "move 892 264 909 308 0 7 0 13;"
     "move 909 308 899 365 7 7 -1 17;"
     "sound 81 7;"
     "move 899 365 899 365 14 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei05_86 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei05_86 = SIEGE_SCRIPT(
     "move 892 264 938 366 0 7 0 22;"
     "move 938 366 874 498 7 7 -1 29;"
     "move 874 498 856 612 7 7 -1 23;"
     "sound 81 7;"
     "move 856 612 856 612 14 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei05_87 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei05_87 = SIEGE_SCRIPT(
     "move 892 264 915 350 0 7 0 25;"
     "move 915 350 910 449 7 7 -1 28;"
     "sound 81 7;"
     "move 910 449 910 449 14 10 0 7;"
-    "hold">;
-constexpr auto& kHitHohei06_40 = kSiegeScript<"stand 884 272 0 1 0 31; stand 884 272 8 8 0 8; hold">;
-constexpr auto& kHitHohei06_45 = kSiegeScript<"stand 884 272 0 1 0 44; stand 884 272 8 8 0 8; hold">;
-constexpr auto& kHitHohei06_50 = kSiegeScript<"stand 884 272 0 1 0 48; stand 884 272 8 8 0 8; hold">;
-constexpr auto& kHitHohei06_55 = kSiegeScript<"stand 884 272 0 1 0 36; stand 884 272 8 8 0 8; hold">;
-constexpr auto& kChargeHohei06_83 = kSiegeScript<
+    "hold");
+constexpr auto kHitHohei06_40 = SIEGE_SCRIPT("stand 884 272 0 1 0 31; stand 884 272 8 8 0 8; hold");
+constexpr auto kHitHohei06_45 = SIEGE_SCRIPT("stand 884 272 0 1 0 44; stand 884 272 8 8 0 8; hold");
+constexpr auto kHitHohei06_50 = SIEGE_SCRIPT("stand 884 272 0 1 0 48; stand 884 272 8 8 0 8; hold");
+constexpr auto kHitHohei06_55 = SIEGE_SCRIPT("stand 884 272 0 1 0 36; stand 884 272 8 8 0 8; hold");
+constexpr auto kChargeHohei06_83 = SIEGE_SCRIPT(
     "move 884 272 850 315 0 7 0 16;"
     "sound 81 7;"
     "move 850 315 850 315 7 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei06_84 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei06_84 = SIEGE_SCRIPT(
     "move 884 272 794 322 0 7 0 29;"
     "sound 81 7;"
     "move 794 322 794 322 7 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei06_85 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei06_85 = SIEGE_SCRIPT(
     "move 884 272 909 320 0 7 0 15;"
     "move 909 320 907 381 7 7 -1 17;"
     "sound 81 7;"
     "move 907 381 907 381 14 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei06_86 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei06_86 = SIEGE_SCRIPT(
     "move 884 272 965 358 0 7 0 21;"
     "move 965 358 875 488 7 7 -1 28;"
     "move 875 488 834 634 7 7 -1 26;"
     "sound 81 7;"
     "move 834 634 834 634 14 10 0 7;"
-    "hold">;
-constexpr auto& kChargeHohei06_87 = kSiegeScript<
+    "hold");
+constexpr auto kChargeHohei06_87 = SIEGE_SCRIPT(
     "move 884 272 907 364 0 7 0 27;"
     "move 907 364 902 468 7 7 -1 30;"
     "sound 81 7;"
     "move 902 468 902 468 14 10 0 7;"
-    "hold">;
-constexpr auto& kHitKihei01_41 = kSiegeScript<"stand 804 256 0 1 0 28; stand 804 256 8 8 0 8; hold">;
-constexpr auto& kHitKihei01_46 = kSiegeScript<"stand 804 256 0 1 0 34; stand 804 256 8 8 0 8; hold">;
-constexpr auto& kHitKihei01_51 = kSiegeScript<"stand 804 256 0 1 0 48; stand 804 256 8 8 0 8; hold">;
-constexpr auto& kHitKihei01_56 = kSiegeScript<"stand 804 256 0 1 0 36; stand 804 256 8 8 0 8; hold">;
-constexpr auto& kHitKihei02_41 = kSiegeScript<"stand 832 256 0 1 0 28; stand 832 256 8 8 0 8; hold">;
-constexpr auto& kHitKihei02_46 = kSiegeScript<"stand 832 256 0 1 0 34; stand 832 256 8 8 0 8; hold">;
-constexpr auto& kHitKihei02_51 = kSiegeScript<"stand 832 256 0 1 0 48; stand 832 256 8 8 0 8; hold">;
-constexpr auto& kHitKihei02_56 = kSiegeScript<"stand 832 256 0 1 0 36; stand 832 256 8 8 0 8; hold">;
-constexpr auto& kHitKihei03_41 = kSiegeScript<"stand 784 272 0 1 0 28; stand 784 272 8 8 0 8; hold">;
-constexpr auto& kHitKihei03_46 = kSiegeScript<"stand 784 272 0 1 0 34; stand 784 272 8 8 0 8; hold">;
-constexpr auto& kHitKihei03_51 = kSiegeScript<"stand 784 272 0 1 0 48; stand 784 272 8 8 0 8; hold">;
-constexpr auto& kHitKihei03_56 = kSiegeScript<"stand 784 272 0 1 0 36; stand 784 272 8 8 0 8; hold">;
-constexpr auto& kChargeKihei03_88 = kSiegeScript<
+    "hold");
+constexpr auto kHitKihei01_41 = SIEGE_SCRIPT("stand 804 256 0 1 0 28; stand 804 256 8 8 0 8; hold");
+constexpr auto kHitKihei01_46 = SIEGE_SCRIPT("stand 804 256 0 1 0 34; stand 804 256 8 8 0 8; hold");
+constexpr auto kHitKihei01_51 = SIEGE_SCRIPT("stand 804 256 0 1 0 48; stand 804 256 8 8 0 8; hold");
+constexpr auto kHitKihei01_56 = SIEGE_SCRIPT("stand 804 256 0 1 0 36; stand 804 256 8 8 0 8; hold");
+constexpr auto kHitKihei02_41 = SIEGE_SCRIPT("stand 832 256 0 1 0 28; stand 832 256 8 8 0 8; hold");
+constexpr auto kHitKihei02_46 = SIEGE_SCRIPT("stand 832 256 0 1 0 34; stand 832 256 8 8 0 8; hold");
+constexpr auto kHitKihei02_51 = SIEGE_SCRIPT("stand 832 256 0 1 0 48; stand 832 256 8 8 0 8; hold");
+constexpr auto kHitKihei02_56 = SIEGE_SCRIPT("stand 832 256 0 1 0 36; stand 832 256 8 8 0 8; hold");
+constexpr auto kHitKihei03_41 = SIEGE_SCRIPT("stand 784 272 0 1 0 28; stand 784 272 8 8 0 8; hold");
+constexpr auto kHitKihei03_46 = SIEGE_SCRIPT("stand 784 272 0 1 0 34; stand 784 272 8 8 0 8; hold");
+constexpr auto kHitKihei03_51 = SIEGE_SCRIPT("stand 784 272 0 1 0 48; stand 784 272 8 8 0 8; hold");
+constexpr auto kHitKihei03_56 = SIEGE_SCRIPT("stand 784 272 0 1 0 36; stand 784 272 8 8 0 8; hold");
+constexpr auto kChargeKihei03_88 = SIEGE_SCRIPT(
     "move 784 272 810 286 0 7 0 7;"
     "move 810 286 816 316 7 7 -1 8;"
     "sound 81 10;"
     "move 816 316 816 316 14 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei03_89 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei03_89 = SIEGE_SCRIPT(
     "move 784 272 736 332 0 7 0 19;"
     "sound 81 10;"
     "move 736 332 736 332 7 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei03_90 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei03_90 = SIEGE_SCRIPT(
     "move 784 272 840 312 0 7 0 17;"
     "move 840 312 876 368 7 7 -1 17;"
     "sound 81 10;"
     "move 876 368 876 368 14 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei03_91 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei03_91 = SIEGE_SCRIPT(
     "stand 784 272 0 1 0 6;"
     "move 784 272 844 382 8 7 0 25;"
     "move 844 382 882 487 15 7 -1 22;"
     "move 882 487 880 592 22 7 -1 21;"
     "sound 81 10;"
     "move 880 592 880 592 29 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei03_92 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei03_92 = SIEGE_SCRIPT(
     "stand 784 272 0 1 0 7;"
     "move 784 272 878 345 8 7 0 30;"
     "move 878 345 924 431 15 7 -1 24;"
     "sound 81 10;"
     "move 924 431 924 431 22 10 0 10;"
-    "hold">;
-constexpr auto& kHitKihei04_41 = kSiegeScript<"stand 804 272 0 1 0 28; stand 804 272 8 8 0 8; hold">;
-constexpr auto& kHitKihei04_46 = kSiegeScript<"stand 804 272 0 1 0 34; stand 804 272 8 8 0 8; hold">;
-constexpr auto& kHitKihei04_51 = kSiegeScript<"stand 804 272 0 1 0 48; stand 804 272 8 8 0 8; hold">;
-constexpr auto& kHitKihei04_56 = kSiegeScript<"stand 804 272 0 1 0 36; stand 804 272 8 8 0 8; hold">;
-constexpr auto& kChargeKihei04_88 = kSiegeScript<
+    "hold");
+constexpr auto kHitKihei04_41 = SIEGE_SCRIPT("stand 804 272 0 1 0 28; stand 804 272 8 8 0 8; hold");
+constexpr auto kHitKihei04_46 = SIEGE_SCRIPT("stand 804 272 0 1 0 34; stand 804 272 8 8 0 8; hold");
+constexpr auto kHitKihei04_51 = SIEGE_SCRIPT("stand 804 272 0 1 0 48; stand 804 272 8 8 0 8; hold");
+constexpr auto kHitKihei04_56 = SIEGE_SCRIPT("stand 804 272 0 1 0 36; stand 804 272 8 8 0 8; hold");
+constexpr auto kChargeKihei04_88 = SIEGE_SCRIPT(
     "move 804 272 832 280 0 7 0 7;"
     "move 832 280 840 304 7 7 -1 7;"
     "sound 81 10;"
     "move 840 304 840 304 14 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei04_89 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei04_89 = SIEGE_SCRIPT(
     "move 804 272 764 320 0 7 0 16;"
     "sound 81 10;"
     "move 764 320 764 320 7 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei04_90 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei04_90 = SIEGE_SCRIPT(
     "move 804 272 862 312 0 7 0 18;"
     "move 862 312 900 368 7 7 -1 17;"
     "sound 81 10;"
     "move 900 368 900 368 14 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei04_91 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei04_91 = SIEGE_SCRIPT(
     "stand 804 272 0 1 0 5;"
     "stand 804 272 0 8 0 8;"
     "move 804 272 864 382 8 7 0 25;"
@@ -257,117 +257,117 @@ constexpr auto& kChargeKihei04_91 = kSiegeScript<
     "move 882 489 860 596 15 7 -1 22;"
     "sound 81 10;"
     "move 860 596 860 596 22 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei04_92 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei04_92 = SIEGE_SCRIPT(
     "stand 804 272 0 1 0 10;"
     "move 804 272 874 354 8 7 0 27;"
     "move 874 354 896 448 15 7 -1 24;"
     "sound 81 10;"
     "move 896 448 896 448 22 10 0 10;"
-    "hold">;
-constexpr auto& kHitKihei05_41 = kSiegeScript<"stand 828 272 0 1 0 28; stand 828 272 8 8 0 8; hold">;
-constexpr auto& kHitKihei05_46 = kSiegeScript<"stand 828 272 0 1 0 34; stand 828 272 8 8 0 8; hold">;
-constexpr auto& kHitKihei05_51 = kSiegeScript<"stand 828 272 0 1 0 48; stand 828 272 8 8 0 8; hold">;
-constexpr auto& kHitKihei05_56 = kSiegeScript<"stand 828 272 0 1 0 36; stand 828 272 8 8 0 8; hold">;
-constexpr auto& kChargeKihei05_88 = kSiegeScript<
+    "hold");
+constexpr auto kHitKihei05_41 = SIEGE_SCRIPT("stand 828 272 0 1 0 28; stand 828 272 8 8 0 8; hold");
+constexpr auto kHitKihei05_46 = SIEGE_SCRIPT("stand 828 272 0 1 0 34; stand 828 272 8 8 0 8; hold");
+constexpr auto kHitKihei05_51 = SIEGE_SCRIPT("stand 828 272 0 1 0 48; stand 828 272 8 8 0 8; hold");
+constexpr auto kHitKihei05_56 = SIEGE_SCRIPT("stand 828 272 0 1 0 36; stand 828 272 8 8 0 8; hold");
+constexpr auto kChargeKihei05_88 = SIEGE_SCRIPT(
     "move 828 272 880 304 0 7 0 18;"
     "move 880 304 868 324 7 7 -1 6;"
     "sound 81 10;"
     "move 868 324 868 324 14 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei05_89 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei05_89 = SIEGE_SCRIPT(
     "move 828 272 804 316 0 7 0 13;"
     "sound 81 10;"
     "move 804 316 804 316 7 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei05_90 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei05_90 = SIEGE_SCRIPT(
     "move 828 272 880 318 0 7 0 17;"
     "move 880 318 912 380 7 7 -1 17;"
     "sound 81 10;"
     "move 912 380 912 380 14 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei05_91 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei05_91 = SIEGE_SCRIPT(
     "stand 828 272 0 1 0 12;"
     "move 828 272 888 382 8 7 0 25;"
     "move 888 382 878 497 15 7 -1 23;"
     "move 878 497 828 612 15 7 -1 25;"
     "sound 81 10;"
     "move 828 612 828 612 22 10 0 10;"
-    "hold">;
-constexpr auto& kChargeKihei05_92 = kSiegeScript<
+    "hold");
+constexpr auto kChargeKihei05_92 = SIEGE_SCRIPT(
     "move 828 272 929 337 0 7 0 30;"
     "move 929 337 970 423 7 7 -1 24;"
     "sound 81 10;"
     "move 970 423 970 423 14 10 0 10;"
-    "hold">;
-constexpr auto& kHitDohei01_42 = kSiegeScript<"stand 920 232 0 1 0 41; stand 920 232 8 8 0 8; hold">;
-constexpr auto& kHitDohei01_47 = kSiegeScript<"stand 920 232 0 1 0 60; stand 920 232 8 8 0 8; hold">;
-constexpr auto& kHitDohei01_52 = kSiegeScript<"stand 920 232 0 1 0 48; stand 920 232 8 8 0 8; hold">;
-constexpr auto& kHitDohei01_57 = kSiegeScript<"stand 920 232 0 1 0 36; stand 920 232 8 8 0 8; hold">;
-constexpr auto& kVolleyDohei01 = kSiegeScript<
+    "hold");
+constexpr auto kHitDohei01_42 = SIEGE_SCRIPT("stand 920 232 0 1 0 41; stand 920 232 8 8 0 8; hold");
+constexpr auto kHitDohei01_47 = SIEGE_SCRIPT("stand 920 232 0 1 0 60; stand 920 232 8 8 0 8; hold");
+constexpr auto kHitDohei01_52 = SIEGE_SCRIPT("stand 920 232 0 1 0 48; stand 920 232 8 8 0 8; hold");
+constexpr auto kHitDohei01_57 = SIEGE_SCRIPT("stand 920 232 0 1 0 36; stand 920 232 8 8 0 8; hold");
+constexpr auto kVolleyDohei01 = SIEGE_SCRIPT(
     "stand 920 232 0 10 0 10;"
     "stand 920 232 0 1 0 6;"
     "stand 920 232 0 10 0 10;"
     "stand 920 232 0 1 0 6;"
     "stand 920 232 0 10 0 10;"
-    "hold">;
-constexpr auto& kHitDohei02_42 = kSiegeScript<"stand 892 236 0 1 0 41; stand 892 236 8 8 0 8; hold">;
-constexpr auto& kHitDohei02_47 = kSiegeScript<"stand 892 236 0 1 0 60; stand 892 236 8 8 0 8; hold">;
-constexpr auto& kHitDohei02_52 = kSiegeScript<"stand 892 236 0 1 0 48; stand 892 236 8 8 0 8; hold">;
-constexpr auto& kHitDohei02_57 = kSiegeScript<"stand 892 236 0 1 0 36; stand 892 236 8 8 0 8; hold">;
-constexpr auto& kVolleyDohei02 = kSiegeScript<
+    "hold");
+constexpr auto kHitDohei02_42 = SIEGE_SCRIPT("stand 892 236 0 1 0 41; stand 892 236 8 8 0 8; hold");
+constexpr auto kHitDohei02_47 = SIEGE_SCRIPT("stand 892 236 0 1 0 60; stand 892 236 8 8 0 8; hold");
+constexpr auto kHitDohei02_52 = SIEGE_SCRIPT("stand 892 236 0 1 0 48; stand 892 236 8 8 0 8; hold");
+constexpr auto kHitDohei02_57 = SIEGE_SCRIPT("stand 892 236 0 1 0 36; stand 892 236 8 8 0 8; hold");
+constexpr auto kVolleyDohei02 = SIEGE_SCRIPT(
     "stand 892 236 0 10 0 10;"
     "stand 892 236 0 1 0 6;"
     "stand 892 236 0 10 0 10;"
     "stand 892 236 0 1 0 6;"
     "stand 892 236 0 10 0 10;"
-    "hold">;
-constexpr auto& kHitDohei03_42 = kSiegeScript<"stand 916 240 0 1 0 41; stand 916 240 8 8 0 8; hold">;
-constexpr auto& kHitDohei03_47 = kSiegeScript<"stand 916 240 0 1 0 60; stand 916 240 8 8 0 8; hold">;
-constexpr auto& kHitDohei03_52 = kSiegeScript<"stand 916 240 0 1 0 48; stand 916 240 8 8 0 8; hold">;
-constexpr auto& kHitDohei03_57 = kSiegeScript<"stand 916 240 0 1 0 36; stand 916 240 8 8 0 8; hold">;
-constexpr auto& kVolleyDohei03 = kSiegeScript<
+    "hold");
+constexpr auto kHitDohei03_42 = SIEGE_SCRIPT("stand 916 240 0 1 0 41; stand 916 240 8 8 0 8; hold");
+constexpr auto kHitDohei03_47 = SIEGE_SCRIPT("stand 916 240 0 1 0 60; stand 916 240 8 8 0 8; hold");
+constexpr auto kHitDohei03_52 = SIEGE_SCRIPT("stand 916 240 0 1 0 48; stand 916 240 8 8 0 8; hold");
+constexpr auto kHitDohei03_57 = SIEGE_SCRIPT("stand 916 240 0 1 0 36; stand 916 240 8 8 0 8; hold");
+constexpr auto kVolleyDohei03 = SIEGE_SCRIPT(
     "stand 916 240 0 10 0 10;"
     "stand 916 240 0 1 0 6;"
     "stand 916 240 0 10 0 10;"
     "stand 916 240 0 1 0 6;"
     "stand 916 240 0 10 0 10;"
-    "hold">;
-constexpr auto& kHitDohei04_42 = kSiegeScript<"stand 904 248 0 1 0 41; stand 904 248 8 8 0 8; hold">;
-constexpr auto& kHitDohei04_47 = kSiegeScript<"stand 904 248 0 1 0 60; stand 904 248 8 8 0 8; hold">;
-constexpr auto& kHitDohei04_52 = kSiegeScript<"stand 904 248 0 1 0 48; stand 904 248 8 8 0 8; hold">;
-constexpr auto& kHitDohei04_57 = kSiegeScript<"stand 904 248 0 1 0 36; stand 904 248 8 8 0 8; hold">;
-constexpr auto& kVolleyDohei04 = kSiegeScript<
+    "hold");
+constexpr auto kHitDohei04_42 = SIEGE_SCRIPT("stand 904 248 0 1 0 41; stand 904 248 8 8 0 8; hold");
+constexpr auto kHitDohei04_47 = SIEGE_SCRIPT("stand 904 248 0 1 0 60; stand 904 248 8 8 0 8; hold");
+constexpr auto kHitDohei04_52 = SIEGE_SCRIPT("stand 904 248 0 1 0 48; stand 904 248 8 8 0 8; hold");
+constexpr auto kHitDohei04_57 = SIEGE_SCRIPT("stand 904 248 0 1 0 36; stand 904 248 8 8 0 8; hold");
+constexpr auto kVolleyDohei04 = SIEGE_SCRIPT(
     "stand 904 248 0 10 0 10;"
     "stand 904 248 0 1 0 6;"
     "stand 904 248 0 10 0 10;"
     "stand 904 248 0 1 0 6;"
     "stand 904 248 0 10 0 10;"
-    "hold">;
-constexpr auto& kHitDohei05_42 = kSiegeScript<"stand 928 252 0 1 0 41; stand 928 252 8 8 0 8; hold">;
-constexpr auto& kHitDohei05_47 = kSiegeScript<"stand 928 252 0 1 0 60; stand 928 252 8 8 0 8; hold">;
-constexpr auto& kHitDohei05_52 = kSiegeScript<"stand 928 252 0 1 0 48; stand 928 252 8 8 0 8; hold">;
-constexpr auto& kHitDohei05_57 = kSiegeScript<"stand 928 252 0 1 0 36; stand 928 252 8 8 0 8; hold">;
-constexpr auto& kVolleyDohei05 = kSiegeScript<
+    "hold");
+constexpr auto kHitDohei05_42 = SIEGE_SCRIPT("stand 928 252 0 1 0 41; stand 928 252 8 8 0 8; hold");
+constexpr auto kHitDohei05_47 = SIEGE_SCRIPT("stand 928 252 0 1 0 60; stand 928 252 8 8 0 8; hold");
+constexpr auto kHitDohei05_52 = SIEGE_SCRIPT("stand 928 252 0 1 0 48; stand 928 252 8 8 0 8; hold");
+constexpr auto kHitDohei05_57 = SIEGE_SCRIPT("stand 928 252 0 1 0 36; stand 928 252 8 8 0 8; hold");
+constexpr auto kVolleyDohei05 = SIEGE_SCRIPT(
     "stand 928 252 0 10 0 10;"
     "stand 928 252 0 1 0 6;"
     "stand 928 252 0 10 0 10;"
     "stand 928 252 0 1 0 6;"
     "stand 928 252 0 10 0 10;"
-    "hold">;
-constexpr auto& kHitDohei06_42 = kSiegeScript<"stand 948 256 0 1 0 41; stand 948 256 8 8 0 8; hold">;
-constexpr auto& kHitDohei06_47 = kSiegeScript<"stand 948 256 0 1 0 60; stand 948 256 8 8 0 8; hold">;
-constexpr auto& kHitDohei06_52 = kSiegeScript<"stand 948 256 0 1 0 48; stand 948 256 8 8 0 8; hold">;
-constexpr auto& kHitDohei06_57 = kSiegeScript<"stand 948 256 0 1 0 36; stand 948 256 8 8 0 8; hold">;
-constexpr auto& kVolleyDohei06 = kSiegeScript<
+    "hold");
+constexpr auto kHitDohei06_42 = SIEGE_SCRIPT("stand 948 256 0 1 0 41; stand 948 256 8 8 0 8; hold");
+constexpr auto kHitDohei06_47 = SIEGE_SCRIPT("stand 948 256 0 1 0 60; stand 948 256 8 8 0 8; hold");
+constexpr auto kHitDohei06_52 = SIEGE_SCRIPT("stand 948 256 0 1 0 48; stand 948 256 8 8 0 8; hold");
+constexpr auto kHitDohei06_57 = SIEGE_SCRIPT("stand 948 256 0 1 0 36; stand 948 256 8 8 0 8; hold");
+constexpr auto kVolleyDohei06 = SIEGE_SCRIPT(
     "stand 948 256 0 10 0 10;"
     "stand 948 256 0 1 0 6;"
     "stand 948 256 0 10 0 10;"
     "stand 948 256 0 1 0 6;"
     "stand 948 256 0 10 0 10;"
-    "hold">;
+    "hold");
 // Three arrows from the turncoats' crossbows down at the attackers.
-constexpr auto& kArrows93 = kSiegeScript<
+constexpr auto kArrows93 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -399,8 +399,8 @@ constexpr auto& kArrows93 = kSiegeScript<
     "move 767 397 767 397 3 1 0 1;"
     "move 756 451 756 451 3 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireArrows93 = kSiegeScript<
+    "hold");
+constexpr auto kFireArrows93 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -432,8 +432,8 @@ constexpr auto& kFireArrows93 = kSiegeScript<
     "move 767 397 767 397 3 1 0 1;"
     "move 756 451 756 451 3 1 0 1;"
     "move 791 484 791 484 4 4 0 8;"
-    "hold">;
-constexpr auto& kArrows94 = kSiegeScript<
+    "hold");
+constexpr auto kArrows94 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -465,8 +465,8 @@ constexpr auto& kArrows94 = kSiegeScript<
     "move 793 291 793 291 3 1 0 1;"
     "move 783 325 783 325 3 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireArrows94 = kSiegeScript<
+    "hold");
+constexpr auto kFireArrows94 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -498,8 +498,8 @@ constexpr auto& kFireArrows94 = kSiegeScript<
     "move 793 291 793 291 3 1 0 1;"
     "move 783 325 783 325 3 1 0 1;"
     "move 797 389 797 389 4 4 0 8;"
-    "hold">;
-constexpr auto& kArrows95 = kSiegeScript<
+    "hold");
+constexpr auto kArrows95 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -531,8 +531,8 @@ constexpr auto& kArrows95 = kSiegeScript<
     "move 869 337 869 337 3 1 0 1;"
     "move 868 374 868 374 3 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireArrows95 = kSiegeScript<
+    "hold");
+constexpr auto kFireArrows95 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -564,8 +564,8 @@ constexpr auto& kFireArrows95 = kSiegeScript<
     "move 869 337 869 337 3 1 0 1;"
     "move 868 374 868 374 3 1 0 1;"
     "move 879 411 879 411 8 3 0 9;"
-    "hold">;
-constexpr auto& kArrows96 = kSiegeScript<
+    "hold");
+constexpr auto kArrows96 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -597,8 +597,8 @@ constexpr auto& kArrows96 = kSiegeScript<
     "move 932 491 932 491 3 1 0 1;"
     "move 932 564 932 564 4 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireArrows96 = kSiegeScript<
+    "hold");
+constexpr auto kFireArrows96 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -630,8 +630,8 @@ constexpr auto& kFireArrows96 = kSiegeScript<
     "move 932 491 932 491 3 1 0 1;"
     "move 932 564 932 564 4 1 0 1;"
     "move 941 680 941 680 5 4 0 8;"
-    "hold">;
-constexpr auto& kArrows97 = kSiegeScript<
+    "hold");
+constexpr auto kArrows97 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -663,8 +663,8 @@ constexpr auto& kArrows97 = kSiegeScript<
     "move 973 299 973 299 3 1 0 1;"
     "move 982 335 982 335 3 1 0 1;"
     "hide 1;"
-    "hold">;
-constexpr auto& kFireArrows97 = kSiegeScript<
+    "hold");
+constexpr auto kFireArrows97 = SIEGE_SCRIPT(
     "hide 8;"
     "sound 82 0;"
     "move 915 222 915 222 0 1 0 1;"
@@ -696,22 +696,22 @@ constexpr auto& kFireArrows97 = kSiegeScript<
     "move 973 299 973 299 3 1 0 1;"
     "move 982 335 982 335 3 1 0 1;"
     "move 971 351 971 351 8 3 0 9;"
-    "hold">;
+    "hold");
 // The machine shaken by the blow.
-constexpr auto& kMachineHit43 = kSiegeScript<"stand 892 124 0 1 0 77; stand 892 124 1 8 0 8; hold">;
-constexpr auto& kMachineHit48 = kSiegeScript<"stand 892 124 0 1 0 70; stand 892 124 1 8 0 8; hold">;
-constexpr auto& kMachineHit53 = kSiegeScript<"stand 892 124 0 1 0 48; stand 892 124 1 8 0 8; hold">;
-constexpr auto& kMachineHit58 = kSiegeScript<"stand 892 124 0 1 0 36; stand 892 124 1 8 0 8; hold">;
+constexpr auto kMachineHit43 = SIEGE_SCRIPT("stand 892 124 0 1 0 77; stand 892 124 1 8 0 8; hold");
+constexpr auto kMachineHit48 = SIEGE_SCRIPT("stand 892 124 0 1 0 70; stand 892 124 1 8 0 8; hold");
+constexpr auto kMachineHit53 = SIEGE_SCRIPT("stand 892 124 0 1 0 48; stand 892 124 1 8 0 8; hold");
+constexpr auto kMachineHit58 = SIEGE_SCRIPT("stand 892 124 0 1 0 36; stand 892 124 1 8 0 8; hold");
 // Three throws with short pauses.
-constexpr auto& kMachineShots = kSiegeScript<
+constexpr auto kMachineShots = SIEGE_SCRIPT(
     "stand 892 124 0 10 0 10;"
     "stand 892 124 0 1 0 2;"
     "stand 892 124 0 10 0 10;"
     "stand 892 124 0 1 0 2;"
     "stand 892 124 0 10 0 10;"
-    "hold">;
+    "hold");
 // Three stones from the turncoats' catapult; the third shatters.
-constexpr auto& kStones98 = kSiegeScript<
+constexpr auto kStones98 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 916 140 916 140 2 1 0 1;"
@@ -747,8 +747,8 @@ constexpr auto& kStones98 = kSiegeScript<
     "sound 22 0;"
     "move 708 432 708 432 3 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones99 = kSiegeScript<
+    "hold");
+constexpr auto kStones99 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 916 140 916 140 2 1 0 1;"
@@ -784,8 +784,8 @@ constexpr auto& kStones99 = kSiegeScript<
     "sound 22 0;"
     "move 620 548 620 548 3 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones100 = kSiegeScript<
+    "hold");
+constexpr auto kStones100 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 916 140 916 140 2 1 0 1;"
@@ -821,8 +821,8 @@ constexpr auto& kStones100 = kSiegeScript<
     "sound 22 0;"
     "move 768 520 768 520 3 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones101 = kSiegeScript<
+    "hold");
+constexpr auto kStones101 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 916 140 916 140 2 1 0 1;"
@@ -858,8 +858,8 @@ constexpr auto& kStones101 = kSiegeScript<
     "sound 22 0;"
     "move 890 552 890 552 3 4 0 4;"
     "hide 1;"
-    "hold">;
-constexpr auto& kStones102 = kSiegeScript<
+    "hold");
+constexpr auto kStones102 = SIEGE_SCRIPT(
     "hide 4;"
     "sound 21 0;"
     "move 916 140 916 140 2 1 0 1;"
@@ -895,7 +895,7 @@ constexpr auto& kStones102 = kSiegeScript<
     "sound 22 0;"
     "move 932 308 932 308 3 4 0 4;"
     "hide 1;"
-    "hold">;
+    "hold");
 
 // ------------------------------------------------------------ create modes
 

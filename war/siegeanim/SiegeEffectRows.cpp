@@ -44,71 +44,71 @@ constexpr int kWallFirst[2][3][2] = {{{7607, 7608}, {7619, 7620}, {7631, 7632}},
 // ---------------------------------------------------------------- scripts
 
 // lightning
-constexpr auto& kLightning156 = kSiegeScript<"stand 647 -120 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning157 = kSiegeScript<"stand 569 -20 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning158 = kSiegeScript<"stand 701 -41 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning159 = kSiegeScript<"stand 838 -4 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning160 = kSiegeScript<"stand 876 -265 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning161 = kSiegeScript<"stand 369 -429 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning162 = kSiegeScript<"stand 361 -460 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning163 = kSiegeScript<"stand 51 -513 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning164 = kSiegeScript<"stand 586 -518 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning165 = kSiegeScript<"stand 645 -518 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning166 = kSiegeScript<"stand 680 -538 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning167 = kSiegeScript<"stand 780 -347 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning168 = kSiegeScript<"stand 704 -341 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning169 = kSiegeScript<"stand 806 -385 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning170 = kSiegeScript<"stand 810 -448 0 3 0 3; hide 1; hold">;
-constexpr auto& kLightning171 = kSiegeScript<"stand 877 -493 0 3 0 3; hide 1; hold">;
+constexpr auto kLightning156 = SIEGE_SCRIPT("stand 647 -120 0 3 0 3; hide 1; hold");
+constexpr auto kLightning157 = SIEGE_SCRIPT("stand 569 -20 0 3 0 3; hide 1; hold");
+constexpr auto kLightning158 = SIEGE_SCRIPT("stand 701 -41 0 3 0 3; hide 1; hold");
+constexpr auto kLightning159 = SIEGE_SCRIPT("stand 838 -4 0 3 0 3; hide 1; hold");
+constexpr auto kLightning160 = SIEGE_SCRIPT("stand 876 -265 0 3 0 3; hide 1; hold");
+constexpr auto kLightning161 = SIEGE_SCRIPT("stand 369 -429 0 3 0 3; hide 1; hold");
+constexpr auto kLightning162 = SIEGE_SCRIPT("stand 361 -460 0 3 0 3; hide 1; hold");
+constexpr auto kLightning163 = SIEGE_SCRIPT("stand 51 -513 0 3 0 3; hide 1; hold");
+constexpr auto kLightning164 = SIEGE_SCRIPT("stand 586 -518 0 3 0 3; hide 1; hold");
+constexpr auto kLightning165 = SIEGE_SCRIPT("stand 645 -518 0 3 0 3; hide 1; hold");
+constexpr auto kLightning166 = SIEGE_SCRIPT("stand 680 -538 0 3 0 3; hide 1; hold");
+constexpr auto kLightning167 = SIEGE_SCRIPT("stand 780 -347 0 3 0 3; hide 1; hold");
+constexpr auto kLightning168 = SIEGE_SCRIPT("stand 704 -341 0 3 0 3; hide 1; hold");
+constexpr auto kLightning169 = SIEGE_SCRIPT("stand 806 -385 0 3 0 3; hide 1; hold");
+constexpr auto kLightning170 = SIEGE_SCRIPT("stand 810 -448 0 3 0 3; hide 1; hold");
+constexpr auto kLightning171 = SIEGE_SCRIPT("stand 877 -493 0 3 0 3; hide 1; hold");
 // stratagem effects
-constexpr auto& kJutsu108 = kSiegeScript<"stand 606 345 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu109 = kSiegeScript<"stand 520 465 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu110 = kSiegeScript<"stand 669 449 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu111 = kSiegeScript<"stand 780 528 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu112 = kSiegeScript<"stand 830 352 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu113 = kSiegeScript<"stand 448 68 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu114 = kSiegeScript<"stand 270 75 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu115 = kSiegeScript<"stand 80 82 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu116 = kSiegeScript<"stand 646 16 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu117 = kSiegeScript<"stand 687 8 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu118 = kSiegeScript<"stand 746 7 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu119 = kSiegeScript<"stand 840 203 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu120 = kSiegeScript<"stand 766 209 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu121 = kSiegeScript<"stand 881 178 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu122 = kSiegeScript<"stand 866 132 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu123 = kSiegeScript<"stand 939 135 0 6 0 6; hide 1; hold">;
-constexpr auto& kJutsu124 = kSiegeScript<"stand 670 351 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu125 = kSiegeScript<"stand 558 473 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu126 = kSiegeScript<"stand 712 394 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu127 = kSiegeScript<"stand 834 492 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu128 = kSiegeScript<"stand 861 317 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu129 = kSiegeScript<"stand 435 35 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu130 = kSiegeScript<"stand 267 32 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu131 = kSiegeScript<"stand 80 38 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu132 = kSiegeScript<"stand 646 16 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu133 = kSiegeScript<"stand 691 1 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu134 = kSiegeScript<"stand 745 7 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu135 = kSiegeScript<"stand 835 199 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu136 = kSiegeScript<"stand 778 228 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu137 = kSiegeScript<"stand 898 163 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu138 = kSiegeScript<"stand 877 135 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu139 = kSiegeScript<"stand 936 51 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu140 = kSiegeScript<"stand 655 245 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu141 = kSiegeScript<"stand 580 347 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu142 = kSiegeScript<"stand 717 330 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu143 = kSiegeScript<"stand 836 494 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu144 = kSiegeScript<"stand 863 319 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu145 = kSiegeScript<"stand 433 33 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu146 = kSiegeScript<"stand 265 30 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu147 = kSiegeScript<"stand 78 36 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu148 = kSiegeScript<"stand 655 10 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu149 = kSiegeScript<"stand 700 1 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu150 = kSiegeScript<"stand 754 7 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu151 = kSiegeScript<"stand 840 180 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu152 = kSiegeScript<"stand 771 192 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu153 = kSiegeScript<"stand 907 163 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu154 = kSiegeScript<"stand 880 120 0 5 0 5; hide 1; hold">;
-constexpr auto& kJutsu155 = kSiegeScript<"stand 945 51 0 5 0 5; hide 1; hold">;
+constexpr auto kJutsu108 = SIEGE_SCRIPT("stand 606 345 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu109 = SIEGE_SCRIPT("stand 520 465 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu110 = SIEGE_SCRIPT("stand 669 449 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu111 = SIEGE_SCRIPT("stand 780 528 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu112 = SIEGE_SCRIPT("stand 830 352 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu113 = SIEGE_SCRIPT("stand 448 68 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu114 = SIEGE_SCRIPT("stand 270 75 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu115 = SIEGE_SCRIPT("stand 80 82 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu116 = SIEGE_SCRIPT("stand 646 16 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu117 = SIEGE_SCRIPT("stand 687 8 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu118 = SIEGE_SCRIPT("stand 746 7 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu119 = SIEGE_SCRIPT("stand 840 203 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu120 = SIEGE_SCRIPT("stand 766 209 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu121 = SIEGE_SCRIPT("stand 881 178 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu122 = SIEGE_SCRIPT("stand 866 132 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu123 = SIEGE_SCRIPT("stand 939 135 0 6 0 6; hide 1; hold");
+constexpr auto kJutsu124 = SIEGE_SCRIPT("stand 670 351 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu125 = SIEGE_SCRIPT("stand 558 473 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu126 = SIEGE_SCRIPT("stand 712 394 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu127 = SIEGE_SCRIPT("stand 834 492 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu128 = SIEGE_SCRIPT("stand 861 317 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu129 = SIEGE_SCRIPT("stand 435 35 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu130 = SIEGE_SCRIPT("stand 267 32 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu131 = SIEGE_SCRIPT("stand 80 38 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu132 = SIEGE_SCRIPT("stand 646 16 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu133 = SIEGE_SCRIPT("stand 691 1 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu134 = SIEGE_SCRIPT("stand 745 7 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu135 = SIEGE_SCRIPT("stand 835 199 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu136 = SIEGE_SCRIPT("stand 778 228 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu137 = SIEGE_SCRIPT("stand 898 163 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu138 = SIEGE_SCRIPT("stand 877 135 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu139 = SIEGE_SCRIPT("stand 936 51 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu140 = SIEGE_SCRIPT("stand 655 245 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu141 = SIEGE_SCRIPT("stand 580 347 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu142 = SIEGE_SCRIPT("stand 717 330 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu143 = SIEGE_SCRIPT("stand 836 494 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu144 = SIEGE_SCRIPT("stand 863 319 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu145 = SIEGE_SCRIPT("stand 433 33 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu146 = SIEGE_SCRIPT("stand 265 30 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu147 = SIEGE_SCRIPT("stand 78 36 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu148 = SIEGE_SCRIPT("stand 655 10 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu149 = SIEGE_SCRIPT("stand 700 1 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu150 = SIEGE_SCRIPT("stand 754 7 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu151 = SIEGE_SCRIPT("stand 840 180 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu152 = SIEGE_SCRIPT("stand 771 192 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu153 = SIEGE_SCRIPT("stand 907 163 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu154 = SIEGE_SCRIPT("stand 880 120 0 5 0 5; hide 1; hold");
+constexpr auto kJutsu155 = SIEGE_SCRIPT("stand 945 51 0 5 0 5; hide 1; hold");
 
 constexpr SiegeSceneChoice kRakurai1Choices[] = {
     {.firstScene = 156, .lastScene = 156, .variant = -1, .script = Sc(kLightning156), .frames = Fl(kLightningFrames1)},
@@ -197,11 +197,11 @@ constexpr SiegeSceneChoice kJutsuChoices[] = {
     {.firstScene = 155, .lastScene = 155, .variant = -1, .script = Sc(kJutsu155), .frames = Fl(kJutsuFrames1765)},
 };
 
-constexpr auto& kMonster172 = kSiegeScript<"stand 312 234 0 4 0 32; hide 1; hold">;
-constexpr auto& kMonster173 = kSiegeScript<"stand 312 215 0 4 0 32; hide 1; hold">;
-constexpr auto& kMonster174 = kSiegeScript<"stand 352 184 0 5 0 30; hide 1; hold">;
-constexpr auto& kMonster175 = kSiegeScript<"stand 296 208 0 4 0 24; hide 1; hold">;
-constexpr auto& kMonster176 = kSiegeScript<"stand 374 204 0 3 0 24; hide 1; hold">;
+constexpr auto kMonster172 = SIEGE_SCRIPT("stand 312 234 0 4 0 32; hide 1; hold");
+constexpr auto kMonster173 = SIEGE_SCRIPT("stand 312 215 0 4 0 32; hide 1; hold");
+constexpr auto kMonster174 = SIEGE_SCRIPT("stand 352 184 0 5 0 30; hide 1; hold");
+constexpr auto kMonster175 = SIEGE_SCRIPT("stand 296 208 0 4 0 24; hide 1; hold");
+constexpr auto kMonster176 = SIEGE_SCRIPT("stand 374 204 0 3 0 24; hide 1; hold");
 constexpr SiegeSceneChoice kMonsterChoices[] = {
     {.firstScene = 172, .lastScene = 172, .variant = -1, .script = Sc(kMonster172), .frames = Fl(kMonsterFrames172)},
     {.firstScene = 173, .lastScene = 173, .variant = -1, .script = Sc(kMonster173), .frames = Fl(kMonsterFrames173)},
@@ -211,10 +211,10 @@ constexpr SiegeSceneChoice kMonsterChoices[] = {
 };
 
 // The breach: dust rises twice, a wall piece cracks and falls.
-constexpr auto& kSand1 = kSiegeScript<"hide 51; stand 212 528 0 7 0 7; hide 9; stand 212 528 0 7 0 7; hold">;
-constexpr auto& kSand2 = kSiegeScript<"hide 44; stand 672 284 0 7 0 7; hide 9; stand 672 284 0 7 0 7; hold">;
-constexpr auto& kWall1 = kSiegeScript<"hide 51; stand 192 384 0 1 0 16; stand 192 384 1 1 0 4; hold">;
-constexpr auto& kWall2 = kSiegeScript<"hide 44; stand 648 216 0 1 0 16; stand 648 216 1 1 0 4; hold">;
+constexpr auto kSand1 = SIEGE_SCRIPT("hide 51; stand 212 528 0 7 0 7; hide 9; stand 212 528 0 7 0 7; hold");
+constexpr auto kSand2 = SIEGE_SCRIPT("hide 44; stand 672 284 0 7 0 7; hide 9; stand 672 284 0 7 0 7; hold");
+constexpr auto kWall1 = SIEGE_SCRIPT("hide 51; stand 192 384 0 1 0 16; stand 192 384 1 1 0 4; hold");
+constexpr auto kWall2 = SIEGE_SCRIPT("hide 44; stand 648 216 0 1 0 16; stand 648 216 1 1 0 4; hold");
 constexpr SiegeSceneChoice kSand1Choices[] = {
     {.firstScene = 7, .lastScene = 7, .variant = -1, .script = Sc(kSand1), .frames = Fl(kSandFrames1)}};
 constexpr SiegeSceneChoice kSand2Choices[] = {
@@ -225,8 +225,8 @@ constexpr SiegeSceneChoice kWall2Choices[] = {
     {.firstScene = 7, .lastScene = 7, .variant = -1, .script = Sc(kWall2), .frames = {}}};
 
 // Fires burn where the view puts them, in every scene.
-constexpr auto& kSmallFire = kSiegeScript<"inplace 0 3 0 100; hold">;
-constexpr auto& kLargeFire = kSiegeScript<"inplace 0 4 0 100; hold">;
+constexpr auto kSmallFire = SIEGE_SCRIPT("inplace 0 3 0 100; hold");
+constexpr auto kLargeFire = SIEGE_SCRIPT("inplace 0 4 0 100; hold");
 constexpr SiegeSceneChoice kSmallFireChoices[] = {{.firstScene = 0,
                                                    .lastScene = kSiegeSceneCount - 1,
                                                    .variant = -1,
@@ -239,12 +239,12 @@ constexpr SiegeSceneChoice kLargeFireChoices[] = {{.firstScene = 0,
                                                    .frames = Fl(kLargeFireFrames)}};
 
 // The gate shakes under the blows and breaks.
-constexpr auto& kGate7 = kSiegeScript<"stand 540 444 0 1 0 27; stand 540 444 1 1 0 15; stand 540 444 2 1 0 4; hold">;
-constexpr auto& kGate10 = kSiegeScript<"stand 540 444 0 1 0 34; stand 540 444 1 1 0 15; stand 540 444 2 1 0 4; hold">;
-constexpr auto& kGate11 =
-    kSiegeScript<"stand 540 444 0 1 0 18; stand 540 444 0 1 0 18; stand 540 444 1 1 0 18; stand 540 444 2 1 0 4; hold">;
-constexpr auto& kGate12 =
-    kSiegeScript<"stand 540 444 0 1 0 12; stand 540 444 0 1 0 12; stand 540 444 1 1 0 12; stand 540 444 2 1 0 4; hold">;
+constexpr auto kGate7 = SIEGE_SCRIPT("stand 540 444 0 1 0 27; stand 540 444 1 1 0 15; stand 540 444 2 1 0 4; hold");
+constexpr auto kGate10 = SIEGE_SCRIPT("stand 540 444 0 1 0 34; stand 540 444 1 1 0 15; stand 540 444 2 1 0 4; hold");
+constexpr auto kGate11 =
+    SIEGE_SCRIPT("stand 540 444 0 1 0 18; stand 540 444 0 1 0 18; stand 540 444 1 1 0 18; stand 540 444 2 1 0 4; hold");
+constexpr auto kGate12 =
+    SIEGE_SCRIPT("stand 540 444 0 1 0 12; stand 540 444 0 1 0 12; stand 540 444 1 1 0 12; stand 540 444 2 1 0 4; hold");
 constexpr SiegeSceneChoice kGateChoices[] = {
     {.firstScene = 7, .lastScene = 9, .variant = -1, .script = Sc(kGate7), .frames = {}},
     {.firstScene = 10, .lastScene = 10, .variant = -1, .script = Sc(kGate10), .frames = {}},

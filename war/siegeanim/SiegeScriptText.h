@@ -134,26 +134,39 @@ constexpr ParseResult Parse(std::string_view text, SiegeMotionStep* out, int cap
   return r;
 }
 
-template <std::size_t N>
-struct Text {
-  char chars[N]{};
-  consteval Text(const char (&s)[N]) {
-    for (std::size_t i = 0; i < N; ++i) chars[i] = s[i];
+// A script's steps: its pieces between `;` that hold a word (the steps
+// Parse finds), counted without reading the words.
+constexpr int CountSteps(std::string_view text) {
+  int steps = 0;
+  bool word = false;
+  for (const char c : text) {
+    if (c == ';') {
+      steps += word;
+      word = false;
+    } else if (!IsSpace(c)) {
+      word = true;
+    }
   }
-  constexpr std::string_view view() const { return {chars, N - 1}; }
-};
+  return steps + word;
+}
 
-template <Text T>
-consteval auto Compile() {
-  constexpr ParseResult counted = Parse(T.view(), nullptr, 0);
-  static_assert(counted.error == nullptr, "a motion script does not parse");
-  std::array<SiegeMotionStep, static_cast<std::size_t>(counted.steps)> steps{};
-  Parse(T.view(), steps.data(), counted.steps);
+// Never defined: reached only by a script that does not parse, whose
+// compile it stops with the reason in view.
+void AMotionScriptDoesNotParse(const char* why);
+
+// The script read once, into an array of the steps CountSteps found. The
+// text is a plain argument rather than a template argument: a template
+// made for each text cost the compilers twice the reading itself.
+template <int N>
+consteval std::array<SiegeMotionStep, static_cast<std::size_t>(N)> CompileSteps(std::string_view text) {
+  std::array<SiegeMotionStep, static_cast<std::size_t>(N)> steps{};
+  const ParseResult r = Parse(text, steps.data(), N);
+  if (r.error) AMotionScriptDoesNotParse(r.error);
+  if (r.steps != N) AMotionScriptDoesNotParse("the steps and the pieces between semicolons differ");
   return steps;
 }
 
 }  // namespace siegetext
 
-// A compiled script: kSiegeScript<"stand 1 2 0 1 0 3; hold">.
-template <siegetext::Text T>
-inline constexpr auto kSiegeScript = siegetext::Compile<T>();
+// A compiled script: constexpr auto kRun = SIEGE_SCRIPT("stand 1 2 0 1 0 3; hold");
+#define SIEGE_SCRIPT(text) ::siegetext::CompileSteps<::siegetext::CountSteps(text)>(text)

@@ -37,8 +37,6 @@ class CWarKoujousenPanelDlg : public CWarPanelDlg {
   // is missing.
   static SIZE GetPanelSize();
   UINT GetKind() const { return m_kind; }
-  CWarButai* GetButai() const { return m_unit; }
-  const CString& GetTitle() const { return m_title; }
   // The buttons of the panel's table, in order, and whether each is shown.
   int GetButtonCount() const { return m_buttonCount; }
   int GetButtonId(int i) const;

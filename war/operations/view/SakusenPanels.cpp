@@ -470,4 +470,3 @@ BOOL CWarSakusenButaiInfoDlg::InitControls() {
 void CWarSakusenButaiInfoDlg::Update() {
   if (m_unit && m_unit->IsActive() && m_text.m_hWnd) m_text.SetText(m_unit->GetBushou()->GetName());
 }
-CString CWarSakusenButaiInfoDlg::GetText() const { return TextOf(m_text); }

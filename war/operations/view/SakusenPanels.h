@@ -45,7 +45,6 @@ class CWarSakusenRadioDlg : public CWarPanelDlg {
   void Select(int index);
   int GetSelected() const { return m_selected; }
   CDIBRadioButton* GetRadio(int id);
-  int GetCount() const { return m_count; }
 
  protected:
   virtual void OnPressed(int index);
@@ -105,7 +104,6 @@ class CWarSakusenCommandDlg : public CWarSakusenCommandPanelBase {
   void Enable(bool on);
   void Update();
   CDIBButton* GetButton(int id);
-  int GetSide() const { return m_side; }
 
  private:
   void TakeDefaultPlan();
@@ -158,7 +156,6 @@ class CWarSakusenButaiInfoDlg : public CWarPanelDlg {
   BOOL SetCurrentDialog(BOOL enter) override { return CTavoDlg::SetCurrentDialog(enter); }
   void SetButai(CWarButai* unit) { m_unit = unit; }
   void Update();
-  CString GetText() const;
 
  private:
   CColorStatic m_text;
