@@ -268,14 +268,17 @@ constexpr int kDelegateButton = 3535;
 constexpr int kTagWidth = 16, kTagHeight = 13;
 
 // The acting unit's marker (2746, its frames centred over the cell and set
-// 71 above the cell's centre) draws its bobbing wedge low and to the right
-// in a large clear picture, so that it points left at the unit's own
-// soldier count (cell centre + (-13..22, -4..7)). Over the heads it fell on
-// the count of the unit in the row behind, which stands right there when
-// units stand in rows; right of the count is nobody's count or tags.
-constexpr int kMarkerFrameWidth = 72, kMarkerHeight = 80;
+// 71 above the cell's centre) draws its wedge low and to the right in a
+// large clear picture, so that it points left at the unit's own soldier
+// count (cell centre + (-13..22, -4..7)). Over the heads it fell on the
+// count of the unit in the row behind, which stands right there when units
+// stand in rows; right of the count is nobody's count or tags. That room is
+// small, so the wedge fills it and flashes red, white and gold (red while a
+// modal box such as the command palette holds the animation still): a
+// little gold triangle was missed beside the palette.
+constexpr int kMarkerFrameWidth = 80, kMarkerHeight = 84;
 // Where the wedge's point is at rest in a frame: right of the count's end.
-constexpr int kMarkerTipX = kMarkerFrameWidth / 2 + 25, kMarkerTipY = 71 + 2;
+constexpr int kMarkerTipX = kMarkerFrameWidth / 2 + 26, kMarkerTipY = 71 + 2;
 
 void DrawPanelFrame(Canvas& c, const PanelFrame& p, std::uint32_t seed) {
   const int ramp = p.dark ? kLacquer : kPaper;
@@ -485,14 +488,15 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     DrawText(c, 2, 1, kWords[k], 12, Shade(kSnow, 9));
     return true;
   }
-  if (id == 2746) {  // the acting unit's marker: a solid gold wedge, bobbing in towards its count
+  if (id == 2746) {  // the acting unit's marker: a bold wedge pointing at its count, flashing
     FillRect(c, 0, 0, c.width, c.height, kClear);
+    const std::uint8_t faces[3] = {Shade(kCrimson, 7), Shade(kSnow, 9), Shade(kGold, 9)};
     for (int f = 0; f < 3; ++f) {
-      const int tip = kMarkerFrameWidth * f + kMarkerTipX + 2 - f, y = kMarkerTipY;
-      FillTriangle(c, tip, y, tip + 9, y - 6, tip + 9, y + 6, Shade(kGold, 8));
-      FillRect(c, tip + 8, y - 6, 2, 13, Shade(kGold, 9));
+      const int tip = kMarkerFrameWidth * f + kMarkerTipX - f, y = kMarkerTipY;
+      FillTriangle(c, tip, y, tip + 12, y - 6, tip + 12, y + 6, faces[f]);
+      FillRect(c, tip + 11, y - 6, 2, 13, faces[f]);
     }
-    Outline(c, Shade(kCrimson, 1));
+    Outline(c, Shade(kWood, 0));
     return true;
   }
   if (id == 2747) {  // the cursor's arrow: a pale hollow arrow on a shaft, blinking
