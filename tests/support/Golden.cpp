@@ -30,8 +30,9 @@ std::string KeepAt(const std::string& fileName) {
 }  // namespace
 
 std::string CompareGoldenTextAt(const std::string& path, const std::string& text) {
-  // The golden texts hold the sample's names.
-  if (NamesAtTheirWidth() && !Updating()) return {};
+  // The golden texts hold the sample's names: a run with the longest names
+  // neither compares nor renews them.
+  if (NamesAtTheirWidth()) return {};
   if (Updating()) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary);
@@ -58,8 +59,9 @@ std::string CompareGoldenTextAt(const std::string& path, const std::string& text
 
 std::string CompareGoldenAt(const std::string& path, const std::string& name, const RgbImage& image) {
   // The golden pictures show the sample's names: the picture with the
-  // longest names is kept beside them for a look instead.
-  if (NamesAtTheirWidth() && !Updating()) {
+  // longest names is kept beside them for a look instead, and never renews
+  // them.
+  if (NamesAtTheirWidth()) {
     WritePng(KeepAt(name + ".full-names.png"), image);
     return {};
   }
