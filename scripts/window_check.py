@@ -97,7 +97,27 @@ class Shot:
         return other is not None and self.w == other.w and self.rgb == other.rgb
 
     def at(self, x, y):
-        return self.px[y - self.y0][x - self.x0]
+        if self._px is not None:
+            return self._px[y - self.y0][x - self.x0]
+        # Read from the bytes: a check that looks at a few points (a plate,
+        # a button's face) need not build the rows of a whole screen.
+        if not (0 <= x - self.x0 < self.w and 0 <= y - self.y0 < self.h):
+            raise IndexError("(%d, %d) lies outside the shot" % (x, y))
+        i = ((y - self.y0) * self.w + x - self.x0) * 3
+        return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+
+    def where(self, x0, y0, x1, y1, step, test):
+        """The points of (x0, y0)-(x1, y1), `step` apart, whose (r, g, b)
+        passes `test`: a walk over the bytes, without a call a point."""
+        rgb, w, sx, sy = self.rgb, self.w, self.x0, self.y0
+        if x0 < x1 and y0 < y1 and not (sx <= x0 and x1 <= sx + w and sy <= y0 and y1 <= sy + self.h):
+            raise IndexError("(%d, %d)-(%d, %d) reaches outside the shot" % (x0, y0, x1, y1))
+        out = []
+        for y in range(y0, y1, step):
+            base = ((y - sy) * w - sx) * 3
+            out.extend((x, y) for x in range(x0, x1, step)
+                       if test((rgb[base + 3 * x], rgb[base + 3 * x + 1], rgb[base + 3 * x + 2])))
+        return out
 
     def region(self, x0, y0, x1, y1):
         return [self.px[y - self.y0][x0 - self.x0:x1 - self.x0] for y in range(y0, y1)]
@@ -791,7 +811,7 @@ def game_pixels(shot, origin, box, test, step=2):
     """Game-screen pixels of `box` (game coordinates) that pass `test`."""
     ox, oy = origin
     x0, y0, x1, y1 = box
-    return [(x, y) for y in range(y0, y1, step) for x in range(x0, x1, step) if test(shot.at(ox + x, oy + y))]
+    return [(x - ox, y - oy) for x, y in shot.where(ox + x0, oy + y0, ox + x1, oy + y1, step, test)]
 
 
 def groups(points, step=2):
