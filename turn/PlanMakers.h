@@ -4,9 +4,10 @@
 // ones). The commands build the game's table (ComputerPlanMakers()); the
 // turn reaches it as TurnServices().planMakers. A command weighed without
 // a plan stands in as a plan that ends at once.
+#include <cstdint>
 #include <initializer_list>
 #include <span>
-#include <vector>
+#include <unordered_map>
 
 #include "turn/Strategy.h"
 
@@ -31,7 +32,9 @@ class CPlanTable final : public CPlanMakers {
   PlanFactory Find(int strategyKind, int index) const override;
 
  private:
-  std::vector<PlanEntry> m_entries;
+  // By kind and index, so that the computer's every weighing of a command
+  // finds its plan at once rather than by a walk of the whole table.
+  std::unordered_map<std::uint64_t, PlanFactory> m_byKey;
 };
 
 // No plan at all: every command weighed stands in (a run that plays

@@ -33,14 +33,21 @@ CTurnServices HeadlessTurnServices() {
           .officerMoves = OwnOfficerMoves()};
 }
 
+namespace {
+std::uint64_t PlanKey(int strategyKind, int index) {
+  return (std::uint64_t{static_cast<std::uint32_t>(strategyKind)} << 32) | static_cast<std::uint32_t>(index);
+}
+}  // namespace
+
 CPlanTable::CPlanTable(std::initializer_list<std::span<const PlanEntry>> lists) {
-  for (std::span<const PlanEntry> list : lists) m_entries.insert(m_entries.end(), list.begin(), list.end());
+  // In order, so that a later entry of a kind and index replaces an earlier one.
+  for (std::span<const PlanEntry> list : lists)
+    for (const PlanEntry& e : list) m_byKey[PlanKey(e.strategyKind, e.index)] = e.make;
 }
 
 PlanFactory CPlanTable::Find(int strategyKind, int index) const {
-  for (auto e = m_entries.rbegin(); e != m_entries.rend(); ++e)
-    if (e->strategyKind == strategyKind && e->index == index) return e->make;
-  return nullptr;
+  auto it = m_byKey.find(PlanKey(strategyKind, index));
+  return it == m_byKey.end() ? nullptr : it->second;
 }
 
 const CPlanMakers& NoComputerPlans() {
