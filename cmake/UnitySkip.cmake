@@ -7,7 +7,6 @@ set(TAVO_UNITY_SKIP
   world/Toshi.cpp
   world/Shuu.cpp
   world/ToshiColumns.cpp
-  world/Player.cpp
   events/EventDialogues.cpp
   events/EventScripts.cpp
   events/ForceEvents.cpp

@@ -18,6 +18,7 @@
 #include "platform/backend/sdl/PresentPlan.h"
 #include "platform/backend/sdl/SdlApi.h"
 #include "platform/backend/sdl/SdlXConnection.h"
+#include "platform/backend/sdl/SurfaceConvert.h"
 #include "platform/sys/SignalWake.h"
 #include "platform/win/Window.h"
 
@@ -404,55 +405,22 @@ class SdlBackend : public Backend {
   // marks in marked_ the tiles where a pixel differs from what the surface
   // held.
   void Convert(SDL_Surface* out, const RECT& r, int tilesWide) {
-    const int k = Scale(), bpp = out->format->BytesPerPixel;
-    const int x0 = Left(), y0 = Top();
-    const int srcPitch = screen_.pitchBytes / 2;
-    for (int y = r.top; y < r.bottom; ++y) {
-      const std::uint16_t* src = screen_.pixels + static_cast<std::size_t>(y) * srcPitch;
-      unsigned char* marks = tilesWide ? marked_.data() + static_cast<std::size_t>(y / kTile) * tilesWide : nullptr;
-      for (int dy = 0; dy < k; ++dy) {
-        const int oy = y0 + y * k + dy;
-        if (oy < 0 || oy >= out->h) continue;
-        auto* row = static_cast<std::uint8_t*>(out->pixels) + static_cast<std::size_t>(oy) * out->pitch;
-        if (dy > 0) {  // the same row again
-          const int ox = x0 + r.left * k;
-          const int n = std::min((r.right - r.left) * k, out->w - ox);
-          if (n > 0)
-            std::memcpy(row + static_cast<std::size_t>(ox) * bpp, row - out->pitch + static_cast<std::size_t>(ox) * bpp,
-                        static_cast<std::size_t>(n) * bpp);
-          continue;
-        }
-        if (k == 1 && bpp == 4) {  // the common window: one 32-bit pixel a pixel
-          const int end = std::min(r.right, out->w - x0);
-          std::uint8_t* d = row + static_cast<std::size_t>(x0 + r.left) * 4;
-          for (int x = r.left; x < end; ++x, d += 4) {
-            const Uint32 v = table_[src[x] & 0x7FFF];
-            if (marks) {
-              Uint32 held;
-              std::memcpy(&held, d, 4);
-              if (held != v) marks[x / kTile] = 1;
-            }
-            std::memcpy(d, &v, 4);
-          }
-          continue;
-        }
-        for (int x = r.left; x < r.right; ++x) {
-          const Uint32 v = table_[src[x] & 0x7FFF];
-          const auto v16 = static_cast<std::uint16_t>(v);
-          const void* bytes = bpp == 2 ? static_cast<const void*>(&v16) : static_cast<const void*>(&v);
-          for (int dx = 0; dx < k; ++dx) {
-            const int ox = x0 + x * k + dx;
-            if (ox >= out->w) break;
-            std::uint8_t* d = row + static_cast<std::size_t>(ox) * bpp;
-            if (marks && dx == 0 && std::memcmp(d, bytes, static_cast<std::size_t>(bpp)) != 0) marks[x / kTile] = 1;
-            if (bpp == 4)
-              std::memcpy(d, &v, 4);
-            else
-              std::memcpy(d, bytes, static_cast<std::size_t>(bpp));
-          }
-        }
-      }
-    }
+    sdl::SurfaceConvert c;
+    c.screen = screen_.pixels;
+    c.screenPitch = screen_.pitchBytes / 2;
+    c.table = table_.data();
+    c.out = static_cast<std::uint8_t*>(out->pixels);
+    c.outPitch = out->pitch;
+    c.outW = out->w;
+    c.outH = out->h;
+    c.bytesPerPixel = out->format->BytesPerPixel;
+    c.scale = Scale();
+    c.left = Left();
+    c.top = Top();
+    c.marks = tilesWide ? marked_.data() : nullptr;
+    c.tilesWide = tilesWide;
+    c.tile = kTile;
+    sdl::ConvertRect(c, r.left, r.top, r.right, r.bottom);
   }
 
   // Window pixels to game-screen pixels.
