@@ -423,16 +423,16 @@ class SdlBackend : public Backend {
           continue;
         }
         if (k == 1 && bpp == 4) {  // the common window: one 32-bit pixel a pixel
+          // Plain pointers, no call per pixel: this runs for every changed
+          // pixel of every frame, unoptimised in the debug build. A 32-bit
+          // surface's rows are whole pixels apart, so each pixel is aligned.
           const int end = std::min(r.right, out->w - x0);
-          std::uint8_t* d = row + static_cast<std::size_t>(x0 + r.left) * 4;
-          for (int x = r.left; x < end; ++x, d += 4) {
-            const Uint32 v = table_[src[x] & 0x7FFF];
-            if (marks) {
-              Uint32 held;
-              std::memcpy(&held, d, 4);
-              if (held != v) marks[x / kTile] = 1;
-            }
-            std::memcpy(d, &v, 4);
+          const Uint32* table = table_.data();
+          Uint32* d = reinterpret_cast<Uint32*>(row) + x0 + r.left;
+          for (int x = r.left; x < end; ++x, ++d) {
+            const Uint32 v = table[src[x] & 0x7FFF];
+            if (marks && *d != v) marks[x / kTile] = 1;
+            *d = v;
           }
           continue;
         }
