@@ -22,15 +22,19 @@ namespace cursors {
 constexpr int kSize = 32;
 constexpr std::uint32_t kClear = 0x00000000, kBlack = 0xFF000000;
 
-// Pixels inside no shape but next to one become the black outline.
-inline void Outline(std::vector<std::uint32_t>& px, const std::vector<bool>& in) {
+// Pixels inside no shape but next to one become the black outline. Walked
+// through plain pointers: every start of the program draws sixteen arrows,
+// and unoptimised builds paid a call for each of the nine looks per pixel.
+inline void Outline(std::vector<std::uint32_t>& px, const std::vector<std::uint8_t>& in) {
+  const std::uint8_t* shape = in.data();
+  std::uint32_t* out = px.data();
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      if (in[y * kSize + x]) continue;
+      if (shape[y * kSize + x]) continue;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
           const int nx = x + dx, ny = y + dy;
-          if (nx >= 0 && ny >= 0 && nx < kSize && ny < kSize && in[ny * kSize + nx]) px[y * kSize + x] = kBlack;
+          if (nx >= 0 && ny >= 0 && nx < kSize && ny < kSize && shape[ny * kSize + nx]) out[y * kSize + x] = kBlack;
         }
     }
 }
@@ -42,7 +46,7 @@ inline tavo::win::CursorImage Arrow(int direction, bool pressed, std::vector<std
   dx /= len;
   dy /= len;
   px.assign(kSize * kSize, kClear);
-  std::vector<bool> in(kSize * kSize, false);
+  std::vector<std::uint8_t> in(kSize * kSize, 0);
   const std::uint32_t fill = pressed ? 0xFFF0C830 : 0xFFFFFFFF;
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
@@ -51,7 +55,7 @@ inline tavo::win::CursorImage Arrow(int direction, bool pressed, std::vector<std
       const bool head = u >= 2 && u <= 13 && std::fabs(v) <= (13 - u) * 0.85;
       const bool shaft = u >= -11 && u < 2 && std::fabs(v) <= 2.5;
       if (head || shaft) {
-        in[y * kSize + x] = true;
+        in[y * kSize + x] = 1;
         px[y * kSize + x] = fill;
       }
     }

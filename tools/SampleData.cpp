@@ -60,18 +60,26 @@ std::string SourcesStamp(const std::filesystem::path& dir) {
   std::sort(files.begin(), files.end());
   std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
   const auto mix = [&hash](const char* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-      hash ^= static_cast<unsigned char>(data[i]);
+    for (const char* end = data + size; data != end; ++data) {
+      hash ^= static_cast<unsigned char>(*data);
       hash *= 1099511628211ull;
     }
   };
+  // Each file is read in blocks rather than a character at a time: every
+  // data set a test asks for is stamped first, and most sets are already there.
   std::vector<char> bytes;
+  std::vector<char> block(1 << 16);
   for (const auto& file : files) {
     const std::string name = file.lexically_relative(dir).generic_string();
     mix(name.data(), name.size() + 1);
     std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return "unreadable " + name;
+    if (!in.is_open()) return "unreadable " + name;
+    bytes.clear();
+    while (in) {
+      in.read(block.data(), static_cast<std::streamsize>(block.size()));
+      bytes.insert(bytes.end(), block.data(), block.data() + in.gcount());
+    }
+    if (in.bad()) return "unreadable " + name;
     mix(bytes.data(), bytes.size());
     const std::uint64_t size = bytes.size();
     mix(reinterpret_cast<const char*>(&size), sizeof size);

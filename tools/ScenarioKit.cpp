@@ -629,18 +629,23 @@ void SpreadDebuts(Bytes& body, const World& w, KitRandom& extra) {
             static_cast<int>(Get16(body, r + 8)))
       Put16(body, r + 20, 0xFFFF);
   }
+  // Who may be a parent at all, with the year of birth, is found once: the
+  // search below runs for each waiting officer, and nothing in it changes a
+  // birth year.
   const std::set<int> court(std::begin(kCourtCast), std::end(kCourtCast));
+  std::vector<std::pair<int, int>> mayParent;  // id, born
+  for (int p = 0; p < kOfficersUsed; ++p) {
+    const int status = w.officers[static_cast<std::size_t>(p)].status;
+    if (court.count(p) || (status > 3 && status != 6)) continue;
+    mayParent.emplace_back(p, static_cast<int>(Get16(body, Rec(SAVE_TABLE_BUSHOU, p) + 8)));
+  }
   unsigned nextLine = kFirstFamilyLine;
   for (int id : waiting) {
     if (!extra.Chance(70)) continue;
     const int born = static_cast<int>(Get16(body, Rec(SAVE_TABLE_BUSHOU, id) + 8));
     std::vector<int> parents;
-    for (int p = 0; p < kOfficersUsed; ++p) {
-      const int status = w.officers[static_cast<std::size_t>(p)].status;
-      if (p == id || court.count(p) || (status > 3 && status != 6)) continue;
-      const int pb = static_cast<int>(Get16(body, Rec(SAVE_TABLE_BUSHOU, p) + 8));
-      if (pb <= born - kParentAge && pb >= born - 40) parents.push_back(p);
-    }
+    for (const auto& [p, pb] : mayParent)
+      if (p != id && pb <= born - kParentAge && pb >= born - 40) parents.push_back(p);
     if (parents.empty()) continue;
     const int parent = parents[static_cast<std::size_t>(extra.Int(static_cast<int>(parents.size())))];
     const std::size_t pr = Rec(SAVE_TABLE_BUSHOU, parent);

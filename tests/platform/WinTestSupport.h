@@ -68,14 +68,19 @@ class PlatformTest : public ::testing::Test {
     tavo::test::RgbImage img;
     img.width = part.right - part.left;
     img.height = part.bottom - part.top;
-    for (int y = part.top; y < part.bottom; ++y)
-      for (int x = part.left; x < part.right; ++x) {
-        std::uint16_t p = screen.pixels[y * (screen.pitchBytes / 2) + x];
-        for (int shift : {10, 5, 0}) {
-          int c = (p >> shift) & 0x1F;
-          img.pixels.push_back(static_cast<std::uint8_t>(c << 3 | c >> 2));
-        }
+    // Sized once and walked by pointer: the goldens take whole screens, and
+    // a push_back per channel was a good share of the drawing tests' time.
+    img.pixels.resize(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 3);
+    std::uint8_t* out = img.pixels.data();
+    for (int y = part.top; y < part.bottom; ++y) {
+      const std::uint16_t* p = screen.pixels + y * (screen.pitchBytes / 2) + part.left;
+      for (const std::uint16_t* end = p + img.width; p != end; ++p) {
+        const int r = (*p >> 10) & 0x1F, g = (*p >> 5) & 0x1F, b = *p & 0x1F;
+        *out++ = static_cast<std::uint8_t>(r << 3 | r >> 2);
+        *out++ = static_cast<std::uint8_t>(g << 3 | g >> 2);
+        *out++ = static_cast<std::uint8_t>(b << 3 | b >> 2);
       }
+    }
     return img;
   }
   // The colour at a screen point, as the GDI layer reads it back.

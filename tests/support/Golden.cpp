@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,6 +81,11 @@ std::string CompareGoldenAt(const std::string& path, const std::string& name, co
     return name + ": size " + std::to_string(image.width) + "x" + std::to_string(image.height) + ", golden " +
            std::to_string(golden.width) + "x" + std::to_string(golden.height);
   }
+  // Nearly every picture matches: one memcmp settles that, and only a picture
+  // that differs is walked to name its first differing pixel.
+  if (golden.pixels.size() == image.pixels.size() &&
+      (golden.pixels.empty() || std::memcmp(golden.pixels.data(), image.pixels.data(), golden.pixels.size()) == 0))
+    return {};
   for (std::size_t i = 0; i < golden.pixels.size(); ++i)
     if (golden.pixels[i] != image.pixels[i]) {
       std::size_t p = i / 3;

@@ -10,12 +10,16 @@ inline tavo::test::RgbImage SiegeStagePicture(CSiegeStage& stage, int width, int
   if (!picture) return rgb;
   rgb.width = width;
   rgb.height = height;
+  rgb.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  std::uint8_t* out = rgb.pixels.data();
   const RGBQUAD* colours = picture->GetColors();
   for (int y = 0; y < height; ++y) {
     const BYTE* row = picture->GetPixelAddress(0, y);
-    for (int x = 0; x < width; ++x) {
-      const RGBQUAD& q = colours[row[x]];
-      rgb.pixels.insert(rgb.pixels.end(), {q.rgbRed, q.rgbGreen, q.rgbBlue});
+    for (const BYTE* end = row + width; row != end; ++row) {
+      const RGBQUAD& q = colours[*row];
+      *out++ = q.rgbRed;
+      *out++ = q.rgbGreen;
+      *out++ = q.rgbBlue;
     }
   }
   picture->Release();
