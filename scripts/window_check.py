@@ -1466,11 +1466,43 @@ class Player:
             check(False, "%s comes" % what, self.sess.seen)
         return shot
 
+    def message(self, s):
+        """A message of the game stands on its paper in the middle of the
+        screen (輪到虞瑾行動了 as a turn opens, over the bar already drawn)."""
+        cx, cy = self.size[0] // 2, self.size[1] // 2
+        return len(game_pixels(s, self.origin, (cx - 100, cy - 20, cx + 100, cy + 20),
+                               lambda p: p in PARCHMENT, 4)) > 100
+
     def menu(self, button, entry, what):
-        """A command bar button, then its menu with `entry` offered."""
+        """A command bar button, then its menu with `entry` offered. A
+        message takes the click made while it stands (the click only ends
+        it), and the turn's message comes up with the bar: a click made
+        while one stands, or before it came, is made again once it has
+        gone; a click that brought neither is made again after half a
+        minute."""
         x, y = button
-        return self.press(x, y, self.entry(entry), "the menu of %s" % what,
-                          stays=lambda s: not self.entry(entry)(s))
+        offered = self.entry(entry)
+        give_up = time.time() + PATIENCE
+        while time.time() < give_up:
+            if not wait_for(self.sess, self.whole, lambda s: not self.message(s), None,
+                            max(1.0, give_up - time.time()), still=False):
+                break
+            click(self.sess, x, y)
+            seen = []
+            def settled(s):
+                if self.message(s):
+                    seen.append(True)
+                    return False
+                return offered(s) or bool(seen)
+            s = wait_for(self.sess, self.whole, settled, None, max(1.0, min(30.0, give_up - time.time())),
+                         still=False)
+            if s is not None and offered(s):
+                return s
+            if s is not None:
+                print("note  a message took the click on the bar for %s: clicked again" % what, flush=True)
+        print("note  waited %.0f s for the menu of %s: it did not come" % (PATIENCE, what), flush=True)
+        check(False, "the menu of %s comes" % what, self.sess.seen)
+        return None
 
     def entry(self, at):
         """A menu's entry offered at `at`: its plate round its caption."""
