@@ -336,6 +336,35 @@ void CMainMapView::SetCommandPanelCity(CToshi* city) {
   EndUpdate();
 }
 
+CMainMapView::CMenuKeeper::CMenuKeeper(CMainMapView& view) : m_view(view) {
+  view.BeginUpdate();
+  CMenuVO* open = view.m_list.FindSelectedPanelItem();
+  if (!open) return;
+  for (CVOMenu* CMainMapView::*panel :
+       {&CMainMapView::m_commandPanel, &CMainMapView::m_functionPanel, &CMainMapView::m_lookMenu})
+    if (open->m_pMenu && open->m_pMenu == view.*panel) m_panel = panel;
+  m_button = open->m_itemId;
+  m_byMove = view.m_openedByMove;
+}
+
+CMainMapView::CMenuKeeper::~CMenuKeeper() {
+  // Only where the panel came back with the button enabled, and nothing
+  // else was opened meanwhile.
+  CVOMenu* panel = m_panel ? m_view.*m_panel : nullptr;
+  if (panel && m_view.m_menusEnabled && !m_view.m_list.FindSelectedPanelItem()) {
+    for (POSITION pos = m_view.m_list.GetHeadPosition(); pos;) {
+      auto* item = dynamic_cast<CMenuVO*>(m_view.m_list.GetNext(pos));
+      if (!item || item->m_pMenu != panel || !item->IsPanelObject() || item->m_itemId != m_button) continue;
+      if (item->IsEnabled()) {
+        m_view.OpenItem(item);
+        m_view.m_openedByMove = m_byMove;
+      }
+      break;
+    }
+  }
+  m_view.EndUpdate();
+}
+
 // ---- operations for the player's turn ----
 
 void CMainMapView::StartPlayerTurn(CBushou* officer) {
@@ -673,6 +702,7 @@ void RefreshMainMapView() {
 }
 
 int CMainMapView::ResetVOs() {
+  CMenuKeeper keep(*this);
   BeginUpdate();
   CObList walkers;
   TakeOutWalkers(walkers);
@@ -709,6 +739,7 @@ int CMainMapView::ResetVOs() {
 }
 
 int CMainMapView::ReplaceVOs(int type, int object, int) {
+  CMenuKeeper keep(*this);
   BeginUpdate();
   int result = 0;
   if (type == 26) {
@@ -761,7 +792,10 @@ int CMainMapView::OnIdle() {
   // Unsigned differences stay right across the tick counter's wrap.
   if (m_refreshRequests > 0 && now - m_refreshTime > kRefreshDelayMs) {
     CToshi* city = GetShownToshi();
-    if (IsValidToshi(city)) RebuildTown(city, true);
+    if (IsValidToshi(city)) {
+      CMenuKeeper keep(*this);
+      RebuildTown(city, true);
+    }
     m_refreshRequests = 0;
   }
   if (m_rightClicks < 1) {

@@ -137,6 +137,25 @@ class CMainMapView : public CTavoVOMenuView {
   static int BannerImageId(CKunshu* owner);
 
  private:
+  // Keeps the bar menu the player has open through a refresh he did not
+  // ask for (a change notice, the delayed town rebuild, the reset after a
+  // change of size): the panels are made anew under his pointer, and the
+  // menu opens again on its new button, so that his next click still finds
+  // its entries. For as long as it lives the view's drawing is held.
+  class CMenuKeeper {
+   public:
+    explicit CMenuKeeper(CMainMapView& view);
+    ~CMenuKeeper();
+    CMenuKeeper(const CMenuKeeper&) = delete;
+    CMenuKeeper& operator=(const CMenuKeeper&) = delete;
+
+   private:
+    CMainMapView& m_view;
+    CVOMenu* CMainMapView::*m_panel = nullptr;  // the view's member that holds the menu's panel
+    int m_button = 0;
+    bool m_byMove = false;
+  };
+
   void ToggleLook();
   void RemoveFlagged(DWORD mask, int mode);
   void UpdateBanners(CToshi* city);

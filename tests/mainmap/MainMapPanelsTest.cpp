@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
+#include "app/DocSeams.h"
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
@@ -38,6 +40,10 @@ class MainMapPanelsTest : public ShellTest {
     ShellTest::SetUp();
     phases_->Add(SequencePhase::Title, &MakeParkedTitle);
     CParkedTitle::params.clear();
+  }
+  void TearDown() override {
+    CParkedTitle::allowAll = false;
+    ShellTest::TearDown();
   }
 
   CMainMapView* Open(const char* size = "/M1024") {
@@ -103,6 +109,76 @@ class MainMapPanelsTest : public ShellTest {
         EXPECT_NE(Item(view, 1212), nullptr) << "an ordinary officer's block has no 1212";
       }
     }
+  }
+
+  // The start of a turn leaves the town's and panels' refresh to the idle
+  // passes that follow. A bar menu the player opens meanwhile stays open
+  // through them, and his click on its entry carries out the entry's command.
+  void ExpectBarMenuOutlastsTheTurnsRefresh(const char* size) {
+    CMainMapView* view = Open(size);
+    ASSERT_NE(view, nullptr);
+    CBushou* officer = PlayerOfStatus(0);  // a ruler, whose bar has the most menus
+    ASSERT_NE(officer, nullptr);
+    CToshi* home = officer->GetToshi();
+    view->ShowFunctionPanel(0, officer);
+    // The map shows another city until the turn comes, as after the month.
+    doc_->SetFocusToshi(data_->GetToshi((home->GetId() + 1) % 54));
+    RunUntil([] { return false; }, 1000);
+    CParkedTitle::params.clear();
+    CParkedTitle::allowAll = true;
+    // The turn starts as the player's strategy starts it.
+    doc_->SetFocusToshi(home);
+    view->StartPlayerTurn(officer);
+    const int rebuilt = view->GetRebuildCount();
+    CVOMenu* panel = view->GetCommandPanel();
+    ASSERT_NE(panel, nullptr);
+    CMenuVO* bar = nullptr;
+    CObList items;
+    view->GetMenuList().FindByFlags(&items, 0, 3);
+    for (POSITION p = items.GetHeadPosition(); p && !bar;) {
+      auto* item = dynamic_cast<CMenuVO*>(items.GetNext(p));
+      if (item && item->m_pMenu == panel && item->IsPanelObject() && item->IsEnabled() &&
+          panel->GetPopup(item->m_itemId))
+        bar = item;
+    }
+    ASSERT_NE(bar, nullptr) << "no bar button with a menu";
+    const int barId = bar->m_itemId;
+    auto click = [&](const CRect& r) {
+      CPoint at = r.CenterPoint() - view->GetViewOrigin();
+      view->ClientToScreen(&at);
+      backend_->Click(at.x, at.y);
+    };
+    auto entries = [&] {
+      std::vector<CMenuVO*> found;
+      CObList all;
+      view->GetMenuList().FindByFlags(&all, 0, 3);
+      for (POSITION p = all.GetHeadPosition(); p;)
+        if (auto* item = dynamic_cast<CMenuVO*>(all.GetNext(p)); item && item->IsPopupObject() && item->IsEnabled())
+          found.push_back(item);
+      return found;
+    };
+    click(bar->Rect());
+    ASSERT_TRUE(RunUntil([&] { return !entries().empty(); }, 100)) << "the bar button " << barId << " opened nothing";
+    // The refreshes the turn left behind run their course: the change
+    // notices of its rebuild, the town rebuilt once more, after a delay, for
+    // the focus's move to his city, and that rebuild's own notices.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const CInfoWindowKeeper& info = doc_->GetInfoWindows();
+          return view->GetRebuildCount() > rebuilt && !info.IsChanged(TYPE_TOSHI) && !info.IsChanged(TYPE_KUNSHU);
+        },
+        10 * CMainMapView::kRefreshDelayMs));
+    const std::vector<CMenuVO*> open = entries();
+    ASSERT_FALSE(open.empty()) << "the menu of " << barId << " was taken away";
+    const int entry = open.front()->m_itemId;
+    click(open.front()->Rect());
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          return std::find(CParkedTitle::params.begin(), CParkedTitle::params.end(), entry) !=
+                 CParkedTitle::params.end();
+        },
+        500))
+        << "the click on the entry " << entry << " missed";
   }
 
   CTavoDoc* doc_ = nullptr;
@@ -492,3 +568,10 @@ TEST_F(MainMapPanelsTest, EveryRowOfTheCityBlockClearsTheBarAt800) {
 // every status at both screen sizes.
 TEST_F(MainMapPanelsTest, TheCityBlockAndHelpLineStayOnScreenAt1024) { ExpectCityBlockOnScreen(Open("/M1024")); }
 TEST_F(MainMapPanelsTest, TheCityBlockAndHelpLineStayOnScreenAt800) { ExpectCityBlockOnScreen(Open("/M800")); }
+
+TEST_F(MainMapPanelsTest, ABarMenuOpenedAsTheTurnStartsOutlastsItsRefreshAt1024) {
+  ExpectBarMenuOutlastsTheTurnsRefresh("/M1024");
+}
+TEST_F(MainMapPanelsTest, ABarMenuOpenedAsTheTurnStartsOutlastsItsRefreshAt800) {
+  ExpectBarMenuOutlastsTheTurnsRefresh("/M800");
+}

@@ -18,7 +18,14 @@ class CParkedTitle : public CGameProcess {
   using CGameProcess::CGameProcess;
   void Run() override {}
   void OnParam(int id) override { params.push_back(id); }
+  // With `allowAll` every command asked about is offered, as a player's
+  // turn offers his.
+  void GetCommandState(int commandId, int& enabled, CString& text) override {
+    CGameProcess::GetCommandState(commandId, enabled, text);
+    if (allowAll) enabled = 1;
+  }
   static inline std::vector<int> params;
+  static inline bool allowAll = false;
 };
 inline CTask* MakeParkedTitle(CTask* parent) { return new CParkedTitle(parent); }
 
