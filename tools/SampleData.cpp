@@ -67,21 +67,19 @@ std::string SourcesStamp(const std::filesystem::path& dir) {
   };
   // Each file is read in blocks rather than a character at a time: every
   // data set a test asks for is stamped first, and most sets are already there.
-  std::vector<char> bytes;
   std::vector<char> block(1 << 16);
   for (const auto& file : files) {
     const std::string name = file.lexically_relative(dir).generic_string();
     mix(name.data(), name.size() + 1);
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) return "unreadable " + name;
-    bytes.clear();
+    std::uint64_t size = 0;
     while (in) {
       in.read(block.data(), static_cast<std::streamsize>(block.size()));
-      bytes.insert(bytes.end(), block.data(), block.data() + in.gcount());
+      mix(block.data(), static_cast<std::size_t>(in.gcount()));
+      size += static_cast<std::uint64_t>(in.gcount());
     }
     if (in.bad()) return "unreadable " + name;
-    mix(bytes.data(), bytes.size());
-    const std::uint64_t size = bytes.size();
     mix(reinterpret_cast<const char*>(&size), sizeof size);
   }
   std::ostringstream s;

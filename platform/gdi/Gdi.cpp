@@ -206,7 +206,7 @@ HBITMAP DefaultBitmap() {
     bm->width = bm->height = 1;
     bm->bpp = 1;
     bm->stride = 4;
-    bm->storage.assign(4, 0);
+    bm->storage = tavo::sys::ZeroedVector<BYTE>(4);
     bm->colors = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}};
   }
   return bm;

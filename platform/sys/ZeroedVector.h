@@ -25,9 +25,6 @@ class ZeroedVector {
 
  public:
   using value_type = T;
-  using size_type = std::size_t;
-  using iterator = T*;
-  using const_iterator = const T*;
 
   ZeroedVector() noexcept = default;
   explicit ZeroedVector(std::size_t n) : data_(Allocate(n)), size_(n) {}
@@ -49,15 +46,6 @@ class ZeroedVector {
     return *this;
   }
   ~ZeroedVector() { std::free(data_); }
-
-  // `n` elements of `value`: a fresh zeroed block, filled only when the
-  // value is not zero.
-  void assign(std::size_t n, const T& value) {
-    ZeroedVector fresh(n);
-    if (!(value == T{}))
-      for (std::size_t i = 0; i < n; ++i) fresh.data_[i] = value;
-    *this = std::move(fresh);
-  }
 
   std::size_t size() const noexcept { return size_; }
   bool empty() const noexcept { return size_ == 0; }
