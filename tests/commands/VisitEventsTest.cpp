@@ -151,6 +151,43 @@ TEST(VisitEvents, TheMenusVisitRunsAnEvent) {
   EXPECT_LE(w.me->GetIntimacy(w.free), 27);
 }
 
+// A visit through the menu teaches the visitor charisma, and the player is
+// told when his officer's charisma rises: by the close every talking event
+// shares, and by the first meeting's own.
+TEST(VisitEvents, TheVisitorsCharismaRiseIsTold) {
+  struct Case {
+    const char* name;
+    int intimacy;
+    int opening;
+  } cases[] = {{"the talk of the day", 15, 18010}, {"strangers meet", 0, 16000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Visits w;
+    UsePlayerCommands();
+    static CBushou* pick = nullptr;
+    pick = w.free;
+    CCommandDialogsTwin dialogs;
+    dialogs.personal = [](CCommandReportDlg& d) {
+      auto& dlg = dynamic_cast<CInteractionDlg&>(d);
+      dlg.InitChoice();
+      dlg.SetChosen(pick);
+      return 1;
+    };
+    CUseTwin<CCommandDialogs> use(CommandServices().dialogs, dialogs);
+    w.me->SetIntimacy(w.free, c.intimacy);
+    w.me->SetBaseCharisma(50);
+    w.me->SetCharismaExp(95);
+    EXPECT_TRUE(w.Run(MakeRegisteredPlayerCommand(33723, &w.root, w.me, w.me->GetToshi())));
+    ASSERT_TRUE(w.Shown(c.opening));
+    EXPECT_EQ(w.me->GetBaseCharisma(), 51);
+    bool told = false;
+    for (const PresentedEntry& e : w.scope.display.Entries())
+      told = told || (e.kind == "message" && e.text && e.text->rfind("M4081 ", 0) == 0 &&
+                      e.text->find("#51") != std::string::npos);
+    EXPECT_TRUE(told);
+  }
+}
+
 // Each row arranges the pair before every visit and says how often the
 // event may run in 80 visits: never, at times, or every time.
 TEST(VisitEvents, ConditionBoundaries) {
