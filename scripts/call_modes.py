@@ -60,19 +60,13 @@ RULES = {
 
 # The calls whose own rule gives a mode other than 0:
 # (file, calling function, called function) -> (mode, what the rule says).
+_WAR_REPORT = "the war adds the experience silently and reports a rise through its own report level"
+_LESSON = "the lesson's gain is added silently and reported once the lesson is over"
 PART_MODES = {
-    ("war/WarProcess.cpp", "RaiseBuryoku", "AddWarExp"):
-        (2, "the war adds the experience silently and reports a rise through its own report level"),
-    ("war/WarProcess.cpp", "RaiseChiryoku", "AddIntelligenceExp"):
-        (2, "the war adds the experience silently and reports a rise through its own report level"),
-    ("commands/actions/TanrenAction.cpp", "AddGain", "AddWarExp"):
-        (2, "the lesson's gain is added silently and reported once the lesson is over"),
-    ("commands/actions/TanrenAction.cpp", "AddGain", "AddIntelligenceExp"):
-        (2, "the lesson's gain is added silently and reported once the lesson is over"),
-    ("commands/actions/TanrenAction.cpp", "AddGain", "AddPoliticsExp"):
-        (2, "the lesson's gain is added silently and reported once the lesson is over"),
-    ("commands/actions/TanrenAction.cpp", "AddGain", "AddCharismaExp"):
-        (2, "the lesson's gain is added silently and reported once the lesson is over"),
+    ("war/WarProcess.cpp", "RaiseBuryoku", "AddWarExp"): (2, _WAR_REPORT),
+    ("war/WarProcess.cpp", "RaiseChiryoku", "AddIntelligenceExp"): (2, _WAR_REPORT),
+    **{("commands/actions/TanrenAction.cpp", "AddGain", name): (2, _LESSON)
+       for name in ("AddWarExp", "AddIntelligenceExp", "AddPoliticsExp", "AddCharismaExp")},
     ("events/MonthlyContests.cpp", "Spectate", "GainLetters"):
         (2, "a spectator of the poetry contest gains experience with kind 2"),
     ("commands/actions/DomesticActions.cpp", "ExecuteParticipant", "AddExperience"):
