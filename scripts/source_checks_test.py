@@ -65,10 +65,61 @@ int Ordered() { return RandomInt(2) && RandomInt(3); }
 """,
         # A lambda of the same name elsewhere is no helper of this file.
         "ui/List.cpp": "int Rows(int a) { return die(a) + die(a + 1); }\n",
+        # A separator inside a bracket around the first draw orders nothing.
+        "war/Siege.cpp": """
+int Targets(int n, int x) { return MaxInt(RandomInt(3), x) + RandomInt(2); }
+int Bonus() { return (RandomPercent(30) ? 2 : 0) + RandomInt(2); }
+int Pair() { return std::max(RandomInt(n), 8) * std::min(x, RandomInt(4)); }
+int Either() { return RandomPercent(30) ? RandomInt(2) : RandomInt(3); }
+int Both() { return (RandomInt(2) + 1) && MaxInt(RandomInt(3), 1); }
+int Listed() { return Sum({RandomInt(2), RandomInt(3)}); }
+""",
+        # A macro that draws, with arguments or without, here or in a header.
+        "events/Dice.h": "#define ROLL(n) RandomInt(n)\n#define COIN \\\n  RandomPercent(50)\n",
+        "events/Fate.cpp": """
+#include "events/Dice.h"
+#define TWICE(n) (ROLL(n) + 1)
+#define SUM(a) \\
+  (ROLL(a) + \\
+   RandomInt(a))
+#define DEFINE_AGE(Class) \\
+  int Class::Age() { return ROLL(3); }
+DEFINE_AGE(CA)
+DEFINE_AGE(CB)
+int Fate() { return ROLL(6) + ROLL(6); }
+int Coins() { return COIN + COIN; }
+int Doubled() { return TWICE(3) - 1; }
+int Mixed() { return TWICE(3) * TWICE(2); }
+""",
+        # A default argument is drawn where the call stands.
+        "world/Luck.h": "int Luck(int extra = RandomInt(3));\nint Plain(int n = 3, int m = kMax);\n",
+        "world/Luck.cpp": """
+#include "world/Luck.h"
+int Luck(int extra) { return extra; }
+int Plain(int n, int m) { return n + m; }
+int Two() { return Luck() + Luck(); }
+int Kept() { return Plain() + Plain(); }
+""",
+        "world/Other.cpp": "int Far() { return Luck() * 2 + Luck(1); }\n",
+        # The kit's generator through a pointer or a member, and a standard engine.
+        "tools/KitParts.h": "struct Parts { KitRandom m_rnd; };\n",
+        "tools/KitParts.cpp": """
+int Size(KitRandom* r) { return r->Int(3) + r->Int(4); }
+int Parts::Age() { return m_rnd.Range(20, 40) - m_rnd.Int(5); }
+int Sample(std::uint32_t seed) {
+  std::minstd_rand gen(seed);
+  std::uniform_int_distribution<int> die(1, 6);
+  return gen() % 6 + die(gen);
+}
+""",
     })
     found, _ = randomdraws.scan(root)
     expect("randomdraws", (f"{rel}:{line}: {text}" for rel, line, text, kinds in found if kinds),
-           ["Strength(a) - Strength(b)", "die(6) + die(6)", "() * RandomInt(2)"])
+           ["Strength(a) - Strength(b)", "die(6) + die(6)", "() * RandomInt(2)",
+            "MaxInt(RandomInt(3), x) + RandomInt(2)", "(RandomPercent(30) ? 2 : 0) + RandomInt(2)",
+            "std::max(RandomInt(n), 8) * std::min(x, RandomInt(4))",
+            "ROLL(6) + ROLL(6)", "COIN + COIN", "(ROLL(a) + RandomInt(a))", "TWICE(3) * TWICE(2)", "Luck() + Luck()", "Luck() * 2 + Luck(1)",
+            "r->Int(3) + r->Int(4)", "m_rnd.Range(20, 40) - m_rnd.Int(5)", "gen() % 6 + die(gen)"])
 
 
 def big5_byte_searches():
