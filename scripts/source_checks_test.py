@@ -149,12 +149,38 @@ int Cut(const char* s, const std::string& t, CString& c, std::istream& in, std::
   return 5;
 }
 """,
+        # A suffix test, a split, the global namespace's call, a local or a
+        # parameter's default, an escape, a one-byte comparison.
+        "ui/Paths.cpp": r"""
+bool Dir(const std::string& name) { return name.ends_with('\\'); }
+auto Parts(std::string_view name) { return std::views::split(name, '\\'); }
+const char* Last(const char* s) { return ::strchr(s, '|'); }
+int Local(const std::string& s) {
+  char sep = '\\';
+  return static_cast<int>(s.find(sep));
+}
+int Octal(const char* s) { return s[3] == '\134' || s[4] == 0134 || s[5] == '\x5c'; }
+int Hex(const std::string& s) { return static_cast<int>(s.rfind("\x7C")); }
+bool One(const std::string& s, std::size_t i) { return s.substr(i, 1) == "\\"; }
+bool Two(const std::string& s, std::size_t i) { return "@" != s.substr(i, 1); }
+bool Three(const char* s) { return std::strncmp(s + 2, "|", 1) == 0; }
+bool Four(const std::string& s, std::size_t i) { return s.compare(i, 1, "@") == 0; }
+int Cut(const char* s, char sep = '|') { return strrchr(s, sep) != nullptr; }
+int Plain(const char* s, char slash = '/', int mark = 'x') {
+  const char* dot = strrchr(s, slash);
+  bool riff = std::memcmp(s, "RIFF", 4) == 0;
+  return s.starts_with('\\') + (s.substr(0, 4) == "RIFF") + (dot != nullptr) + riff;
+}
+""",
     })
     found = [f"{rel}:{line}: {text}" for rel, line, text in big5bytesearch.places(root)]
     expect("big5bytesearch", found,
            ["strchr(s, kSeparator)", "*s == kYen", "s[1] == 0x5C", "case 0x7C:", "strstr(s, \"@\")",
             "std::getline(in, line, '|')", "std::ranges::find(t, '@')", "c.Replace('\\\\', '/')",
-            "auto at = t.find( '|')", "t.find_first_of(kSeps)"])
+            "auto at = t.find( '|')", "t.find_first_of(kSeps)",
+            "name.ends_with('\\\\')", "std::views::split(name, '\\\\')", "::strchr(s, '|')", "s.find(sep)",
+            "s[3] == '\\134'", "s.rfind(\"\\x7C\")", "s.substr(i, 1) == \"\\\\\"", "\"@\" != s.substr(i, 1)",
+            "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr"])
 
 
 LAYER_LISTS = {
