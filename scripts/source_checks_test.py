@@ -199,11 +199,26 @@ def layer_includes():
         "world/City.h": "#pragma once\n",
         "world/Plain.cpp": '#include "war/Army.h"\n',
         "war/Siege.cpp": '#include <world/City.h>\n#include "../engine/Clock.h"\n',
+        # Headers of other kinds, an include through a macro, a forward declaration.
+        "world/Roads.hpp": '#pragma once\n#include "war/Army.h"\n',
+        "world/Rows.inc": '#include "war/Army.h"\n',
+        "world/Named.cpp": '#define ARMY_HEADER "war/Army.h"\n#include ARMY_HEADER\n',
+        "world/Ahead.h": "#pragma once\nclass CArmy;\nclass CClock;\nstruct CLocal;\nstruct CLocal { int x; };\n",
+        "war/Army.hpp": "#pragma once\nclass CArmy : public CUnit {};\n",
+        "engine/Clock.hpp": "#pragma once\nclass CClock {};\n",
+        # A program is held to what it links; a file nothing builds is told.
+        "engine/CMakeLists.txt": 'tavo_library(engine EXCLUDE "/engine/tool/" "/engine/loose/")\n'
+                                 "add_executable(clocktool tool/main.cpp)\ntarget_link_libraries(clocktool PRIVATE tavo_engine)\n",
+        "engine/tool/main.cpp": '#include "engine/Clock.h"\n#include "world/City.h"\n',
+        "engine/loose/Spare.cpp": "int x;\n",
     }))
     libs = layers.read_libraries(root)
-    expect("layers", layers.include_faults(root, libs, layers.reach(libs)),
+    expect("layers", layers.include_faults(root, libs, layers.reach(libs), layers.read_programs(root)),
            ["world/City.cpp:1: includes war/Army.h", "world/sub/Road.cpp:1: includes war/Army.h",
-            "world/Plain.cpp:1: includes war/Army.h"])
+            "world/Plain.cpp:1: includes war/Army.h", "world/Roads.hpp:2: includes war/Army.h",
+            "world/Rows.inc:1: includes war/Army.h", "world/Named.cpp:2: includes war/Army.h",
+            "world/Ahead.h:2: declares CArmy of tavo_war", "engine/tool/main.cpp:2: includes world/City.h",
+            "engine/loose/Spare.cpp: built by no library or program"])
 
 
 def dangling_elses():
