@@ -270,10 +270,51 @@ void Marked(CGameData* data, int id, CKunshu* rebel) {
 """,
         # A picture list's owner in a file that never names a city.
         "ui/Pictures.cpp": "void Hook(CList* list, CNotify* n) {\n  list->SetOwner(n);\n}\n",
+        # A member handing its force on, and one written in the class.
+        "world/ToshiMore.cpp": "void CToshi::HandTo(CKunshu* k) { SetKunshu(k); }\n"
+                               "void CToshi::Clear() { SetKunshu(NoneKunshu()); }\n",
+        "world/Toshi.h": "class CToshi : public CGameObject {\n public:\n"
+                         "  void Give(CKunshu* k) { m_owner = k; }\n  void SetKunshu(CKunshu* k);\n};\n",
+        "events/Split.cpp": """
+void Split(CGameData* data, int id, CKunshu* rebel) {
+  data->GetToshi(id)
+      ->SetKunshu(rebel);
+}
+
+void Commented(CToshi* city, CKunshu* rebel) {
+  // city->MarkMissionToshiFor(rebel);
+  city->SetKunshu(rebel);
+}
+
+void Wrapped(CToshi* city, CKunshu* rebel) {
+  city->HandTo(rebel);
+}
+
+void Inline(CToshi* city, CKunshu* rebel) {
+  city->Give(rebel);
+}
+
+void Emptied(CToshi* city) {
+  city->
+      SetKunshu(NoneKunshu());
+}
+""",
+        # An exception holds only for the class it names.
+        "world/Kunshu.cpp": """
+void CKunshu::Crown(CBushou* ruler) {
+  ruler->SetKunshu(this);
+}
+void CKunshu::Seat(CToshi* ruler) {
+  ruler->SetKunshu(this);
+}
+""",
     })
     unmarked, _ = city_handovers.judge(root)
     expect("city_handovers", unmarked,
-           ["events/Revolt.cpp:4: city->SetOwner", "events/Revolt.cpp:8: data->GetToshi(id)->SetKunshu"])
+           ["events/Revolt.cpp:4: city->SetOwner", "events/Revolt.cpp:8: data->GetToshi(id)->SetKunshu",
+            "events/Split.cpp:4: data->GetToshi(id)->SetKunshu", "events/Split.cpp:9: city->SetKunshu",
+            "events/Split.cpp:13: city->HandTo", "events/Split.cpp:17: city->Give",
+            "world/Kunshu.cpp:6: ruler->SetKunshu: COVERED calls it a CBushou"])
 
 
 def command_gates():
