@@ -332,10 +332,23 @@ void CAlwaysOnDlg::Update() {
   GetExecuteButton().EnableWindow(TRUE);
   m_execute.EnableWindow();
 }
+void CSaidDlg::Update() {
+  // GetExecuteButton().EnableWindow(m_choice >= 0);
+  /* m_execute.EnableWindow(FALSE); */
+}
+""",
+        "commands/Pick2.h": "class CSaidDlg : public CMainCommandDlg {};\nstruct CPlainDlg : CMainCommandDlg {};\n",
+        "commands/Local.cpp": """
+class CLocalDlg final : public CMainCommandDlg {
+  void Update() { m_count++; }
+};
+struct CGatedDlg : public CMainCommandDlg {
+  void Update() { GetExecuteButton().EnableWindow(m_count > 0); }
+};
 """,
     })
     listed, _ = command_ok_gate.judge(root)
-    expect("command_ok_gate", (c for c, _ in listed), ["CAlwaysOnDlg"])
+    expect("command_ok_gate", (c for c, _ in listed), ["CAlwaysOnDlg", "CSaidDlg", "CPlainDlg", "CLocalDlg"])
 
 
 def comment_blanking():
