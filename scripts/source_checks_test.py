@@ -239,9 +239,18 @@ TEST(City, Rows) {
   if (f) EXPECT_TRUE(g); else EXPECT_FALSE(g);
 }
 """,
+        # An included fragment, a macro without arguments, gtest's own prefix.
+        "tests/world/Rows.inc": """
+#define CHECK_GOLD EXPECT_EQ(row.gold, 0)
+#define CHECK_KEPT do { EXPECT_EQ(row.gold, 0); } while (0)
+  if (a) CHECK_GOLD;
+  if (a) GTEST_ASSERT_EQ(b, 1);
+  if (a) CHECK_KEPT;
+  if (a) CHECK_GOLDEN(b);
+""",
     })
     expect("dangling_else", dangling_else.find_places(root),
-           ["CityTest.cpp:6", "CityTest.cpp:7", "CityTest.cpp:10", "CityTest.cpp:11"])
+           ["CityTest.cpp:6", "CityTest.cpp:7", "CityTest.cpp:10", "CityTest.cpp:11", "Rows.inc:4", "Rows.inc:5"])
 
 
 def city_handover():
