@@ -30,6 +30,7 @@ Exit status 1 when anything is reported. --figures prints the counts only.
 """
 import argparse
 import collections
+import concurrent.futures
 import glob
 import os
 import re
@@ -341,16 +342,24 @@ def sccs(adj):
 
 def link_cycles(build, libs):
     defined, undefined = {}, collections.defaultdict(set)
-    missing = []
+    missing, archives = [], {}
     for name, (folder, _, _) in libs.items():
         archive = os.path.join(build, folder, f"libtavo_{name}.a")
-        if not os.path.exists(archive):
+        if os.path.exists(archive):
+            archives[name] = archive
+        else:
             missing.append(name)
-            continue
-        nm = subprocess.run(["nm", "-C", archive], capture_output=True, text=True, check=True).stdout
+
+    def symbols(archive):
+        # Only the external symbols tie one library to another.
+        return subprocess.run(["nm", "-g", "-C", archive], capture_output=True, text=True, check=True).stdout
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        listed = dict(zip(archives, pool.map(symbols, archives.values())))
+    for name, nm in listed.items():
         for line in nm.splitlines():
             parts = line.split(" ", 2)
-            if len(parts) == 3 and parts[1] in "TDBR":
+            if len(parts) == 3 and parts[1] in ("T", "D", "B", "R"):
                 defined.setdefault(parts[2], set()).add(name)
             elif line.strip().startswith("U "):
                 undefined[name].add(line.strip()[2:])

@@ -3,6 +3,7 @@
 each fault in the less ordinary forms it takes is found, and the sound
 code beside it passes."""
 import os
+import subprocess
 import sys
 import tempfile
 
@@ -221,6 +222,23 @@ def layer_includes():
             "engine/loose/Spare.cpp: built by no library or program"])
 
 
+def link_cycles():
+    # Two built libraries that need each other; a third the build never made.
+    build = tempfile.mkdtemp(prefix="source-checks-build-")
+    for folder, name, code in (("engine", "engine", "int world_call(void);\nint engine_call(void) { return world_call(); }\n"),
+                               ("world", "world", "int engine_call(void);\nint world_call(void) { return engine_call(); }\n")):
+        os.makedirs(os.path.join(build, folder))
+        source = os.path.join(build, folder, "a.c")
+        with open(source, "w") as f:
+            f.write(code)
+        subprocess.run(["cc", "-c", source, "-o", source + ".o"], check=True)
+        subprocess.run(["ar", "rcs", os.path.join(build, folder, f"libtavo_{name}.a"), source + ".o"], check=True)
+    libs = layers.read_libraries(tree(LAYER_LISTS))
+    cycles, _, missing = layers.link_cycles(build, libs)
+    if cycles != [["engine", "world"]] or missing != ["war"]:
+        FAILURES.append(f"layers --libs: cycles {cycles}, not built {missing}")
+
+
 def dangling_elses():
     root = tree({
         "tests/world/CityTest.cpp": """
@@ -382,7 +400,7 @@ def comment_blanking():
 
 
 def main():
-    for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, dangling_elses, city_handover, command_gates):
+    for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses, city_handover, command_gates):
         check()
     for f in FAILURES:
         print("FAIL:", f)
