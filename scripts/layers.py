@@ -64,14 +64,19 @@ FORWARD = {
 }
 
 
-def read_libraries(root):
-    """{library: (folder, excluded regexes, [deps])} from every tavo_library call."""
-    libs = {}
+def build_lists(root):
+    """(folder from the root, text without comments) of each CMakeLists.txt of a checked folder."""
     for cm in glob.glob(os.path.join(root, "**", "CMakeLists.txt"), recursive=True):
         rel = os.path.relpath(os.path.dirname(cm), root)
         if rel.split(os.sep)[0] in NOT_CHECKED or rel == ".":
             continue
-        text = re.sub(r"#.*", "", open(cm, encoding="utf-8").read())
+        yield rel, re.sub(r"#.*", "", open(cm, encoding="utf-8").read())
+
+
+def read_libraries(root):
+    """{library: (folder, excluded regexes, [deps])} from every tavo_library call."""
+    libs = {}
+    for rel, text in build_lists(root):
         m = re.search(r"tavo_library\((\w+)(.*?)\)", text, re.S)
         if not m:
             continue
@@ -97,11 +102,7 @@ def read_programs(root):
     """{program: (folder, [sources relative to the root], [libraries it links])}
     from every add_executable and every library made apart from tavo_library."""
     programs = {}
-    for cm in glob.glob(os.path.join(root, "**", "CMakeLists.txt"), recursive=True):
-        rel = os.path.relpath(os.path.dirname(cm), root)
-        if rel.split(os.sep)[0] in NOT_CHECKED or rel == ".":
-            continue
-        text = re.sub(r"#.*", "", open(cm, encoding="utf-8").read())
+    for rel, text in build_lists(root):
         folder = rel.replace(os.sep, "/")
         for m in re.finditer(r"add_(?:executable|library)\((\S+)([^)]*)\)", text):
             files = [f"{folder}/{w}" for w in m.group(2).split() if w.endswith(SOURCES)]
