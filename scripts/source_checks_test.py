@@ -13,6 +13,7 @@ import city_handovers  # noqa: E402
 import command_ok_gate  # noqa: E402
 import cppscan  # noqa: E402
 import dangling_else  # noqa: E402
+import deferred_refresh  # noqa: E402
 import layers  # noqa: E402
 import randomdraws  # noqa: E402
 
@@ -378,6 +379,58 @@ struct CGatedDlg : public CMainCommandDlg {
     expect("command_ok_gate", (c for c, _ in listed), ["CAlwaysOnDlg", "CSaidDlg", "CPlainDlg", "CLocalDlg"])
 
 
+def deferred_work():
+    # Every form of a deferral outside the command dialogs, and the sound
+    # code beside them: a call of OnTimer, a timer without a callback, a
+    # RequestUpdate of a command dialog, words in comments and literals.
+    root = tree({
+        "ui/Late.h": """
+class CLateDlg : public CTavoDlg {
+ public:
+  void OnTimer(UINT_PTR id) override { Refill(); }
+  int OnIdleAnimate()
+      override { return Step(); }
+};
+class CPickDlg : public CCityCommandDlg {};
+class CCityCommandDlg : public CMainCommandDlg {};
+""",
+        "ui/Late.cpp": """
+void CLateDlg::Refill() { OnTimer(0); }  // PostMessage( in a comment
+BOOL
+CLateView::OnIdle() { return TRUE; }
+void CLateDlg::Later() {
+  ::PostMessage(m_hWnd, WM_USER, 0, 0);
+  auto f = [this] { parent_->PostMessage (WM_COMMAND, 1, 0); };
+  const char* t = "PostMessage(";
+  m_hWnd.PostThreadMessage(1, 2, 3);
+}
+void CPickDlg::Scroll() { RequestUpdate(1, FALSE); }
+void CLateDlg::Ticks() {
+  SetTimer(1, 100, nullptr);
+  ::SetTimer(m_hWnd, 2,
+             100, &Tick);
+  RequestUpdate(4,
+                FALSE);
+}
+namespace {
+void Wake() { ::SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT_PTR, DWORD) {}); }
+}
+""",
+    })
+    known = {("ui/Late.cpp", "CLateDlg::Gone", "timer"): "stale"}
+    unlisted, stale = deferred_refresh.judge(root, known)
+    expect("deferred_refresh", ("%s %s %s" % (f, w, k) for f, w, k, _ in unlisted),
+           ["ui/Late.h CLateDlg::OnTimer timer", "ui/Late.h CLateDlg::OnIdleAnimate idle",
+            "ui/Late.cpp CLateView::OnIdle idle", "ui/Late.cpp CLateDlg::Later post",
+            "ui/Late.cpp CLateDlg::Ticks callback timer", "ui/Late.cpp CLateDlg::Ticks request",
+            "ui/Late.cpp Wake callback timer"])
+    found = list(unlisted)
+    if len([x for x in found if x[2] == "post"]) != 3:
+        FAILURES.append("deferred_refresh: three posts in CLateDlg::Later, found %s" % found)
+    if stale != [("ui/Late.cpp", "CLateDlg::Gone", "timer")]:
+        FAILURES.append("deferred_refresh: the stale entry not told: %s" % stale)
+
+
 def comment_blanking():
     # (source, blanked, blanked with the literals' contents blanked too):
     # lines and columns kept in every form a comment or a literal takes.
@@ -400,7 +453,8 @@ def comment_blanking():
 
 
 def main():
-    for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses, city_handover, command_gates):
+    for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
+                  city_handover, command_gates, deferred_work):
         check()
     for f in FAILURES:
         print("FAIL:", f)
