@@ -212,8 +212,12 @@ TEST(SampleDataTables, LinesReadTrueOfWhoIsNamed) {
     SCOPED_TRACE(r.what);
     const std::string text = Utf8(m.GetText(r.id, static_cast<int>(r.params.size()), r.params.data()));
     ASSERT_FALSE(text.empty());
-    if (r.has) EXPECT_NE(text.find(r.has), std::string::npos) << text;
-    if (r.hasNot) EXPECT_EQ(text.find(r.hasNot), std::string::npos) << text;
+    if (r.has) {
+      EXPECT_NE(text.find(r.has), std::string::npos) << text;
+    }
+    if (r.hasNot) {
+      EXPECT_EQ(text.find(r.hasNot), std::string::npos) << text;
+    }
   }
 }
 
