@@ -131,7 +131,10 @@ TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
   const struct {
     int id;
     const char* tip;
-  } cases[] = {{CChouheiDlg::kFillId, "補充"}, {CChouheiDlg::kRecruitsId, "募兵人數"}, {CChouheiDlg::kFirstSliderId, "士兵"},
+  } cases[] = {{CChouheiDlg::kFillId, "補滿"},  // the buttons' tips read as their faces do
+               {CChouheiDlg::kClearId, "清除"},
+               {CChouheiDlg::kRecruitsId, "募兵人數"},
+               {CChouheiDlg::kFirstSliderId, "士兵"},
                {CChouheiDlg::kFirstSliderId + CChouheiDlg::kRows - 1, "士兵"}};
   std::vector<std::function<void()>> steps;
   std::vector<std::pair<bool, CString>> seen(std::size(cases));

@@ -280,9 +280,9 @@ TEST_F(FieldViewTest, ThePlayersOwnGroundIsTinted) {
   EXPECT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:12,19"});
 }
 
-// A speech over the map closes at the press of a click; that click's
-// release then reaches the map, which saw no press of it: the cell an
-// earlier click pressed is not clicked again.
+// A speech over the map closes on a click and keeps it whole, its release
+// too: the map gets no half of it, and the cell an earlier click pressed is
+// not clicked again.
 TEST_F(FieldViewTest, TheReleaseOfAClickThatClosedASpeechClicksNoCell) {
   CWarYasenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);
@@ -298,7 +298,7 @@ TEST_F(FieldViewTest, TheReleaseOfAClickThatClosedASpeechClicksNoCell) {
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
   CBushouSpeechDlg speech("", -1, "Words", -1, 0, view);
   EXPECT_EQ(speech.DoModal(), IDOK);
-  EXPECT_LT(backend_->Ticks() - shown, 250u) << "the press closed the speech";
+  EXPECT_GE(backend_->Ticks() - shown, 250u) << "the speech keeps the click it closes on until its release";
   RunUntil([] { return false; }, 300);
   EXPECT_TRUE(CNoticeSink::notices.empty());
   // The next click on the cell is a click again.
