@@ -25,6 +25,7 @@
 #include "ui/VOCtrlDlg.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
+#include "war/WarMenuBaseVOMenu.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/field/WarYasenTrapProcess.h"
@@ -388,6 +389,36 @@ TEST_F(FieldViewTest, ThePanelsComeFromTheFieldScreen) {
   UseGameMenusAndPanels();
   view->OpenPanels();
   for (int k : kinds) EXPECT_NE(view->GetPanel(k), nullptr) << "panel " << k << " of the game's screen";
+}
+
+// The view makes its panels unit, terrain, city, then the two button
+// panels, and renews only the items bound to the entity a notice names:
+// the war's own items follow the war's notices, not a city's.
+TEST_F(FieldViewTest, PanelsInTheirOrderAndItemsRenewedByTheirOwnNotice) {
+  UseGameMenusAndPanels();
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(fieldScreen_.madePanels,
+            (std::vector<int>{CWarYasenView::kPanelButai, CWarYasenView::kPanelTerrain, CWarYasenView::kPanelCity,
+                              CWarYasenView::kPanelSelect, CWarYasenView::kPanelDelegate}));
+  view->OpenStatusMenu();
+  RunUntil([] { return false; }, 50);
+  CMenuVO* morale = nullptr;
+  CObList items;
+  view->GetMenuList().FindByKey(&items, kWarManagerKey, 0);
+  for (POSITION p = items.GetHeadPosition(); p && !morale;)
+    if (auto* item = dynamic_cast<CMenuVO*>(items.GetNext(p)); item && item->m_itemId == 3216) morale = item;
+  ASSERT_NE(morale, nullptr) << "the morale figure is not bound to the war";
+  // The new picture is made while the old one stands: a renewed item never
+  // gets the same picture back.
+  const CDIB* shown = morale->GetImage();
+  war_->SetAttackerMorale(9);
+  doc_->ShowToshiInfo(war_->GetArmyToshi(0), nullptr);
+  RunUntil([] { return false; }, 50);
+  EXPECT_EQ(morale->GetImage(), shown) << "a city's notice renewed the war's items";
+  doc_->ShowWarButaiInfo(war_, nullptr);
+  RunUntil([] { return false; }, 50);
+  EXPECT_NE(morale->GetImage(), shown);
 }
 
 // The hover panels stand beside the cell under the mouse, over other
