@@ -41,6 +41,7 @@ Exit status 1 when a function not on the allow-list is listed, or an entry
 of the allow-list is called, gone or filed under a group whose evidence it
 lacks; 2 when the build has no objects; 77 when the build is optimised.
 """
+import bisect
 import json
 import os
 import re
@@ -278,14 +279,24 @@ def read_object(path, graph, tests):
                 else:
                     graph.calls[k] |= got
             continue
-        holders = sorted(objects_in.get(s[7], ()))
-        vtable = any(h[2].startswith(VTABLES) for h in holders)
-        for at in range(0, len(entries), 3):
-            offset, info, addend = entries[at], entries[at + 1], entries[at + 2]
+        # The virtual tables' ranges in the section, to tell a slot from data.
+        tables = sorted((v, v + max(n, 1)) for v, n, name in objects_in.get(s[7], ()) if name.startswith(VTABLES))
+        starts = [a for a, _ in tables]
+        seen = {}
+        for offset, info, addend in zip(entries[0::3], entries[1::3], entries[2::3]):
             if info & 0xFFFFFFFF not in ABSOLUTE:
                 continue
-            got = targets(info >> 32, addend, True)
-            if vtable and any(h[0] <= offset < h[0] + max(h[1], 1) and h[2].startswith(VTABLES) for h in holders):
+            index = info >> 32
+            if syms[index][1] == 3:
+                got = targets(index, addend, True)
+            else:
+                got = seen.get(index)
+                if got is None:
+                    got = seen[index] = targets(index, 0, False)
+            if not got:
+                continue
+            at = bisect.bisect_right(starts, offset) - 1
+            if at >= 0 and offset < tables[at][1]:
                 graph.in_vtables.update(got)
             else:
                 graph.roots.update(got)
@@ -308,7 +319,8 @@ def compile_plan(build):
         args = shlex.split(entry["command"])
         levels = [a for a in args if re.fullmatch(r"-O[0-3sgz]?", a)]
         files = [entry["file"]]
-        if "unity_" in entry["file"] and os.path.exists(entry["file"]):
+        # A batch, or an unoptimised twin's copy: the files it includes.
+        if os.path.realpath(entry["file"]).startswith(os.path.realpath(build) + os.sep) and os.path.exists(entry["file"]):
             with open(entry["file"], encoding="utf-8", errors="replace") as u:
                 files = re.findall(r'#include "([^"]+)"', u.read())
         files = {os.path.realpath(p) for p in files}
@@ -485,20 +497,41 @@ def scan(root, build):
                 words[name] += 1
     names = demangled(set(graph.defined.values()) | {strip_key(k) for k in graph.in_vtables} | test_graph.referred)
     reached = walk(graph, {w for w, c in words.items() if c}, names)
+    # What the tests reach: what they refer to, and what that calls in turn.
+    by_tests = set(test_graph.referred)
+    todo = [m for m in by_tests if m in graph.calls]
+    while todo:
+        for k in graph.calls[todo.pop()]:
+            if k not in by_tests and k not in reached:
+                by_tests.add(k)
+                todo.append(k)
+
+    # Only a name that some definition bears is worth reading.
+    bare_names = {bare_name(q) for q in defs} | {"operator"}
+    signatures = {}
+
+    def signature_of(mangled):
+        if mangled not in signatures:
+            d = names.get(mangled, mangled)
+            wanted = bare_names.intersection(re.findall(r"\w+", d.replace("(anonymous namespace)", "").split("(", 1)[0]))
+            signatures[mangled] = signature(d) if wanted else None
+        return signatures[mangled]
 
     # Each qualified name's compiled overloads: parameter list -> (parameters,
     # variadic, reached, kept in a virtual table).
     overloads = defaultdict(dict)
+    tested = defaultdict(set)  # qualified name -> parameter lists the tests reach
     for key, mangled in graph.defined.items():
-        sig = signature(names.get(mangled, mangled))
+        sig = signature_of(mangled)
         if not sig:
             continue
         q, n, variadic, inner = sig
         was = overloads[q].get(inner, (n, variadic, False, False))
         overloads[q][inner] = (n, variadic, was[2] or key in reached, was[3] or key in graph.in_vtables)
-    tested = defaultdict(set)  # qualified name -> parameter lists the tests refer to
+        if key in by_tests:
+            tested[q].add((n, variadic, inner))
     for mangled in test_graph.referred:
-        sig = signature(names.get(mangled, mangled))
+        sig = signature_of(mangled)
         if sig:
             tested[sig[0]].add((sig[1], sig[2], sig[3]))
 
