@@ -87,7 +87,6 @@ class CMarketBuyDlg : public CMarketCommandDlg {
 
 class CMarketSellDlg : public CMarketCommandDlg {
  public:
-  CMarketSellDlg(CBushou* officer, CToshi* city, const CBushouList& candidates, CWnd* parent);
   CMarketSellDlg(CBushou* officer, CToshi* city, const CBushouList& candidates, int amount, CWnd* parent);
   BOOL GetChooserTitle(CString& title) override;
   int AmountToGold(int amount) override;
