@@ -1174,6 +1174,8 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
   CopyProgram(TAVO_PROGRAM, elsewhere);
   const std::string ownHome = top_ + "/own home";
   const std::string ownLock = ownHome + "/" + kGameWindowClass + ".lock";
+  fs::create_directories(top_ + "/run2");
+  ::chmod((top_ + "/run2").c_str(), 0700);
   const std::string unshare = Tool("unshare"), sh = Tool("sh");
   const std::vector<std::string> noProc = {unshare, "--mount", "--propagation", "private", sh, "-c",
                                            "umount -l /proc && exec \"$0\" \"$@\""};
@@ -1218,6 +1220,10 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
         continue;
       }
     }
+    // Each row with the install whole.
+    fs::remove(top_ + "/record.txt");
+    InstallWithOneFile();
+    CopyProgram(TAVO_PROGRAM, game);
     if (row.userInstall) ChownAll(top_, kPlayer);
     if (row.setGroupId) {
       ASSERT_EQ(::chown(game.c_str(), kPlayer, 0), 0);
@@ -1228,7 +1234,8 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
       beside.emplace(PlayerEnvironment(), "", row.program, AsPlayer());
       ASSERT_TRUE(beside->WaitUntil([&] { return LockHeld(PlayerLock()); })) << beside->Said();
     } else if (row.game == Player::Superuser) {
-      beside.emplace(GameEnvironment({{"TAVO_HOME", ownHome}}), "", row.program);
+      // A session of its own: only the install shows the game.
+      beside.emplace(GameEnvironment({{"TAVO_HOME", ownHome}, {"XDG_RUNTIME_DIR", top_ + "/run2"}}), "", row.program);
       ASSERT_TRUE(beside->WaitUntil([&] { return LockHeld(ownLock); })) << beside->Said();
     }
     const std::string said = RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {}, row.uninstaller);
