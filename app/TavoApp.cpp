@@ -463,7 +463,8 @@ BOOL CTavoApp::InitInstance() {
   // this game; one that looks before it was held has taken its mark by
   // then, which the look below finds.
   if (std::string why; !tavo::sys::HoldProgramFile(why))
-    std::fprintf(stderr, "tavo: the program file is not held (%s); an uninstaller finds this game only by its process\n",
+    std::fprintf(stderr,
+                 "tavo: the program file is not held (%s); an uninstaller finds this game only by its process\n",
                  why.c_str());
   // Before anything of the install is used: a game started while its
   // install is being removed would run on without its files. The install
@@ -471,12 +472,12 @@ BOOL CTavoApp::InitInstance() {
   // lies in where that was a link to it.
   for (const std::string& folder : {tavo::sys::InvokedFolder(), tavo::sys::ProgramFolder()}) {
     std::string why;
-    const tavo::sys::RemovalLook look = folder.empty() ? tavo::sys::RemovalLook::None
-                                                       : tavo::sys::LookForRemoval(folder, why);
+    const tavo::sys::RemovalLook look =
+        folder.empty() ? tavo::sys::RemovalLook::None : tavo::sys::LookForRemoval(folder, why);
     if (look == tavo::sys::RemovalLook::None) continue;
     const bool underWay = look == tavo::sys::RemovalLook::UnderWay;
-    ReportStartupFailure(std::string(underWay ? "the install is being removed (" : "the install may be being removed (") +
-                         why + ")");
+    ReportStartupFailure(
+        std::string(underWay ? "the install is being removed (" : "the install may be being removed (") + why + ")");
     ShowFailure(underWay ? kBeingRemovedText : (std::string(kRemovalUnknownText) + "\n\n" + why).c_str());
     m_startupFailed = true;
     return FALSE;

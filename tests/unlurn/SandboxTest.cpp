@@ -1210,11 +1210,8 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
     if (row.uninstaller.size() > 1 && row.uninstaller[0] == unshare) {
       // Only a new namespace of the kind the row needs tells whether the
       // machine allows them.
-      int status = -1;
-      std::vector<std::string> probe = row.uninstaller;
-      probe.push_back("/bin/true");
-      GameBeside check({"PATH=/usr/bin:/bin"}, "", probe.back(), std::vector<std::string>(probe.begin(), probe.end() - 1));
-      status = check.Ended();
+      GameBeside check({"PATH=/usr/bin:/bin"}, "", "/bin/true", row.uninstaller);
+      const int status = check.Ended();
       if (unshare.empty() || status != 0) {
         std::printf("[  SKIPPED ] %s: this machine does not allow it (%s)\n", row.what, check.Said().c_str());
         continue;
@@ -1240,8 +1237,9 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
     }
     const std::string said = RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {}, row.uninstaller);
     EXPECT_NE(said.find(row.said), std::string::npos) << said;
-    if (row.program == elsewhere)
+    if (row.program == elsewhere) {
       EXPECT_NE(said.find(std::to_string(beside->Pid()) + "（tavo，使用者 root）的程式\n"), std::string::npos) << said;
+    }
     EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
     EXPECT_EQ(said.find("API 錯誤"), std::string::npos) << said;
     ExpectTheInstallStands(said);
@@ -1259,7 +1257,6 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
 // is placed: the mark is looked for in the install the game was started
 // from, and every user can read it.
 TEST_F(InstalledGame, AGameStartedAfterTheLastLookRefusesToStart) {
-  if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
   ::chmod(top_.c_str(), 0755);
   const std::string game = root_ + "/tavo", real = top_ + "/elsewhere/tavo";
   const std::string mark = root_ + "/" + tavo::sys::kRemovalLockName;
@@ -1277,6 +1274,10 @@ TEST_F(InstalledGame, AGameStartedAfterTheLastLookRefusesToStart) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
+    if (const std::string why = WhyNoOtherUser(); row.otherUser && !why.empty()) {
+      std::printf("[  SKIPPED ] %s: %s\n", row.what, why.c_str());
+      continue;
+    }
     InstallWithOneFile();
     Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n" + game + "\n");
     fs::remove(game);
@@ -1294,7 +1295,8 @@ TEST_F(InstalledGame, AGameStartedAfterTheLastLookRefusesToStart) {
       // Its refusal is said on standard error, not in a box it would wait at.
       envText.push_back("TAVO_BACKEND=null");
       GameBeside beside(envText, "", game, row.otherUser ? AsPlayer() : std::vector<std::string>{});
-      const bool ranOn = beside.WaitUntil([&] { return LockHeld(PlayerLock()) || LockHeld(home_ + "/.config/lurn/" + kGameWindowClass + ".lock"); });
+      const std::string ownLock = home_ + "/.config/lurn/" + kGameWindowClass + ".lock";
+      const bool ranOn = beside.WaitUntil([&] { return LockHeld(PlayerLock()) || LockHeld(ownLock); });
       EXPECT_FALSE(ranOn) << "the game started: " << beside.Said();
       status = ranOn ? -2 : beside.Ended();
       told = beside.Said();
