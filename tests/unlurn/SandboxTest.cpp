@@ -1487,6 +1487,35 @@ TEST_F(Flow, NoToTheQuestionRemovesNothing) {
   EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
 }
 
+// The uninstaller and its list go last of the listed files, whatever their
+// place in the list: a run ended while files go can be run again.
+TEST_F(Flow, TheUninstallerAndItsListGoLastOfTheFiles) {
+  const std::string outside = top_ + "/elsewhere.txt";
+  Put(outside, "kept");
+  // The refusal of the last line comes once every other file has gone.
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/unlurn\n" + root_ + "/unlurn.inf\n" + root_ +
+                                 "/data/a.dat\n" + outside + "\n");
+  struct Watches : test::ScriptedUi {
+    std::function<void()> atRefusal;
+    int Box(const std::string& text, const std::string& caption, UINT type) override {
+      if (::text::Big5ToUtf8(text).find("不在安裝目錄內") != std::string::npos && atRefusal) atRefusal();
+      return ScriptedUi::Box(text, caption, type);
+    }
+  } ui;
+  bool seen = false;
+  ui.atRefusal = [&] {
+    seen = true;
+    EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
+    EXPECT_TRUE(fs::exists(root_ + "/unlurn"));
+    EXPECT_TRUE(fs::exists(root_ + "/unlurn.inf"));
+  };
+  RunUnlurn(Run(root_ + "/unlurn.inf"), ui);
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(fs::exists(root_ + "/unlurn"));
+  EXPECT_FALSE(fs::exists(root_ + "/unlurn.inf"));
+  EXPECT_EQ(ReadAll(outside), "kept");
+}
+
 TEST_F(Flow, HandsTheDepthAndItsPathToTheCopy) {
   Put(root_ + "/unlurn.inf", "DIRDEPTH=2\n" + root_ + "/data/a.dat\n");
   ScriptedUi ui;
