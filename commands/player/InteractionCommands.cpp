@@ -80,7 +80,7 @@ CTask* Make(CTask* strategy, CBushou* officer, CToshi* city) {
   return new T(strategy, officer, city);
 }
 
-// Each command asks through its own dialog: 書信, 贈與 or 拜訪.
+// Each command asks through its own dialog: the letter's, the gift's or the visit's.
 std::unique_ptr<CInteractionDlg> MakeInteractionDlg(int index, CBushou* officer, const CBushouList& candidates) {
   switch (index) {
     case CMD_LETTER: return std::make_unique<CLetterDlg>(officer, candidates, nullptr);
