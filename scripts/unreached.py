@@ -609,11 +609,14 @@ EVIDENCE = {
 
 
 def load_allow(root):
-    """{entry: (evidence the group asks, line)}; an entry before any
-    declaration asks nothing."""
+    """{entry: (evidence the group asks, line, whether the group gives its
+    reason)}; an entry before any declaration asks nothing. A group's reason
+    is the comment above its declaration: what keeps its entries."""
     allow = {}
     path = os.path.join(root, ALLOW)
     evidence = None
+    reason = False  # a comment line seen in this group, before its declaration
+    reasoned = False
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
             for number, ln in enumerate(f, 1):
@@ -622,12 +625,17 @@ def load_allow(root):
                         raise ValueError(f"{ALLOW}:{number}: no such evidence: {ln.strip()} "
                                          f"(one of: {', '.join(EVIDENCE)})")
                     evidence = EVIDENCE[ln.strip()]
+                    reasoned = reason
                     continue
                 if not ln.strip():
                     evidence = None  # a group ends at a blank line
+                    reason = reasoned = False
+                    continue
+                if evidence is None and ln.lstrip().startswith("#") and ln.lstrip("# \t\n"):
+                    reason = True
                 ln = ln.split("#", 1)[0].strip()
                 if ln:
-                    allow[ln] = (evidence, number)
+                    allow[ln] = (evidence, number, reasoned)
     return allow
 
 
@@ -683,13 +691,19 @@ def main(argv):
             print(f"  {a}{'' if a in defs else '  (gone)'}")
     # An entry filed under a group whose evidence it lacks: the reason given
     # is not the one that holds.
-    misfiled = sorted((line, a, evidence, found_as[a]) for a, (evidence, line) in allow.items()
+    misfiled = sorted((line, a, evidence, found_as[a]) for a, (evidence, line, _) in allow.items()
                       if a in found_as and evidence not in (None, "any") and evidence not in found_as[a])
-    undeclared = sorted((line, a) for a, (evidence, line) in allow.items() if evidence is None)
+    undeclared = sorted((line, a) for a, (evidence, line, _) in allow.items() if evidence is None)
+    # A group that declares what its entries are but not why they are kept
+    # excuses them without a claim anyone can check.
+    unreasoned = sorted((line, a) for a, (evidence, line, reasoned) in allow.items()
+                        if evidence is not None and not reasoned)
     for line, a, evidence, was in misfiled:
         print(f"  {ALLOW}:{line}: {a} is filed as {evidence} but is {' and '.join(sorted(was))}")
     for line, a in undeclared:
         print(f"  {ALLOW}:{line}: {a} is in a group that declares no evidence (@ …)")
+    for line, a in unreasoned:
+        print(f"  {ALLOW}:{line}: {a} is in a group that gives no reason (a comment above its @ line)")
     if bad:
         print(f"{bad} function(s) the game and the tool never call: reach "
               f"them from the step that needs them, remove them, or keep "
@@ -700,7 +714,10 @@ def main(argv):
     if misfiled or undeclared:
         print(f"{len(misfiled) + len(undeclared)} entries of {ALLOW} are filed under a group whose "
               f"evidence they lack: file them under the group whose reason holds.")
-    return 1 if bad or stale or misfiled or undeclared else 0
+    if unreasoned:
+        print(f"{len(unreasoned)} entries of {ALLOW} are in a group without a reason: say above the "
+              f"group's @ line why its entries are kept, or reach or remove them.")
+    return 1 if bad or stale or misfiled or undeclared or unreasoned else 0
 
 
 if __name__ == "__main__":

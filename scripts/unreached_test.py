@@ -188,6 +188,22 @@ def main():
         write_allow(root, KEPT.replace("@ called only by tests", "@ called by tests or by nothing"))
         if unreached.main([root]) != 0:
             failures.append("a group that takes either failed")
+        # A group that says what its entries are but not why they are kept
+        # fails: no comment at all, an empty one, the reason only on an entry
+        # or below the declaration, or a reason cut off from its declaration
+        # by a blank line.
+        reason = "# read by the tests\n"
+        for form, text in (
+                ("no comment", KEPT.replace(reason, "")),
+                ("an empty comment", KEPT.replace(reason, "#\n")),
+                ("a comment on an entry",
+                 KEPT.replace(reason, "").replace("CCity::GetFood\n", "CCity::GetFood  # read by the tests\n")),
+                ("a blank line after the reason", KEPT.replace(reason, reason + "\n")),
+                ("the reason below the declaration",
+                 KEPT.replace(reason, "").replace("@ called only by tests\n", "@ called only by tests\n" + reason))):
+            write_allow(root, text)
+            if unreached.main([root]) != 1:
+                failures.append(f"a group without a reason passed ({form})")
         write_allow(root, KEPT)
         # The optimised file with no unoptimised copy cannot be judged: it fails,
         # naming the file; a build optimised throughout is skipped.

@@ -12,9 +12,6 @@
 CCommand::CCommand(CTask* parent, int index, CBushou* officer)
     : CCommandTreeProcess(parent), m_index(index), m_officer(officer ? officer : NoneBushou()) {}
 
-CCommand::CCommand(CCommand* source)
-    : CCommandTreeProcess(source), m_index(source->m_index), m_officer(source->m_officer) {}
-
 CCommand::CCommand(CGameDoc* document, int index)
     : CCommandTreeProcess(document), m_index(index), m_officer(NoneBushou()) {}
 

@@ -9,7 +9,6 @@ class CPlayer;
 class CCommand : public CCommandTreeProcess {
  public:
   CCommand(CTask* parent, int index, CBushou* officer);
-  explicit CCommand(CCommand* source);
   CCommand(CGameDoc* document, int index);
 
   bool Check(int arg) override;

@@ -14,7 +14,6 @@ class CCommandAction : public CCommand {
   static constexpr int kExecute = 1001;
 
   CCommandAction(CTask* parent, int index, CBushou* officer) : CCommand(parent, index, officer) {}
-  explicit CCommandAction(CCommand* source) : CCommand(source) {}
   CCommandAction(CGameDoc* document, int index) : CCommand(document, index) {}
   void Run() override;
 

@@ -484,27 +484,6 @@ bool CRebelPlan::Start() {
   return !IsValidBushou(g) || g == b || (!b->IsRelativeOf(g) && b->GetIntimacy(g) < 31);
 }
 
-// ---- CPlanFilterArg ----
-
-void CPlanFilterArg::Init(int min, int max, CBushou* officer, CKunshu* force, CToshi* city, int a, int b) {
-  words[0] = 0;
-  words[1] = min;
-  words[2] = max;
-  words[3] = reinterpret_cast<ListArg>(officer ? officer : NoneBushou());
-  words[4] = reinterpret_cast<ListArg>(force ? force : NoneKunshu());
-  words[5] = reinterpret_cast<ListArg>(city ? city : NoneToshi());
-  words[6] = (city && IsValidToshi(city)) ? GetToshiGroup(city) : -1;
-  words[7] = a;
-  words[8] = b;
-}
-CPlanFilterArg::CPlanFilterArg(int a, int b) { Init(0, 0x7FFFFFFF, nullptr, nullptr, nullptr, a, b); }
-CPlanFilterArg::CPlanFilterArg(CBushou* o, int a, int b) { Init(0, 0x7FFFFFFF, o, nullptr, nullptr, a, b); }
-CPlanFilterArg::CPlanFilterArg(CBushou* o, int mn, int mx, int a, int b) { Init(mn, mx, o, nullptr, nullptr, a, b); }
-CPlanFilterArg::CPlanFilterArg(CKunshu* k, int a, int b) { Init(0, 0x7FFFFFFF, nullptr, k, nullptr, a, b); }
-CPlanFilterArg::CPlanFilterArg(CKunshu* k, int mn, int mx, int a, int b) { Init(mn, mx, nullptr, k, nullptr, a, b); }
-CPlanFilterArg::CPlanFilterArg(CToshi* t, int a, int b) { Init(0, 0x7FFFFFFF, nullptr, nullptr, t, a, b); }
-CPlanFilterArg::CPlanFilterArg(CToshi* t, int mn, int mx, int a, int b) { Init(mn, mx, nullptr, nullptr, t, a, b); }
-
 // ---- helpers and measures ----
 
 CBushou* GetDislikedFor(CBushou* officer, int months) {

@@ -15,7 +15,6 @@ class CCommandNode : public CCommand {
   static constexpr int kMaxRefusedInARow = 64;
 
   CCommandNode(CTask* parent, int index, CBushou* officer) : CCommand(parent, index, officer) {}
-  explicit CCommandNode(CCommand* source) : CCommand(source) {}
   bool Check(int arg) override;
   void Run() override;
   int OnEnd() override { return m_state == 0 ? 1 : 0; }
@@ -148,22 +147,6 @@ class CRebelPlan : public CPersonalPlan {
 class CAppointPlan : public CCommandPlan {
  public:
   using CCommandPlan::CCommandPlan;
-};
-
-// Argument record of the plans' list filters.
-struct CPlanFilterArg {
-  explicit CPlanFilterArg(int a, int b = 0);
-  CPlanFilterArg(CBushou* officer, int a, int b);
-  CPlanFilterArg(CBushou* officer, int min, int max, int a, int b);
-  CPlanFilterArg(CKunshu* force, int a, int b);
-  CPlanFilterArg(CKunshu* force, int min, int max, int a, int b);
-  CPlanFilterArg(CToshi* city, int a, int b);
-  CPlanFilterArg(CToshi* city, int min, int max, int a, int b);
-  operator ListArg*() { return words; }
-  ListArg words[9];
-
- private:
-  void Init(int min, int max, CBushou* officer, CKunshu* force, CToshi* city, int a, int b);
 };
 
 CBushou* GetDislikedFor(CBushou* officer, int months);

@@ -646,5 +646,4 @@ CToshiListCtrl::CToshiListCtrl() : CGameListCtrl(kToshiColumns, 100, kToshiTabs,
 CToshiListCtrl::CToshiListCtrl(const ListTabDef* tabs, int tabCount, const ListTabSet* tabSet)
     : CGameListCtrl(kToshiColumns, 100, tabs, tabCount, tabSet) {}
 CRankListCtrl::CRankListCtrl() : CGameListCtrl(kRankColumns, 5, kRankTabs, 1, &kRankTabSet) {}
-CShougunListCtrl::CShougunListCtrl() : CGameListCtrl(kShougunColumns, 6, kShougunTabs, 1, &kShougunTabSet) {}
 CSoubiListCtrl::CSoubiListCtrl() : CGameListCtrl(kSoubiColumns, 10, kSoubiTabs, 2, &kSoubiTabSet) {}

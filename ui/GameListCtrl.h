@@ -211,10 +211,6 @@ class CRankListCtrl : public CGameListCtrl {
  public:
   CRankListCtrl();
 };
-class CShougunListCtrl : public CGameListCtrl {
- public:
-  CShougunListCtrl();
-};
 class CSoubiListCtrl : public CGameListCtrl {
  public:
   CSoubiListCtrl();

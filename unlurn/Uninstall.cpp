@@ -109,9 +109,6 @@ bool InsideRoot(const UninstallPlaces& places, const std::string& path, bool roo
 class HeldFiles {
  public:
   HeldFiles() = default;
-  HeldFiles(HeldFiles&& other) noexcept : names_(std::move(other.names_)), fonts_(std::move(other.fonts_)) {
-    other.fonts_.clear();
-  }
   HeldFiles(const HeldFiles&) = delete;
   HeldFiles& operator=(const HeldFiles&) = delete;
   HeldFiles& operator=(HeldFiles&&) = delete;
@@ -158,8 +155,7 @@ class HeldFiles {
   std::map<std::string, std::vector<int>> fonts_;
 };
 
-HeldFiles FilesHeldByTheRoot(const UninstallInfo& info, const UninstallPlaces& places) {
-  HeldFiles held;
+void FindFilesHeldByTheRoot(const UninstallInfo& info, const UninstallPlaces& places, HeldFiles& held) {
   const std::set<std::string> fonts(info.fontFiles.begin(), info.fontFiles.end());
   const SafeFolder root(places.installRoot);
   std::vector<std::string> parts;
@@ -167,7 +163,6 @@ HeldFiles FilesHeldByTheRoot(const UninstallInfo& info, const UninstallPlaces& p
     if (!PathBelow(places.installRoot, file, parts) || parts.empty() || UnderProtected(places, file)) continue;
     if (const int fd = root.OpenFile(parts); fd >= 0) held.Add(parts.back(), fd, fonts.count(parts.back()) != 0);
   }
-  return held;
 }
 
 // Whether the menu entry at `parts` is one the install wrote: it runs a
@@ -500,7 +495,8 @@ void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, Unlu
                   const std::function<void()>& filesGone) {
   // Which fonts and icons are the install's is known only while its files
   // are still there.
-  const HeldFiles held = FilesHeldByTheRoot(info, places);
+  HeldFiles held;
+  FindFilesHeldByTheRoot(info, places, held);
   DeleteRegistryEntries(info, ui);
   DeleteFilesAndDirectories(info, places, held, ui, filesGone);
   RemoveMenuItems(info, places, ui);

@@ -291,13 +291,6 @@ class CWarButai : public CGameObject {
   int m_id;
 };
 
-// Target pick of the field battle's computer side.
-struct CWarTargetPick {
-  explicit CWarTargetPick(const CWarMapPos& cell) : pos(cell) {}
-  CWarButai* unit = nullptr;
-  CWarMapPos pos;
-};
-
 // The unit's officer; nullptr when there is no unit or it has none.
 inline CBushou* ButaiOfficer(const CWarButai* u) { return u && u->HasBushou() ? u->GetBushou() : nullptr; }
 // The same, answering the empty officer in place of nullptr.

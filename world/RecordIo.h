@@ -57,5 +57,4 @@ struct CTextField {
   }
   void Clear() { std::memset(bytes, 0, sizeof bytes); }
   bool IsEmpty() const { return bytes[0] == 0; }
-  int Length() const { return static_cast<int>(std::strlen(bytes)); }
 };

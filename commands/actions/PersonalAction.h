@@ -9,8 +9,6 @@ class CPersonalAction : public CCommandAction {
  public:
   // The parent may be null when the action is made only to weigh it.
   CPersonalAction(CTask* parent, int index, CBushou* officer) : CCommandAction(parent, index, officer) {}
-  // A child of the command that copies its index and officer.
-  explicit CPersonalAction(CCommand* source) : CCommandAction(source) {}
 
   void Finish() override { PayCosts(); }
   void PayCosts() override;

@@ -185,7 +185,8 @@ BOOL CGunshiCommandDlg::OnInitDialog() {
 
 BOOL CGunshiCommandDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == AppointOfficerPanel::kChooseId) {
-    SetCandidate(ChooseOne(m_candidates, 33005, kGunshiColumns, static_cast<int>(sizeof kGunshiColumns)));
+    const std::span<const BYTE> columns = AppointChooserColumns(CMD_APPOINT_STRATEGIST);
+    SetCandidate(ChooseOne(m_candidates, 33005, columns.data(), static_cast<int>(columns.size())));
     return TRUE;
   }
   return CAppointCommandDlg::OnCmdMsg(id, code);
@@ -271,7 +272,8 @@ BOOL CTaishuCommandDlg::OnInitDialog() {
 
 BOOL CTaishuCommandDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == AppointOfficerPanel::kChooseId) {
-    SetCandidate(ChooseOne(m_cityCandidates, 33010, kTaishuColumns, static_cast<int>(sizeof kTaishuColumns)));
+    const std::span<const BYTE> columns = AppointChooserColumns(CMD_APPOINT_GOVERNOR);
+    SetCandidate(ChooseOne(m_cityCandidates, 33010, columns.data(), static_cast<int>(columns.size())));
     return TRUE;
   }
   if (code == BN_CLICKED && static_cast<int>(id) == kCityButtonId) {
@@ -351,7 +353,8 @@ BOOL CAppointListDlg::OnCmdMsg(UINT id, int code) {
     CBushouList picked(50);
     picked.Assign(m_chosen);
     const CString prompt = FormatWorldMessage(stipend ? 33002 : 33033);
-    if (ChooseOfficers(picked, m_candidates, ChoiceLimit(), prompt, stipend ? kStipendColumns : kDismissColumns, 10, 4))
+    const std::span<const BYTE> columns = AppointChooserColumns(stipend ? CMD_STIPEND : CMD_DISMISS);
+    if (ChooseOfficers(picked, m_candidates, ChoiceLimit(), prompt, columns.data(), static_cast<int>(columns.size()), 4))
       SetChosen(picked);
     return TRUE;
   }
@@ -450,7 +453,8 @@ bool CItemCommandDlg::ChooseItem(int captionId) {
   CItemList chosen(10);
   const CString caption = FormatWorldMessage(captionId);
   const bool tab = m_command == CMD_CONFISCATE;
-  if (!chooser.ChooseFromList(chosen, m_items, 1, caption, tab ? kConfiscateColumns : nullptr, tab ? 6 : 0,
+  const std::span<const BYTE> columns = tab ? AppointChooserColumns(CMD_CONFISCATE) : std::span<const BYTE>();
+  if (!chooser.ChooseFromList(chosen, m_items, 1, caption, columns.data(), static_cast<int>(columns.size()),
                               GetCommandName(), this))
     return false;
   return SetItem(chosen.GetHead());
@@ -518,7 +522,8 @@ BOOL CJuyoCommandDlg::OnInitDialog() {
 
 BOOL CJuyoCommandDlg::OnCmdMsg(UINT id, int code) {
   if (code == BN_CLICKED && static_cast<int>(id) == AppointOfficerPanel::kChooseId) {
-    SetReceiver(ChooseOne(m_receivers, 33026, kReceiverColumns, static_cast<int>(sizeof kReceiverColumns)));
+    const std::span<const BYTE> columns = AppointChooserColumns(CMD_BESTOW);
+    SetReceiver(ChooseOne(m_receivers, 33026, columns.data(), static_cast<int>(columns.size())));
     return TRUE;
   }
   if (code == BN_CLICKED && static_cast<int>(id) == kItemButtonId) {

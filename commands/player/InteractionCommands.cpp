@@ -1,6 +1,7 @@
 #include "commands/player/InteractionCommands.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "commands/actions/InteractionActions.h"
@@ -79,11 +80,12 @@ CTask* Make(CTask* strategy, CBushou* officer, CToshi* city) {
   return new T(strategy, officer, city);
 }
 
-int KindOf(int index) {
+// Each command asks through its own dialog: the letter's, the gift's or the visit's.
+std::unique_ptr<CInteractionDlg> MakeInteractionDlg(int index, CBushou* officer, const CBushouList& candidates) {
   switch (index) {
-    case CMD_LETTER: return kInteractionLetter;
-    case CMD_GIFT: return kInteractionGift;
-    default: return kInteractionVisit;
+    case CMD_LETTER: return std::make_unique<CLetterDlg>(officer, candidates, nullptr);
+    case CMD_GIFT: return std::make_unique<CGiftDlg>(officer, candidates, nullptr);
+    default: return std::make_unique<CVisitDlg>(officer, candidates, nullptr);
   }
 }
 
@@ -246,7 +248,8 @@ void CInteractionCommand::GetReasonText(int id, CString& text) {
 }
 
 CTask* CInteractionCommand::MakeAction() {
-  CInteractionDlg dlg(KindOf(GetCommandIndex()), GetBushou(), m_candidates, nullptr);
+  const std::unique_ptr<CInteractionDlg> asked = MakeInteractionDlg(GetCommandIndex(), GetBushou(), m_candidates);
+  CInteractionDlg& dlg = *asked;
   if (RunPersonalDialog(dlg) != 1 || !dlg.CanExecute()) return nullptr;
   CBushou* target = dlg.GetChosen();
   // The confirmed choice is offered first next time, in this game or another.
