@@ -8,7 +8,8 @@ build/<preset>/tests/dialog-audit/. This reads every dialog template the
 game declares (a table of DialogTemplate in any of its sources, its ids
 figures or constants) and prints each one that no test
 showed at 800x600 and at 1024x768, with the sizes it was seen at. A
-template listed in NOT_SHOWN stands there with the reason no test opens it.
+template listed in NOT_SHOWN stands there with the reason no test opens it,
+one in ONE_SIZE with the one size the game shows it at and why.
 Exit status 1 when a dialog is listed.
 
 Usage: dialog_layout_reach.py AUDIT_FOLDER"""
@@ -37,6 +38,12 @@ NOT_SHOWN = {
     222: "the war report: the middle map and a picture strip, no text control",
     223: "the picture window: one picture control",
     390: "the picture message: one picture control, its text drawn in the picture",
+}
+# Templates the game shows at one screen size only, each with the size and
+# why: a test shows them at that size.
+ONE_SIZE = {
+    216: (800, "the operations screen's information pages: a panel of the small screen, where 1024 x 768 "
+               "shows the pages in its information menu (CWarSakusenView::CreatePagePanel)"),
 }
 
 # Folders that hold no game dialog: the tests' own fixtures, the build, the scripts.
@@ -189,14 +196,17 @@ def main():
     missing = []
     for tid, header in sorted(templates.items()):
         widths = shown.get(tid, set())
-        if all(w in widths for w in WIDTHS) or tid in NOT_SHOWN:
+        wanted = (ONE_SIZE[tid][0],) if tid in ONE_SIZE else WIDTHS
+        if all(w in widths for w in wanted) or tid in NOT_SHOWN:
             continue
         missing.append("%d (%s): shown at %s" % (tid, header, ", ".join(map(str, sorted(widths))) or "no size"))
     for line in missing:
         print(line)
-    stale = [t for t in NOT_SHOWN if t not in templates or all(w in shown.get(t, ()) for w in WIDTHS)]
+    stale = [t for t in list(NOT_SHOWN) + list(ONE_SIZE)
+             if t not in templates or all(w in shown.get(t, ()) for w in WIDTHS)]
     for t in stale:
-        print("%d: kept in NOT_SHOWN, but %s" % (t, "no template has it" if t not in templates else "tests show it"))
+        print("%d: kept in %s, but %s" % (t, "NOT_SHOWN" if t in NOT_SHOWN else "ONE_SIZE",
+                                          "no template has it" if t not in templates else "tests show it at both sizes"))
     print("%d of %d dialog templates not shown at both sizes" % (len(missing), len(templates)))
     return 1 if missing or stale or unread else 0
 

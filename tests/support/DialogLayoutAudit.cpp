@@ -231,19 +231,34 @@ bool WithinGroup(const Child& c, const Child& group, const std::string& title) {
 std::string ClassOf(CDialog& dialog) { return Demangled(typeid(dialog).name()); }
 
 // Controls that stand over another by design, each with its reason naming
-// what it excuses (`control` kCut allows a text that does not fit its box,
+// what it excuses (a second control kCut allows a text that does not fit its box,
 // kPastTheEdge a control past its dialog's client area).
 struct Allowed {
   unsigned dialog;  // template id
-  int text, control;
+  int first, second;  // the two controls, either way round
   const char* reason;
 };
 constexpr int kCut = 0, kPastTheEdge = -1;
-constexpr std::array<Allowed, 0> kAllowed{};
+// At 800 x 600 the menus' title picture (800 x 240 from y 84) reaches 12
+// pixels under their top row of picture buttons (from y 312), the row
+// that at 1024 x 768 starts where the 312-pixel picture ends: the strip is
+// the very background the dialog shows around the buttons, cut from the
+// same image, and the buttons, shaped by their masks, stand above it.
+constexpr const char* kTitleStrip =
+    "a menu button of the top row over the title picture's lowest 12 pixels at 800 x 600, the background "
+    "the button stands on";
+constexpr std::array<Allowed, 6> kAllowed{{
+    {250, 4000, 7412, kTitleStrip},
+    {250, 7389, 7412, kTitleStrip},
+    {250, 4001, 7412, kTitleStrip},
+    {619, 7410, 7413, kTitleStrip},
+    {619, 7394, 7413, kTitleStrip},
+    {619, 7391, 7413, kTitleStrip},
+}};
 
 bool IsAllowed(unsigned dialog, int text, int control) {
   for (const Allowed& a : kAllowed)
-    if (a.dialog == dialog && a.text == text && a.control == control) return true;
+    if (a.dialog == dialog && a.first == text && a.second == control) return true;
   return false;
 }
 
@@ -322,6 +337,7 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
   if (!dialog.m_hWnd) return faults;
   const unsigned id = dialog.m_nIDHelp;
   const std::vector<Child> children = ShownChildren(dialog.m_hWnd);
+  const RECT dialogArea = ClientOnScreen(dialog.m_hWnd);
   std::vector<std::string> texts(children.size());
   for (size_t i = 0; i < children.size(); ++i)
     if (Shows(children[i]) || IsGroup(children[i])) texts[i] = WindowText(children[i].hwnd);
@@ -377,6 +393,10 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
       } else {
         continue;
       }
+      // Where they meet, in the dialog's client coordinates.
+      const RECT& d = dialogArea;
+      s << " at " << std::max(t.rect.left, b.rect.left) - d.left << "," << std::max(t.rect.top, b.rect.top) - d.top
+        << "-" << std::min(t.rect.right, b.rect.right) - d.left << "," << std::min(t.rect.bottom, b.rect.bottom) - d.top;
       faults.push_back(s.str());
     }
     if (!IsText(t) && !IsCaptioned(t)) continue;

@@ -511,7 +511,7 @@ TEST_F(GameDlgTest, TheLayoutAuditLooksAgainAsADialogsContentChanges) {
         Drain();
         dlg.ShowWindow(SW_HIDE);
       },
-      "text 1 \"Text\" reaches under Button 2 (as its content changed)");
+      "text 1 \"Text\" reaches under Button 2 at 30,10-70,26 (as its content changed)");
   dlg.DestroyWindow();
 }
 
