@@ -302,6 +302,14 @@ std::string LayoutSeen(HWND dialog) {
   return seen;
 }
 
+// A fault as it is told once a dialog's life: without where the two
+// controls meet, which moves as they move.
+std::string FaultKey(const std::string& fault) {
+  const std::size_t at = fault.rfind(" at ");
+  if (at == std::string::npos || fault.find_first_not_of("0123456789,-", at + 4) != std::string::npos) return fault;
+  return fault.substr(0, at);
+}
+
 struct Looked {
   std::string layout;           // as it was looked over last
   std::set<std::string> told;   // each fault told once in the dialog's life
@@ -325,7 +333,7 @@ void Watch(CDialog& dialog, DialogMoment moment) {
                        : moment == DialogMoment::Closing ? " (as it closed)"
                                                          : " (as its content changed)";
     for (const std::string& fault : DialogLayoutFaults(dialog))
-      if (looked.told.insert(fault).second) ADD_FAILURE() << fault << when;
+      if (looked.told.insert(FaultKey(fault)).second) ADD_FAILURE() << fault << when;
   }
   if (moment == DialogMoment::Closing) LookedOver().erase(dialog.m_hWnd);
 }
