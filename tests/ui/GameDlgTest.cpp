@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -63,6 +64,27 @@ class GameDlgTest : public DialogTest {
     ASSERT_TRUE(dlg.CDialog::Create(kTestId, nullptr));
     dlg.ShowWindow(SW_SHOW);
     Drain();
+  }
+  // What the layout audit reads in a fixture's dialog, shown with the
+  // audit every test carries paused, after `build` has added to it what
+  // its template cannot give.
+  static std::vector<std::string> LayoutFaultsOf(UINT id, const std::function<void(CDialog&)>& build = nullptr) {
+    tavo::test::CLayoutAuditPause pause;
+    CDialog dlg;
+    EXPECT_TRUE(dlg.Create(id, nullptr));
+    if (build) build(dlg);
+    dlg.ShowWindow(SW_SHOW);
+    Drain();
+    std::vector<std::string> faults = tavo::test::DialogLayoutFaults(dlg);
+    dlg.DestroyWindow();
+    return faults;
+  }
+  // Each wanted piece stands in one of the faults, and there are no more.
+  static void ExpectFaults(const std::vector<std::string>& faults, const std::vector<std::string>& wanted) {
+    EXPECT_EQ(faults.size(), wanted.size()) << ::testing::PrintToString(faults);
+    for (const std::string& w : wanted)
+      EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(w) != f.npos; }))
+          << w << " in " << ::testing::PrintToString(faults);
   }
 };
 
@@ -404,21 +426,7 @@ const DialogTemplate kFaultyTemplates[] = {
 
 TEST_F(GameDlgTest, TheLayoutAuditReadsCaptionsEditsAndTextsOverTexts) {
   RegisterDialogTemplates(kFaultyTemplates, 2);
-  std::vector<std::string> faults;
-  {
-    tavo::test::CLayoutAuditPause pause;
-    CDialog dlg;
-    ASSERT_TRUE(dlg.Create(9401, nullptr));
-    dlg.ShowWindow(SW_SHOW);
-    Drain();
-    faults = tavo::test::DialogLayoutFaults(dlg);
-    dlg.DestroyWindow();
-  }
-  const std::vector<std::string> wanted = {"caption of 1 ", "caption of 2 ", "edit 3 ", "stands over text Static "};
-  EXPECT_EQ(faults.size(), wanted.size()) << ::testing::PrintToString(faults);
-  for (const std::string& w : wanted)
-    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(w) != f.npos; }))
-        << w << " in " << ::testing::PrintToString(faults);
+  ExpectFaults(LayoutFaultsOf(9401), {"caption of 1 ", "caption of 2 ", "edit 3 ", "stands over text Static "});
   // The audit every test carries looks over a template no table lists.
   EXPECT_NONFATAL_FAILURE(
       {
@@ -464,34 +472,23 @@ const DialogTemplate kPlacedTemplates[] = {
 
 TEST_F(GameDlgTest, TheLayoutAuditReadsTheEdgeButtonsGroupsAndPanels) {
   RegisterDialogTemplates(kPlacedTemplates, 2);
-  std::vector<std::string> faults;
-  {
-    tavo::test::CLayoutAuditPause pause;
-    CDialog dlg;
-    ASSERT_TRUE(dlg.Create(9404, nullptr));
-    // The panel's own controls, as a view that builds them in code makes them.
+  // The panel's own controls, as a view that builds them in code makes them.
+  const auto panelsControls = [](CDialog& dlg) {
     HWND panel = ::GetDlgItem(dlg.m_hWnd, 9);
     for (const auto& [id, kind, x, text] : {std::tuple{21, "Static", 5, "Inner"}, std::tuple{22, "Button", 30, "In"},
                                             std::tuple{23, "Static", 70, "Cut"}})
       ::CreateWindowEx(0, kind, text, WS_CHILD | WS_VISIBLE, x, 5, 40, 20, panel,
                        reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
-    dlg.ShowWindow(SW_SHOW);
-    Drain();
-    faults = tavo::test::DialogLayoutFaults(dlg);
-    dlg.DestroyWindow();
-  }
-  const std::vector<std::string> wanted = {
-      "caption of 1 \"OK\" reaches past the client area of its dialog by -200,-10,20,-116",
-      "caption of 2 \"Go\" stands over ListBox 3",
-      "caption of 5 \"B\" stands over caption of 4 ",
-      "caption of 7 \"R\" crosses the frame or title of group box 6 ",
-      "text 21 \"Inner\" reaches under Button 22",
-      "text 23 \"Cut\" reaches past the client area of its panel by -70,-5,10,-15",
   };
-  EXPECT_EQ(faults.size(), wanted.size()) << ::testing::PrintToString(faults);
-  for (const std::string& w : wanted)
-    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(w) != f.npos; }))
-        << w << " in " << ::testing::PrintToString(faults);
+  ExpectFaults(LayoutFaultsOf(9404, panelsControls),
+               {
+                   "caption of 1 \"OK\" reaches past the client area of its dialog by -200,-10,20,-116",
+                   "caption of 2 \"Go\" stands over ListBox 3",
+                   "caption of 5 \"B\" stands over caption of 4 ",
+                   "caption of 7 \"R\" crosses the frame or title of group box 6 ",
+                   "text 21 \"Inner\" reaches under Button 22",
+                   "text 23 \"Cut\" reaches past the client area of its panel by -70,-5,10,-15",
+               });
 }
 
 // The audit looks again when the dialog repaints with another layout (a
