@@ -761,9 +761,18 @@ int CTavoApp::DoMessageBox(LPCSTR text, UINT type, UINT helpId) {
 
 bool CTavoApp::RunUntil(const std::function<bool()>& done, DWORD limitMs) {
   const DWORD start = GetTickCount();
+  DWORD instant = start;
+  int passes = 0;
   LONG count = 0;
   while (!done()) {
-    if (GetTickCount() - start > limitMs) return false;
+    const DWORD now = GetTickCount();
+    if (now - start > limitMs) return false;
+    if (now != instant) {
+      instant = now;
+      passes = 0;
+    } else if (++passes > kPassesAtOneInstant) {
+      return false;
+    }
     MSG m;
     if (::PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
       if (m.message == WM_QUIT) {

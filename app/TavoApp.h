@@ -142,7 +142,13 @@ class CTavoApp : public CGameApp {
   // The message loop as Run drives it (messages, idle passes, waits for the
   // next message or timer) until `done` holds, the loop ends or `limitMs`
   // passed on the clock; headless runs and tools step the game with it.
+  // On the headless backend the clock is virtual and moves only when this
+  // loop waits (to the next timer or scripted input), so the limit counts
+  // the game's own steps, never time the machine spends elsewhere; a loop
+  // that keeps busy without letting the clock move gives up after
+  // kPassesAtOneInstant passes.
   bool RunUntil(const std::function<bool()>& done, DWORD limitMs);
+  static constexpr int kPassesAtOneInstant = 100000;
 
   // ---- fields (read across the shell) ----
   int m_screenSize = 2;

@@ -52,6 +52,9 @@ void CTavoView::GetDefaultSize(SIZE& size) {
     size = SIZE{r.Width(), r.Height()};
     return;
   }
+  // The work area decides. Windows live on the game's own screen, where no
+  // task bar or docked bar takes room, so its work area is the whole screen
+  // and the screen's size is read for it.
   const int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
   size = (w > 800 || h > 600) ? SIZE{1024, 768} : SIZE{800, 600};
 }

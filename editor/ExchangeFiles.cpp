@@ -253,16 +253,26 @@ bool IsItemText(const char* text) { return WalkText(text, TextLead, PlainByte); 
 bool IsBiographyText(const char* text) { return WalkText(text, AnyLead, PlainByte); }
 
 Reflow ReflowDescription(const char* typed, CString& out) {
-  std::vector<std::string> lines(1);
+  // Every line that was ended, by a typed line break or by the wrap before a
+  // tenth character, keeps its "\n", the last one too: a line break typed
+  // at the very end is stored as typed.
+  std::string joined, line;
+  int lines = 0;
+  auto endLine = [&] {
+    joined += line;
+    joined += '\n';
+    line.clear();
+    ++lines;
+  };
   const auto* p = reinterpret_cast<const unsigned char*>(typed ? typed : "");
   while (*p) {
     if (p[0] == '\r' && p[1] == '\n') {
-      lines.emplace_back();
+      endLine();
       p += 2;
       continue;
     }
     if (p[0] == '\n') {
-      lines.emplace_back();
+      endLine();
       ++p;
       continue;
     }
@@ -270,21 +280,18 @@ Reflow ReflowDescription(const char* typed, CString& out) {
       out.Empty();
       return Reflow::Invalid;
     }
-    if (lines.back().size() >= static_cast<std::size_t>(kDescriptionLineBytes)) lines.emplace_back();
-    lines.back() += static_cast<char>(p[0]);
-    lines.back() += static_cast<char>(p[1]);
+    if (line.size() >= static_cast<std::size_t>(kDescriptionLineBytes)) endLine();
+    line += static_cast<char>(p[0]);
+    line += static_cast<char>(p[1]);
     p += 2;
   }
-  // A line break typed at the very end opens no line of its own.
-  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-  std::string joined;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    joined += lines[i];
-    if (i + 1 < lines.size()) joined += '\n';
+  if (!line.empty()) {
+    joined += line;
+    ++lines;
   }
   out = joined.c_str();
   // The text record holds four lines.
-  return lines.size() > static_cast<std::size_t>(kDescriptionLines) ? Reflow::TooManyLines : Reflow::Ok;
+  return lines > kDescriptionLines ? Reflow::TooManyLines : Reflow::Ok;
 }
 
 int NewItemPictureAt(int kind, int index) {

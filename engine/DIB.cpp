@@ -505,6 +505,9 @@ bool CDIB::LoadFile(const char* path) {
 }
 
 bool CDIB::SaveFile(const char* path) {
+  // Without a path the save dialog is not offered, as LoadFile offers no
+  // open dialog: the window layer has no file dialog, and every caller
+  // names its file. Nothing is written and the answer is false.
   if (!path || !*path) return false;
   // The file is written beside the target and renamed over it on Close, so a
   // failed save leaves the old file whole. The player who asked for the

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/ApplicationServices.h"
-#include "app/ChangeReport.h"
 #include "app/Scene.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
@@ -164,7 +163,7 @@ void CMonthlyProcess::CeremonyFor(CBushou* officer) {
       if (officer->GetSalary() <= 249) {
         const int old = officer->GetSalary();
         officer->AddSalary(std::min(250 - old, RandomInt(3) * 10 + 10));
-        Services().presenter->ShowMessage(ObjectChangeText(officer, 28, old).GetString(), 87);
+        ReportObjectChange(officer, 28, old, 87);
         line += " salary " + std::to_string(officer->GetSalary());
       }
       break;

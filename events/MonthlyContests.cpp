@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/ApplicationServices.h"
-#include "app/ChangeReport.h"
 #include "app/Scene.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
@@ -543,8 +542,7 @@ bool CSubPhase::GiveContestPrize(CBushou* w, CBushou* host, bool display, Contes
   if (IsValidItem(t)) host->PassItemAndRefresh(t, w);
   else w->AddSalary(r);
   TurnDisplay().ReportBushouPairChange(w, merit, fame, 87);
-  const CString goldText = ObjectChangeText(w, kGoldColumn, gold);
-  if (!goldText.IsEmpty()) Services().presenter->ShowMessage(goldText.GetString(), 87, -1, 0);
+  ReportObjectChange(w, kGoldColumn, gold, 87);
   w->AddLoyalty(5 + RandomInt(2));
   prize.treasure = t;
   prize.salaryRise = r;

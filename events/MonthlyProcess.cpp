@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/ApplicationServices.h"
+#include "app/ChangeReport.h"
 #include "app/TavoDoc.h"
 #include "engine/MessageFormat.h"
 #include "engine/Random.h"
@@ -67,6 +68,11 @@ void CMonthlyProcess::Say(CBushou* speaker, const CString& text) {
   if (!IsValidBushou(speaker) || text.IsEmpty()) return;
   Services().presenter->ShowBushouSpeech(speaker, text.GetString());
 }
+void CSubPhase::ReportObjectChange(CGameObject* object, int column, int oldValue, int waitCode) {
+  const CString text = ObjectChangeText(object, column, oldValue);
+  if (!text.IsEmpty()) Services().presenter->ShowMessage(text.GetString(), waitCode, -1, 0x7FFFFFFF);
+}
+
 void CMonthlyProcess::Tell(const CString& text) {
   if (!text.IsEmpty()) Services().presenter->ShowMessage(text.GetString());
 }

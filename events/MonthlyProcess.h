@@ -51,6 +51,12 @@ class CSubPhase : public CMainMapProcess {
   // else its officer of highest merit other than the ruler.
   static CBushou* FindContestAdviser(CKunshu* force, const CBushouList& officers, CBushou* ruler);
 
+  // A value's change told as the game process reports one (nothing for an
+  // empty text, the whole text on one page), but through the presenter as
+  // every line of the month is: the month also runs without the game's
+  // document, where the game process would show nothing.
+  void ReportObjectChange(CGameObject* object, int column, int oldValue, int waitCode);
+
  protected:
   // The task's handling of the states below the first step (0 and 1 end,
   // 2 returns to the parent, others restart): true when it acted.

@@ -345,7 +345,9 @@ int CStateNamePhase::EnterStateName() {
   std::memcpy(kept, m_name, sizeof kept);
   CGameDocLink* doc = GetGameDoc();
   if (!doc) return 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  // Asked again after every refused name, for as long as the player keeps
+  // trying; only a cancel (or input that has run out) ends it without one.
+  for (;;) {
     CString text = m_name;
     // A cancelled entry, or a script that has run dry, leaves no name.
     if (!Services().presenter->InputText(FormatWorldMessage(17055, {}).GetString(), text, 13, 12)) {
@@ -359,7 +361,6 @@ int CStateNamePhase::EnterStateName() {
     Services().presenter->ShowMessage(verdict.GetString());
     SetStateName(kept);
   }
-  return 0;
 }
 
 int CStateNamePhase::ValidateStateName(CString& error) const {

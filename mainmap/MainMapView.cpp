@@ -660,10 +660,14 @@ void CMainMapView::RebuildTown(CToshi* city, bool withTitle) {
       doc->ShowToshiInfo(shown, nullptr);
       doc->ShowKunshuInfo(shown->GetKunshu(), nullptr);
     }
-    // No town change notice is raised here: the rebuild above has already
-    // done what that notice does (activity, command and function panels),
-    // and a second pass at the next idle step would only replace the panels
-    // again under the player's pointer.
+    // No town change notice is raised here. Of what that notice does, the
+    // rebuild above has done the activity and the function panel, its city
+    // objects are new, and a shown command panel is made again. What is
+    // left is the notice's one step more: it opens the player officer's
+    // command panel when none is shown. The town is rebuilt for every move
+    // of the focus city, also after the player's turn has ended and closed
+    // his panel, so the notice would bring that panel back outside his
+    // turn; the turn's start opens it itself (StartPlayerTurn).
   }
   EndUpdate();
 }
@@ -766,11 +770,13 @@ int CMainMapView::ReplaceVOs(int type, int object, int) {
     }
     // Every object of the entity's type, whatever entity it was bound to
     // (a second key of 0 matches them all): a city's are bound to it anew.
+    // Only the city's and the date's items take a fresh picture; a notice of
+    // another type reaches the view as the function panel's refresh above.
     CObList found;
     m_list.FindByKey(&found, type, 0);
     for (POSITION pos = found.GetHeadPosition(); pos;) {
       auto* o = static_cast<CVisualObject*>(found.GetNext(pos));
-      if (auto* item = dynamic_cast<CMenuVO*>(o); item && item->m_pMenu) {
+      if (auto* item = dynamic_cast<CMenuVO*>(o); item && item->m_pMenu && (type == 8 || type == 10)) {
         if (type == 8) item->SetKey(8, object);
         if (CDIB* image = item->m_pMenu->GetItemImage(item->m_itemId)) item->SetImage(image);
       }

@@ -48,7 +48,7 @@ void NoOffer(CBushou* officer) {
   CKunshu* force = officer->GetKunshu();
   const CString text =
       FormatWorldMessage(48107, {IsValidKunshu(force) ? force->GetRulerBushou() : NoneBushou()});
-  if (!text.IsEmpty()) display.ShowMessage(text.GetString());
+  if (!text.IsEmpty()) display.ShowMessage(text.GetString(), -1);
   if (hasCounterpart && officer->GetIntimacy(counterpart) == 0) officer->AddIntimacy(counterpart, 1);
   officer->SetMissionCode(kMissionRefused);
   officer->ClearPlayerSwitch();

@@ -14,10 +14,14 @@ lists every place in the game's sources (not tests/) that looks for a byte
 from 0x40 to 0x7E: strchr, strrchr, memchr, find, rfind, find_first_of,
 find_last_of, Find, ReverseFind and the like with such a character or
 string, a comparison of a byte with one (== / !=), and a `case` of one;
-strstr, getline's delimiter, std::ranges::find and the frame's Replace and
-Remove alike. The byte may be written as a character, in hexadecimal (0x5C)
-or by the name of a constant that holds one, and the call's arguments may
-run on to the next lines. A place judged sound is listed in ALLOWED below with the reason; the script
+strstr, getline's delimiter, std::ranges::find, ends_with, a split, the
+frame's Replace and Remove alike, with or without `std::` or `::`; a
+one-byte comparison (strncmp or memcmp of length 1, compare(i, 1, ...), a
+substr or Mid of one byte compared with a one-byte text). The byte may be
+written as a character (plain, or an octal or hexadecimal escape), as a
+figure in hexadecimal (0x5C) or octal (0134), or by the name of a constant,
+a variable of the file or a parameter's default that holds one, and the
+call's arguments may run on to the next lines. A place judged sound is listed in ALLOWED below with the reason; the script
 fails while a place is neither there nor mended, or an entry of ALLOWED
 matches nothing any more. --all prints the allowed places too.
 
@@ -103,26 +107,42 @@ ALLOWED = {
 
 # Calls that search a text for a byte; the Big5-aware helpers are not among them.
 SEARCH = re.compile(
-    r"(?<![\w:])(?:std::)?(?:ranges::)?(strchr|strrchr|memchr|memrchr|strstr|strpbrk|strcspn|strspn|strtok|find|"
-    r"rfind|find_first_of|find_last_of|find_first_not_of|find_last_not_of|getline|Find|ReverseFind|FindOneOf|"
-    r"SpanIncluding|SpanExcluding|Tokenize|Replace|Remove|count|replace|\w*(?:Find|Chr)\w*)\s*\(")
+    r"(?:(?<![\w:])::|(?<![\w:]))(?:std::)?(?:ranges::|views::)?(strchr|strrchr|memchr|memrchr|strstr|strpbrk|"
+    r"strcspn|strspn|strtok|find|rfind|find_first_of|find_last_of|find_first_not_of|find_last_not_of|getline|"
+    r"ends_with|EndsWith|contains|split|lazy_split|Find|ReverseFind|FindOneOf|SpanIncluding|SpanExcluding|"
+    r"Tokenize|Replace|Remove|count|replace|strncmp|strnicmp|_strnicmp|strncasecmp|memcmp|compare|"
+    r"\w*(?:Find|Chr)\w*)\s*\(")
 HELPERS = {"FindSingle", "FindLastSingleOf"}
 # The frame's text calls that take bytes or byte strings to look for.
 FRAME_SEARCHES = ("Find", "ReverseFind", "FindOneOf", "Replace", "Remove")
-# A byte from 0x40 to 0x7E written as a character or in hexadecimal.
-HEX = r"0[xX]0*(?:[4-6][0-9a-fA-F]|7[0-9a-eA-E])\b"
-CHAR = r"(?:'(?:\\\\|\\'|[\x40-\x7e])'|" + HEX + ")"
-LITERAL = re.compile(r"""'(?:\\.|[^'\\])'|"(?:\\.|[^"\\])*\"""")
+# Comparisons of a length: a byte searched for only when one byte is compared.
+COMPARE_N = ("strncmp", "strnicmp", "_strnicmp", "strncasecmp", "memcmp", "compare")
+# A byte from 0x40 to 0x7E written as a character (plain, octal or hexadecimal
+# escape), or as a figure in hexadecimal or octal.
+HEX = r"(?:0[xX]0*(?:[4-6][0-9a-fA-F]|7[0-9a-eA-E])|0+(?:1[0-6][0-7]|17[0-6]))\b"
+ESCAPED = r"(?:\\\\|\\0*(?:1[0-6][0-7]|17[0-6])(?![0-7])|\\x0*(?:[4-6][0-9a-fA-F]|7[0-9a-eA-E])(?![0-9a-fA-F])|[\x40-\x5b\x5d-\x7e])"
+CHAR = r"(?:'" + ESCAPED + "'|" + HEX + ")"
+# A text of that one byte, as a part of a text is compared with.
+ONE_BYTE_TEXT = r'"' + ESCAPED + r'"'
+# A one-byte part of a text: `s.substr(i, 1)`, `c.Mid(i, 1)`.
+ONE_BYTE_PART = r"\b(?:substr|Mid)\s*\([^()]*,\s*1\s*\)"
+LITERAL = re.compile(r"""'(?:\\.|[^'\\])*'|"(?:\\.|[^"\\])*\"""")
 # A named byte or text: `constexpr char kSep = '|';`, `const BYTE kYen = 0x5C;`,
 # `const char kSeps[] = "|@";`, `constexpr std::string_view kSep = "|";`,
-# `#define SEP '|'`. A hexadecimal figure names a byte only in a byte's type
-# (a key code or a message is no text).
+# `#define SEP '|'`, and a parameter's default (`char sep = '|')`). A
+# hexadecimal figure names a byte only in a byte's type (a key code or a
+# message is no text).
 CONSTANT = re.compile(
     r"(?:\b(?:static\s+)?(?:constexpr|const)\s+(?:unsigned\s+|signed\s+)?"
     r"(?P<type>char|BYTE|TCHAR|std::uint8_t|uint8_t|auto|std::string_view|std::string|CString)\s*"
     r"(?:const\s*)?\*?\s*(?:const\s+)?(?P<name>\w+)\s*(?:\[\s*\d*\s*\])?\s*(?:=\s*|\{\s*)|"
     r"#\s*define\s+(?P<macro>\w+)\s+)"
-    r"(?P<value>\(?\s*(?:'(?:\\.|[^'\\])'|\"(?:\\.|[^\"\\])*\"|0[xX][0-9a-fA-F]+)\s*\)?)\s*[;},\n]")
+    r"(?P<value>\(?\s*(?:'(?:\\.|[^'\\])*'|\"(?:\\.|[^\"\\])*\"|0[xX][0-9a-fA-F]+|0[0-7]+)\s*\)?)\s*[;},\n)]")
+# A byte held in a variable of the file, const or not, or in a parameter's
+# default: `char sep = '\\';`, `int c = '|'`.
+LOCAL_BYTE = re.compile(
+    r"\b(?:unsigned\s+|signed\s+)?(?P<type>char|BYTE|TCHAR|std::uint8_t|uint8_t|auto|int)\s+(?P<name>\w+)\s*"
+    r"(?:=\s*|\{\s*)(?P<value>'(?:\\.|[^'\\])*'|0[xX][0-9a-fA-F]+|0[0-7]+)\s*[;},)]")
 BYTE_TYPES = ("char", "BYTE", "TCHAR", "std::uint8_t", "uint8_t")
 # A constant named as one, which a header may give other files.
 SHARED_NAME = re.compile(r"k[A-Z]\w*|[A-Z][A-Z0-9_]+")
@@ -132,24 +152,30 @@ def strip_comments(src):
     return cppscan.blank_comments(src)
 
 
-ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "0": "\0", "a": "\a", "b": "\b", "f": "\f", "v": "\v"}
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "a": "\a", "b": "\b", "f": "\f", "v": "\v"}
 
 
 def unescape(body):
     def one(m):
         e = m.group(1)
         if e.startswith("x"):
-            return chr(int(e[1:], 16))
+            return chr(int(e[1:], 16) & 0xFF)
+        if e[0] in "01234567":
+            return chr(int(e, 8) & 0xFF)
         return ESCAPES.get(e, e)
-    return re.sub(r"\\(x[0-9a-fA-F]+|.)", one, body)
+    return re.sub(r"\\(x[0-9a-fA-F]+|[0-7]{1,3}|.)", one, body)
 
 
 def high_ascii(literal):
-    """Whether a character, text or hexadecimal literal holds a byte from 0x40 to 0x7E."""
+    """Whether a character, text or figure (hexadecimal or octal) holds a byte from 0x40 to 0x7E."""
     literal = literal.strip("() \t\n")
     if literal[:1] in "'\"":
         return any(0x40 <= ord(c) <= 0x7E for c in unescape(literal[1:-1]))
-    return 0x40 <= int(literal, 16) <= 0x7E
+    if literal[:2] in ("0x", "0X"):
+        return 0x40 <= int(literal, 16) <= 0x7E
+    if re.fullmatch(r"0[0-7]+", literal):
+        return 0x40 <= int(literal, 8) <= 0x7E
+    return False
 
 
 def named_bytes(texts):
@@ -158,6 +184,11 @@ def named_bytes(texts):
     names as constants."""
     own, shared = {}, ({}, {})
     for rel, s in texts.items():
+        for m in LOCAL_BYTE.finditer(s):
+            if m.group("value")[:1] == "0" and m.group("type") not in BYTE_TYPES:
+                continue
+            if high_ascii(m.group("value")):
+                own.setdefault(rel, (set(), set()))[0].add(m.group("name"))
         for m in CONSTANT.finditer(s):
             value = m.group("value").strip("() \t\n")
             if value[:1] == "0" and m.group("type") not in BYTE_TYPES:
@@ -181,7 +212,9 @@ def patterns(bytes_, texts):
     def names(group):
         return r"|\b(?:" + "|".join(sorted(map(re.escape, group))) + r")\b" if group else ""
     byte = r"(?:" + CHAR + names(bytes_) + r")"
-    compare = re.compile(r"(?:[=!]=\s*" + byte + r"|" + byte + r"\s*[=!]=|\bcase\s+" + byte + r")")
+    compare = re.compile(r"(?:[=!]=\s*" + byte + r"|" + byte + r"\s*[=!]=|\bcase\s+" + byte + r"|"
+                         + ONE_BYTE_PART + r"\s*[=!]=\s*" + ONE_BYTE_TEXT + r"|"
+                         + ONE_BYTE_TEXT + r"\s*[=!]=\s*[\w.\->\[\]]*?" + ONE_BYTE_PART + r")")
     argument = re.compile(r"""'(?:\\.|[^'\\])'|"(?:\\.|[^"\\])*"|""" + HEX + names(bytes_) + names(texts))
     return compare, argument
 
@@ -210,6 +243,8 @@ def searches(s, argument, constants):
         args = s[m.end():j]
         if m.group(1) == "rfind" and re.search(r",\s*0\s*\)$", bare[m.end() - 1:j]):
             continue  # a prefix test
+        if m.group(1) in COMPARE_N and not re.search(r"(?:^|,)\s*1\s*(?:,|\)$)", bare[m.end():j]):
+            continue  # more than one byte compared: a name or a mark, not a byte searched for
         standard = not m.group(1)[0].isupper() or m.group(1) in FRAME_SEARCHES
         bytes_, texts = constants
         for a in argument.finditer(args):

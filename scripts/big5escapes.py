@@ -10,8 +10,11 @@ its text from whoever reads or searches the code.
 lists every plain string literal whose escapes spell a Big5 character
 (one that UTF-8 can hold and the build writes back to the same bytes) in
 the .cpp/.h/.c files under the folders named (default: FOLDERS below), and
-fails if there is one outside ALLOWED. Escapes that spell no character
-(user-defined area, broken lead bytes, binary data) pass.
+every braced list of bytes (hexadecimal figures or character literals, a
+table's rows read as one run) that spells a text whole, and fails if there
+is one outside ALLOWED. Escapes that spell no character (user-defined
+area, broken lead bytes, binary data) and lists that spell no text
+(masks, palettes, file marks) pass.
 
     scripts/big5escapes.py --rewrite FILE...
 
@@ -22,6 +25,8 @@ they were once the file is in its folder's BIG5 list."""
 import os
 import re
 import sys
+
+import cppscan
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -185,15 +190,59 @@ def spell(group):
     return pieces, runs
 
 
+# A braced list of bytes: hexadecimal figures and character literals only
+# (a list of decimal figures holds numbers, not text).
+BYTE_TOKEN = r"(?:0[xX][0-9a-fA-F]{1,2}\b|0\b|'(?:\\[0-7]{1,3}|\\x[0-9a-fA-F]{1,2}|\\.|[^'\\])')"
+# A list's rows are read as one run (a table of pairs is one text, or none).
+BYTE_LIST = re.compile(r"\{((?:[\s,{}]|" + BYTE_TOKEN + r")+)\}")
+
+
+def byte_of(token):
+    if token.startswith("'"):
+        pieces = units(token[1:-1])
+        return pieces[0][1] if len(pieces) == 1 else None
+    return int(token, 16)
+
+
+def array_text(values):
+    """The text a list of bytes spells when it is all Big5 text (printable
+    ASCII and characters, ending in zeros or not), with one character at
+    least; else None. Pictures, palettes and file marks spell none."""
+    while values and values[-1] == 0:
+        values = values[:-1]
+    out, k, chars = [], 0, 0
+    while k < len(values):
+        b = values[k]
+        if b is None or b > 0xFF:
+            return None
+        if 0x20 <= b < 0x7F:
+            out.append(chr(b))
+            k += 1
+            continue
+        ch = big5_char(b, values[k + 1] if k + 1 < len(values) else None)
+        if not ch:
+            return None
+        out.append(ch)
+        chars += 1
+        k += 2
+    return "".join(out) if chars else None
+
+
 def findings(text):
-    """(line, text) of every literal group whose escapes spell characters."""
+    """(line, text) of every literal group whose escapes spell characters,
+    and of every list of bytes that spells a text."""
     out = []
     for group in groups(text, scan(text)):
         _, runs = spell(group)
         if runs:
             line = text.count("\n", 0, group[0][0]) + 1
             out.append((line, "".join(ch for _, _, ch in runs)))
-    return out
+    code = cppscan.blank_comments(text)
+    for m in BYTE_LIST.finditer(code):
+        spelled = array_text([byte_of(t) for t in re.findall(BYTE_TOKEN, m.group(1))])
+        if spelled:
+            out.append((code.count("\n", 0, m.start()) + 1, spelled))
+    return sorted(out)
 
 
 def _literal_text(pieces, runs):

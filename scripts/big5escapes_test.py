@@ -65,6 +65,14 @@ class Rewrite(unittest.TestCase):
             ('\nf("\\xA5" "D");', [(2, "主")]),
             ('f("\\x81@", "\\x89PNG", "\\xA4", u8"\\xA4\\xA4");', []),
             ('f("攻擊");', []),
+            # A text written as a list of bytes, in figures, characters or a table of pairs.
+            ("const unsigned char k[] = {0xA7, 0xF0, 0xC0, 0xBB, 0};", [(1, "攻擊")]),
+            ("const char k[] = {'\\xA7', '\\xF0', '\\0'};", [(1, "攻")]),
+            ("constexpr BYTE k[2][2] = {{0xB0, 0xEA},\n  {0xC0, 0x73}};", [(1, "國龍")]),
+            # Masks, file marks and numbers spell no text.
+            ("BYTE m[2][2] = {{0x88, 0x11}, {0xCC, 0x55}};", []),
+            ("BYTE png[] = {0x89, 0x50, 0x4E, 0x47};", []),
+            ("int ids[] = {192, 233, 194, 230};", []),
         ]
         for source, want in cases:
             with self.subTest(source=source):

@@ -20,7 +20,18 @@ cannot hold stops the build and names its line.
     scripts/big5lit.py --sources IN OUT NAME [IN OUT NAME ...]
 
 converts many sources in one run (the build's one call per folder). A copy
-whose bytes would stay the same is not written again."""
+whose bytes would stay the same is not written again.
+
+    scripts/big5lit.py --check
+
+lists every source holding a plain literal of UTF-8 text (one this script
+would write in Big5) that no BIG5 list converts (tavo_library's BIG5,
+tavo_big5's FILES, TAVO_TEST_BIG5) and no list of sources meant in UTF-8
+holds (UTF8 below, TAVO_TEST_UTF8 in tests/Big5Sources.cmake): such a text
+reaches the game's Big5 world as UTF-8 bytes. A literal passed straight to
+a run-time conversion (Big5(...), B5(...)) or streamed to the terminal
+(`<< "..."`) is meant in UTF-8. A source on
+both kinds of list, or on the UTF-8 one with no such text, fails too."""
 import os
 import re
 import sys
@@ -173,7 +184,103 @@ def convert_file(src: str, dst: str, name: str) -> bool:
     return True
 
 
+# Sources of the game whose plain literals stay UTF-8 on purpose, a folder
+# ending in "/", with the reason.
+UTF8 = {
+    "tools/": "the team's tool: the kit turns each text into Big5 as it writes the data, and the "
+              "rest speaks to the terminal",
+    "unlurn/Texts.h": "the uninstaller's texts, turned into Big5 by Big5() where they are shown",
+    "platform/sys/Files.cpp": "an error for the log, in UTF-8 as the paths it names",
+}
+# The folders read: the game's, the tests' and the team's.
+CHECKED = ["app", "bench", "commands", "duel", "editor", "engine", "events", "fuzz", "lurnsnd", "mainmap",
+           "missions", "platform", "resources", "startup", "tests", "tools", "turn", "ui", "unlurn", "war",
+           "wiring", "world"]
+# A run-time conversion a UTF-8 literal may be handed to.
+CONVERTED = re.compile(r"\b(?:Big5|B5|Utf8ToBig5)\s*\(\s*$")
+# A message streamed to the terminal (a failed assertion's words).
+MESSAGE = re.compile(r"<<\s*$")
+
+
+def lists(root):
+    """(the sources a BIG5 list converts, those TAVO_TEST_UTF8 holds), as paths from the root."""
+    big5, utf8 = set(), set()
+    for folder, dirs, files in os.walk(root):
+        rel = os.path.relpath(folder, root)
+        if rel.split(os.sep)[0] in ("build", ".git"):
+            dirs[:] = []
+            continue
+        for name in files:
+            if name != "CMakeLists.txt" and not name.endswith(".cmake"):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                text = re.sub(r"#.*", "", f.read())
+            for m in re.finditer(r"\btavo_(?:library|big5)\((.*?)\)", text, re.S):
+                section = None
+                for word in m.group(1).split():
+                    if word in ("DEPS", "EXCLUDE", "BIG5", "FILES", "SOURCES"):
+                        section = word
+                    elif section in ("BIG5", "FILES"):
+                        big5.add(os.path.normpath(os.path.join(rel, word)))
+            for m in re.finditer(r"\bset\(TAVO_TEST_(BIG5|UTF8)\b(.*?)\)", text, re.S):
+                target = big5 if m.group(1) == "BIG5" else utf8
+                target.update(os.path.normpath(os.path.join("tests", w)) for w in m.group(2).split())
+    return big5, utf8
+
+
+def utf8_lines(text):
+    """The lines of plain literals of UTF-8 text not handed to a conversion."""
+    try:
+        converted = convert_source(text)
+    except SourceError:
+        return [0]  # a text Big5 cannot hold at all is never meant for the game
+    out = []
+    for n, (a, b) in enumerate(zip(text.split("\n"), converted.split("\n")), 1):
+        if a == b:
+            continue
+        for m in re.finditer(r'(?<![\w\'])"(?:[^"\\]|\\.)*"', a):
+            if not m.group(0).isascii() and not CONVERTED.search(a[:m.start()]) and not MESSAGE.search(a[:m.start()]):
+                out.append(n)
+                break
+    return out
+
+
+def check(root):
+    big5, test_utf8 = lists(root)
+    faults = []
+    used = set()
+    for top in CHECKED:
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h", ".c", ".inc", ".hpp")):
+                    continue
+                rel = os.path.relpath(os.path.join(folder, name), root)
+                # A folder's entry yields to a file's own BIG5 listing.
+                meant = [k for k in UTF8 if rel == k or (k.endswith("/") and rel.startswith(k) and rel not in big5)]
+                meant += [rel] if rel in test_utf8 else []
+                if rel in big5 and meant:
+                    faults.append(f"{rel}: on a BIG5 list and among the sources meant in UTF-8")
+                    used.update(meant)
+                with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+                    found = utf8_lines(f.read())
+                if not found or rel in big5:
+                    continue
+                if meant:
+                    used.update(meant)
+                    continue
+                faults.append(f"{rel}:{found[0]}: a text in UTF-8 that no BIG5 list converts: list the file as "
+                              f"BIG5 in its folder's CMakeLists.txt (tests/Big5Sources.cmake for a test)")
+    faults += [f"{k}: meant in UTF-8, but holds no text in UTF-8" for k in sorted(set(UTF8) | test_utf8)
+               if k not in used and os.path.exists(os.path.join(root, k))]
+    return faults
+
+
 def main(argv) -> int:
+    if len(argv) == 2 and argv[1] == "--check":
+        faults = check(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        for f in faults:
+            print(f)
+        return 1 if faults else 0
     if len(argv) in (4, 5) and argv[1] == "--source":
         # The name the compiler's messages give the copy: the original's path
         # as the build passes it (relative to the build folder, so the copy's

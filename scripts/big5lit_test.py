@@ -2,6 +2,7 @@
 """What the build's Big5 conversion of sources must keep and change."""
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -37,6 +38,32 @@ class ConvertSource(unittest.TestCase):
             with self.subTest(source=source):
                 with self.assertRaisesRegex(big5lit.SourceError, "line 2"):
                     big5lit.convert_source(source)
+
+
+class Check(unittest.TestCase):
+    def test_texts_no_list_converts(self):
+        files = {
+            "world/CMakeLists.txt": "tavo_library(world DEPS tavo_engine\n  BIG5 Listed.cpp)\n",
+            "world/Listed.cpp": 'const char* a = "姓名";\n',
+            "world/Forgotten.cpp": 'int x;\nconst char* face = "細明體";\n',
+            "world/Header.h": 'inline constexpr const char* kName = "武將";\n',
+            "world/Plain.cpp": '// 姓名\nstd::string a = Big5("姓名"); auto b = u8"字"; EXPECT_TRUE(x) << "字";\n',
+            "tests/Big5Sources.cmake": "set(TAVO_TEST_BIG5\n  world/Both.cpp\n)\n"
+                                       "set(TAVO_TEST_UTF8\n  world/Shown.cpp\n  world/Both.cpp\n  world/Ascii.cpp\n)\n",
+            "tests/world/Shown.cpp": 'EXPECT_TRUE(Said("城牆"));\n',
+            "tests/world/Both.cpp": 'EXPECT_TRUE(Said("城牆"));\n',
+            "tests/world/Ascii.cpp": 'EXPECT_TRUE(Said("wall"));\n',
+            "tests/world/Missed.cpp": 'EXPECT_TRUE(Said("城牆"));\n',
+        }
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                    f.write(text)
+            faults = sorted(big5lit.check(root))
+        self.assertEqual([f.split(": ")[0] for f in faults],
+                         ["tests/world/Ascii.cpp", "tests/world/Both.cpp", "tests/world/Missed.cpp:1",
+                          "world/Forgotten.cpp:2", "world/Header.h:1"])
 
 
 if __name__ == "__main__":

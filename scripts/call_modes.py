@@ -6,21 +6,33 @@ rule where there is one.
 The rule: an ability's experience is added with report mode 0 (a rise of a
 player's officer's base ability is told), so every call of `AddWarExp`,
 `AddIntelligenceExp`, `AddPoliticsExp`, `AddCharismaExp`, `CBushou::AddExp`
-and `CGroupCommandAction::AddExperience` passes 0, or carries a comment at
-the call (on its lines or the five lines above) saying why it does not. A
-function that passes its own parameter on in that place is a helper under
+and `CGroupCommandAction::AddExperience` passes 0, unless the table
+PART_MODES below gives the calling function another mode (the one its own
+rule states). A call that gives anything else, a value the script cannot
+read (an expression, a variable), or the function's address (its calls go
+through a pointer) needs a reason on the call itself: a comment on the
+call's lines or in the comment block just above them that names the mode it
+passes ("report mode 2", "mode 2") and says why. A comment that names no
+mode, or another one, excuses nothing.
+
+A function that passes its own parameter on in that place is a helper under
 another name, and its calls are held to the rule in turn (so at any depth).
-Any other argument the script cannot read as a number (a variable, an
-expression) needs the comment as well, and so does taking such a function's
-address, since the calls through it are not seen here. A named constant, a
-macro and an enumerator are read through to their number; names are matched
-by name, so a helper's name another function shares is held too.
+Names are matched by name, so a helper's name another function shares is
+held too; a qualified call (`CBushou::AddCharismaExp(`, `ns::Gain(`,
+`b->CBushou::AddWarExp(`) and a call after a `case N:` or `default:` label
+are calls like any other. A named constant, a macro and an enumerator are
+read through to their number where the call can see it: one defined in the
+same file (in the same function when it stands in one) or in a header the
+file includes, and not hidden by a parameter, a local or a member of that
+name.
 
 The other kinds have no one value: `--list` prints each call with its
-argument, and `--count` how many calls give each value, so that they can be
+argument (through the wrappers and the helpers that pass a wait code or a
+mask on), and `--count` how many calls give each value, so that they can be
 held against what each event should do.
 
-Exit status 1 when a call breaks the rule.
+Exit status 1 when a call breaks the rule, or a row of PART_MODES matches no
+call.
 """
 import argparse
 import collections
@@ -33,8 +45,10 @@ from cppscan import blank_comments  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 SKIPPED = ("tests", "bench", "fuzz", "build", "scripts", "resources", "data", ".git", "docs")
+EXTENSIONS = (".cpp", ".cc", ".cxx", ".h", ".hh", ".hpp", ".inc", ".ipp", ".tcc")
 
-# name -> (index of the argument, the value every call gives)
+# name -> (index of the argument, the value every call gives unless
+# PART_MODES says otherwise)
 RULES = {
     "AddWarExp": (1, 0),
     "AddIntelligenceExp": (1, 0),
@@ -44,9 +58,24 @@ RULES = {
     "AddExperience": (3, 0),
 }
 
+# The calls whose own rule gives a mode other than 0:
+# (file, calling function, called function) -> (mode, what the rule says).
+_WAR_REPORT = "the war adds the experience silently and reports a rise through its own report level"
+_LESSON = "the lesson's gain is added silently and reported once the lesson is over"
+PART_MODES = {
+    ("war/WarProcess.cpp", "RaiseBuryoku", "AddWarExp"): (2, _WAR_REPORT),
+    ("war/WarProcess.cpp", "RaiseChiryoku", "AddIntelligenceExp"): (2, _WAR_REPORT),
+    **{("commands/actions/TanrenAction.cpp", "AddGain", name): (2, _LESSON)
+       for name in ("AddWarExp", "AddIntelligenceExp", "AddPoliticsExp", "AddCharismaExp")},
+    ("events/MonthlyContests.cpp", "Spectate", "GainLetters"):
+        (2, "a spectator of the poetry contest gains experience with kind 2"),
+    ("commands/actions/DomesticActions.cpp", "ExecuteParticipant", "AddExperience"):
+        (2, "a participant's merit and fame are stored and told with the whole work's result"),
+}
+
 # name -> (index of the argument, or {count of arguments: index} where
-# overloads place it apart; negative from the end, what it is); listed, not
-# ruled.
+# overloads place it apart, or None for a wrapper that fixes it itself;
+# negative from the end, what it is); listed, not ruled.
 LISTED = {
     "ShowMessage": (1, "wait code"),
     "DoShowMessage": (1, "wait code"),
@@ -55,10 +84,19 @@ LISTED = {
     "ShowBushouSpeech": ((2, 3), "wait code and placement"),
     "ShowNamedSpeech": ((3, 4), "wait code and placement"),
     "PlaySceneEx": (2, "mode"),
+    "PlayScene": (2, "mode"),
     "AddHistory": ({5: 2, 4: 3}, "status mask"),
     "AddPlayerHistory": (3, "status mask"),
+    "AddPlayerOfficerHistory": (-1, "status mask"),
+    "AddHistoryNow": (-1, "status mask"),
+    "AddHistoryOf": (-1, "status mask"),
+    "AddHistoryTo": (-1, "status mask"),
+    "AddCityHistory": (None, "status mask"),
     "DefeatButai": ((3, 4, 5, 6), "announce, merit-cut, horse-escape and keep-morale flags"),
     "ReportBushouChange": (-1, "wait code"),
+    "ReportBushouPairChange": (-1, "wait code"),
+    "ReportStoredChange": (-1, "wait code"),
+    "ReportStoredChanges": (-1, "wait code"),
     "ReportObjectChange": (-1, "wait code"),
     "ReportToshiChange": (-1, "wait code"),
     "ReportRelationChange": (-1, "wait code"),
@@ -69,14 +107,28 @@ LISTED = {
     "RaiseButaiChiryoku": (2, "war report mode"),
 }
 
+INTEGER = r"-?(?:0[xX][0-9A-Fa-f]+|0[bB][01]+|\d+)"
 CONSTANT = re.compile(
     r"(?:constexpr|const)\s+(?:static\s+)?(?:inline\s+)?(?:unsigned\s+)?(?:int|short|long|BYTE|WORD|DWORD|UINT|"
-    r"std::u?int\d+_t|auto)\s+(\w+)\s*=\s*(-?(?:0[xX][0-9A-Fa-f]+|\d+))\s*;")
-DEFINE = re.compile(r"^\s*#\s*define\s+(\w+)\s+\(?(-?(?:0[xX][0-9A-Fa-f]+|\d+))\)?\s*$", re.M)
-ENUMERATOR = re.compile(r"[{,]\s*(\w+)\s*=\s*(-?(?:0[xX][0-9A-Fa-f]+|\d+))\s*(?=[,}])")
-NUMBER = re.compile(r"^-?(?:0[xX][0-9A-Fa-f]+|\d+)[uUlL]*$")
-DECLARES = re.compile(r"(?:\b(?:int|void|BOOL|bool|auto)\s+|\w+::|\w[\w:<>]*[\s*&]+)$")
-NOT_A_TYPE = {"return", "else", "case", "co_return", "throw", "new", "delete", "do"}
+    r"std::u?int\d+_t|auto)\s+(\w+)\s*(?:=\s*|\{\s*)\(?(" + INTEGER + r")[uUlL]*\)?\s*\}?\s*;")
+DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)[ \t]+\(?(" + INTEGER + r")[uUlL]*\)?[ \t]*$", re.M)
+ENUMERATOR = re.compile(r"[{,]\s*(\w+)\s*=\s*(" + INTEGER + r")[uUlL]*\s*(?=[,}])")
+NUMBER = re.compile(r"^" + INTEGER + r"[uUlL]*$")
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+# Words after which a name and its `(` are a call, not a declaration.
+NOT_A_TYPE = {"return", "else", "case", "default", "co_return", "co_yield", "co_await", "throw", "new", "delete",
+              "do", "sizeof", "not", "and", "or"}
+# One parameter of a declaration: a type and a name, or a lone type.
+PARAMETER = re.compile(
+    r"^\s*(?:(?:const|volatile|struct|class|enum|unsigned|signed|long|short)\s+)*[A-Za-z_][\w:]*\s*(?:<[^()]*>)?"
+    r"\s*(?:const\s*)?[\s*&]+\s*(?:const\s*)?[A-Za-z_]\w*\s*(?:\[[^\]]*\])?\s*(?:=.*)?$|"
+    r"^\s*(?:const\s+)?(?:void|bool|BOOL|char|int|short|long|unsigned|float|double|BYTE|WORD|DWORD|UINT|"
+    r"[A-Z]\w*)\s*[*&]*\s*$", re.S)
+QUALIFIER = re.compile(r"(?:(?:\b\w+\s*(?:<[^<>;{}()]*>)?\s*)?::\s*)+$")
+# A reason that names a mode: "mode 2", "report mode 0", "reporting mode 2".
+NAMES_A_MODE = re.compile(r"\bmode\s+(-?\d+)\b", re.I)
+# Beside the mode, a reason says why in at least this many words.
+REASON_WORDS = 4
 
 
 def sources(root):
@@ -86,36 +138,13 @@ def sources(root):
             dirs[:] = []
             continue
         for name in sorted(files):
-            if name.endswith((".cpp", ".h")):
+            if name.endswith(EXTENSIONS):
                 yield os.path.join(folder, name)
 
 
 def read(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return f.read()
-
-
-def constants(texts):
-    """Every integer constant, macro and enumerator of the sources, by name;
-    a name given two values is left out (it cannot be read)."""
-    found = collections.defaultdict(set)
-    for code in texts:
-        for pattern in (CONSTANT, DEFINE, ENUMERATOR):
-            for m in pattern.finditer(code):
-                found[m.group(1)].add(int(m.group(2), 0))
-    return {k: next(iter(v)) for k, v in found.items() if len(v) == 1}
-
-
-def value_of(arg, names):
-    a = arg.strip()
-    while a.startswith("(") and a.endswith(")"):
-        a = a[1:-1].strip()
-    if NUMBER.match(a):
-        return int(a.rstrip("uUlL"), 0)
-    m = re.fullmatch(r"(?:\w+::)*(\w+)", a)
-    if m and m.group(1) in names:
-        return names[m.group(1)]
-    return None
 
 
 def arguments(code, start):
@@ -143,30 +172,103 @@ def arguments(code, start):
     return args, i
 
 
-def is_declaration(code, at):
-    before = code[max(0, code.rfind("\n", 0, at) - 200):at]
-    m = DECLARES.search(before)
-    if not m:
-        return False
-    word = re.search(r"(\w+)[\s*&:]*$", before)
-    return not (word and word.group(1) in NOT_A_TYPE)
+def before_name(code, at):
+    """The code before a name with its qualification (`A::`, `::`, `ns::A<T>::`)
+    taken off, right-stripped."""
+    before = code[max(0, at - 400):at]
+    m = QUALIFIER.search(before)
+    if m:
+        before = before[:m.start()]
+    return before.rstrip()
 
 
-def comment_lines(src):
-    """The numbers of the lines that hold a comment: those the blanking of
-    comments alone changes (a literal that looks like one stays)."""
+def is_declaration(code, at, args):
+    """Whether the name at `at`, followed by `(` and `args`, declares or
+    defines the function rather than calls it: a type stands before it."""
+    prev = before_name(code, at)
+    if not prev or prev.endswith(("->", ".")):
+        return not prev
+    c = prev[-1]
+    if c.isalnum() or c == "_":
+        word = re.search(r"\w+$", prev).group(0)
+        return word not in NOT_A_TYPE and not word[0].isdigit()
+    if c in "*&>":
+        # A pointer, a reference or a template return type, or an operator:
+        # the parameters tell.
+        return all(PARAMETER.match(a) for a in args if a.strip())
+    return c == "~"
+
+
+def takes_address(code, at):
+    """Whether the name at `at`, not followed by `(`, is taken as a value."""
+    prev = before_name(code, at)
+    return bool(re.search(r"(?:[&=(,{?]|\breturn|[^:]:)$", prev))
+
+
+def comment_texts(src):
+    """For each line holding a comment, the comment's text on it (its blanked
+    span; a literal that looks like one stays), and whether the line holds
+    nothing else."""
     kept = blank_comments(src)
-    return {n for n, (a, b) in enumerate(zip(src.split("\n"), kept.split("\n"))) if a != b}
+    found = {}
+    for n, (a, b) in enumerate(zip(src.split("\n"), kept.split("\n"))):
+        if a == b:
+            continue
+        diff = [i for i, (x, y) in enumerate(zip(a, b)) if x != y]
+        found[n] = (a[diff[0]:diff[-1] + 1], not b.strip())
+    return found
 
 
-def commented(lines_with_comments, first, last):
-    """A comment on the call's lines or on the five lines above it."""
-    return any(n in lines_with_comments for n in range(max(0, first - 5), last + 1))
+def reason_at(comments, first, last):
+    """The text of the comments on the call's lines and of the block of
+    comment-only lines just above them."""
+    texts = [comments[n][0] for n in range(first, last + 1) if n in comments]
+    n = first - 1
+    while n in comments and comments[n][1]:
+        texts.insert(0, comments[n][0])
+        n -= 1
+    return " ".join(re.sub(r"^\s*(?://+|/\*+|\*+)\s*|\s*\*+/\s*$", "", t) for t in texts).strip()
 
 
-HEADER = re.compile(r"(~?\w+)\s*\(([^()]*(?:\([^()]*\)[^()]*)*)\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?"
-                    r"(?:->\s*[\w:<>*&\s]+)?$")
+def gives_reason(text, value):
+    """A reason that names the mode passed (any mode when the value cannot be
+    read) and says why in more words than the mode's."""
+    named = [int(m.group(1)) for m in NAMES_A_MODE.finditer(text)]
+    if not named or (value is not None and value not in named):
+        return False
+    rest = NAMES_A_MODE.sub(" ", text)
+    return len(re.findall(r"[A-Za-z\u0080-\uffff]+", rest)) >= REASON_WORDS
+
+
+TRAILING = re.compile(r"(?:\s*\b(?:const|noexcept|override|final)|\s*->\s*[\w:<>*&\s]+?)$")
 NOT_FUNCTIONS = {"if", "for", "while", "switch", "catch", "return", "sizeof"}
+
+
+def header(text):
+    """The name and parameter text of a function header that ends `text`
+    (`name(params) const override`), or None."""
+    text = text.rstrip()
+    arrow = text.rfind("->")
+    if arrow > text.rfind(")"):
+        text = text[:arrow].rstrip()
+    while True:
+        m = TRAILING.search(text[-12:])
+        if not m or not m.group(0).strip() or m.group(0).strip().startswith("->"):
+            break
+        text = text[:len(text) - len(m.group(0))].rstrip()
+    if not text.endswith(")"):
+        return None
+    depth, i = 0, len(text) - 1
+    while i >= 0:
+        if text[i] == ")":
+            depth += 1
+        elif text[i] == "(":
+            depth -= 1
+            if depth == 0:
+                break
+        i -= 1
+    m = re.search(r"(~?\w+)\s*$", text[:max(i, 0)])
+    return (m.group(1), text[i + 1:-1]) if m and i >= 0 else None
 
 
 def enclosing_functions(code):
@@ -178,59 +280,201 @@ def enclosing_functions(code):
             stack.append(i)
         elif c == "}" and stack:
             start = stack.pop()
-            m = HEADER.search(code[max(0, start - 400):start].rstrip())
-            if m and m.group(1) not in NOT_FUNCTIONS:
+            found = header(code[max(0, start - 400):start])
+            if found and found[0] not in NOT_FUNCTIONS:
                 params = []
-                for p in m.group(2).split(","):
+                for p in found[1].split(","):
                     w = re.findall(r"\w+", p.split("=")[0])
                     params.append(w[-1] if w else "")
-                bodies.append((start, i, m.group(1), params))
+                bodies.append((start, i, found[0], params))
     return bodies
 
 
-def scan(root):
-    """(file, line, name, argument text or None, value or None, ruled, ok).
+def declared(name):
+    """A declaration of `name` as a variable, a parameter or a member."""
+    return re.compile(r"(?:\b(?!(?:" + "|".join(NOT_A_TYPE) + r")\b)[A-Za-z_][\w:]*(?:<[^;{}()]*>)?[\s*&]+)"
+                      + re.escape(name) + r"\s*(?:[=;{(,)\[]|:(?!:))")
 
-    A function that passes its own parameter on as a ruled argument is a
-    helper under another name: its callers are held to the rule in that
-    parameter's place, and the call inside it needs no comment."""
-    paths = list(sources(root))
-    codes = {p: blank_comments(read(p), blank_literals=True) for p in paths}
-    bodies = {p: enclosing_functions(codes[p]) for p in paths}
-    names = constants(codes.values())
-    rules = dict(RULES)
+
+class Sources:
+    """The sources blanked, their function bodies, what each includes and the
+    constants each defines."""
+
+    def __init__(self, root):
+        self.root = root
+        self.paths = list(sources(root))
+        self.raw = {p: read(p) for p in self.paths}
+        self.codes = {p: blank_comments(self.raw[p], blank_literals=True) for p in self.paths}
+        self.bodies = {p: enclosing_functions(self.codes[p]) for p in self.paths}
+        self.comments = {p: comment_texts(self.raw[p]) for p in self.paths}
+        self.includes = {p: self._includes(p) for p in self.paths}
+        self.defined = {p: self._constants(p) for p in self.paths}
+        self._seen = {}
+        self._outside = {}
+
+    def _includes(self, path):
+        found = []
+        for m in INCLUDE.finditer(self.raw[path]):
+            for base in (os.path.dirname(path), self.root):
+                candidate = os.path.normpath(os.path.join(base, m.group(1)))
+                if candidate in self.raw:
+                    found.append(candidate)
+                    break
+        return found
+
+    def _constants(self, path):
+        """(name, value, where it stands, the function holding it or None)."""
+        code = self.codes[path]
+        found = []
+        for pattern in (CONSTANT, DEFINE, ENUMERATOR):
+            for m in pattern.finditer(code):
+                inner = [b for b in self.bodies[path] if b[0] < m.start() < b[1]]
+                scope = max(inner)[:2] if inner and pattern is CONSTANT else None
+                found.append((m.group(1), int(m.group(2), 0), m.span(), scope))
+        return found
+
+    def seen_from(self, path):
+        """The file and every file it includes, at any depth."""
+        if path not in self._seen:
+            seen, todo = [], [path]
+            while todo:
+                p = todo.pop()
+                if p not in seen:
+                    seen.append(p)
+                    todo.extend(self.includes[p])
+            self._seen[path] = seen
+        return self._seen[path]
+
+    def value_of(self, arg, path, at):
+        """The number an argument gives, or None when it cannot be read here."""
+        a = arg.strip()
+        while a.startswith("(") and a.endswith(")"):
+            a = a[1:-1].strip()
+        if NUMBER.match(a):
+            return int(a.rstrip("uUlL"), 0)
+        m = re.fullmatch(r"(?:::)?(?:\w+::)*(\w+)", a)
+        if not m:
+            return None
+        name = m.group(1)
+        values, places = set(), set()
+        for p in self.seen_from(path):
+            for n, v, span, scope in self.defined[p]:
+                if n == name and (scope is None or (p == path and scope[0] < at < scope[1])):
+                    values.add(v)
+                    places.add((p, span))
+        if len(values) != 1 or self._hidden(name, path, at, places):
+            return None
+        return next(iter(values))
+
+    def _hidden(self, name, path, at, constants):
+        """Whether a parameter, a local or a member of that name stands where
+        the call can see it, beside the constants."""
+        pattern = declared(name)
+        inner = [b for b in self.bodies[path] if b[0] < at < b[1]]
+        for start, _, _, params in inner:
+            if name in params:
+                return True
+        if inner:
+            start = min(inner)[0]
+            for m in pattern.finditer(self.codes[path], start, at):
+                if not own_definition(path, m.start(), constants):
+                    return True
+        key = (name, path)
+        if key not in self._outside:
+            self._outside[key] = any(
+                not any(b[0] < m.start() < b[1] for b in self.bodies[p]) and not own_definition(p, m.start(), constants)
+                for p in self.seen_from(path) for m in pattern.finditer(self.codes[p]))
+        return self._outside[key]
+
+
+def own_definition(path, at, constants):
+    """Whether a declaration found at `at` is one of the constants' own."""
+    return any(p == path and span[0] <= at < span[1] for p, span in constants)
+
+
+Call = collections.namedtuple("Call", "file line name text value ruled ok why")
+
+
+def check(root):
+    """Every call listed or ruled, as `Call`s, and the rows of PART_MODES
+    that match no call.
+
+    A function that passes its own parameter on as a ruled or listed
+    argument is a helper under another name: its callers are held to the
+    rule, or listed, in that parameter's place, and the call inside it needs
+    no reason."""
+    src = Sources(root)
+    rules, listed = dict(RULES), dict(LISTED)
     while True:
-        found = list(scan_with(root, paths, codes, bodies, names, rules))
-        derived = {k: v for f in found for k, v in f[7].items() if k not in rules}
-        if not derived:
+        found = list(scan_with(src, rules, listed))
+        new_rules = {k: v for f in found for k, v in f[1].items() if k not in rules}
+        new_listed = {k: v for f in found for k, v in f[2].items() if k not in listed and k not in rules}
+        if not new_rules and not new_listed:
             break
-        rules.update(derived)
-    for f in found:
-        yield f[:7]
+        rules.update(new_rules)
+        listed.update(new_listed)
+    matched = {f[3] for f in found}
+    return [f[0] for f in found], sorted(set(PART_MODES) - matched)
 
 
-def scan_with(root, paths, codes, bodies, names, rules):
-    wanted = sorted(set(rules) | set(LISTED), key=len, reverse=True)
+def scan(root):
+    return check(root)[0]
+
+
+def fixed_value(src, name, kind):
+    """What a wrapper that takes no such argument passes itself: the
+    arguments of the listed calls of that kind in its body."""
+    texts = []
+    for path in src.paths:
+        code = src.codes[path]
+        for start, end, fn, _ in src.bodies[path]:
+            if fn != name:
+                continue
+            for other, (index, what) in LISTED.items():
+                if what != kind or index is None:
+                    continue
+                for m in re.finditer(r"\b" + other + r"\s*\(", code[start:end]):
+                    args, _ = arguments(code, start + m.end() - 1)
+                    i = index.get(len(args), len(args)) if isinstance(index, dict) else index
+                    if isinstance(i, int):
+                        i = len(args) + i if i < 0 else i
+                        if 0 <= i < len(args):
+                            texts.append(args[i].strip())
+    return ", ".join(sorted(set(texts))) + " (its own)" if texts else None
+
+
+def scan_with(src, rules, listed):
+    wanted = sorted(set(rules) | set(listed), key=len, reverse=True)
     mention = re.compile(r"\b(" + "|".join(wanted) + r")\b")
-    for path in paths:
-        rel = os.path.relpath(path, root).replace(os.sep, "/")
-        code = codes[path]
-        notes = comment_lines(read(path))
+    fixed = {}
+    for path in src.paths:
+        rel = os.path.relpath(path, src.root).replace(os.sep, "/")
+        code = src.codes[path]
+        comments = src.comments[path]
         for m in mention.finditer(code):
             name = m.group(1)
             line = code.count("\n", 0, m.start())
             after = re.match(r"\s*\(", code[m.end():])
             ruled = name in rules
+            inner = [b for b in src.bodies[path] if b[0] < m.start() < b[1]]
+            caller = max(inner)[2] if inner else ""
             if not after:
                 # The function's address: its calls go through a pointer.
-                if ruled and re.search(r"&\s*(?:\w+::)*$", code[:m.start()]):
-                    yield rel, line + 1, name, "&" + name, None, True, commented(notes, line, line), {}
-                continue
-            if is_declaration(code, m.start()):
+                if ruled and takes_address(code, m.start()):
+                    ok = gives_reason(reason_at(comments, line, line), None)
+                    why = "" if ok else "its address taken without a reason naming the mode"
+                    yield Call(rel, line + 1, name, "&" + name, None, True, ok, why), {}, {}, None
                 continue
             args, end = arguments(code, m.end() + after.end() - 1)
+            if is_declaration(code, m.start(), args):
+                continue
             last = code.count("\n", 0, end)
-            index = (rules.get(name) or LISTED.get(name))[0]
+            index = (rules.get(name) or listed.get(name))[0]
+            if index is None:
+                if name not in fixed:
+                    fixed[name] = fixed_value(src, name, listed[name][1])
+                yield Call(rel, line + 1, name, fixed[name], None, False, True, ""), {}, {}, None
+                continue
             if isinstance(index, dict):
                 index = index.get(len(args), len(args))
             if isinstance(index, int) and index < 0:
@@ -240,17 +484,24 @@ def scan_with(root, paths, codes, bodies, names, rules):
                 value = None
             else:
                 text = args[index].strip() if 0 <= index < len(args) else None
-                value = value_of(text, names) if text is not None else None
-            ok, derived = True, {}
+                value = src.value_of(text, path, m.start()) if text is not None else None
+            ok, why, new_rules, new_listed = True, "", {}, {}
+            passed_on = (value is None and text and inner and text in max(inner)[3] and caller != name
+                         and isinstance(index, int))
             if ruled:
-                ok = value == rules[name][1] or commented(notes, line, last)
-                inner = [b for b in bodies[path] if b[0] < m.start() < b[1]]
-                if value is None and text and inner:
-                    start, _, helper, params = max(inner)
-                    if text in params and helper != name:
-                        derived[helper] = (params.index(text), rules[name][1])
-                        ok = True
-            yield rel, line + 1, name, text, value, ruled, ok, derived
+                expected = PART_MODES.get((rel, caller, name), (rules[name][1],))[0]
+                if passed_on:
+                    new_rules[caller] = (max(inner)[3].index(text), rules[name][1])
+                elif value != expected:
+                    ok = gives_reason(reason_at(comments, line, last), value)
+                    if not ok:
+                        given = "a value it cannot read" if value is None else f"mode {value}"
+                        why = (f"given {text if text is not None else '(default)'} ({given}) where its rule gives "
+                               f"{expected}, without a reason at the call naming the mode")
+            elif passed_on:
+                new_listed[caller] = (max(inner)[3].index(text), listed[name][1])
+            key = (rel, caller, name) if ruled and (rel, caller, name) in PART_MODES else None
+            yield Call(rel, line + 1, name, text, value, ruled, ok, why), new_rules, new_listed, key
 
 
 def main():
@@ -261,15 +512,19 @@ def main():
     args = parser.parse_args()
     faults, counts, total = [], collections.Counter(), collections.Counter()
     ruled_calls = 0
-    for rel, line, name, text, value, ruled, ok in scan(args.root):
-        total[name] += 1
-        ruled_calls += ruled
-        shown = text if text is not None else "(default)"
-        counts[(name, shown if value is None else str(value))] += 1
+    calls, stale = check(args.root)
+    for call in calls:
+        total[call.name] += 1
+        ruled_calls += call.ruled
+        shown = call.text if call.text is not None else "(default)"
+        counts[(call.name, shown if call.value is None else str(call.value))] += 1
         if args.list:
-            print(f"{rel}:{line}: {name}: {shown}" + ("" if value is None or str(value) == shown else f" = {value}"))
-        if not ok:
-            faults.append(f"{rel}:{line}: {name} given {shown} without a comment saying why")
+            value = "" if call.value is None or str(call.value) == shown else f" = {call.value}"
+            print(f"{call.file}:{call.line}: {call.name}: {shown}{value}")
+        if not call.ok:
+            faults.append(f"{call.file}:{call.line}: {call.name} {call.why}")
+    for file, caller, name in stale:
+        faults.append(f"{file}: no call of {name} in {caller}, which PART_MODES names: mend the row")
     if args.count:
         for (name, shown), n in sorted(counts.items()):
             print(f"{name} {shown}: {n}")

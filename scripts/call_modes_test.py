@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The report-mode rule of call_modes.py, by planting its fault in the forms
 it takes: a plain number, a named constant, a macro, an enumerator, a helper
-that passes its own parameter on, a call split over lines, the function's
-address; and the forms that keep the rule."""
+that passes its own parameter on, a call split over lines, after a case
+label, qualified, in an .inc file, the function's address, a variable read
+through a constant it does not see, a reason that does not name the mode;
+and the forms that keep the rule."""
 import os
 import sys
 import tempfile
@@ -12,66 +14,152 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import call_modes  # noqa: E402
 
 
-def faults(source, header=""):
+def planted(files, run=call_modes.scan):
     with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, "game"))
-        with open(os.path.join(root, "game", "Planted.cpp"), "w", encoding="utf-8") as f:
-            f.write(source)
-        with open(os.path.join(root, "game", "Planted.h"), "w", encoding="utf-8") as f:
-            f.write(header)
-        return [(name, line) for _, line, name, _, _, ruled, ok in call_modes.scan(root) if ruled and not ok]
+        for name, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
+            with open(os.path.join(root, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        return run(root)
+
+
+def faults(source, header="", more=None):
+    files = {"game/Planted.cpp": '#include "game/Planted.h"\n' + source, "game/Planted.h": header}
+    files.update(more or {})
+    return [(c.name, c.line) for c in planted(files) if c.ruled and not c.ok]
+
+
+def listed(source):
+    return [(c.name, c.text) for c in planted({"game/Planted.cpp": source})]
 
 
 class ReportModeRule(unittest.TestCase):
     def test_planted_faults_are_found(self):
         cases = {
-            "a plain number": ("void F(CBushou* b) {\n  b->AddCharismaExp(5, 2);\n}\n", ""),
+            "a plain number": ("void F(CBushou* b) {\n  b->AddCharismaExp(5, 2);\n}\n", "", None),
             "a named constant": ("constexpr int kQuiet = 2;\n\n\n\n\n\n\nvoid F(CBushou* b) {\n"
-                                 "  b->AddWarExp(5, kQuiet);\n}\n", ""),
+                                 "  b->AddWarExp(5, kQuiet);\n}\n", "", None),
             "a constant in a header": ("void F(CBushou* b) { b->AddPoliticsExp(5, Modes::kHush); }\n",
-                                       "struct Modes { static constexpr int kHush = 1; };\n"),
-            "a macro": ("void F(CBushou* b) { b->AddIntelligenceExp(5, QUIET); }\n", "#define QUIET 2\n"),
+                                       "struct Modes { static constexpr int kHush = 1; };\n", None),
+            "a macro": ("void F(CBushou* b) { b->AddIntelligenceExp(5, QUIET); }\n", "#define QUIET 2\n", None),
             "an enumerator": ("void F(CBushou* b) { b->AddCharismaExp(5, kSilent); }\n",
-                              "enum Report { kTold = 0, kSilent = 2 };\n"),
+                              "enum Report { kTold = 0, kSilent = 2 };\n", None),
             "a helper passing its parameter on": (
                 "int Gain(CBushou* b, int n, int how) { return b->AddCharismaExp(n, how); }\n"
-                "void F(CBushou* b) { Gain(b, 5, 2); }\n", ""),
+                "void F(CBushou* b) { Gain(b, 5, 2); }\n", "", None),
             "a helper of a helper": (
                 "int Gain(CBushou* b, int n, int how) { return b->AddCharismaExp(n, how); }\n"
                 "void Reward(CBushou* b, int mode) {\n  Gain(b, 5, mode);\n}\n"
-                "void F(CBushou* b) { Reward(b, 0); }\nvoid G(CBushou* b) { Reward(b, 1); }\n", ""),
+                "void F(CBushou* b) { Reward(b, 0); }\nvoid G(CBushou* b) { Reward(b, 1); }\n", "", None),
             "a call split over lines": ("void F(CBushou* b) {\n  b->AddCharismaExp(\n      5 + RandomInt(3),\n"
-                                        "      2);\n}\n", ""),
+                                        "      2);\n}\n", "", None),
             "a group action's report": ("void A::F(CBushou* p) {\n  AddExperience(p, Bonus(1, 2), 12,\n"
-                                        "                1);\n}\n", ""),
-            "the function's address": ("auto kAdd = &CBushou::AddCharismaExp;\n", ""),
-            "a comment too far above": ("// a reason, once\n\n\n\n\n\n\n\nvoid F(CBushou* b) {\n"
-                                        "  b->AddCharismaExp(5, 2);\n}\n", ""),
-            "a text that looks like a comment": ('void F(CBushou* b) { Say("//"); b->AddCharismaExp(5, 2); }\n', ""),
+                                        "                1);\n}\n", "", None),
+            "after a case label": ("void A::F(CBushou* p, int k) {\n  switch (k) {\n"
+                                   "    case 3: AddExperience(p, 10, 12, 2); break;\n  }\n}\n", "", None),
+            "after the default label": ("int B::F(int k) {\n  switch (k) {\n    case 0: return 0;\n"
+                                        "    default: AddWarExp(5, 2);\n  }\n  return 1;\n}\n", "", None),
+            "a qualified call": ("void A::F(CBushou* p) {\n  CGroupCommandAction::AddExperience(p, 10, 12, 1);\n}\n",
+                                 "", None),
+            "a qualified call through a pointer": ("void F(CBushou* b) { b->CBushou::AddCharismaExp(5, 2); }\n",
+                                                   "", None),
+            "a helper in a namespace": (
+                "namespace ns {\nint Gain(CBushou* b, int how) { return b->AddCharismaExp(5, how); }\n}\n"
+                "void F(CBushou* b) {\n  ns::Gain(b, 2);\n}\n", "", None),
+            "a helper defined out of its class": (
+                "int CMeet::Gain(CBushou* b, int how) { return b->AddCharismaExp(5, how); }\n"
+                "void F(CBushou* b) {\n  ::CMeet::Gain(b, 2);\n}\n", "", None),
+            "a local read through a constant of another file": (
+                "void F(CBushou* b) {\n  int n = b->GetLevel();\n  b->AddWarExp(5, n);\n}\n", "",
+                {"game/Other.cpp": "constexpr int n = 0;\n"}),
+            "a local hiding a constant of its file": (
+                "constexpr int n = 0;\nvoid F(CBushou* b) {\n  int n = b->GetLevel();\n  b->AddWarExp(5, n);\n}\n",
+                "", None),
+            "a local read through a constant of another function": (
+                "void G() { constexpr int type = 0; Use(type); }\n"
+                "void F(CBushou* b) {\n  const int type = b->Pick();\n  b->AddWarExp(5, type);\n}\n", "", None),
+            "a member read through a constant of that name": (
+                "void S::F(CBushou* b) {\n  b->AddWarExp(5, order);\n}\n",
+                "#include \"game/Order.h\"\nstruct S {\n  int order;\n  void F(CBushou* b);\n};\n",
+                {"game/Order.h": "constexpr int order = 0;\n"}),
+            "the function's address": ("auto kAdd = &CBushou::AddCharismaExp;\n", "", None),
+            "the function's address without &": ("int (*add)(CBushou*, int, int) = Gain;\n"
+                                                 "int Gain(CBushou* b, int n, int how) {\n"
+                                                 "  return b->AddCharismaExp(n, how);\n}\n", "", None),
+            "a comment too far above": ("// report mode 2 since the lesson tells it\n\n\n\n\n\n\n\n"
+                                        "void F(CBushou* b) {\n  b->AddCharismaExp(5, 2);\n}\n", "", None),
+            "a text that looks like a comment": ('void F(CBushou* b) { Say("//"); b->AddCharismaExp(5, 2); }\n',
+                                                 "", None),
+            "a reason that names no mode": ("void F(CBushou* b) {\n  // A's charisma grows by the meeting.\n"
+                                            "  b->AddCharismaExp(5 + Random(3), 2);\n}\n", "", None),
+            "a reason that names another mode": (
+                "void F(CBushou* b) {\n  // report mode 0: a rise of a player's officer is told\n"
+                "  b->AddCharismaExp(5, 2);\n}\n", "", None),
+            "a mode named without why": ("void F(CBushou* b) {\n  b->AddCharismaExp(5, 2);  // mode 2\n}\n", "", None),
+            "a reason above the block, not the call": (
+                "int F(CBushou* b, int k) {\n  // report mode 2: the lesson reports the gain at its end\n"
+                "  switch (k) {\n    case 0: return b->AddWarExp(5, 2);\n  }\n  return 0;\n}\n", "", None),
+            "0 where the rule of the function gives another mode": (
+                "", "", {"war/WarProcess.cpp": "int CWarProcess::RaiseBuryoku(CBushou* o, int exp, int mode) {\n"
+                                               "  return o->AddWarExp(exp, 0);\n}\n"}),
         }
-        for what, (source, header) in cases.items():
+        for what, (source, header, more) in cases.items():
             with self.subTest(what):
-                self.assertEqual(len(faults(source, header)), 1, what)
+                self.assertEqual(len(faults(source, header, more)), 1, what)
+
+    def test_a_call_in_an_inc_file_is_held(self):
+        found = planted({"game/Table.inc": "void F(CBushou* b) { b->AddCharismaExp(5, 2); }\n"})
+        self.assertEqual([(c.file, c.ok) for c in found if c.ruled], [("game/Table.inc", False)])
 
     def test_kept_forms_pass(self):
         cases = {
             "report mode 0": "void F(CBushou* b) { b->AddCharismaExp(5, 0); }\n",
             "a constant of 0": "constexpr int kTold = 0;\nvoid F(CBushou* b) { b->AddWarExp(5, (kTold)); }\n",
-            "a reason at the call": "void F(CBushou* b) {\n  // the lesson tells it later\n"
+            "a constant of 0 in its function": "void F(CBushou* b) {\n  constexpr int told = 0;\n"
+                                               "  b->AddWarExp(5, told);\n}\n",
+            "a reason at the call": "void F(CBushou* b) {\n  // report mode 2: the lesson tells it later\n"
                                     "  b->AddCharismaExp(5, 2);\n}\n",
-            "a reason on the line": "void F(CBushou* b) { b->AddCharismaExp(5, 2); }  // told by the caller\n",
+            "a reason on the line": "void F(CBushou* b) {\n  b->AddCharismaExp(5, 2);  // mode 2, told by the caller\n}\n",
+            "a reason over two lines": "void F(CBushou* b) {\n  // Silent (report mode 2): the caller\n"
+                                       "  // tells the rise with its own words.\n  b->AddCharismaExp(5, 2);\n}\n",
             "a helper given 0 or a reason": "int Gain(CBushou* b, int n, int how) const {\n"
                                             "  return b->AddCharismaExp(n, how);\n}\n"
                                             "void F(CBushou* b) { Gain(b, 5, 0); }\n"
-                                            "void G(CBushou* b) {\n  // told later\n  Gain(b, 5, 2);\n}\n",
+                                            "void G(CBushou* b) {\n  // mode 2: told later by the report\n"
+                                            "  Gain(b, 5, 2);\n}\n",
             "the declarations": "class CBushou {\n  int AddCharismaExp(int points, int mode);\n"
-                                "  void AddExperience(CBushou* o, int n, int code, int reportMode);\n};\n"
+                                "  void AddExperience(CBushou* o, int n, int code, int reportMode);\n"
+                                "  static CBushou* AddWarExp(int, int);\n};\n"
                                 "int CBushou::AddExp(int a, int points, int mode) { return 0; }\n",
             "another function's mention in a comment": "// AddCharismaExp(5, 2) is not called here\n\n\n\n\n\n",
         }
         for what, source in cases.items():
             with self.subTest(what):
                 self.assertEqual(faults(source), [], what)
+
+    def test_the_mode_a_function_is_given(self):
+        files = {
+            "war/WarProcess.cpp": "int CWarProcess::RaiseBuryoku(CBushou* o, int exp, int mode) {\n"
+                                  "  return o->AddWarExp(exp, 2);\n}\n",
+        }
+        calls, stale = planted(files, call_modes.check)
+        self.assertEqual([c.ok for c in calls if c.ruled], [True])
+        self.assertNotIn(("war/WarProcess.cpp", "RaiseBuryoku", "AddWarExp"), stale)
+        self.assertIn(("war/WarProcess.cpp", "RaiseChiryoku", "AddIntelligenceExp"), stale)
+
+
+class Listing(unittest.TestCase):
+    def test_wrappers_and_helpers_are_listed(self):
+        source = ("void Tell(const char* t, int wait) { ShowMessage(t, wait); }\n"
+                  "void F(CBushou* b) {\n  Tell(\"x\", 17);\n  AddHistoryNow(b, t, 15);\n"
+                  "  ReportStoredChanges(list, 87);\n  switch (k) { default: ShowMessage(\"y\", 2); }\n}\n"
+                  "void CMonthlyProcess::AddCityHistory(int id, CToshi* c) { AddHistoryTo(q, t, kStatusMaskActive); }\n"
+                  "void G() { AddCityHistory(47114, city); }\n")
+        found = listed(source)
+        for entry in [("Tell", "17"), ("AddHistoryNow", "15"), ("ReportStoredChanges", "87"), ("ShowMessage", "2"),
+                      ("AddCityHistory", "kStatusMaskActive (its own)")]:
+            with self.subTest(entry[0]):
+                self.assertIn(entry, found)
 
 
 if __name__ == "__main__":

@@ -5,73 +5,115 @@ The missions judge a won city by the won-city set of the player record: each
 time a city passes to a force, the player officers who brought it over gain
 it and every other player officer with a mission loses it
 (`CToshi::MarkMissionToshiFor` / `MarkMissionToshiForList`). A city changes
-owner through `SetKunshu` on the city (or another of its members that takes
-a force and writes its owner), so this script reads every call of those
-names in the game's sources, on any receiver (`data->GetToshi(id)->` too),
-and reports each one whose function does not mark the same receiver first, unless the table below says why the
-call needs no mark (another class's `SetKunshu`, or the mark made by the
-caller). Exit status 1 when anything is reported; --list prints every call
-with what covers it.
+owner through `SetKunshu` on the city (or another of its members, in a
+source or written in the class, that takes a force and writes its owner or
+hands it on to one that does), so this script reads every call of those
+names in the game's sources, on any receiver (`data->GetToshi(id)->` too,
+a call run over lines as well), and reports each one whose function does
+not mark the same receiver (in code, not in a comment), unless it hands
+the city to no force (nullptr, NoneKunshu()) or a table below says why the
+call needs no mark: another class's member of the name, held to the class
+the receiver is declared as, or the mark made elsewhere, held to the
+function. An entry that excuses no call is reported too. Exit status 1
+when anything is reported; --list prints every call with what covers it.
 """
 import argparse
 import os
 import re
 import sys
 
+import cppscan
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 SKIPPED = ("tests", "bench", "fuzz", "build", "scripts", "resources", "data", ".git")
 
-# (file, receiver) -> why the call needs no mark of its own.
+# (file, receiver) -> (the class the receiver is declared as, why a call on
+# it needs no mark): another class's member of the same name. The receiver
+# must be declared as that class where it is called (the function, the
+# file or its header), or the entry excuses nothing.
 COVERED = {
-    ("world/Toshi.cpp", "this"): "a city left without an owner passes to no force",
-    ("world/Kunshu.cpp", "ruler"): "an officer's force",
-    ("world/KunshuFall.cpp", "b"): "an officer's force",
-    ("world/KunshuFall.cpp", "static_cast<CToshi*>(e)"):
-        "a surrender's cities: the demand of surrender marks them for its leader and envoy before the force absorbs them",
-    ("world/KunshuFall.cpp", "home"):
-        "a surrender's cities: the demand of surrender marks them for its leader and envoy before the force absorbs them",
-    ("editor/ExchangeFiles.cpp", "b"): "an officer's force",
-    ("startup/senjutsu/SenjutsuCampaign.cpp", "ruler"): "an officer's force",
-    ("startup/senjutsu/SenjutsuCampaign.cpp", "city"): "the tactics campaign sets up its own map, where nobody has a mission",
-    ("war/road/WarAftermathProcess.cpp", "prisoner"): "an officer's force",
-    ("war/road/WarAftermathProcess.cpp", "ruler"): "an officer's force",
-    ("war/WarTargetStratagems.cpp", "target"): "a battle unit's side",
-    ("war/WarDefeat.cpp", "unit"): "a battle unit's side",
-    ("war/WarManagerUnits.cpp", "u"): "a battle unit's side",
-    ("war/campaign/SenjutsuEventProcess.cpp", "u"): "a battle unit's side",
-    ("ui/MapSelectDlg.cpp", "m_flag"): "a flag control's force",
-    ("ui/MapSelectDlg.cpp", "list"): "a picture list's owner",
-    ("ui/WarStatusDlg.cpp", "list"): "a picture list's owner",
-    ("war/WarManager.cpp", "r"): "a battle strategy record's side",
-    ("war/WarSakuryakuPrepareDlg.cpp", "r"): "a battle strategy record's side",
-    ("war/WarSakuryakuPrepareDlg.cpp", "m_preparedRecords[next]"): "a battle strategy record's side",
-    ("war/WarSakuryakuPrepareDlg.cpp", "free"): "a battle strategy record's side",
-    ("war/field/WarYasenOrderCommands.cpp", "obj"): "a field objective's side",
-    ("war/road/WarYasenSetupProcess.cpp", "obj"): "a field objective's side",
+    ("world/Kunshu.cpp", "ruler"): ("CBushou", "an officer's force"),
+    ("war/WarTargetStratagems.cpp", "target"): ("CWarButai", "a battle unit's side"),
+    ("war/WarDefeat.cpp", "unit"): ("CWarButai", "a battle unit's side"),
+    ("war/WarManagerUnits.cpp", "u"): ("CWarButai", "a battle unit's side"),
+    ("war/campaign/SenjutsuEventProcess.cpp", "u"): ("CWarButai", "a battle unit's side"),
+    ("ui/MapSelectDlg.cpp", "list"): ("CVisualObjectList", "a picture list's owner"),
+    ("ui/MapSelectDlg.cpp", "m_flag"): ("CKunshuFlagVOCtrl", "a flag control's force"),
+    ("war/WarManager.cpp", "r"): ("CWarSakuryaku", "a battle strategy record's side"),
+    ("war/WarSakuryakuPrepareDlg.cpp", "r"): ("CWarSakuryaku", "a battle strategy record's side"),
+    ("war/WarSakuryakuPrepareDlg.cpp", "m_preparedRecords[next]"):
+        ("CWarSakuryaku", "a battle strategy record's side"),
+    ("war/WarSakuryakuPrepareDlg.cpp", "free"): ("CWarSakuryaku", "a battle strategy record's side"),
 }
+# (file, function, receiver) -> why a city passes there with its mark made
+# elsewhere, or where nobody has a mission.
+MARKED_ELSEWHERE = {
+    ("startup/senjutsu/SenjutsuCampaign.cpp", "JoinCity", "city"):
+        "the tactics campaign sets up its own map, where nobody has a mission",
+    ("world/KunshuFall.cpp", "AbsorbToshis", "static_cast<CToshi*>(e)"):
+        "a surrender's cities: the demand of surrender marks them for its leader and envoy before the force absorbs them",
+    ("world/KunshuFall.cpp", "AbsorbToshis", "home"):
+        "a surrender's cities: the demand of surrender marks them for its leader and envoy before the force absorbs them",
+}
+# An owner that is no force: nothing passes, nobody wins a city.
+NO_FORCE = {"nullptr", "NULL", "0", "NoneKunshu()"}
 
 # A call of a setter on a receiver: the receiver is read backwards from the
 # arrow or dot (names, `::`, `->`, `.`, and calls and indexes whole, so that
 # `data->GetToshi(id)->SetKunshu(k)` is the call of `data->GetToshi(id)`).
 DECLARATION = re.compile(r"\b(void|BOOL|int|bool)\s+(\w+::)?(\w+)\s*\([^;{]*\)\s*(const\s*)?(override\s*)?;")
 DEFINITION = re.compile(r"^[A-Za-z].*\)\s*(const\s*)?(override\s*)?\{\s*$")
+ONE_LINE = re.compile(r"^[A-Za-z][^;]*\)\s*(?:const\s*)?(?:override\s*)?\{.*\}\s*$")
 OWNER_FIELD = "m_owner"
+TYPE_BEFORE = re.compile(r"\b(?!return\b|else\b|co_return\b)\w+[\*&]?[ \t]+$")
+# A declaration of a name, of any type: `CBushou* b`, `auto& u`, `CWarButai u`.
+DECLARES = r"\b(?!return\b|else\b|case\b|delete\b|throw\b|new\b)([\w:>]+)\s*[\*&]*\s*(?:const\s+)?\b%s\b\s*[=;:,)\[{]"
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return cppscan.blank_comments(f.read(), blank_literals=True)
+
+
+def body_at(text, brace):
+    """The text of the braces opening at `brace`."""
+    depth, i = 1, brace + 1
+    while depth and i < len(text):
+        depth += {"{": 1, "}": -1}.get(text[i], 0)
+        i += 1
+    return text[brace:i]
+
+
+def city_members(root):
+    """(name, parameters, body) of each member of the city: defined in a
+    source as CToshi::name, or inline in the class itself."""
+    for path in sources(root):
+        text = read(path)
+        for m in re.finditer(r"\bCToshi::(\w+)\s*\(([^)]*)\)[^{;]*\{", text):
+            yield m.group(1), m.group(2), body_at(text, m.end() - 1)
+        for c in re.finditer(r"\bclass\s+CToshi\b[^;{]*\{", text):
+            cls = body_at(text, c.end() - 1)
+            for m in re.finditer(r"\b(\w+)\s*\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?\{", cls):
+                yield m.group(1), m.group(2), body_at(cls, m.end() - 1)
 
 
 def setters(root):
-    """The city's members that hand it to a force: SetKunshu, and any other
-    member taking a force that writes the owner field."""
+    """The city's members that hand it to a force: SetKunshu, any other
+    member taking a force that writes the owner field, and any that hands
+    its force on to one of those."""
     names = {"SetKunshu"}
-    for path in sources(root):
-        with open(path, encoding="utf-8", errors="replace") as f:
-            text = f.read()
-        for m in re.finditer(r"\bCToshi::(\w+)\s*\(([^)]*)\)[^{;]*\{", text):
-            depth, i = 1, m.end()
-            while depth and i < len(text):
-                depth += {"{": 1, "}": -1}.get(text[i], 0)
-                i += 1
-            if "CKunshu" in m.group(2) and re.search(r"\b%s\s*=[^=]" % OWNER_FIELD, text[m.end():i]):
-                names.add(m.group(1))
+    members = [(n, p, b) for n, p, b in city_members(root) if "CKunshu" in p]
+    changed = True
+    while changed:
+        changed = False
+        named = "|".join(sorted(names))
+        for name, _, body in members:
+            if name in names:
+                continue
+            if (re.search(r"\b%s\s*=[^=]" % OWNER_FIELD, body)
+                    or re.search(r"(?<![\w.>:])(?:this\s*->\s*)?(?:%s)\s*\(" % named, body)):
+                names.add(name)
+                changed = True
     return names
 
 
@@ -79,7 +121,7 @@ def receiver_of(code, at):
     """The receiver expression that ends just before offset `at` (the arrow or dot)."""
     i = at
     while i > 0:
-        while i > 0 and code[i - 1] == " ":
+        while i > 0 and code[i - 1].isspace():
             i -= 1
         c = code[i - 1] if i > 0 else ""
         if c in ")]>" and not code[:i].endswith("->"):
@@ -101,18 +143,18 @@ def receiver_of(code, at):
         if c.isalnum() or c == "_":
             while i > 0 and (code[i - 1].isalnum() or code[i - 1] == "_"):
                 i -= 1
-            if code[:i].endswith("::"):
-                i -= 2
+            j = i
+            while j > 0 and code[j - 1].isspace():
+                j -= 1
+            if code[:j].endswith(("::", "->")):
+                i = j - 2
                 continue
-            if code[:i].endswith("->"):
-                i -= 2
-                continue
-            if code[:i].endswith("."):
-                i -= 1
+            if code[:j].endswith("."):
+                i = j - 1
                 continue
             break
         break
-    return code[i:at].strip()
+    return " ".join(code[i:at].split())
 
 
 def sources(root):
@@ -126,16 +168,31 @@ def sources(root):
                 yield os.path.join(folder, name)
 
 
-def enclosing_body(lines, at):
-    """The lines of the function around line `at`: from its definition line
-    (a line at column 0 ending in `{`) to the first `}` at column 0."""
+def enclosing(lines, at):
+    """The function around line `at`: its name and its text, from its
+    definition line (a line at column 0 ending in `{`) to the first `}` at
+    column 0, or the line itself when the function stands on one."""
     start = at
-    while start > 0 and not DEFINITION.match(lines[start]):
-        start -= 1
-    end = at
-    while end < len(lines) - 1 and not lines[end].startswith("}"):
-        end += 1
-    return "\n".join(lines[start:end + 1])
+    if ONE_LINE.match(lines[at]):
+        end = at  # a function written on one line
+    else:
+        while start > 0 and not DEFINITION.match(lines[start]):
+            start -= 1
+        end = at
+        while end < len(lines) - 1 and not lines[end].startswith("}"):
+            end += 1
+    name = re.search(r"(\w+)\s*\(", lines[start])
+    return (name.group(1) if name else ""), "\n".join(lines[start:end + 1])
+
+
+def argument(code, open_paren):
+    depth, i = 0, open_paren
+    while i < len(code):
+        depth += {"(": 1, ")": -1}.get(code[i], 0)
+        if depth == 0:
+            break
+        i += 1
+    return " ".join(code[open_paren + 1:i].split())
 
 
 def calls(root):
@@ -145,37 +202,76 @@ def calls(root):
     bare = re.compile(r"(?<![\w>.:])(%s)\s*\(" % named)
     for path in sorted(sources(root)):
         rel = os.path.relpath(path, root).replace(os.sep, "/")
-        with open(path, encoding="utf-8", errors="replace") as f:
-            text = f.read()
+        code = read(path)
         # A file that never names a city cannot call one's members.
-        if "Toshi" not in text:
+        if "Toshi" not in code:
             continue
-        lines = text.split("\n")
-        for i, line in enumerate(lines):
-            code = line.split("//")[0]
-            if DECLARATION.search(code) or DEFINITION.match(code):
+        lines = code.split("\n")
+        found = [(m, receiver_of(code, m.start())) for m in call.finditer(code)]
+        # A call on the object itself, inside one of its own members.
+        found += [(m, "this") for m in bare.finditer(code)]
+        for m, receiver in found:
+            at = m.start(m.lastindex)
+            i = code.count("\n", 0, at)
+            if not receiver or DECLARATION.search(lines[i]) or DEFINITION.match(lines[i]):
                 continue
-            for m in call.finditer(code):
-                receiver = receiver_of(code, m.start())
-                if receiver:
-                    yield rel, i + 1, receiver, m.group(2), enclosing_body(lines, i)
-            # A call on the object itself, inside one of its own members.
-            for m in bare.finditer(code):
-                yield rel, i + 1, "this", m.group(1), enclosing_body(lines, i)
+            if receiver == "this" and TYPE_BEFORE.search(code, 0, at):
+                continue  # the member's own declaration, written in its class
+            function, body = enclosing(lines, i)
+            if receiver == "this" and function in names:
+                continue  # a setter handing on to another: its callers are judged
+            yield rel, i + 1, receiver, m.group(m.lastindex), argument(code, m.end() - 1), function, body
+
+
+def declared_as(root, rel, body, receiver, cls):
+    """Whether the receiver is declared as `cls` in the function, the file or its header."""
+    base = re.match(r"[\w]+", receiver)
+    if not base:
+        return False
+    pattern = re.compile(r"\b%s\b[^;(){}=]*?\b%s\b" % (re.escape(cls), re.escape(base.group(0))))
+    if pattern.search(body):
+        return True
+    if re.search(DECLARES % re.escape(base.group(0)), body):
+        return False  # declared in the function as something else
+    stem = os.path.splitext(os.path.join(root, rel))[0]
+    for path in (stem + ".cpp", stem + ".h"):
+        if os.path.exists(path) and pattern.search(read(path)):
+            return True
+    return False
 
 
 def judge(root, show=False):
     """(the calls without a mark or a reason, how many calls were read)."""
     unmarked = []
     seen = 0
-    for rel, line, receiver, name, body in calls(root):
+    used = set()
+    for rel, line, receiver, name, arg, function, body in calls(root):
         seen += 1
         marked = re.search(re.escape(receiver) + r"\s*->\s*MarkMissionToshiFor(List)?\s*\(", body)
-        why = "marked in the same function" if marked else COVERED.get((rel, receiver))
+        why = None
+        if arg in NO_FORCE:
+            why = "passes to no force"
+        elif marked:
+            why = "marked in the same function"
+        elif (rel, function, receiver) in MARKED_ELSEWHERE:
+            why = MARKED_ELSEWHERE[(rel, function, receiver)]
+            used.add((rel, function, receiver))
+        elif (rel, receiver) in COVERED:
+            cls, reason = COVERED[(rel, receiver)]
+            used.add((rel, receiver))
+            if declared_as(root, rel, body, receiver, cls):
+                why = reason
+            else:
+                unmarked.append(f"{rel}:{line}: {receiver}->{name}: COVERED calls it a {cls}, "
+                                f"which its declaration does not say")
+                continue
         if show:
             print(f"{rel}:{line}: {receiver}: {why or 'NOT MARKED'}")
         if not why:
             unmarked.append(f"{rel}:{line}: {receiver}->{name} without a won-city mark")
+    if os.path.samefile(root, ROOT):
+        unmarked += [f"{' '.join(key)}: an exception that excuses no call" for key in
+                     sorted(set(COVERED) | set(MARKED_ELSEWHERE)) if key not in used]
     return unmarked, seen
 
 

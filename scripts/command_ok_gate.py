@@ -4,7 +4,8 @@
 A command dialog (a class below CMainCommandDlg) that lets the player
 choose something must grey its execute button while the choice cannot act:
 a button drawn ready that does nothing teaches the player nothing. This
-finds, over the whole source, every such dialog class whose own methods and
+finds, over the whole source, every such dialog class or struct, declared
+in a header or a source, whose own methods (code, not comments) and
 those of its bases (below CMainCommandDlg) never enable or disable the
 execute button, and prints them with the file that defines them. A dialog
 whose choice is always complete when it opens (nothing to choose, or a
@@ -13,6 +14,8 @@ Exit status 1 when a dialog is listed."""
 import os
 import re
 import sys
+
+import cppscan
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ["app", "commands", "editor", "events", "mainmap", "missions", "startup", "turn", "ui", "war", "world"]
@@ -40,18 +43,32 @@ def sources(root):
                     yield os.path.join(d, f)
 
 
+def body_of(s, brace):
+    depth, i = 0, brace
+    while i < len(s):
+        depth += {"{": 1, "}": -1}.get(s[i], 0)
+        i += 1
+        if depth == 0:
+            break
+    return s[brace:i]
+
+
 def judge(root):
     """(the dialogs listed, every command dialog, those always ready)."""
-    base, where, text = {}, {}, {}
-    decl = re.compile(r"class\s+(C\w+)\s+(?:final\s+)?:\s*public\s+(C\w+)")
+    base, where, text, inline = {}, {}, {}, {}
+    # A class or a struct, in a header or a source, and its first base.
+    decl = re.compile(r"\b(?:class|struct)\s+(C\w+)\s+(?:final\s+)?:\s*(?:public\s+)?(?:virtual\s+)?(C\w+)")
     for path in sources(root):
         with open(path, encoding="utf-8", errors="replace") as f:
-            s = f.read()
+            # A call in a comment greys nothing.
+            s = cppscan.blank_comments(f.read(), blank_literals=True)
         text[path] = s
-        if path.endswith(".h"):
-            for m in decl.finditer(s):
-                base[m.group(1)] = m.group(2)
-                where[m.group(1)] = os.path.relpath(path, root)
+        for m in decl.finditer(s):
+            base[m.group(1)] = m.group(2)
+            where[m.group(1)] = os.path.relpath(path, root)
+            # The class's own body, where its methods may be written.
+            brace = s.find("{", m.end())
+            inline[m.group(1)] = body_of(s, brace) if brace >= 0 and ";" not in s[m.end():brace] else ""
     # What each class's own methods say, from every file that defines one.
     body = {}
     for path, s in text.items():
@@ -75,8 +92,7 @@ def judge(root):
                         i += 1
                     if GATE.search(text[path][m.end():i]):
                         return True
-            header = where.get(k)
-            if header and GATE.search(text[os.path.join(root, header)]):
+            if GATE.search(inline.get(k, "")):
                 return True
         return False
 
@@ -85,7 +101,12 @@ def judge(root):
     # is judged through its subclasses.
     leaves = [c for c in dialogs if not any(base.get(o) == c for o in dialogs)]
     listed = [c for c in leaves if c not in ALWAYS_READY and not gates(c)]
-    return [(c, where[c]) for c in listed], leaves
+    found = [(c, where[c]) for c in listed]
+    if os.path.samefile(root, ROOT):
+        # An entry for a dialog the game no longer opens, or one that greys its 執行 after all.
+        found += [(c, "ALWAYS_READY holds it, but it is no command dialog or it greys its 執行")
+                  for c in sorted(ALWAYS_READY) if c not in leaves or gates(c)]
+    return found, leaves
 
 
 def main():

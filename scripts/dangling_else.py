@@ -15,10 +15,12 @@ import cppscan
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ("tests", "bench", "fuzz")
-ASSERTION = r"(?:EXPECT|ASSERT)_[A-Z0-9_]+"
-# A macro whose whole body is an assertion (`#define CHECK_ROW(r) EXPECT_EQ(...)`)
-# ends in its if-else as well; one in braces or `do ... while (0)` does not.
-MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)\([^)]*\)[ \t]*((?:[^\n]*\\\n)*[^\n]*)", re.M)
+ASSERTION = r"(?:GTEST_)?(?:EXPECT|ASSERT)_[A-Z0-9_]+"
+# A macro whose whole body is an assertion (`#define CHECK_ROW(r) EXPECT_EQ(...)`,
+# `#define CHECK_GOLD EXPECT_EQ(...)`) ends in its if-else as well; one in
+# braces or `do ... while (0)` does not.
+MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)(\([^)]*\))?[ \t]*((?:[^\n]*\\\n)*[^\n]*)", re.M)
+SOURCES = (".cpp", ".h", ".hpp", ".inc", ".ipp")
 IF = re.compile(r"\b(?:else\s+)?if\s*(?:constexpr\s*)?\(")
 
 
@@ -56,19 +58,28 @@ def statement_end(text, start):
 
 
 def assertion_macros(texts):
-    """The names of macros, in any of the texts, that stand for a bare assertion."""
-    bodies = {m.group(1): m.group(2).replace("\\\n", " ").strip()
+    """The names of macros, in any of the texts, that stand for a bare
+    assertion: (those taking arguments, those without)."""
+    bodies = {m.group(1): (bool(m.group(2)), m.group(3).replace("\\\n", " ").strip())
               for text in texts for m in MACRO.finditer(text)}
-    names = set()
+    names = {}
     changed = True
     while changed:
         changed = False
-        for name, body in bodies.items():
-            heads = "|".join([ASSERTION] + sorted(map(re.escape, names)))
-            if name not in names and re.match(r"(?:%s)\s*\(" % heads, body):
-                names.add(name)
+        heads = head_pattern({n for n, f in names.items() if f}, {n for n, f in names.items() if not f})
+        for name, (takes, body) in bodies.items():
+            if name not in names and re.match(heads, body):
+                names[name] = takes
                 changed = True
-    return names
+    return {n for n, f in names.items() if f}, {n for n, f in names.items() if not f}
+
+
+def head_pattern(functions, objects):
+    """An assertion, or a macro standing for one, as a statement starts."""
+    parts = [r"(?:%s)\s*\(" % "|".join([ASSERTION] + sorted(map(re.escape, functions)))]
+    if objects:
+        parts.append(r"(?:%s)\b(?!\s*\()" % "|".join(sorted(map(re.escape, objects))))
+    return r"(?:%s)" % "|".join(parts)
 
 
 def read(path):
@@ -77,8 +88,8 @@ def read(path):
         return cppscan.blank_comments(f.read())
 
 
-def places(text, macros=()):
-    assertion = re.compile(r"\s*(?:%s)\s*\(" % "|".join([ASSERTION] + sorted(map(re.escape, macros))))
+def places(text, macros=((), ())):
+    assertion = re.compile(r"\s*" + head_pattern(*macros))
     found = []
     for m in IF.finditer(text):
         end = condition_end(text, m.end() - 1)
@@ -96,7 +107,7 @@ def find_places(root):
     for folder in FOLDERS:
         for base, _, files in os.walk(os.path.join(root, folder)):
             for name in sorted(files):
-                if name.endswith((".cpp", ".h")):
+                if name.endswith(SOURCES):
                     path = os.path.join(base, name)
                     texts[os.path.relpath(path, root)] = read(path)
     macros = assertion_macros(texts.values())

@@ -15,32 +15,68 @@ row or a row without a library; a row that uses a library of a row below
 it; a row whose uses reach other libraries than the library's DEPS do; and
 TAVO_SOURCE_DIRS (the root CMakeLists.txt) in another order than the
 table's folders.
+A program's sources (add_executable) are held to the libraries the
+program links and what those reach; a source in a library's folder that
+neither the library nor a program builds is reported. An include may be
+written through a macro (`#define X "war/Army.h"` then `#include X`), and
+headers, sources and included fragments (.h, .hpp, .inc, .cpp ...) are all
+read. A forward declaration of a class that only a library the declaring
+one does not reach defines is reported too, unless FORWARD below holds it
+with the reason the lower layer may name it.
 With --libs BUILD_DIR it also reads the built static libraries with nm and
 reports cycles among them: a library that leaves a symbol undefined which a
-library above it defines.
+library above it defines (the test command's ctest passes it its build).
 Exit status 1 when anything is reported. --figures prints the counts only.
 """
 import argparse
 import collections
+import concurrent.futures
 import glob
 import os
 import re
 import subprocess
 import sys
 
+import cppscan
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 # Folders that are not game libraries: what they include is not checked.
 NOT_CHECKED = ("tests", "bench", "fuzz", "build", "scripts", "tools", "resources", "data")
+SOURCES = (".h", ".hpp", ".hh", ".inc", ".ipp", ".cpp", ".cc", ".c")
+# (file, class) -> why a lower library may name a class of a library above
+# it: it only holds or hands on a pointer the upper one made, never using it.
+FORWARD = {
+    ("app/GameProcess.h", "CMainMapView"):
+        "the process hands the main map's view, which the main map makes and registers, to its callers",
+    ("app/TavoView.h", "CMainMapView"): "a view answers whether it is the main map's, which only mainmap's view does",
+    ("engine/MenuVO.h", "CVOMenu"):
+        "a visual object remembers the app's menu that made it, to be removed with it, and never calls it",
+    ("startup/StartupView.h", "NewBushouEditRecord"):
+        "the title's view carries the editor's record from the editor's page to its dialog untouched",
+    ("startup/StartupView.h", "NewItemEditRecord"):
+        "the title's view carries the editor's record from the editor's page to its dialog untouched",
+    ("startup/StartupView.h", "RegisteredBushouEditRecord"):
+        "the title's view carries the editor's record from the editor's page to its dialog untouched",
+    ("war/field/FieldScreen.h", "CWarYasenPanel"):
+        "the field battle asks its screen, which fieldview installs, for panels it only hands back to that screen",
+    ("war/field/FieldScreen.h", "CWarYasenView"):
+        "the field battle asks its screen, which fieldview installs, for panels it only hands back to that screen",
+}
+
+
+def build_lists(root):
+    """(folder from the root, text without comments) of each CMakeLists.txt of a checked folder."""
+    for cm in glob.glob(os.path.join(root, "**", "CMakeLists.txt"), recursive=True):
+        rel = os.path.relpath(os.path.dirname(cm), root)
+        if rel.split(os.sep)[0] in NOT_CHECKED or rel == ".":
+            continue
+        yield rel, re.sub(r"#.*", "", open(cm, encoding="utf-8").read())
 
 
 def read_libraries(root):
     """{library: (folder, excluded regexes, [deps])} from every tavo_library call."""
     libs = {}
-    for cm in glob.glob(os.path.join(root, "**", "CMakeLists.txt"), recursive=True):
-        rel = os.path.relpath(os.path.dirname(cm), root)
-        if rel.split(os.sep)[0] in NOT_CHECKED or rel == ".":
-            continue
-        text = re.sub(r"#.*", "", open(cm, encoding="utf-8").read())
+    for rel, text in build_lists(root):
         m = re.search(r"tavo_library\((\w+)(.*?)\)", text, re.S)
         if not m:
             continue
@@ -60,6 +96,21 @@ def read_libraries(root):
             deps += [w[len("tavo_"):] for w in extra.group(1).split() if w.startswith("tavo_")]
         libs[m.group(1)] = (rel.replace(os.sep, "/"), excludes, deps)
     return libs
+
+
+def read_programs(root):
+    """{program: (folder, [sources relative to the root], [libraries it links])}
+    from every add_executable and every library made apart from tavo_library."""
+    programs = {}
+    for rel, text in build_lists(root):
+        folder = rel.replace(os.sep, "/")
+        for m in re.finditer(r"add_(?:executable|library)\((\S+)([^)]*)\)", text):
+            files = [f"{folder}/{w}" for w in m.group(2).split() if w.endswith(SOURCES)]
+            links = []
+            for extra in re.finditer(r"target_link_libraries\(%s\s([^)]*)\)" % re.escape(m.group(1)), text):
+                links += re.findall(r"\btavo_(\w+)", extra.group(1))
+            programs[m.group(1)] = (folder, files, links)
+    return programs
 
 
 def owner_of(path, libs):
@@ -169,34 +220,93 @@ def table_faults(root, libs):
     return faults
 
 
-def include_faults(root, libs, reachable):
-    inc = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
-    faults = []
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*(?:([<"])([^">]+)[">]|([A-Za-z_]\w*))', re.M)
+DEFINE = re.compile(r'^[ \t]*#[ \t]*define[ \t]+(\w+)[ \t]+([<"])([^">]+)[">]', re.M)
+CLASS_DEFINED = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?[:{]")
+CLASS_DECLARED = re.compile(r"\b(?:class|struct)\s+(\w+)\s*;")
+
+
+def checked_files(root, libs, programs):
+    """(path, the library or program that builds it, what it may use), and
+    the paths in a library's folder that nothing builds."""
+    reachable = reach(libs)
+    out, orphans = [], []
+    by_program = {}
+    for name, (_, files, links) in programs.items():
+        may = set(links)
+        for l in links:
+            may |= reachable.get(l, set())
+        for f in files:
+            by_program[f] = (name, may)
+    seen = set()
     for name, (folder, _, _) in libs.items():
         for path in glob.glob(os.path.join(root, folder, "**", "*.*"), recursive=True):
-            if not path.endswith((".h", ".cpp", ".c")):
-                continue
             rel = os.path.relpath(path, root).replace(os.sep, "/")
-            if owner_of(rel, libs) != name:
+            if not rel.endswith(SOURCES) or rel in seen:
                 continue
-            for n, line in enumerate(open(path, encoding="utf-8", errors="replace"), 1):
-                m = inc.match(line)
-                if not m:
-                    continue
-                # A quoted name is looked for beside the file first, as the
-                # compiler does; either kind then from the top, the include path.
-                header = None
-                beside = os.path.normpath(os.path.join(os.path.dirname(rel), m.group(2))).replace(os.sep, "/")
-                if m.group(1) == '"' and not beside.startswith("..") and os.path.exists(os.path.join(root, beside)):
-                    header = beside
-                elif os.path.exists(os.path.join(root, m.group(2))):
-                    header = os.path.normpath(m.group(2)).replace(os.sep, "/")
-                if not header:
-                    continue
-                target = owner_of(header, libs)
-                if target and target != name and target not in reachable[name]:
-                    faults.append(f"{rel}:{n}: includes {header} of tavo_{target}, "
-                                  f"which tavo_{name}'s DEPS do not reach")
+            seen.add(rel)
+            if rel in by_program:
+                out.append((rel, "program " + by_program[rel][0], None, by_program[rel][1]))
+                continue
+            owner = owner_of(rel, libs)
+            if owner is None:
+                orphans.append(rel)
+            elif owner == name:
+                out.append((rel, "tavo_" + owner, owner, reachable[owner]))
+            else:
+                seen.discard(rel)
+    return out, orphans
+
+
+def include_faults(root, libs, reachable=None, programs=None):
+    programs = programs if programs is not None else read_programs(root)
+    files, orphans = checked_files(root, libs, programs)
+    faults = [f"{rel}: built by no library or program" for rel in orphans]
+    defined = {}
+    texts = {}
+    for rel, _, owner, _ in files:
+        text = open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()
+        texts[rel] = text
+        if owner:
+            for m in CLASS_DEFINED.finditer(cppscan.blank_comments(text, blank_literals=True)):
+                defined.setdefault(m.group(1), set()).add(owner)
+    used_forward = set()
+    for rel, who, owner, may in files:
+        text = texts[rel]
+        macros = {m.group(1): (m.group(2), m.group(3)) for m in DEFINE.finditer(text)}
+        for m in INCLUDE.finditer(text):
+            n = text.count("\n", 0, m.start()) + 1
+            kind, name = (m.group(1), m.group(2)) if m.group(1) else macros.get(m.group(3), (None, None))
+            if not name:
+                continue
+            # A quoted name is looked for beside the file first, as the
+            # compiler does; either kind then from the top, the include path.
+            header = None
+            beside = os.path.normpath(os.path.join(os.path.dirname(rel), name)).replace(os.sep, "/")
+            if kind == '"' and not beside.startswith("..") and os.path.exists(os.path.join(root, beside)):
+                header = beside
+            elif os.path.exists(os.path.join(root, name)):
+                header = os.path.normpath(name).replace(os.sep, "/")
+            if not header:
+                continue
+            target = owner_of(header, libs)
+            if target and target != owner and target not in may:
+                faults.append(f"{rel}:{n}: includes {header} of tavo_{target}, which {who}'s "
+                              f"{'DEPS do' if owner else 'links do'} not reach")
+        code = cppscan.blank_comments(text, blank_literals=True)
+        for m in CLASS_DECLARED.finditer(code):
+            where = defined.get(m.group(1), set())
+            if not where or (owner in where) or (where & may):
+                continue
+            if (rel, m.group(1)) in FORWARD:
+                used_forward.add((rel, m.group(1)))
+                continue
+            n = code.count("\n", 0, m.start()) + 1
+            faults.append(f"{rel}:{n}: declares {m.group(1)} of tavo_{'/'.join(sorted(where))}, "
+                          f"which {who} does not reach")
+    if os.path.samefile(root, ROOT):
+        for rel, cls in sorted(set(FORWARD) - used_forward):
+            faults.append(f"{rel}: FORWARD holds {cls}, declared there no more from a library above")
     return sorted(faults)
 
 
@@ -233,14 +343,24 @@ def sccs(adj):
 
 def link_cycles(build, libs):
     defined, undefined = {}, collections.defaultdict(set)
-    for name in libs:
-        found = glob.glob(os.path.join(build, "**", f"libtavo_{name}.a"), recursive=True)
-        if not found:
-            continue
-        nm = subprocess.run(["nm", "-C", found[0]], capture_output=True, text=True, check=True).stdout
+    missing, archives = [], {}
+    for name, (folder, _, _) in libs.items():
+        archive = os.path.join(build, folder, f"libtavo_{name}.a")
+        if os.path.exists(archive):
+            archives[name] = archive
+        else:
+            missing.append(name)
+
+    def symbols(archive):
+        # Only the external symbols tie one library to another.
+        return subprocess.run(["nm", "-g", "-C", archive], capture_output=True, text=True, check=True).stdout
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        listed = dict(zip(archives, pool.map(symbols, archives.values())))
+    for name, nm in listed.items():
         for line in nm.splitlines():
             parts = line.split(" ", 2)
-            if len(parts) == 3 and parts[1] in "TDBR":
+            if len(parts) == 3 and parts[1] in ("T", "D", "B", "R"):
                 defined.setdefault(parts[2], set()).add(name)
             elif line.strip().startswith("U "):
                 undefined[name].add(line.strip()[2:])
@@ -252,7 +372,7 @@ def link_cycles(build, libs):
                 if d != name:
                     adj[name].add(d)
                     ties[(name, d)].add(s)
-    return sccs(adj), ties
+    return sccs(adj), ties, missing
 
 
 def main():
@@ -264,15 +384,17 @@ def main():
     libs = read_libraries(a.root)
     reachable = reach(libs)
     dep_cycles = sccs({n: set(d for d in libs[n][2] if d in libs) for n in libs})
-    faults = include_faults(a.root, libs, reachable)
+    faults = include_faults(a.root, libs, reachable, read_programs(a.root))
     table = table_faults(a.root, libs)
     report = [f"libraries: {len(libs)}", f"cycles among the declared DEPS: {len(dep_cycles)}",
               f"includes the DEPS do not reach: {len(faults)}",
               f"where the layer table and the build part: {len(table)}"]
     lines = [f"DEPS cycle: {' '.join(c)}" for c in dep_cycles] + faults + table
     if a.libs:
-        cycles, ties = link_cycles(a.libs, libs)
+        cycles, ties, missing = link_cycles(a.libs, libs)
         report.append(f"cycles among the built libraries: {len(cycles)}")
+        # A library not built is not judged: say so rather than pass it.
+        lines += [f"tavo_{name}: no libtavo_{name}.a in {a.libs}/{libs[name][0]}" for name in missing]
         for c in cycles:
             lines.append(f"link cycle: {' '.join(c)}")
             for x in c:

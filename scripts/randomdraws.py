@@ -12,8 +12,11 @@ lists every full expression of the game's sources and the kit's (not tests/,
 bench/ or fuzz/) that holds two or more calls drawing from a random stream
 whose order the language does not fix. A call draws when it is one of the
 streams' own (RandomInt, RandomPercent, their second-stream twins, Random15,
-RandomNext, the kit's KitRandom) or of a function or lambda that calls one
-that draws. The names are matched, not resolved: a call is taken for the
+RandomNext), of the kit's KitRandom held by value, reference, pointer or as
+a member, of a standard engine or distribution, or of a function, lambda or
+macro that calls one that draws; an object-like macro that draws is a draw
+where its name stands, and a function whose default argument draws draws
+wherever it is called. Macros' bodies are read as code of their own. The names are matched, not resolved: a call is taken for the
 definitions of its name in its own file and that file's header or source
 when there are any (a file's own helper, which a namesake elsewhere that
 does not draw cannot hide); otherwise it draws when every definition of its
@@ -25,7 +28,9 @@ virtual call of a common name is not seen.
 
 Draws on the two sides of `&&`, `||`, `?:`, a comma between declarations or
 in braces, one inside another's arguments, and draws in separate
-conditions and statements are ordered by the language and pass. Draws on the
+conditions and statements are ordered by the language and pass; the
+operator must stand at the level of the innermost bracket that holds both
+draws (in `MaxInt(RandomInt(3), x) + RandomInt(2)` the comma orders nothing). Draws on the
 two sides of an assignment (`a[RandomInt(3)] = RandomInt(4)`, the right one
 first) are listed too: the order is fixed, but not the one the code reads.
 
@@ -43,9 +48,11 @@ FOLDERS = [
     "ui", "war", "wiring", "world",
 ]
 # The streams' own draws (engine/Random.h), and the kit's generator's
-# (tools/KitWorld.h), whose calls are renamed below so that they read as one.
+# (tools/KitWorld.h) and a standard engine's, found by the names they go by.
 SEEDS = {"RandomInt", "RandomPercent", "RandomIntAlt", "RandomPercentAlt", "Random15", "RandomNext",
-         "KitRandom_Next", "KitRandom_Int", "KitRandom_Range", "KitRandom_Chance"}
+         "KitRandom"}
+# What a call of the kit's generator or of a standard engine counts as.
+GENERATOR = "KitRandom"
 CHANCE_NAME = re.compile(r"Random|Chance|Roll|Keyed|Shuffle|Weather|Choose|Draw[A-Z]\w*(?<!Item)(?<!Text)(?<!Frame)"
                          r"(?<!Label)(?<!Mark)(?<!Piece)(?<!Whole)(?<!Picture)(?<!Focus)$")
 # path -> [(a piece of the expression, why it stays)]: places judged sound.
@@ -71,13 +78,38 @@ def strip(src):
     return cppscan.blank_comments(src, blank_literals=True)
 
 
-def kit_draws(s):
-    """The kit generator's calls (rnd.Int(...)) as names of their own."""
-    names = set(re.findall(r"\bKitRandom\s*&?\s*([A-Za-z_]\w*)", s))
-    if not names:
-        return s
-    pattern = re.compile(r"\b(" + "|".join(sorted(names)) + r")\s*\.\s*(Next|Int|Range|Chance)\s*\(")
-    return pattern.sub(lambda m: "KitRandom_" + m.group(2) + "(", s)
+# The kit's generator held by value, reference or pointer, or as a member,
+# wherever it is declared; a standard engine or distribution called as a function.
+KIT_NAME = re.compile(r"\bKitRandom\s*(?:const\s*)?[&\*]*\s*(?:const\s+)?([A-Za-z_]\w*)\s*[;,)({=\[]")
+STD_NAME = re.compile(r"\bstd::(?:mt19937(?:_64)?|minstd_rand0?|default_random_engine|ranlux\w+|knuth_b|"
+                      r"\w+_distribution\s*<[^<>;]*>|\w+_distribution)\s*[&\*]*\s*([A-Za-z_]\w*)\s*[;,)({=]")
+
+
+def generators(files):
+    """stem -> a pattern of the generators' calls in the files of that stem
+    (a .h and its .cpp): rnd.Int(...), rnd->Next(), engine(), die(engine)."""
+    kit, std = {}, {}
+    for rel, s in files.items():
+        kit.setdefault(stem(rel), set()).update(KIT_NAME.findall(s))
+        std.setdefault(stem(rel), set()).update(STD_NAME.findall(s))
+    out = {}
+    for where in kit:
+        k, d = kit[where] - {"operator"}, std[where] - {"operator"}
+        parts = []
+        if k:
+            parts.append(r"\b(?:" + "|".join(sorted(k)) + r")\s*(?:\.|->)\s*(?:Next|Int|Range|Chance)")
+        if d:
+            parts.append(r"(?<![\w.>:])(?:" + "|".join(sorted(d)) + r")")
+        out[where] = re.compile(r"(?:" + "|".join(parts) + r")\s*\(") if parts else None
+    return out
+
+
+def calls_in(text, generator):
+    """The names a piece of code calls, the generators' calls as GENERATOR."""
+    names = set(CALL.findall(text))
+    if generator and generator.search(text):
+        names.add(GENERATOR)
+    return names
 
 
 def close_of(s, i, o, c):
@@ -156,29 +188,46 @@ def lift_lambdas(s, lambdas, base=0):
     return "".join(out)
 
 
+PREPROCESSOR = re.compile(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", re.M)
+MACRO = re.compile(r"#\s*define\s+([A-Za-z_]\w*)(\([^)]*\))?([\s\S]*)")
+
+
 def read_sources(root):
-    files = {}
+    """path -> the source with comments and literals blanked and its
+    preprocessor lines blanked (lines kept); the macros: [(path, name,
+    whether it takes arguments, its body, its offset)]; and the generators'
+    calls by stem."""
+    raw = {}
     for folder in FOLDERS:
         for dirpath, _, names in os.walk(os.path.join(root, folder)):
             for name in sorted(names):
-                if name.endswith((".cpp", ".h")):
+                if name.endswith((".cpp", ".h", ".inc")):
                     path = os.path.join(dirpath, name)
                     with open(path, encoding="utf-8", errors="replace") as f:
-                        files[os.path.relpath(path, root)] = kit_draws(strip(f.read()))
-    return files
+                        raw[os.path.relpath(path, root)] = strip(f.read())
+    files, macros = {}, []
+    for rel, s in raw.items():
+        def blank(m, rel=rel):
+            d = MACRO.match(m.group(0), m.group(0).index("#"))
+            if d:
+                body = d.group(3).replace("\\\n", " \n")
+                macros.append((rel, d.group(1), bool(d.group(2)), body, m.start() + d.start(3)))
+            return re.sub(r"[^\n]", " ", m.group(0))
+        files[rel] = PREPROCESSOR.sub(blank, s)
+    return files, macros, generators(files)
 
 
-def pieces(files):
+def pieces(files, gens, macros=()):
     """(path, offset, text) of every piece of code to read apart: each
-    file with its lambdas lifted out, and each lambda's body; and the
-    lambdas' own definitions as (path, name or None, label, calls)."""
-    out, lambda_defs = [], []
+    file with its lambdas lifted out, each lambda's body and each macro's;
+    and the lambdas' own definitions as (path, name or None, label, calls)."""
+    out, lambda_defs = [(rel, offset, body) for rel, _, _, body, offset in macros], []
     for rel, s in files.items():
         lambdas = []
         out.append((rel, 0, lift_lambdas(s, lambdas)))
         for name, label, offset, body in lambdas:
             out.append((rel, offset, body))
-            calls = set(CALL.findall(body))
+            calls = calls_in(body, gens.get(stem(rel)))
             lambda_defs.append((rel, label, calls))
             if name:
                 lambda_defs.append((rel, name, calls))
@@ -189,12 +238,38 @@ def stem(rel):
     return os.path.splitext(rel)[0]
 
 
-def definitions(code, lambda_defs):
+DECLARATION_TAIL = re.compile(r"\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:final\s*)?"
+                              r"(?:=\s*(?:0|default|delete)\s*)?;")
+
+
+def default_calls(params):
+    """The names called in a parameter list's default arguments."""
+    calls, depth, start = set(), 0, 0
+    for i, ch in enumerate(params + ","):
+        if ch in "([{<":
+            depth += 1
+        elif ch in ")]}>":
+            depth -= 1
+        elif ch == "," and depth == 0:
+            m = re.search(r"(?<![=!<>])=(?!=)", params[start:i])
+            if m:
+                calls.update(CALL.findall(params[start + m.end():i]))
+            start = i + 1
+    return calls
+
+
+def definitions(code, lambda_defs, macros=(), gens=None):
     """name -> [(the file's stem, the set of names the definition calls,
-    whether only its own file can call it: a lambda)]."""
-    defs = {}
+    whether only its own file can call it: a lambda)], and name -> the
+    names its declarations' default arguments call, which every call of it
+    runs where it stands."""
+    defs, defaults = {}, {}
     for rel, label, calls in lambda_defs:
         defs.setdefault(label, []).append((stem(rel), calls, True))
+    for rel, name, _, body, _ in macros:
+        if "{" in body:
+            continue  # statements or definitions, never part of an expression
+        defs.setdefault(name, []).append((stem(rel), calls_in(body, (gens or {}).get(stem(rel))), False))
     for rel, _, s in code:
         for m in CALL.finditer(s):
             name = m.group(1)
@@ -205,24 +280,35 @@ def definitions(code, lambda_defs):
             if not previous or previous.group(1) in KEYWORDS:
                 continue
             close = close_of(s, m.end() - 1, "(", ")")
-            tail = DEFINITION_TAIL.match(s, close + 1) if close >= 0 else None
+            if close < 0:
+                continue
+            tail = DEFINITION_TAIL.match(s, close + 1)
+            if tail or DECLARATION_TAIL.match(s, close + 1):
+                given = default_calls(s[m.end():close])
+                if given:
+                    defaults.setdefault(name, set()).update(given)
             if not tail:
                 continue
             body = tail.end() - 1
             end = close_of(s, body, "{", "}")
             if end > 0:
-                defs.setdefault(name, []).append((stem(rel), set(CALL.findall(s[body:end])), False))
-    return defs
+                defs.setdefault(name, []).append((stem(rel), calls_in(s[body:end], (gens or {}).get(stem(rel))), False))
+    return defs, defaults
 
 
 class Draws:
     """Which calls draw: a name is taken for its definitions in the calling
     file's own pair (its .h and .cpp) when there are any, else for all of
-    them, and draws when one of those does."""
+    them, and draws when one of those does; a name whose default argument
+    draws draws wherever it is called. An object-like macro that draws is
+    a draw wherever its name stands."""
 
-    def __init__(self, defs):
+    def __init__(self, defs, defaults=None, macros=(), gens=None):
         self.defs = defs
+        self.gens = gens or {}
+        self.defaults = defaults or {}
         drawing = self.drawing = set()
+        by_default = self.by_default = set()
         changed = True
         while changed:
             changed = False
@@ -231,9 +317,15 @@ class Draws:
                     if (name, i) not in drawing and any(self.draws(c, where) for c in calls):
                         drawing.add((name, i))
                         changed = True
+            for name, calls in self.defaults.items():
+                if name not in by_default and any(self.draws(c, "") for c in calls):
+                    by_default.add(name)
+                    changed = True
+        objects = sorted({name for rel, name, takes, _, _ in macros if not takes and self.draws(name, stem(rel))})
+        self.object_macro = re.compile(r"\b(?:" + "|".join(objects) + r")\b(?!\s*\()") if objects else None
 
     def draws(self, name, where):
-        if name in SEEDS:
+        if name in SEEDS or name in self.by_default:
             return True
         bodies = self.defs.get(name)
         if not bodies:
@@ -243,6 +335,16 @@ class Draws:
             return any((name, i) in self.drawing for i in own)
         drawn = [(name, i) in self.drawing for i, (_, _, local) in enumerate(bodies) if not local]
         return bool(drawn) and (all(drawn) or (bool(CHANCE_NAME.search(name)) and any(drawn)))
+
+    def sites(self, p, where):
+        """(start, end) of each draw in p: a call from its name to its
+        opening parenthesis, or an object-like macro's name."""
+        out = [(m.start(), m.end() - 1) for m in CALL.finditer(p) if self.draws(m.group(1), where)]
+        if self.gens.get(where):
+            out += [(m.start(), m.end() - 1) for m in self.gens[where].finditer(p)]
+        if self.object_macro:
+            out += [(m.start(), m.end() - 1) for m in self.object_macro.finditer(p)]
+        return sorted(out)
 
 
 def full_expressions(s):
@@ -285,17 +387,21 @@ def open_brackets(p, pos):
 
 
 def order(p, a, b):
-    """How the draw at a (start, its open parenthesis) and the later one at b
-    are ordered: 'fixed', 'unfixed' or 'assignment'."""
-    a_close = close_of(p, a[1], "(", ")")
+    """How the draw at a (start, its open parenthesis or last letter) and the
+    later one at b are ordered: 'fixed', 'unfixed' or 'assignment'. What
+    orders them is an operator between them at the level of the innermost
+    bracket that holds both: a `?` or a comma inside a call around the first
+    orders nothing for the second."""
+    a_close = close_of(p, a[1], "(", ")") if p[a[1]] == "(" else a[1]
     if a_close < 0 or b[0] < a_close:
         return "fixed"  # b is inside a's arguments: it runs first
     common = []
-    for x, y in zip(open_brackets(p, a[0]), open_brackets(p, b[0])):
+    a_open = open_brackets(p, a[0])
+    for x, y in zip(a_open, open_brackets(p, b[0])):
         if x != y:
             break
         common.append(x)
-    depth, assigned = 0, False
+    depth, assigned = len(a_open) - len(common), False
     for i in range(a_close + 1, b[0]):
         ch = p[i]
         if ch in "([{":
@@ -322,7 +428,7 @@ def places(files, code, draws):
     for rel, base, s in sorted(code):
         where = stem(rel)
         for offset, p in full_expressions(s):
-            calls = [(m.start(), m.end() - 1) for m in CALL.finditer(p) if draws.draws(m.group(1), where)]
+            calls = draws.sites(p, where)
             if len(calls) < 2:
                 continue
             kinds = {order(p, calls[i], calls[j]) for i in range(len(calls)) for j in range(i + 1, len(calls))}
@@ -334,9 +440,9 @@ def places(files, code, draws):
 
 def scan(root):
     """(path, line, expression, kinds) of every expression with two draws."""
-    files = read_sources(root)
-    code, lambda_defs = pieces(files)
-    draws = Draws(definitions(code, lambda_defs))
+    files, macros, gens = read_sources(root)
+    code, lambda_defs = pieces(files, gens, macros)
+    draws = Draws(*definitions(code, lambda_defs, macros, gens), macros, gens)
     return list(places(files, code, draws)), draws
 
 

@@ -3,6 +3,7 @@
 each fault in the less ordinary forms it takes is found, and the sound
 code beside it passes."""
 import os
+import subprocess
 import sys
 import tempfile
 
@@ -12,6 +13,7 @@ import city_handovers  # noqa: E402
 import command_ok_gate  # noqa: E402
 import cppscan  # noqa: E402
 import dangling_else  # noqa: E402
+import deferred_refresh  # noqa: E402
 import dialog_layout_reach  # noqa: E402
 import layers  # noqa: E402
 import randomdraws  # noqa: E402
@@ -66,10 +68,61 @@ int Ordered() { return RandomInt(2) && RandomInt(3); }
 """,
         # A lambda of the same name elsewhere is no helper of this file.
         "ui/List.cpp": "int Rows(int a) { return die(a) + die(a + 1); }\n",
+        # A separator inside a bracket around the first draw orders nothing.
+        "war/Siege.cpp": """
+int Targets(int n, int x) { return MaxInt(RandomInt(3), x) + RandomInt(2); }
+int Bonus() { return (RandomPercent(30) ? 2 : 0) + RandomInt(2); }
+int Pair() { return std::max(RandomInt(n), 8) * std::min(x, RandomInt(4)); }
+int Either() { return RandomPercent(30) ? RandomInt(2) : RandomInt(3); }
+int Both() { return (RandomInt(2) + 1) && MaxInt(RandomInt(3), 1); }
+int Listed() { return Sum({RandomInt(2), RandomInt(3)}); }
+""",
+        # A macro that draws, with arguments or without, here or in a header.
+        "events/Dice.h": "#define ROLL(n) RandomInt(n)\n#define COIN \\\n  RandomPercent(50)\n",
+        "events/Fate.cpp": """
+#include "events/Dice.h"
+#define TWICE(n) (ROLL(n) + 1)
+#define SUM(a) \\
+  (ROLL(a) + \\
+   RandomInt(a))
+#define DEFINE_AGE(Class) \\
+  int Class::Age() { return ROLL(3); }
+DEFINE_AGE(CA)
+DEFINE_AGE(CB)
+int Fate() { return ROLL(6) + ROLL(6); }
+int Coins() { return COIN + COIN; }
+int Doubled() { return TWICE(3) - 1; }
+int Mixed() { return TWICE(3) * TWICE(2); }
+""",
+        # A default argument is drawn where the call stands.
+        "world/Luck.h": "int Luck(int extra = RandomInt(3));\nint Plain(int n = 3, int m = kMax);\n",
+        "world/Luck.cpp": """
+#include "world/Luck.h"
+int Luck(int extra) { return extra; }
+int Plain(int n, int m) { return n + m; }
+int Two() { return Luck() + Luck(); }
+int Kept() { return Plain() + Plain(); }
+""",
+        "world/Other.cpp": "int Far() { return Luck() * 2 + Luck(1); }\n",
+        # The kit's generator through a pointer or a member, and a standard engine.
+        "tools/KitParts.h": "struct Parts { KitRandom m_rnd; };\n",
+        "tools/KitParts.cpp": """
+int Size(KitRandom* r) { return r->Int(3) + r->Int(4); }
+int Parts::Age() { return m_rnd.Range(20, 40) - m_rnd.Int(5); }
+int Sample(std::uint32_t seed) {
+  std::minstd_rand gen(seed);
+  std::uniform_int_distribution<int> die(1, 6);
+  return gen() % 6 + die(gen);
+}
+""",
     })
     found, _ = randomdraws.scan(root)
     expect("randomdraws", (f"{rel}:{line}: {text}" for rel, line, text, kinds in found if kinds),
-           ["Strength(a) - Strength(b)", "die(6) + die(6)", "() * RandomInt(2)"])
+           ["Strength(a) - Strength(b)", "die(6) + die(6)", "() * RandomInt(2)",
+            "MaxInt(RandomInt(3), x) + RandomInt(2)", "(RandomPercent(30) ? 2 : 0) + RandomInt(2)",
+            "std::max(RandomInt(n), 8) * std::min(x, RandomInt(4))",
+            "ROLL(6) + ROLL(6)", "COIN + COIN", "(ROLL(a) + RandomInt(a))", "TWICE(3) * TWICE(2)", "Luck() + Luck()", "Luck() * 2 + Luck(1)",
+            "r->Int(3) + r->Int(4)", "m_rnd.Range(20, 40) - m_rnd.Int(5)", "gen() % 6 + die(gen)"])
 
 
 def big5_byte_searches():
@@ -99,12 +152,38 @@ int Cut(const char* s, const std::string& t, CString& c, std::istream& in, std::
   return 5;
 }
 """,
+        # A suffix test, a split, the global namespace's call, a local or a
+        # parameter's default, an escape, a one-byte comparison.
+        "ui/Paths.cpp": r"""
+bool Dir(const std::string& name) { return name.ends_with('\\'); }
+auto Parts(std::string_view name) { return std::views::split(name, '\\'); }
+const char* Last(const char* s) { return ::strchr(s, '|'); }
+int Local(const std::string& s) {
+  char sep = '\\';
+  return static_cast<int>(s.find(sep));
+}
+int Octal(const char* s) { return s[3] == '\134' || s[4] == 0134 || s[5] == '\x5c'; }
+int Hex(const std::string& s) { return static_cast<int>(s.rfind("\x7C")); }
+bool One(const std::string& s, std::size_t i) { return s.substr(i, 1) == "\\"; }
+bool Two(const std::string& s, std::size_t i) { return "@" != s.substr(i, 1); }
+bool Three(const char* s) { return std::strncmp(s + 2, "|", 1) == 0; }
+bool Four(const std::string& s, std::size_t i) { return s.compare(i, 1, "@") == 0; }
+int Cut(const char* s, char sep = '|') { return strrchr(s, sep) != nullptr; }
+int Plain(const char* s, char slash = '/', int mark = 'x') {
+  const char* dot = strrchr(s, slash);
+  bool riff = std::memcmp(s, "RIFF", 4) == 0;
+  return s.starts_with('\\') + (s.substr(0, 4) == "RIFF") + (dot != nullptr) + riff;
+}
+""",
     })
     found = [f"{rel}:{line}: {text}" for rel, line, text in big5bytesearch.places(root)]
     expect("big5bytesearch", found,
            ["strchr(s, kSeparator)", "*s == kYen", "s[1] == 0x5C", "case 0x7C:", "strstr(s, \"@\")",
             "std::getline(in, line, '|')", "std::ranges::find(t, '@')", "c.Replace('\\\\', '/')",
-            "auto at = t.find( '|')", "t.find_first_of(kSeps)"])
+            "auto at = t.find( '|')", "t.find_first_of(kSeps)",
+            "name.ends_with('\\\\')", "std::views::split(name, '\\\\')", "::strchr(s, '|')", "s.find(sep)",
+            "s[3] == '\\134'", "s.rfind(\"\\x7C\")", "s.substr(i, 1) == \"\\\\\"", "\"@\" != s.substr(i, 1)",
+            "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr"])
 
 
 LAYER_LISTS = {
@@ -123,11 +202,43 @@ def layer_includes():
         "world/City.h": "#pragma once\n",
         "world/Plain.cpp": '#include "war/Army.h"\n',
         "war/Siege.cpp": '#include <world/City.h>\n#include "../engine/Clock.h"\n',
+        # Headers of other kinds, an include through a macro, a forward declaration.
+        "world/Roads.hpp": '#pragma once\n#include "war/Army.h"\n',
+        "world/Rows.inc": '#include "war/Army.h"\n',
+        "world/Named.cpp": '#define ARMY_HEADER "war/Army.h"\n#include ARMY_HEADER\n',
+        "world/Ahead.h": "#pragma once\nclass CArmy;\nclass CClock;\nstruct CLocal;\nstruct CLocal { int x; };\n",
+        "war/Army.hpp": "#pragma once\nclass CArmy : public CUnit {};\n",
+        "engine/Clock.hpp": "#pragma once\nclass CClock {};\n",
+        # A program is held to what it links; a file nothing builds is told.
+        "engine/CMakeLists.txt": 'tavo_library(engine EXCLUDE "/engine/tool/" "/engine/loose/")\n'
+                                 "add_executable(clocktool tool/main.cpp)\ntarget_link_libraries(clocktool PRIVATE tavo_engine)\n",
+        "engine/tool/main.cpp": '#include "engine/Clock.h"\n#include "world/City.h"\n',
+        "engine/loose/Spare.cpp": "int x;\n",
     }))
     libs = layers.read_libraries(root)
-    expect("layers", layers.include_faults(root, libs, layers.reach(libs)),
+    expect("layers", layers.include_faults(root, libs, layers.reach(libs), layers.read_programs(root)),
            ["world/City.cpp:1: includes war/Army.h", "world/sub/Road.cpp:1: includes war/Army.h",
-            "world/Plain.cpp:1: includes war/Army.h"])
+            "world/Plain.cpp:1: includes war/Army.h", "world/Roads.hpp:2: includes war/Army.h",
+            "world/Rows.inc:1: includes war/Army.h", "world/Named.cpp:2: includes war/Army.h",
+            "world/Ahead.h:2: declares CArmy of tavo_war", "engine/tool/main.cpp:2: includes world/City.h",
+            "engine/loose/Spare.cpp: built by no library or program"])
+
+
+def link_cycles():
+    # Two built libraries that need each other; a third the build never made.
+    build = tempfile.mkdtemp(prefix="source-checks-build-")
+    for folder, name, code in (("engine", "engine", "int world_call(void);\nint engine_call(void) { return world_call(); }\n"),
+                               ("world", "world", "int engine_call(void);\nint world_call(void) { return engine_call(); }\n")):
+        os.makedirs(os.path.join(build, folder))
+        source = os.path.join(build, folder, "a.c")
+        with open(source, "w") as f:
+            f.write(code)
+        subprocess.run(["cc", "-c", source, "-o", source + ".o"], check=True)
+        subprocess.run(["ar", "rcs", os.path.join(build, folder, f"libtavo_{name}.a"), source + ".o"], check=True)
+    libs = layers.read_libraries(tree(LAYER_LISTS))
+    cycles, _, missing = layers.link_cycles(build, libs)
+    if cycles != [["engine", "world"]] or missing != ["war"]:
+        FAILURES.append(f"layers --libs: cycles {cycles}, not built {missing}")
 
 
 def dangling_elses():
@@ -148,9 +259,18 @@ TEST(City, Rows) {
   if (f) EXPECT_TRUE(g); else EXPECT_FALSE(g);
 }
 """,
+        # An included fragment, a macro without arguments, gtest's own prefix.
+        "tests/world/Rows.inc": """
+#define CHECK_GOLD EXPECT_EQ(row.gold, 0)
+#define CHECK_KEPT do { EXPECT_EQ(row.gold, 0); } while (0)
+  if (a) CHECK_GOLD;
+  if (a) GTEST_ASSERT_EQ(b, 1);
+  if (a) CHECK_KEPT;
+  if (a) CHECK_GOLDEN(b);
+""",
     })
     expect("dangling_else", dangling_else.find_places(root),
-           ["CityTest.cpp:6", "CityTest.cpp:7", "CityTest.cpp:10", "CityTest.cpp:11"])
+           ["CityTest.cpp:6", "CityTest.cpp:7", "CityTest.cpp:10", "CityTest.cpp:11", "Rows.inc:4", "Rows.inc:5"])
 
 
 def city_handover():
@@ -179,10 +299,51 @@ void Marked(CGameData* data, int id, CKunshu* rebel) {
 """,
         # A picture list's owner in a file that never names a city.
         "ui/Pictures.cpp": "void Hook(CList* list, CNotify* n) {\n  list->SetOwner(n);\n}\n",
+        # A member handing its force on, and one written in the class.
+        "world/ToshiMore.cpp": "void CToshi::HandTo(CKunshu* k) { SetKunshu(k); }\n"
+                               "void CToshi::Clear() { SetKunshu(NoneKunshu()); }\n",
+        "world/Toshi.h": "class CToshi : public CGameObject {\n public:\n"
+                         "  void Give(CKunshu* k) { m_owner = k; }\n  void SetKunshu(CKunshu* k);\n};\n",
+        "events/Split.cpp": """
+void Split(CGameData* data, int id, CKunshu* rebel) {
+  data->GetToshi(id)
+      ->SetKunshu(rebel);
+}
+
+void Commented(CToshi* city, CKunshu* rebel) {
+  // city->MarkMissionToshiFor(rebel);
+  city->SetKunshu(rebel);
+}
+
+void Wrapped(CToshi* city, CKunshu* rebel) {
+  city->HandTo(rebel);
+}
+
+void Inline(CToshi* city, CKunshu* rebel) {
+  city->Give(rebel);
+}
+
+void Emptied(CToshi* city) {
+  city->
+      SetKunshu(NoneKunshu());
+}
+""",
+        # An exception holds only for the class it names.
+        "world/Kunshu.cpp": """
+void CKunshu::Crown(CBushou* ruler) {
+  ruler->SetKunshu(this);
+}
+void CKunshu::Seat(CToshi* ruler) {
+  ruler->SetKunshu(this);
+}
+""",
     })
     unmarked, _ = city_handovers.judge(root)
     expect("city_handovers", unmarked,
-           ["events/Revolt.cpp:4: city->SetOwner", "events/Revolt.cpp:8: data->GetToshi(id)->SetKunshu"])
+           ["events/Revolt.cpp:4: city->SetOwner", "events/Revolt.cpp:8: data->GetToshi(id)->SetKunshu",
+            "events/Split.cpp:4: data->GetToshi(id)->SetKunshu", "events/Split.cpp:9: city->SetKunshu",
+            "events/Split.cpp:13: city->HandTo", "events/Split.cpp:17: city->Give",
+            "world/Kunshu.cpp:6: ruler->SetKunshu: COVERED calls it a CBushou"])
 
 
 def command_gates():
@@ -200,10 +361,75 @@ void CAlwaysOnDlg::Update() {
   GetExecuteButton().EnableWindow(TRUE);
   m_execute.EnableWindow();
 }
+void CSaidDlg::Update() {
+  // GetExecuteButton().EnableWindow(m_choice >= 0);
+  /* m_execute.EnableWindow(FALSE); */
+}
+""",
+        "commands/Pick2.h": "class CSaidDlg : public CMainCommandDlg {};\nstruct CPlainDlg : CMainCommandDlg {};\n",
+        "commands/Local.cpp": """
+class CLocalDlg final : public CMainCommandDlg {
+  void Update() { m_count++; }
+};
+struct CGatedDlg : public CMainCommandDlg {
+  void Update() { GetExecuteButton().EnableWindow(m_count > 0); }
+};
 """,
     })
     listed, _ = command_ok_gate.judge(root)
-    expect("command_ok_gate", (c for c, _ in listed), ["CAlwaysOnDlg"])
+    expect("command_ok_gate", (c for c, _ in listed), ["CAlwaysOnDlg", "CSaidDlg", "CPlainDlg", "CLocalDlg"])
+
+
+def deferred_work():
+    # Every form of a deferral outside the command dialogs, and the sound
+    # code beside them: a call of OnTimer, a timer without a callback, a
+    # RequestUpdate of a command dialog, words in comments and literals.
+    root = tree({
+        "ui/Late.h": """
+class CLateDlg : public CTavoDlg {
+ public:
+  void OnTimer(UINT_PTR id) override { Refill(); }
+  int OnIdleAnimate()
+      override { return Step(); }
+};
+class CPickDlg : public CCityCommandDlg {};
+class CCityCommandDlg : public CMainCommandDlg {};
+""",
+        "ui/Late.cpp": """
+void CLateDlg::Refill() { OnTimer(0); }  // PostMessage( in a comment
+BOOL
+CLateView::OnIdle() { return TRUE; }
+void CLateDlg::Later() {
+  ::PostMessage(m_hWnd, WM_USER, 0, 0);
+  auto f = [this] { parent_->PostMessage (WM_COMMAND, 1, 0); };
+  const char* t = "PostMessage(";
+  m_hWnd.PostThreadMessage(1, 2, 3);
+}
+void CPickDlg::Scroll() { RequestUpdate(1, FALSE); }
+void CLateDlg::Ticks() {
+  SetTimer(1, 100, nullptr);
+  ::SetTimer(m_hWnd, 2,
+             100, &Tick);
+  RequestUpdate(4,
+                FALSE);
+}
+namespace {
+void Wake() { ::SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT_PTR, DWORD) {}); }
+}
+""",
+    })
+    known = {("ui/Late.cpp", "CLateDlg::Gone", "timer"): "stale"}
+    unlisted, stale = deferred_refresh.judge(root, known)
+    expect("deferred_refresh", ("%s %s %s" % (f, w, k) for f, w, k, _ in unlisted),
+           ["ui/Late.h CLateDlg::OnTimer timer", "ui/Late.h CLateDlg::OnIdleAnimate idle",
+            "ui/Late.cpp CLateView::OnIdle idle", "ui/Late.cpp CLateDlg::Later post",
+            "ui/Late.cpp CLateDlg::Ticks callback timer", "ui/Late.cpp CLateDlg::Ticks request",
+            "ui/Late.cpp Wake callback timer"])
+    found = list(unlisted)
+    if len([x for x in found if x[2] == "post"]) != 3:
+        FAILURES.append("deferred_refresh: three posts in CLateDlg::Later, found %s" % found)
+    if stale != [("ui/Late.cpp", "CLateDlg::Gone", "timer")]:
+        FAILURES.append("deferred_refresh: the stale entry not told: %s" % stale)
 
 
 def comment_blanking():
@@ -264,8 +490,8 @@ const DialogTemplate kOne = {CPanel::kOrderOther, 0, 0, 1, 1, 0, "", 16, "", nul
 
 
 def main():
-    for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, dangling_elses, city_handover, command_gates,
-                  dialog_templates):
+    for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
+                  city_handover, command_gates, deferred_work, dialog_templates):
         check()
     for f in FAILURES:
         print("FAIL:", f)

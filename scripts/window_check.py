@@ -1819,7 +1819,18 @@ def command_dialogs_ruler(home, big=True):
             me.shot(what)
             if what == "chronicle-replace":
                 # 否 (the question takes no Escape): the name is asked again.
-                click(sess, me.size[0] // 2 + 40, me.size[1] // 2 + 30)
+                # The click waits for the question's 是 plate to stand beside
+                # it (the box is centred, its plates where the hunt's are at
+                # 1024 x 768): on a loaded machine a click after a fixed
+                # pause may come before the box and miss it.
+                cx, cy = me.size[0] // 2, me.size[1] // 2
+                question = wait_for(sess, me.whole, lambda s: len(game_pixels(
+                    s, origin, (cx - 72, cy + 16, cx - 7, cy + 46), lambda p: p == YES_PLATE, 1)) > 500,
+                    "the question whether old.txt is replaced", still=False)
+                check(question is not None, "年表 asks before it replaces old.txt at %d x %d" % me.size, sess.seen)
+                if not question:
+                    return
+                click(sess, cx + 40, cy + 30)
             if not wait_for(sess, me.whole, child_up, "年表的檔案名稱 again after %s" % name, still=False):
                 return
         with open(os.path.join(home, "old.txt")) as f:

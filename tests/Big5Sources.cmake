@@ -74,3 +74,54 @@ set(TAVO_TEST_BIG5
   world/SuccessionTest.cpp
   world/TitlesTest.cpp
 )
+# Test sources whose plain literals stay UTF-8 on purpose: they read what the
+# game shows through a conversion back to UTF-8 (Said, Asked, ShownContains,
+# Big5ToUtf8 ...), type text as the keyboard sends it, name their cases and
+# files, or compare texts of the uninstaller and the terminal. A test source
+# with a UTF-8 text is on this list or the one above (scripts/big5lit.py --check).
+set(TAVO_TEST_UTF8
+  app/GameDocTest.cpp
+  app/GameProcessTest.cpp
+  app/ShellTest.cpp
+  commands/ChouheiDialogTest.cpp
+  commands/CommandDialogsTest.cpp
+  commands/RulerAppointPlansTest.cpp
+  mainmap/EndingTest.cpp
+  mainmap/MainMapViewTest.cpp
+  missions/MissionDialogTest.cpp
+  platform/HeadlessEndTest.cpp
+  platform/TextTest.cpp
+  platform/WinTreeTest.cpp
+  startup/HistoricalEditorTest.cpp
+  startup/RegistEditorTest.cpp
+  tools/KitArtTest.cpp
+  tools/MessageCompilerTest.cpp
+  tools/SampleDataTablesTest.cpp
+  ui/ButaiCommandDlgTest.cpp
+  ui/GameListCtrlTest.cpp
+  ui/TextInputTest.cpp
+  unlurn/SandboxTest.cpp
+  unlurn/UninstallInfoTest.cpp
+  war/FieldCommandTest.cpp
+  war/FieldPanelsTest.cpp
+  war/FieldPlayViewTest.cpp
+  war/FieldStrategiesTest.cpp
+  war/FieldStrategyDialogTest.cpp
+  war/FieldTurnTest.cpp
+  war/SenjutsuBattleEndTest.cpp
+  war/SiegeFlowTest.cpp
+  war/SiegeOrderTest.cpp
+  war/SiegeStrategiesTest.cpp
+  war/SiegeUnitCommandTest.cpp
+  war/WarAftermathTest.cpp
+  war/WarDecisionTest.cpp
+  war/WarFieldRulesTest.cpp
+  war/WarMapTest.cpp
+  war/WarModelTest.cpp
+  war/WarProcessTest.cpp
+  war/WarRoadTest.cpp
+  war/WarSenbokuTest.cpp
+  war/WarSiegeCombatTest.cpp
+  war/WarStrategyTest.cpp
+  world/MessageLayerTest.cpp
+)

@@ -10,12 +10,12 @@ namespace tavo::tool {
 
 namespace {
 
-// Double-byte characters dense with strokes (國龍體鬱聽議讓觀 in Big5):
-// each takes the font's full advance. The records' names are told apart
-// by their characters, so that lists sort and choose as they would with
-// real names. The reading's widest letter is W.
-constexpr std::uint8_t kWide[8][2] = {{0xB0, 0xEA}, {0xC0, 0x73}, {0xC5, 0xE9}, {0xC6, 0x7B},
-                                      {0xC5, 0xA5}, {0xC4, 0xB3}, {0xC5, 0xFD}, {0xC6, 0x5B}};
+// Double-byte characters dense with strokes: each takes the font's full
+// advance. The records' names are told apart by their characters, so that
+// lists sort and choose as they would with real names. The reading's
+// widest letter is W.
+constexpr char kWide[] = "國龍體鬱聽議讓觀";
+static_assert(sizeof kWide == 8 * 2 + 1, "the build writes these as Big5 characters of two bytes");
 constexpr std::uint8_t kWideLetter = 'W';
 
 enum class Fill { None, Name, Reading };
@@ -49,8 +49,8 @@ void FillField(const SaveField& f, Fill fill, int index, std::uint8_t* rec) {
   }
   // The record's index in base 8, its lowest digit first.
   for (int i = 0, digits = index; i + 1 < room; i += 2, digits /= 8) {
-    at[i] = kWide[digits % 8][0];
-    at[i + 1] = kWide[digits % 8][1];
+    at[i] = static_cast<std::uint8_t>(kWide[digits % 8 * 2]);
+    at[i + 1] = static_cast<std::uint8_t>(kWide[digits % 8 * 2 + 1]);
   }
 }
 

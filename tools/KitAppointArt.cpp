@@ -131,6 +131,12 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
         {94, 132, "武力"},  {94, 152, "智力"},  {94, 172, "政治"},  {94, 192, "魅力"},
         {270, 132, "武力"}, {270, 152, "智力"}, {270, 172, "政治"}, {270, 192, "魅力"}};
     DrawFrameCaptions(pic, kWords, std::size(kWords));
+  } else if (id == 38) {
+    // 將軍: the sheet holds only the ruler's name and the cost (client y 20
+    // to 36); the row of the ruler, his court rank and its highest title
+    // below it, and the two lists, stand on the board.
+    Fill(c, 96, 52, kSheetW, 24, art::Shade(art::kWood, 1));
+    Rim(c, 96, 52, kSheetW, 24, art::Shade(art::kGold, 5));
   } else {
     // A dark sheet behind the names and values; it ends left of the help
     // and close buttons of the dialog's top-right corner, which would

@@ -147,6 +147,11 @@ bool DrawTitlePiece(int id, std::uint32_t seed, Canvas& c) {
   FillRect(c, 0, 0, c.width, c.height, kClear);
   if (id == 240) {
     DrawProductName(c, c.width / 2, 8, 112);
+    // 強 here is the traditional U+5F37 (Big5 B16A), the very character of
+    // the window's caption. At this size the font draws it from its
+    // outline, with 口 on the right as Taiwan's standard form writes it;
+    // its 16-pixel strike and most desktop fonts keep the older 厶. It is
+    // not the simplified 强 (U+5F3A), which Big5 does not hold.
     const char* sub = "擴充強化版";
     const int w = TextWidth(sub, 28);
     DrawText(c, (c.width - w) / 2, 140, sub, 28, Shade(kSnow, 8), Shade(kNavy, 0));

@@ -53,9 +53,13 @@ constexpr Glyph kGiven[] = {
 constexpr const char* kRanks[21] = {"太傅", "太尉", "司徒",   "司空", "大司馬", "光祿勳", "衛尉",
                                     "太僕", "廷尉", "大鴻臚", "宗正", "大司農", "少府",   "執金吾",
                                     "州牧", "刺史", "郡守",   "都尉", "校尉",   "司馬",   "無"};
-constexpr const char* kTitleFirst[] = {"大", "上", "前", "後", "左", "右", "征", "鎮", "安", "平", "討", "盪", "破",
-                                       "橫", "建", "振", "奮", "揚", "威", "昭", "龍", "虎", "鷹", "豹", "熊"};
-constexpr const char* kTitleSecond[] = {"將", "尉"};
+// The general titles, highest first. A title is named without its 將軍:
+// the lists and the lines that name a title add it (大 reads 大將軍).
+constexpr const char* kTitleNames[] = {"大",   "驃騎", "車騎", "衛",   "前",   "後",   "左",   "右",   "征東", "征西",
+                                       "征南", "征北", "鎮東", "鎮西", "鎮南", "鎮北", "安東", "安西", "安南", "安北",
+                                       "平東", "平西", "平南", "平北", "中軍", "撫軍", "鎮軍", "龍驤", "輔國", "冠軍",
+                                       "建威", "振威", "奮威", "揚威", "廣威", "建武", "振武", "奮武", "揚武", "廣武",
+                                       "虎威", "折衝", "討逆", "破虜", "盪寇", "橫野", "討虜", "牙門", "偏",   "裨"};
 constexpr const char* kItemAdj[] = {"青", "赤", "白", "玄", "金", "銀", "雷", "風", "霜", "月", "星", "雲"};
 // One noun per treasure kind 0-11: 名馬 武器 地圖 醫書 奇書 兵書 經書 史書
 // 論文 玉璽 寶物 聖獸.
@@ -747,10 +751,10 @@ void WriteStaticTables(Bytes& body, const KitWorld& world) {
     Put8(body, r + 8, static_cast<unsigned>(place.fieldNumber));
     Put8(body, r + 9, static_cast<unsigned>(place.layoutNumber));
   }
+  static_assert(std::size(kTitleNames) == kShougunCount);
   for (int i = 0; i < kShougunCount; ++i) {
     const std::size_t r = Rec(SAVE_TABLE_SHOUGUN, i);
-    std::string name = std::string(kTitleFirst[i % std::size(kTitleFirst)]) + kTitleSecond[i / std::size(kTitleFirst)];
-    PutText(body, r + 0, B5(name.c_str()), 6);
+    PutText(body, r + 0, B5(kTitleNames[i]), 6);
     Put8(body, r + 6, static_cast<unsigned>(100 - i * 2));
   }
 }

@@ -118,6 +118,18 @@ void CMainCommandDlg::DeliverPendingUpdates() {
   UpdateContents(flags);
 }
 
+// A click, a key or the wheel acts on what the dialog shows: whatever an
+// earlier input changed and left for the next tick is shown first. A click
+// on a row's slider straight after a scroll then acts on the officer the
+// row shows, from his own figures, not on the one the tick would show.
+BOOL CMainCommandDlg::PreTranslateMessage(MSG* msg) {
+  const bool input = (msg->message >= WM_KEYDOWN && msg->message <= WM_SYSKEYUP) ||
+                     (msg->message >= WM_MOUSEMOVE && msg->message <= WM_MOUSEWHEEL);
+  if (input && m_pendingFlags > 0 && m_hWnd && (msg->hwnd == m_hWnd || ::IsChild(m_hWnd, msg->hwnd)))
+    DeliverPendingUpdates();
+  return CTavoDlg::PreTranslateMessage(msg);
+}
+
 CKunshu* CMainCommandDlg::GetSubjectForce() const {
   return IsValidBushou(m_pSubject) ? m_pSubject->GetKunshu() : NoneKunshu();
 }

@@ -53,6 +53,7 @@ class CMainCommandDlg : public CTavoDlg {
   CDIBButton& GetCancelButton() { return m_cancel; }
 
   BOOL GetControlHelpText(int id, CString& text) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;

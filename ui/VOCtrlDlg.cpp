@@ -254,6 +254,12 @@ void CVOCtrlDlg::OnTimer(UINT_PTR id) {
     }
     return;
   }
+  // A click anywhere is the window's, its release too: while the button
+  // that closed it is still down the window stays, holding the capture. Had
+  // it gone at the tick between press and release, the release would fall
+  // on whatever lies beneath (a button of the map's bar), and the same
+  // click would act there or not by when the tick came.
+  if (::GetKeyState(VK_LBUTTON) < 0) return;
   ::ReleaseCapture();
   m_held = FALSE;
   m_wait = 0;

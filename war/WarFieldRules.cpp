@@ -138,6 +138,12 @@ void CWarProcess::BurnOut(int x, int y, int announce) {
   if (CWarButai* u = war->GetButaiAt(x, y)) u->SetMark(kMarkFireSpreads);
 }
 
+// Heavy rain puts out the fire of every cell: a land cell's own fire, and on
+// a water cell (which never burns) the fire of the unit there, as dousing a
+// cell does. A unit that carried its fire from the water onto land is not a
+// cell's fire and burns on until it dies down by itself. The weather
+// stratagem's rain puts out what the day's end rain puts out, no more, so
+// both call this one rule.
 void CWarProcess::DouseAllFires() {
   CWarManager* war = GetWarManager();
   CWarYasenMap* map = GetWarYasenMap();

@@ -57,7 +57,9 @@ bool IsOnOrderSide(const CWarButai* u, int side) {
   return side ? u->IsAttacker() : u->GetArmyKind() >= 3 && u->GetArmyKind() <= 5;
 }
 
-// The new position a scroll bar code asks for.
+// The new position a scroll bar code asks for. A dragged thumb moves the
+// rows where it is let go, not at each step of the drag: while the bar
+// holds the pointer no mark can be clicked on rows left behind the thumb.
 int OrderScrollTarget(int code, int pos, int current, int page, int limit) {
   switch (code) {
     case SB_LINEUP:
@@ -69,7 +71,6 @@ int OrderScrollTarget(int code, int pos, int current, int page, int limit) {
     case SB_PAGEDOWN:
       return current + page;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
       return pos;
     case SB_TOP:
       return 0;

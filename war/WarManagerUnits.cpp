@@ -30,6 +30,10 @@ bool CWarManager::IsBushouInWar(const CBushou* b) const {
   return false;
 }
 
+// Only a cell of the map holds a unit: the waiting and withdrawn units and
+// the empty slots all keep the position (-1, -1), so a question about a cell
+// off the map (the neighbour of an edge cell) would otherwise find one of
+// them standing there, an enemy or an ally beside the edge.
 CWarButai* CWarManager::GetButaiAt(int x, int y) {
   for (CWarButai& u : m_butai)
     if (u.GetPos().x == x && u.GetPos().y == y && CWarMapPos(x, y).IsValid()) return &u;

@@ -55,12 +55,15 @@ CDIB* WarPicture(int imageId, bool halfTransparent) {
   return d;
 }
 
-bool RenewWarManagerItems(CVisualObjectList& list) {
+bool RenewBoundItems(CVisualObjectList& list, int type, int object) {
   CObList found;
-  if (!list.FindByKey(&found, kWarManagerKey, 0)) return false;
+  if (!list.FindByKey(&found, type, object)) return false;
+  CWarManager* war = GetWarManager();
   for (POSITION pos = found.GetHeadPosition(); pos;) {
     auto* item = dynamic_cast<CMenuVO*>(static_cast<CVisualObject*>(found.GetNext(pos)));
     if (!item || !item->m_pMenu) continue;
+    // Whatever it was bound to, the item shows the war's state from now on.
+    item->SetKey(kWarManagerKey, war ? war->GetId() : 0);
     // An item whose value has nothing to show any more is left blank.
     CDIB* image = item->m_pMenu->GetItemImage(item->m_itemId);
     if (!image) image = CreateBlankSprite(1, 1, kOwnPalette);

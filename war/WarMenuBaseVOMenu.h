@@ -36,10 +36,12 @@ class CWarSenchuuMenuBaseVOMenu : public CWarMenuBaseVOMenu {
 // War manager's type code, under which war items are bound to it.
 constexpr int kWarManagerKey = 11;
 
-// Makes the pictures of the menu items bound to the war manager again, each
-// from the menu that made it; a war screen calls it when the document
-// reports that the war manager changed. True when any item was bound.
-bool RenewWarManagerItems(CVisualObjectList& list);
+// Makes the pictures of the menu items bound to (type, object) again, each
+// from the menu that made it, and binds them to the war manager: a war
+// screen calls it when the document reports that the entity changed (the
+// war manager, for the items the menus bind to it; an object of 0 stands
+// for any). True when any item was bound.
+bool RenewBoundItems(CVisualObjectList& list, int type, int object);
 
 // A one-line text picture of a war panel: 16 pixels high, `align` 0 left,
 // 1 centred, 2 right, in the panels' light ink; null for an empty text.

@@ -200,6 +200,9 @@ int CWarKobuCommand::InspireStrong() {
   return RaiseOwnMorale(WarButaiKeyedRandom(100, m_unit, m_unit, IsBattleRandomKeyed()) < 61 ? 10 : 15);
 }
 
+// Keyed like the rise above: by the player's battle setting, not always, so
+// that a battle played without repeatable chances draws none of its chances
+// keyed.
 int CWarKobuCommand::CollectRestorable(CWarButaiList& list, int chance) {
   list.RemoveAll();
   for (CWarButai* u : ActiveOf(OwnKind()))
@@ -282,6 +285,8 @@ bool CWarRakuraiCommand::IsAvailable() const {
 void CWarRakuraiCommand::AnnounceLightning() { Say(Actor(), 21066, {Actor()}); }
 void CWarRakuraiCommand::AnnounceLightningEnd() { Say(Actor(), 21067, {Actor()}); }
 
+// Keyed by the player's battle setting, not always, as every draw a command
+// makes (see Inspire).
 int CWarRakuraiCommand::RollStrikes() {
   m_strikesLeft = std::min(WarButaiKeyedRandom(3, m_unit, m_unit, IsBattleRandomKeyed()) + 1, static_cast<int>(ActiveOf(-1).size()));
   return m_strikesLeft;

@@ -84,7 +84,8 @@ void CGameRecord::RenewRandomKey() {
 
 void CGameRecord::RedrawDrift() {
   int level = m_driftLevel;
-  int newLevel = ClampInt(std::max(level + RandomInt(7) - 3, 0), 1, 9);
+  const int step = RandomInt(7) - 3;
+  int newLevel = ClampInt(std::max(level + step, 0), 1, 9);
   int newRange = ClampInt(RandomInt(4) + level + 4, 4, 16);
   SetDriftLevel(newLevel);
   SetDriftRange(newRange);

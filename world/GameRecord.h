@@ -85,7 +85,11 @@ class CGameRecord : public CGameObject {
   void ClearRuleFlags(unsigned b) { m_ruleFlags = static_cast<std::uint16_t>(m_ruleFlags & ~b); }
   BOOL TestRuleFlags(unsigned b) const { return (m_ruleFlags & b) != 0; }
 
-  // Option 1 changes how self-training grows near an officer's limit.
+  // Bit 1 of the option word, which nothing sets or reads. Self-training's
+  // gain near an officer's limit and the officers' known values follow the
+  // hidden-ability rule instead (IsAbilityHidden; LimitsKept in
+  // commands/actions/TanrenAction.cpp), so that training stops at the limit
+  // the rest of the game shows.
   BOOL HasOption1() const { return TestOptionFlags(1); }
   BOOL IsValuesHidden() const { return TestOptionFlags(4); }
   BOOL IsValuesShown() const { return !IsValuesHidden(); }

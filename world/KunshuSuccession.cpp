@@ -539,6 +539,11 @@ void CKunshu::ChangeRuler(CBushou* heir, int mode) {
   m_ruler = heir;
   heir->SetSubordinateValue(old->GetSubordinateValue());
   if (IsValidToshi(heir->GetToshi())) heir->MoveTo(heir->GetToshi());
+  // The heir rules from his own city. The old ruler's seat, when it is
+  // another city, is left without a governor: no one is named here. A
+  // governor comes by appointment, as for any city without one: a player
+  // ruler is reminded of such cities at each of his turns, and a computer
+  // ruler's governor plan looks for them.
   if (mode == SUCCESSION_DEATH) {
     old->SetStatusDead();
     old->PassPlayerSlotTo(heir);

@@ -35,7 +35,9 @@ void CGameData::ComputeToshiDistances() {
         const ToshiLink* row = m_links[queue[head]];
         for (int s = 0; s < kNeighbourSlots && row[s].neighbour >= 0; ++s) {
           const int n = row[s].neighbour;
-          if (!IsCityId(n) || visited[n] || !IsValidToshi(&m_toshi[n])) continue;
+          // The walk follows the neighbour table alone: a city's record has
+          // no say in how far apart the map's places are.
+          if (!IsCityId(n) || visited[n]) continue;
           visited[n] = true;
           queue[tail++] = n;
           m_distance[i][n] = static_cast<std::int8_t>(distance);

@@ -394,6 +394,9 @@ void CShougunAction::Begin() {
   PayCosts();
   CBushou* leader = GetLeader();
   if (!IsPlayerBushou(leader) || Targets().IsEmpty()) return;
+  // The ceremony announces one grant for the whole list: the first
+  // promotion, else the first demotion. The other changes are made without
+  // a word, but for a player's officer, who hears his own as it is made.
   CBushou* promoted = nullptr;
   CBushou* demoted = nullptr;
   for (CGameObject* o : Targets()) {

@@ -396,7 +396,8 @@ CTask* CCourtAllianceRequest::Execute() {
   CBushou* envoy = GetBushou();
   CKunshu* e = envoy->GetKunshu();
   CKunshu* t = m_partner;
-  const int months = MinInt(Random(7) + 6, MaxInt(60 - e->GetAlliancePeriod(t), 0));
+  const int drawn = Random(7) + 6;
+  const int months = MinInt(drawn, MaxInt(60 - e->GetAlliancePeriod(t), 0));
   CCourtAllianceDialogue dialogue(envoy, GetRequestedRank(), t, months);
   if (!AskEmperor(dialogue)) return nullptr;
   CBushou* eRuler = RulerOfForce(e);

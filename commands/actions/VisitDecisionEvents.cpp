@@ -89,7 +89,6 @@ class CDecisionVisitEvent : public CPairVisitEvent {
     return Services().presenter->AskYesNo(FormatWorldMessage(id, params).GetString()) == 1;
   }
   void GrowCloser(int base) { A()->AddIntimacy(B(), base + Random(3)); }
-  void GainCharisma(CBushou* b) { b->AddCharismaExp(5 + Random(3), 0); }
   void Report() {
     if (Human()) ReportIntimacy(87);
   }

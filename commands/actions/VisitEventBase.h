@@ -21,8 +21,10 @@ class CPairVisitEvent : public CVisitEvent {
   void Say(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params) {
     ShowBushouSpeech(speaker, FormatWorldMessage(id, params));
   }
-  // A's charisma grows by the meeting.
-  void GainCharisma() { A()->AddCharismaExp(5 + Random(3), 2); }
+  // The meeting teaches charisma; a rise of a player's officer is told
+  // (report mode 0).
+  void GainCharisma(CBushou* b) { b->AddCharismaExp(5 + Random(3), 0); }
+  void GainCharisma() { GainCharisma(A()); }
   // The friendship grows, the visitor learns, and a player sees the change.
   void CloseVisit() {
     A()->AddIntimacy(B(), 10 + Random(3));

@@ -753,6 +753,11 @@ BOOL CShougunCommandDlg::OnInitDialog() {
       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
   m_titleList.Create(kListStyle, Rect(*this, kTitleListId), this, kTitleListId);
   m_officerList.Create(kListStyle, Rect(*this, kOfficerListId), this, kOfficerListId);
+  // A click anywhere on a row chooses it, as in the game's own lists: a
+  // title nobody holds shows an empty 姓名 cell, and the player clicks the
+  // row where he reads it, not only on its first column.
+  m_titleList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+  m_officerList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
   // A title with its pending holder and what it adds; an officer with his
   // pending title and what he brings to the field. Plain report lists, not
   // the game's officer list: its title column shows the title an officer

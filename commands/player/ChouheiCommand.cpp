@@ -255,7 +255,9 @@ void CChouheiDlg::SortBy(int buttonId) {
   else
     m_troops.SortByColumn(b.column, direction);
   m_sortBits = bit & ~m_sortBits;
-  RequestUpdate(kUpdateRows, FALSE);
+  // The rows read the list at once: refilled now, they show whom a slider
+  // moved next acts on.
+  RequestUpdate(kUpdateRows, TRUE);
 }
 
 void CChouheiDlg::ScrollTo(int firstRow) {
@@ -263,7 +265,9 @@ void CChouheiDlg::ScrollTo(int firstRow) {
   if (next == m_firstRow) return;
   m_firstRow = next;
   if (m_scroll.m_hWnd) m_scroll.SetScrollPos(next);
-  RequestUpdate(kUpdateRows, FALSE);
+  // Refilled now, not at the next tick: a row's slider acts on the officer
+  // at the new first row, so it must already hold his soldiers and range.
+  RequestUpdate(kUpdateRows, TRUE);
 }
 
 void CChouheiDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {

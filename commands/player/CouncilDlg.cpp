@@ -211,8 +211,8 @@ void CHyoujouCommandDlg::SortBy(int buttonId) {
   const bool ascending = (m_sortBits & bit) != 0;
   m_cities.Sort0(key, ascending ? 1 : 0);
   m_sortBits = ascending ? 0 : bit;
-  RequestUpdate(1, FALSE);
-  for (int i = 0; i < kRows; ++i) m_rows[i].SetToshi(GetRowToshi(i), FALSE);
+  // Shown at once: a row's plates act on the city the row holds now.
+  RequestUpdate(1, TRUE);
 }
 
 void CHyoujouCommandDlg::ScrollTo(int offset) {
@@ -220,8 +220,8 @@ void CHyoujouCommandDlg::ScrollTo(int offset) {
   if (next == m_offset) return;
   m_offset = next;
   if (m_scroll.m_hWnd) m_scroll.SetScrollPos(next);
-  for (int i = 0; i < kRows; ++i) m_rows[i].SetToshi(GetRowToshi(i), FALSE);
-  RequestUpdate(1, FALSE);
+  // Shown at once: a row's plates act on the city the row holds now.
+  RequestUpdate(1, TRUE);
 }
 
 void CHyoujouCommandDlg::Scroll(int code, int pos) {

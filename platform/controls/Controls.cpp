@@ -142,10 +142,20 @@ HBRUSH ParentColors(HWND hwnd, HDC dc, UINT msg) {
 }
 
 LRESULT DefaultCtlColor(HDC dc, UINT msg) {
+  if (msg == WM_CTLCOLORSCROLLBAR) {
+    // A scroll bar's track is a fine check of face and highlight, as the
+    // framework gives it: the thumb and the arrows, of the plain face, stand
+    // out of it. The pattern takes the face from the text colour and the
+    // highlight from the background.
+    static const HBRUSH track = CreateHalftoneBrush();
+    SetTextColor(dc, GetSysColor(COLOR_BTNFACE));
+    SetBkColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    return reinterpret_cast<LRESULT>(track);
+  }
   bool window = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
-  int brush = window ? COLOR_WINDOW : (msg == WM_CTLCOLORSCROLLBAR ? COLOR_SCROLLBAR : COLOR_BTNFACE);
+  const int brush = window ? COLOR_WINDOW : COLOR_BTNFACE;
   return reinterpret_cast<LRESULT>(GetSysColorBrush(brush));
 }
 

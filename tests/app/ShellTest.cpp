@@ -192,6 +192,25 @@ TEST_F(ShellTest, AKeyEndsTheLogoAtOnce) {
   EXPECT_EQ(app_->m_screenSize, 0);  // windowed without a size: 1024×768 on this desktop
 }
 
+// A wait is bounded by the game's steps: the headless clock moves only when
+// the loop waits, and a loop kept busy at one instant, which never lets it
+// move, gives up after a number of passes instead of spinning for ever.
+TEST_F(ShellTest, ALoopKeptBusyAtOneInstantGivesUp) {
+  ASSERT_TRUE(Start({"/MW"}));
+  const std::uint32_t at = backend_->Ticks();
+  int passes = 0;
+  EXPECT_FALSE(RunUntil(
+      [&] {
+        ++passes;
+        ::PostMessage(app_->m_pMainWnd->m_hWnd, WM_NULL, 0, 0);
+        return false;
+      },
+      1000));
+  EXPECT_EQ(backend_->Ticks(), at);
+  EXPECT_GT(passes, CTavoApp::kPassesAtOneInstant);
+  EXPECT_EQ(Exit(), 0);
+}
+
 TEST(ShellSeed, OnlyAPlainThirtyTwoBitNumberIsASeed) {
   struct Case {
     const char* text;

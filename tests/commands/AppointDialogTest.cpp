@@ -132,6 +132,17 @@ TEST_F(AppointDialogTest, TitleButtonsFollowTheSelectedRows) {
   CShougunCommandDlg dlg(ruler_, officers, titles, nullptr);
   auto list = [&dlg](int id) { return static_cast<CListCtrl*>(dlg.GetDlgItem(id)); };
   const int kTitles = CShougunCommandDlg::kTitleListId, kOfficers = CShougunCommandDlg::kOfficerListId;
+  // A cell past the first column: a row is chosen wherever it is clicked.
+  auto clickCell = [&](int id, int row, int column) {
+    CRect r;
+    list(id)->GetItemRect(row, &r, LVIR_BOUNDS);
+    int x = 0;
+    for (int c = 0; c < column; ++c) x += list(id)->GetColumnWidth(c);
+    POINT p{x + list(id)->GetColumnWidth(column) / 2, r.CenterPoint().y};
+    ::ClientToScreen(list(id)->m_hWnd, &p);
+    Input().Click(p.x, p.y);
+    Drain();
+  };
   auto clickBelowRows = [&](int id) {
     CRect r;
     list(id)->GetWindowRect(&r);
@@ -151,7 +162,8 @@ TEST_F(AppointDialogTest, TitleButtonsFollowTheSelectedRows) {
     int holderOf1;  // the officer row the second title is pending for (-1: none)
   };
   const Step steps[] = {
-      {"click an officer", [&] { ClickRow(*list(kOfficers), 0); }, false, false, -1},
+      {"click an officer's war cell", [&] { clickCell(kOfficers, 0, 2); }, false, false, -1},
+      {"click the empty name cell of a title nobody holds", [&] { clickCell(kTitles, 2, 1); }, true, false, -1},
       {"click a title", [&] { ClickRow(*list(kTitles), 1); }, true, false, -1},
       {"give", [&] { press(CShougunCommandDlg::kGiveId); }, true, true, 0},
       {"click below the titles", [&] { clickBelowRows(kTitles); }, false, true, 0},

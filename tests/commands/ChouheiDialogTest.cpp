@@ -131,7 +131,10 @@ TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
   const struct {
     int id;
     const char* tip;
-  } cases[] = {{CChouheiDlg::kFillId, "補充"}, {CChouheiDlg::kRecruitsId, "募兵人數"}, {CChouheiDlg::kFirstSliderId, "士兵"},
+  } cases[] = {{CChouheiDlg::kFillId, "補滿"},  // the buttons' tips read as their faces do
+               {CChouheiDlg::kClearId, "清除"},
+               {CChouheiDlg::kRecruitsId, "募兵人數"},
+               {CChouheiDlg::kFirstSliderId, "士兵"},
                {CChouheiDlg::kFirstSliderId + CChouheiDlg::kRows - 1, "士兵"}};
   std::vector<std::function<void()>> steps;
   std::vector<std::pair<bool, CString>> seen(std::size(cases));
@@ -159,6 +162,127 @@ TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
     SCOPED_TRACE(cases[i].id);
     EXPECT_TRUE(seen[i].first);
     EXPECT_EQ(std::string(seen[i].second.GetString()), Big5(cases[i].tip));
+  }
+}
+
+// What a row's slider acted on, caught as the dialog takes the slider's
+// notice: the name and soldiers the row showed, and whose edit changed.
+class CWatchedChouheiDlg : public CChouheiDlg {
+ public:
+  using CChouheiDlg::CChouheiDlg;
+  struct Act {
+    std::string shownName;
+    int shownSoldiers = -1;
+    std::vector<CBushou*> changed;
+    int before = -1, after = -1;
+  };
+  BOOL OnNotify(WPARAM id, LPARAM header, LRESULT* result) override {
+    const int row = static_cast<int>(id) - kFirstSliderId;
+    const auto* n = reinterpret_cast<const SliderNotify*>(header);
+    if (row < 0 || row >= kRows || !n || n->hdr.code != 1) return CChouheiDlg::OnNotify(id, header, result);
+    Act act;
+    CString name;
+    GetDlgItem(kFirstNameId + row)->GetWindowText(name);
+    act.shownName = name.GetString();
+    act.shownSoldiers = n->oldPos;
+    std::vector<int> before;
+    for (CGameObject* o : GetTroops()) before.push_back(TroopEdit::Of(static_cast<CBushou*>(o)).GetSoldiers());
+    const BOOL done = CChouheiDlg::OnNotify(id, header, result);
+    for (int i = 0; i < GetTroops().GetCount(); ++i) {
+      CBushou* b = static_cast<CBushou*>(GetTroops().GetAt(i));
+      if (TroopEdit::Of(b).GetSoldiers() == before[static_cast<std::size_t>(i)]) continue;
+      act.changed.push_back(b);
+      act.before = before[static_cast<std::size_t>(i)];
+      act.after = TroopEdit::Of(b).GetSoldiers();
+    }
+    acts.push_back(act);
+    return done;
+  }
+  std::vector<Act> acts;
+};
+
+// A row's slider clicked straight after the rows moved, before any tick of
+// the dialog's update timer: whatever moved them (the wheel, the bar's
+// arrow, its page area, its thumb, a sort, 補滿, 清除), the click acts on
+// the officer the row shows, from the soldiers its slider shows. Refilled
+// only at the tick, the slider of row 0 still held the first officer's
+// 1000 after a wheel notch, and its click left the second officer, who had
+// 1500, with 1001.
+TEST_F(ChouheiDialogTest, ARowSliderClickedRightAfterTheRowsMoveActsOnWhatTheRowShows) {
+  using Dlg = CWatchedChouheiDlg;
+  const auto barPoint = [](Dlg& dlg, int fromBottom) {
+    CRect r;
+    dlg.GetDlgItem(Dlg::kScrollId)->GetWindowRect(&r);
+    return CPoint(r.CenterPoint().x, r.bottom - fromBottom);
+  };
+  const struct Case {
+    const char* name;
+    std::function<void(Dlg&)> move;
+    int rowOfficer;  // the troop list's entry row 0 shows after the move
+    bool rightArrow;
+  } cases[] = {
+      {"a wheel notch",
+       [&](Dlg& dlg) {
+         CRect r;
+         dlg.GetDlgItem(Dlg::kFirstNameId)->GetWindowRect(&r);
+         Input().MouseMove(r.CenterPoint().x, r.CenterPoint().y);
+         tavo::backend::InputEvent wheel;
+         wheel.type = tavo::backend::InputEvent::Type::Wheel;
+         wheel.wheel = -120;
+         Input().Push(wheel);
+       },
+       1, true},
+      {"the bar's arrow",
+       [&](Dlg& dlg) {
+         const CPoint p = barPoint(dlg, 8);
+         Input().Click(p.x, p.y);
+       },
+       1, true},
+      {"the bar's page area",
+       [&](Dlg& dlg) {
+         const CPoint p = barPoint(dlg, 20);
+         Input().Click(p.x, p.y);
+       },
+       2, true},
+      {"the bar's thumb dragged",
+       [&](Dlg& dlg) {
+         CRect r;
+         dlg.GetDlgItem(Dlg::kScrollId)->GetWindowRect(&r);
+         const int x = r.CenterPoint().x, y = r.top + 24;
+         Input().MouseMove(x, y);
+         Input().MouseButton(1, true, x, y);
+         Input().MouseMove(x, y + 10);
+         Input().MouseMove(x, y + 19);
+         Input().MouseButton(1, false, x, y + 19);
+       },
+       1, true},
+      {"a sort by soldiers",
+       [&](Dlg& dlg) { ClickOn(dlg.GetDlgItem(Dlg::kSortIds[6])->m_hWnd); }, 7, true},
+      {"補滿", [&](Dlg& dlg) { ClickOn(dlg.GetDlgItem(Dlg::kFillId)->m_hWnd); }, 0, false},
+      {"清除", [&](Dlg& dlg) { ClickOn(dlg.GetDlgItem(Dlg::kClearId)->m_hWnd); }, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 8; ++i) TroopEdit::FromBushou(troops_.GetAt(i)).StoreIn(troops_.GetAt(i));
+    Dlg dlg(troops_.GetAt(0), city_, troops_, troops_, nullptr);
+    dlg.SetConscriptPossible(CanConscriptInCity(city_));
+    WhenIdle({[&] {
+                c.move(dlg);
+                auto& slider = dynamic_cast<CCustomSlider&>(*dlg.GetDlgItem(Dlg::kFirstSliderId));
+                CRect arrow = slider.GetPart(c.rightArrow ? CCustomSlider::kRightArrow : CCustomSlider::kLeftArrow).rect;
+                slider.ClientToScreen(&arrow);
+                Input().Click(arrow.CenterPoint().x, arrow.CenterPoint().y);
+              },
+              [&] { dlg.OnCancel(); }});
+    dlg.DoModal();
+    CBushou* shown = troops_.GetAt(c.rowOfficer);
+    ASSERT_EQ(dlg.acts.size(), 1u);
+    const Dlg::Act& act = dlg.acts[0];
+    EXPECT_EQ(act.shownName, shown->GetName()) << "the rows moved before the click";
+    ASSERT_EQ(act.changed.size(), 1u);
+    EXPECT_EQ(act.changed[0], shown) << "the click acts on the officer row 0 shows";
+    EXPECT_EQ(act.before, act.shownSoldiers) << "from the soldiers his slider shows";
+    EXPECT_EQ(act.after, act.before + (c.rightArrow ? 1 : -1));
   }
 }
 

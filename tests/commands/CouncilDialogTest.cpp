@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "commands/actions/AppointActions.h"
@@ -118,6 +120,100 @@ TEST_F(CouncilDialogTest, FewCitiesHideTheScrollBarAndDisableEmptyRows) {
   const std::vector<std::array<BOOL, 2>> expected = {{TRUE, TRUE}, {TRUE, TRUE}, {FALSE, FALSE}, {FALSE, FALSE}};
   EXPECT_EQ(plates, expected);
   EXPECT_TRUE(dlg.GetResult().IsEmpty());
+}
+
+// What a row's policy plate acted on, caught as the dialog takes its click:
+// the name and policy the row showed, and whose pending policy changed.
+class CWatchedCouncilDlg : public CHyoujouCommandDlg {
+ public:
+  using CHyoujouCommandDlg::CHyoujouCommandDlg;
+  struct Act {
+    std::string shownName;
+    int shownPolicy = -1;
+    std::vector<CToshi*> changed;
+    int before = -1, after = -1;
+  };
+  static int Pending(const CToshi* city) {
+    PackedCityValue v = PackedCityValue::FromToshi(city);
+    PackedCityValue::Of(city, v);
+    return v.GetPolicy();
+  }
+  BOOL OnCmdMsg(UINT id, int code) override {
+    const int row = static_cast<int>(id) - CHyoujouRow::kPolicyId;
+    if (row < 0 || row >= kRows || code != BN_CLICKED) return CHyoujouCommandDlg::OnCmdMsg(id, code);
+    Act act;
+    CString name;
+    GetDlgItem(CHyoujouRow::kNameId + row)->GetWindowText(name);
+    act.shownName = name.GetString();
+    act.shownPolicy = GetRow(row).PolicyButton().GetPolicy();
+    std::vector<int> before;
+    for (CGameObject* o : GetCities()) before.push_back(Pending(static_cast<CToshi*>(o)));
+    const BOOL done = CHyoujouCommandDlg::OnCmdMsg(id, code);
+    for (int i = 0; i < GetCities().GetCount(); ++i) {
+      CToshi* city = static_cast<CToshi*>(GetCities().GetAt(i));
+      if (Pending(city) == before[static_cast<std::size_t>(i)]) continue;
+      act.changed.push_back(city);
+      act.before = before[static_cast<std::size_t>(i)];
+      act.after = Pending(city);
+    }
+    acts.push_back(act);
+    return done;
+  }
+  std::vector<Act> acts;
+};
+
+// A row's policy plate clicked straight after the rows moved, before any
+// tick of the dialog's update timer, acts on the city the row shows, from
+// the policy its plate shows: refilled only at the tick, row 0 still read
+// the first city while the click cycled the second one's policy.
+TEST_F(CouncilDialogTest, APolicyClickedRightAfterTheRowsMoveActsOnWhatTheRowShows) {
+  using Dlg = CWatchedCouncilDlg;
+  const auto bar = [](Dlg& dlg) { return WindowRectOf(dlg.GetDlgItem(Dlg::kScrollId)->m_hWnd); };
+  const struct Case {
+    const char* name;
+    std::function<void(Dlg&)> move;
+    int rowCity;  // the list's entry row 0 shows after the move
+  } cases[] = {
+      {"a wheel notch",
+       [&](Dlg& dlg) {
+         const CRect r = WindowRectOf(dlg.GetDlgItem(CHyoujouRow::kNameId)->m_hWnd);
+         Input().MouseMove(r.CenterPoint().x, r.CenterPoint().y);
+         tavo::backend::InputEvent wheel;
+         wheel.type = tavo::backend::InputEvent::Type::Wheel;
+         wheel.wheel = -120;
+         Input().Push(wheel);
+       },
+       1},
+      {"the bar's arrow", [&](Dlg& dlg) { Input().Click(bar(dlg).CenterPoint().x, bar(dlg).bottom - 8); }, 1},
+      {"the bar's page area", [&](Dlg& dlg) { Input().Click(bar(dlg).CenterPoint().x, bar(dlg).bottom - 20); }, 2},
+      {"the bar's thumb dragged",
+       [&](Dlg& dlg) {
+         const int x = bar(dlg).CenterPoint().x, y = bar(dlg).top + 24;
+         Input().MouseMove(x, y);
+         Input().MouseButton(1, true, x, y);
+         Input().MouseMove(x, y + 20);
+         Input().MouseButton(1, false, x, y + 20);
+       },
+       1},
+      {"a sort by policy", [&](Dlg& dlg) { ClickOn(dlg.GetDlgItem(Dlg::kSortPolicyId)->m_hWnd); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dlg dlg(NoneBushou(), cities_, targets_, nullptr);
+    WhenIdle({[&] {
+                c.move(dlg);
+                ClickOn(dlg.GetRow(0).PolicyButton().m_hWnd);
+              },
+              [&] { dlg.OnCancel(); }});
+    dlg.DoModal();
+    CToshi* shown = cities_.GetAt(c.rowCity);
+    ASSERT_EQ(dlg.acts.size(), 1u);
+    const Dlg::Act& act = dlg.acts[0];
+    EXPECT_EQ(act.shownName, shown->GetName()) << "the rows moved before the click";
+    ASSERT_EQ(act.changed.size(), 1u);
+    EXPECT_EQ(act.changed[0], shown) << "the click acts on the city row 0 shows";
+    EXPECT_EQ(act.before, act.shownPolicy) << "from the policy its plate shows";
+  }
 }
 
 }  // namespace

@@ -107,6 +107,21 @@ struct Visits : World {
     }
     return false;
   }
+  // The 拜訪 command from the menu, the player picking `to` in its dialog.
+  bool VisitFromMenu(CBushou* to) {
+    UsePlayerCommands();
+    static CBushou* pick = nullptr;
+    pick = to;
+    CCommandDialogsTwin dialogs;
+    dialogs.personal = [](CCommandReportDlg& d) {
+      auto& dlg = dynamic_cast<CInteractionDlg&>(d);
+      dlg.InitChoice();
+      dlg.SetChosen(pick);
+      return 1;
+    };
+    CUseTwin<CCommandDialogs> use(CommandServices().dialogs, dialogs);
+    return Run(MakeRegisteredPlayerCommand(33723, &root, me, me->GetToshi()));
+  }
   bool Shown(int id) const { return std::count(texts.messages.begin(), texts.messages.end(), id) > 0; }
   std::string TextOf(int id) const {
     TAVO_GCC_FALSE_STRING_WARNINGS_OFF
@@ -133,22 +148,37 @@ struct Visits : World {
 // friend in the dialog, and the visit brings the talk of the day.
 TEST(VisitEvents, TheMenusVisitRunsAnEvent) {
   Visits w;
-  UsePlayerCommands();
-  static CBushou* pick = nullptr;
-  pick = w.free;
-  CCommandDialogsTwin dialogs;
-  dialogs.personal = [](CCommandReportDlg& d) {
-    auto& dlg = dynamic_cast<CInteractionDlg&>(d);
-    dlg.InitChoice();
-    dlg.SetChosen(pick);
-    return 1;
-  };
-  CUseTwin<CCommandDialogs> use(CommandServices().dialogs, dialogs);
   w.me->SetIntimacy(w.free, 15);
-  EXPECT_TRUE(w.Run(MakeRegisteredPlayerCommand(33723, &w.root, w.me, w.me->GetToshi())));
+  EXPECT_TRUE(w.VisitFromMenu(w.free));
   EXPECT_TRUE(w.Shown(18010));
   EXPECT_GE(w.me->GetIntimacy(w.free), 25);
   EXPECT_LE(w.me->GetIntimacy(w.free), 27);
+}
+
+// A visit through the menu teaches the visitor charisma, and the player is
+// told when his officer's charisma rises: by the close every talking event
+// shares, and by the first meeting's own.
+TEST(VisitEvents, TheVisitorsCharismaRiseIsTold) {
+  struct Case {
+    const char* name;
+    int intimacy;
+    int opening;
+  } cases[] = {{"the talk of the day", 15, 18010}, {"strangers meet", 0, 16000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Visits w;
+    w.me->SetIntimacy(w.free, c.intimacy);
+    w.me->SetBaseCharisma(50);
+    w.me->SetCharismaExp(95);
+    EXPECT_TRUE(w.VisitFromMenu(w.free));
+    ASSERT_TRUE(w.Shown(c.opening));
+    EXPECT_EQ(w.me->GetBaseCharisma(), 51);
+    bool told = false;
+    for (const PresentedEntry& e : w.scope.display.Entries())
+      told = told || (e.kind == "message" && e.text && e.text->rfind("M4081 ", 0) == 0 &&
+                      e.text->find("#51") != std::string::npos);
+    EXPECT_TRUE(told);
+  }
 }
 
 // Each row arranges the pair before every visit and says how often the

@@ -192,6 +192,12 @@ TEST_F(PhaseTest, TheNameEntryEndsWithoutANameWhenInputFails) {
   display_.texts = {"%s%n"};
   EXPECT_EQ(phase.EnterStateName(), 0);
   EXPECT_STREQ(phase.GetStateName(), "新國");
+  // However many names are refused, the next is still asked for.
+  display_.answers.assign(151, 1);
+  display_.texts.assign(150, "ab");
+  display_.texts.push_back("魏");
+  EXPECT_EQ(phase.EnterStateName(), 1);
+  EXPECT_STREQ(phase.GetStateName(), "魏");
 }
 
 TEST_F(PhaseTest, AComputerRulerWhoseStrategistObjectsDeclines) {

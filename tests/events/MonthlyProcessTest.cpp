@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ChangeReport.h"
 #include "engine/Random.h"
 #include "events/MonthlyProcess.h"
 #include "tests/support/Golden.h"
 #include "tests/support/HeadlessTurn.h"
+#include "tests/support/NoteWatch.h"
 #include "tests/support/PresentedTranscript.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
@@ -595,6 +597,7 @@ TEST_F(MonthTest, EveryFifthYearOfServiceIsHonoured) {
   }
   // A salary reward is reported as the salary's change, between the
   // ceremony's picture and the gold gift.
+  ASSERT_TRUE(uitest::EnsureSampleData());  // the texts of the reports
   bool salaryCase = false;
   for (int seed = 1; seed < 200 && !salaryCase; ++seed) {
     SetRandomSeed(seed);
@@ -604,12 +607,26 @@ TEST_F(MonthTest, EveryFifthYearOfServiceIsHonoured) {
     officer->SetSalary(100);
     log_.clear();
     display_.ClearRecord();
+    // Each message with its wait code and page limit, before the display.
+    struct Pages : CNoteWatch {
+      using CNoteWatch::CNoteWatch;
+      std::vector<std::string> told;
+      void ShowMessage(const char* text, int wait, int image, int limit) override {
+        told.push_back(std::string(text) + "|" + std::to_string(wait) + "|" + std::to_string(limit));
+        CNoteWatch::ShowMessage(text, wait, image, limit);
+      }
+    } pages(display_);
+    const CUseTwin<CPresenter> usePages(Services().presenter, pages);
     m.process.RewardLongService();
     for (const auto& l : log_) salaryCase = salaryCase || l.find(" salary ") != std::string::npos;
     if (!salaryCase) continue;
     int messages = 0;
     for (const PresentedEntry& e : display_.Entries()) messages += e.kind == "message" ? 1 : 0;
     EXPECT_EQ(messages, 3) << "seed " << seed;  // the picture's line, the salary's change, the gold
+    // The salary's change is a value report, told as every other one is:
+    // the whole text on one page.
+    ASSERT_EQ(pages.told.size(), 3u) << ::testing::PrintToString(pages.told);
+    EXPECT_EQ(pages.told[1], std::string(ObjectChangeText(officer, 28, 100).GetString()) + "|87|2147483647");
   }
   EXPECT_TRUE(salaryCase);
   // Outside January nothing happens.

@@ -456,14 +456,19 @@ TEST_F(MainMapPanelsTest, PanelButtonsReachTheViewAfterTheClick) {
   // Until the view has handled what the click left for it.
   auto settle = [&](const std::function<bool()>& done) { return RunUntil(done, 500); };
 
+  // The panel made again is told from the pressed one by its look: its
+  // object may well take the pressed one's freed memory.
+  auto look = [&] {
+    auto* panel = dynamic_cast<CKinouBaseVOMenu*>(view->GetFunctionPanel());
+    return panel ? panel->GetLook() : -1;
+  };
   CVOMenu* pressed = view->GetFunctionPanel();
   ASSERT_NE(pressed, nullptr);
+  ASSERT_EQ(look(), 0);
   press(33410);
   EXPECT_EQ(view->GetFunctionPanel(), pressed) << "rebuilt inside its own click";
-  EXPECT_TRUE(settle([&] { return view->GetFunctionPanel() != pressed; }));
-  auto* looked = dynamic_cast<CKinouBaseVOMenu*>(view->GetFunctionPanel());
-  ASSERT_NE(looked, nullptr);
-  EXPECT_EQ(looked->GetLook(), 1);
+  EXPECT_EQ(look(), 0) << "rebuilt inside its own click";
+  EXPECT_TRUE(settle([&] { return look() == 1; }));
 
   press(1400 + other->GetId());
   EXPECT_EQ(doc_->GetFocusToshi(), home);

@@ -203,6 +203,31 @@ TEST_F(MainMapViewTest, AChangeNoticeReachesEveryObjectOfItsType) {
   }
   // A notice about another city leaves the town alone.
   EXPECT_EQ(view->ReplaceVOs(8, (shown->GetId() + 1) % 54, 0), 0);
+
+  // Only the city's and the date's items take a fresh picture: an item
+  // bound to an officer keeps its own through his notice (the new picture
+  // would be made while the old still stands, so a renewal always shows).
+  CBushou* officer = nullptr;
+  for (int i = 0; i < 620 && !officer; ++i)
+    if (CBushou* b = data_->GetBushou(i); IsValidBushou(b) && b->IsActive()) officer = b;
+  ASSERT_NE(officer, nullptr);
+  officer->SetPlayerIndex(0);
+  doc_->SetCurrentBushou(officer);
+  view->StartPlayerTurn(officer);
+  CMenuVO* item = nullptr;
+  CObList items;
+  view->GetMenuList().FindByFlags(&items, 0, 3);
+  for (POSITION p = items.GetHeadPosition(); p && !item;)
+    if (auto* i = dynamic_cast<CMenuVO*>(items.GetNext(p)); i && i->m_pMenu == view->GetCommandPanel() && i->GetImage())
+      item = i;
+  ASSERT_NE(item, nullptr);
+  const CDIB* picture = item->GetImage();
+  for (int type : {int{TYPE_BUSHOU}, 10}) {
+    SCOPED_TRACE(type);
+    item->SetKey(type, officer->GetId());
+    EXPECT_EQ(view->ReplaceVOs(type, officer->GetId(), 0), 1);
+    EXPECT_EQ(item->GetImage() == picture, type != 10);
+  }
 }
 
 // A notice about the shown city makes the command panel the current player

@@ -16,6 +16,7 @@
 #include "missions/MissionProcess.h"
 #include "platform/mfc/WinApp.h"
 #include "tests/missions/MissionFixture.h"
+#include "tests/support/NoteWatch.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "world/PresentationRecorder.h"
@@ -135,8 +136,19 @@ TEST_F(MissionTest, NoOfferSpeaksAndMarksTheRefusal) {
   b->SetPlayerSwitch();
   CBushou* ruler = B(271);
   b->SetIntimacy(ruler, 0);
+  // The closing line is told with no sound, before the display it passes to.
+  struct Waits : CNoteWatch {
+    using CNoteWatch::CNoteWatch;
+    std::vector<int> waits;
+    void ShowMessage(const char* text, int wait, int image, int limit) override {
+      waits.push_back(wait);
+      CNoteWatch::ShowMessage(text, wait, image, limit);
+    }
+  } watch(display_);
+  const CUseTwin<CPresenter> useWatch(Services().presenter, watch);
   EXPECT_EQ(CreateMissionOrderProcess(b, nullptr), nullptr);
   EXPECT_EQ(Ids(), (std::vector<int>{48099, 48103, 48107}));
+  EXPECT_EQ(watch.waits, std::vector<int>{-1});
   EXPECT_EQ(b->GetMissionCode(), kMissionRefused);
   EXPECT_FALSE(b->IsPlayerSwitchOn());
   EXPECT_EQ(b->GetIntimacy(ruler), 1);

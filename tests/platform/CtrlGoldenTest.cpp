@@ -1,4 +1,6 @@
 // One dialog that holds each standard control, as the screen shows it.
+#include <array>
+
 #include "platform/mfc/Controls.h"
 #include "platform/mfc/Dialog.h"
 #include "tests/platform/CtrlTestSupport.h"
@@ -99,7 +101,21 @@ TEST_F(CtrlGolden, DialogWithEveryControl) {
   backend_->Advance(500);
   Drain();
 
-  EXPECT_EQ(tavo::test::CompareGolden("controls_dialog", ScreenPicture(RECT{0, 0, 320, 244})), "");
+  const tavo::test::RgbImage shot = ScreenPicture(RECT{0, 0, 320, 244});
+  // The scroll bar's thumb stands out of its track: the track is a check of
+  // two colours, the thumb's face one.
+  auto colour = [&](int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * shot.width + x) * 3;
+    return std::array<std::uint8_t, 3>{shot.pixels[at], shot.pixels[at + 1], shot.pixels[at + 2]};
+  };
+  RECT bar, thumb;
+  ::GetWindowRect(item(107), &bar);
+  const int thumbTop = bar.top + 16 + (72 - 32) * 40 / 100;  // past the arrow, 40 of 99 down the track
+  thumb = RECT{bar.left + 4, thumbTop + 4, bar.right - 4, thumbTop + 8};
+  const int trackY = bar.top + 18;
+  EXPECT_NE(colour(bar.left + 6, trackY), colour(bar.left + 7, trackY)) << "a checked track";
+  EXPECT_EQ(colour(thumb.left, thumb.top), colour(thumb.left + 1, thumb.top)) << "a plain thumb";
+  EXPECT_EQ(tavo::test::CompareGolden("controls_dialog", shot), "");
   tip.DestroyWindow();
   dlg.DestroyWindow();
 }

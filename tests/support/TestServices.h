@@ -386,7 +386,13 @@ class CFieldScreenTwin : public CFieldScreen {
   // True: the view gets no menus or panels (the bare view), whatever the
   // base gives.
   bool bare = false;
-  CWarYasenPanel* MakePanel(CWarYasenView* v, int kind) override { return bare ? nullptr : base->MakePanel(v, kind); }
+  // The kinds of the panels made, in the order the view asked for them.
+  std::vector<int> madePanels;
+  CWarYasenPanel* MakePanel(CWarYasenView* v, int kind) override {
+    if (bare) return nullptr;
+    madePanels.push_back(kind);
+    return base->MakePanel(v, kind);
+  }
   CVOMenu* MakeMenu(CWarYasenView* v, int which) override { return bare ? nullptr : base->MakeMenu(v, which); }
 };
 

@@ -181,4 +181,44 @@ TEST(SampleDataTables, TheInspiringSpeechNamesTheOwnRuler) {
   }
 }
 
+// Lines whose speaker may be the very ruler they name, or whose force is
+// already named after the one it speaks of: each reads true either way. A
+// ruler recruiting in person comes at nobody's command; the succession's
+// notice, shown once the force bears its new ruler's name, does not make
+// him ruler of himself; a general title reads as a general's.
+TEST(SampleDataTables, LinesReadTrueOfWhoIsNamed) {
+  fs::path folder;
+  ASSERT_EQ(tavo::test::SharedMessageKit(&folder), "");
+  CMessageManager m((folder / kMessageFileName).string().c_str());
+  ASSERT_TRUE(m.Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
+  const Named envoy(kMsgBushou, 1, "甲將"), target(kMsgBushou, 2, "戊士"), oldRuler(kMsgBushou, 3, "丙公"),
+      ruler(kMsgBushou, 4, "丁公"), force(kMsgKunshu, 4, "丁公"), title(kMsgShougun, 7, "右");
+  struct Row {
+    const char* what;
+    int id;
+    std::vector<const CMessageObject*> params;
+    const char* has;
+    const char* hasNot;
+  };
+  const Row rows[] = {
+      {"an envoy recruits for his ruler", 9008, {&envoy, &target, &ruler}, "丁公大人", nullptr},
+      {"the ruler recruits in person", 9008, {&ruler, &target, &ruler}, "戊士", "大人"},
+      {"the recruit answers the ruler himself", 9012, {&target, &ruler, &ruler}, "戊士", "丁公大人"},
+      {"the ruler is glad of his recruit", 9023, {&ruler, &target, &ruler}, nullptr, "丁公大人"},
+      {"the heir's notice", 25038, {&ruler, &oldRuler, &force}, "丙公", "丁公的君主"},
+      {"a general title granted", 6000, {&ruler, &envoy, &title}, "右將軍", nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string text = Utf8(m.GetText(r.id, static_cast<int>(r.params.size()), r.params.data()));
+    ASSERT_FALSE(text.empty());
+    if (r.has) {
+      EXPECT_NE(text.find(r.has), std::string::npos) << text;
+    }
+    if (r.hasNot) {
+      EXPECT_EQ(text.find(r.hasNot), std::string::npos) << text;
+    }
+  }
+}
+
 }  // namespace

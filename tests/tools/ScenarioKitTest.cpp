@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sys/Files.h"
+#include "platform/text/Big5.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/Dump.h"
 #include "tools/FullWidthNames.h"
@@ -360,6 +361,35 @@ TEST(ScenarioKit, TheWorldHoldsWhatTheComputersPlansWorkOn) {
     EXPECT_GT(longAlliance, 12);
     EXPECT_TRUE(heldCounts.count(0));
     EXPECT_GT(*heldCounts.rbegin(), 10);
+  }
+}
+
+// The lists write a title as its name and 將軍 (右 reads 右將軍): a name
+// that already ends in 將 or 尉, or is itself a general's, would read
+// 右將將軍. Each of the fifty reads once, and apart from the others.
+TEST(ScenarioKit, EveryGeneralTitleReadsAsOneGeneralInTheLists) {
+  CWorldFixtureDoc doc;
+  const Bytes body = tavo::tool::BuildScenarioBody(0, 1);
+  ReadWholeBody(doc.Data(), BodyLayout::Scenario, body.data());
+  CGameData& d = doc.Data();
+  CBushou* officer = nullptr;
+  for (int i = 0; i < kBushouCount && !officer; ++i)
+    if (IsValidBushou(d.GetBushou(i))) officer = d.GetBushou(i);
+  ASSERT_NE(officer, nullptr);
+  std::set<std::string> seen;
+  for (int i = 0; i < kShougunCount; ++i) {
+    SCOPED_TRACE(i);
+    CShougun* title = d.GetShougun(i);
+    ASSERT_TRUE(IsValidShougun(title));
+    officer->SetShougun(title);
+    CString column;
+    officer->GetColumnText(26, column);
+    const std::string name = text::Big5ToUtf8(title->GetName());
+    const std::string shown = text::Big5ToUtf8(column.GetString());
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(shown, name + "將軍");
+    for (const char* doubled : {"將將", "尉將", "將軍將軍"}) EXPECT_EQ(shown.find(doubled), std::string::npos) << shown;
+    EXPECT_TRUE(seen.insert(name).second) << name;
   }
 }
 

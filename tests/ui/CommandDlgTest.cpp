@@ -3,7 +3,9 @@
 // officer chooser that weighs a choice against the commander's points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "resources/CommandDialogTemplates.h"
 #include "tests/ui/ListTestSupport.h"
@@ -87,6 +89,52 @@ TEST_F(CommandDlgTest, UpdateRequestsGatherUntilTheTickOrComeAtOnceWhenAskedSo) 
   untimed.DoModal();
   EXPECT_TRUE(afterTicks.empty());
   EXPECT_EQ(untimed.calls, (std::vector<int>{0x60000}));
+}
+
+// What an earlier input left for the tick is shown before the next input
+// acts, whichever input it is: the click on a button, a key, the wheel.
+TEST_F(CommandDlgTest, PendingUpdatesComeBeforeTheNextInputActs) {
+  class CInputDlg : public CTestCommandDlg {
+   public:
+    using CTestCommandDlg::CTestCommandDlg;
+    void OnCancel() override {
+      calls.push_back(-1);
+      CTestCommandDlg::OnCancel();
+    }
+    BOOL OnMouseWheel(UINT, short, CPoint) override {
+      calls.push_back(-2);
+      EndDialog(IDCANCEL);
+      return TRUE;
+    }
+  };
+  const struct Case {
+    const char* name;
+    std::function<void(CInputDlg&)> input;
+    int handled;
+  } cases[] = {
+      {"a click", [&](CInputDlg& dlg) { ClickOn(dlg.GetCancelButton().m_hWnd); }, -1},
+      {"a key", [&](CInputDlg&) { Input().PressKey(VK_ESCAPE); }, -1},
+      {"the wheel",
+       [&](CInputDlg&) {
+         tavo::backend::InputEvent wheel;
+         wheel.type = tavo::backend::InputEvent::Type::Wheel;
+         wheel.wheel = -120;
+         Input().Push(wheel);
+       },
+       -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CInputDlg dlg(Officers(1).GetHead(), TRUE);
+    WhenIdle({[&] {
+                dlg.calls.clear();
+                dlg.RequestUpdate(0x10000, FALSE);
+                c.input(dlg);
+              },
+              [&] { dlg.EndDialog(IDCANCEL); }});
+    dlg.DoModal();
+    EXPECT_EQ(dlg.calls, (std::vector<int>{0x10000, c.handled}));
+  }
 }
 
 TEST_F(CommandDlgTest, AFailingRedrawIsNotHiddenByTheUpdateTick) {

@@ -289,6 +289,32 @@ TEST_F(MessageWindowTest, TheReleaseOfTheClickThatClosedOneMessageLeavesTheNextW
   EXPECT_EQ(second.ticks, 40);
 }
 
+// The click that closes a message is the message's whole: whether its
+// release comes before the window's next tick or after it, the window
+// waits for it, so nothing beneath (the map's bar) ever gets half a click.
+TEST_F(MessageWindowTest, TheClickThatClosesAMessageEndsInIt) {
+  using tavo::backend::InputEvent;
+  for (int held : {30, 150, 420}) {
+    SCOPED_TRACE(held);
+    CScriptedMessageDlg dlg("One", -1, nullptr);
+    std::uint32_t releasedAt = 0;
+    dlg.script = [&](CScriptedMessageDlg*, int tick) {
+      if (tick != 3) return;
+      backend_->MouseButton(1, true, 300, 300);
+      InputEvent up;
+      up.type = InputEvent::Type::MouseUp;
+      up.button = 1;
+      up.x = up.y = 300;
+      releasedAt = backend_->Ticks() + static_cast<std::uint32_t>(held);
+      backend_->ScheduleAt(releasedAt, up);
+    };
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_GE(backend_->Ticks(), releasedAt) << "closed with the button still down";
+    EXPECT_GE(::GetKeyState(VK_LBUTTON), 0);
+    EXPECT_LE(dlg.ticks, 3 + (held + 99) / 100 + 1) << "closed at the tick after the release";
+  }
+}
+
 // A message that closes by itself as the player clicks: the click waits in
 // the input queue until the next message is up, and is not that message's
 // (the player never saw it); its own click closes it.

@@ -25,6 +25,7 @@
 #include "ui/VOCtrlDlg.h"
 #include "war/WarButaiList.h"
 #include "war/WarManager.h"
+#include "war/WarMenuBaseVOMenu.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
 #include "war/field/WarYasenTrapProcess.h"
@@ -280,9 +281,9 @@ TEST_F(FieldViewTest, ThePlayersOwnGroundIsTinted) {
   EXPECT_EQ(CNoticeSink::notices, std::vector<std::string>{"0:12,19"});
 }
 
-// A speech over the map closes at the press of a click; that click's
-// release then reaches the map, which saw no press of it: the cell an
-// earlier click pressed is not clicked again.
+// A speech over the map closes on a click and keeps it whole, its release
+// too: the map gets no half of it, and the cell an earlier click pressed is
+// not clicked again.
 TEST_F(FieldViewTest, TheReleaseOfAClickThatClosedASpeechClicksNoCell) {
   CWarYasenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);
@@ -298,7 +299,7 @@ TEST_F(FieldViewTest, TheReleaseOfAClickThatClosedASpeechClicksNoCell) {
   RegisterDialogTemplates(resources::kDialogTemplates, resources::kDialogTemplateCount);
   CBushouSpeechDlg speech("", -1, "Words", -1, 0, view);
   EXPECT_EQ(speech.DoModal(), IDOK);
-  EXPECT_LT(backend_->Ticks() - shown, 250u) << "the press closed the speech";
+  EXPECT_GE(backend_->Ticks() - shown, 250u) << "the speech keeps the click it closes on until its release";
   RunUntil([] { return false; }, 300);
   EXPECT_TRUE(CNoticeSink::notices.empty());
   // The next click on the cell is a click again.
@@ -388,6 +389,36 @@ TEST_F(FieldViewTest, ThePanelsComeFromTheFieldScreen) {
   UseGameMenusAndPanels();
   view->OpenPanels();
   for (int k : kinds) EXPECT_NE(view->GetPanel(k), nullptr) << "panel " << k << " of the game's screen";
+}
+
+// The view makes its panels unit, terrain, city, then the two button
+// panels, and renews only the items bound to the entity a notice names:
+// the war's own items follow the war's notices, not a city's.
+TEST_F(FieldViewTest, PanelsInTheirOrderAndItemsRenewedByTheirOwnNotice) {
+  UseGameMenusAndPanels();
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(fieldScreen_.madePanels,
+            (std::vector<int>{CWarYasenView::kPanelButai, CWarYasenView::kPanelTerrain, CWarYasenView::kPanelCity,
+                              CWarYasenView::kPanelSelect, CWarYasenView::kPanelDelegate}));
+  view->OpenStatusMenu();
+  RunUntil([] { return false; }, 50);
+  CMenuVO* morale = nullptr;
+  CObList items;
+  view->GetMenuList().FindByKey(&items, kWarManagerKey, 0);
+  for (POSITION p = items.GetHeadPosition(); p && !morale;)
+    if (auto* item = dynamic_cast<CMenuVO*>(items.GetNext(p)); item && item->m_itemId == 3216) morale = item;
+  ASSERT_NE(morale, nullptr) << "the morale figure is not bound to the war";
+  // The new picture is made while the old one stands: a renewed item never
+  // gets the same picture back.
+  const CDIB* shown = morale->GetImage();
+  war_->SetAttackerMorale(9);
+  doc_->ShowToshiInfo(war_->GetArmyToshi(0), nullptr);
+  RunUntil([] { return false; }, 50);
+  EXPECT_EQ(morale->GetImage(), shown) << "a city's notice renewed the war's items";
+  doc_->ShowWarButaiInfo(war_, nullptr);
+  RunUntil([] { return false; }, 50);
+  EXPECT_NE(morale->GetImage(), shown);
 }
 
 // The hover panels stand beside the cell under the mouse, over other

@@ -36,10 +36,9 @@
 class CWarMenuTestView : public CTavoVOMenuView {
   DECLARE_DYNCREATE(CWarMenuTestView)
  public:
-  int ReplaceVOs(int type, int, int) override {
-    if (type != kWarManagerKey) return 0;
+  int ReplaceVOs(int type, int object, int) override {
     BeginUpdate();
-    const bool renewed = RenewWarManagerItems(m_list);
+    const bool renewed = RenewBoundItems(m_list, type, object);
     EndUpdate();
     return renewed ? 1 : 0;
   }
@@ -482,7 +481,11 @@ TEST_F(WarMenuTest, BoundItemsFollowTheWarManagersChanges) {
   war_->SetAttackerMorale(9);
   RunUntil([] { return false; }, 50);
   EXPECT_EQ(shot(3216).pixels, morale.pixels);  // nothing reported yet
-  doc_->SetInfoChanged(kWarManagerKey, 0);
+  // A change of another entity, the war's attacking city, is not the war's.
+  doc_->ShowToshiInfo(war_->GetArmyToshi(0), nullptr);
+  RunUntil([] { return false; }, 50);
+  EXPECT_EQ(shot(3216).pixels, morale.pixels);
+  doc_->ShowWarButaiInfo(war_, nullptr);
   RunUntil([] { return false; }, 50);
   EXPECT_NE(shot(3216).pixels, morale.pixels);
   EXPECT_NE(shot(3203).pixels, gauge.pixels);

@@ -247,6 +247,11 @@ TEST(WarManager, AddingUnitsAndTheirRoles) {
   EXPECT_EQ(u->GetStamina(), 100);
   EXPECT_EQ(u->GetSlot(), 2);
   EXPECT_EQ(u->GetStartTraining(), 60);
+  // Waiting units stand off the map, and nothing is found there.
+  EXPECT_EQ(u->GetPos(), CWarMapPos(-1, -1));
+  EXPECT_EQ(war.GetButaiAt(-1, -1), nullptr);
+  EXPECT_FALSE(war.IsEnemyAt(-1, -1, war.GetButai(3)));
+  EXPECT_FALSE(war.IsAllyAt(-1, -1, war.GetButai(0)));
   // Only kinds 0 and 3 have a commander-in-chief: the role-0 reinforcement
   // is nobody's.
   EXPECT_EQ(war.FindAttackerSoudaishouSlot(true), 0);

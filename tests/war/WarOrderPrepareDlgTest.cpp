@@ -160,6 +160,33 @@ TEST_F(WarPlayerDlgTest, OrderMarksFollowTheScrollAndTheAllButtons) {
   EXPECT_EQ(std::string(help).rfind(Big5("這支部隊交給電腦委任"), 0), 0u);
 }
 
+// The bar's thumb dragged by the pointer moves the rows where it is let go,
+// not at each step of the drag.
+TEST_F(WarPlayerDlgTest, OrderRowsMoveWhereTheThumbIsLetGo) {
+  PlayerUnits(11, 3);
+  CWarKoujousenOrderDlg dlg(0, nullptr);
+  int duringDrag = -1, afterRelease = -1;
+  int x = 0, y = 0;
+  Run(dlg, {[&] {
+              const CRect bar = WindowRectOf(dlg.GetScrollBar().m_hWnd);
+              x = bar.CenterPoint().x;
+              y = bar.top + 24;
+              Input().MouseMove(x, y);
+              Input().MouseButton(1, true, x, y);
+              Input().MouseMove(x, y + 26);
+            },
+            [&] {
+              duringDrag = dlg.GetScrollPosition();
+              Input().MouseButton(1, false, x, y + 26);
+            },
+            [&] {
+              afterRelease = dlg.GetScrollPosition();
+              dlg.EndDialog(IDCANCEL);
+            }});
+  EXPECT_EQ(duringDrag, 0);
+  EXPECT_EQ(afterRelease, 1);
+}
+
 // The order list as the siege asks it: OK hands back the rows, cancel nothing.
 TEST_F(WarPlayerDlgTest, OrderSeamHandsBackTheRows) {
   const std::vector<CWarButai*> units = PlayerUnits(2, 0);

@@ -67,6 +67,13 @@ TEST_F(Map, DistancesOverOneWayAndMissingLinks) {
   for (const Case& c : cases) EXPECT_EQ(GetToshiDistance(T(c.a), T(c.b)), c.steps) << c.a << "->" << c.b;
   EXPECT_EQ(T(0)->GetDistanceTo(NoneToshi()), 0);
   EXPECT_EQ(GetToshiDistance(NoneToshi(), T(0)), -1);
+  // The steps are the table's: a city whose record does not pass the
+  // validity test (its id out of range) is still walked through.
+  T(1)->SetId(-1);
+  ComputeToshiDistances();
+  T(1)->SetId(1);
+  EXPECT_EQ(GetToshiDistance(T(0), T(2)), 2);
+  EXPECT_EQ(GetToshiDistance(T(0), T(1)), 1);
 }
 
 TEST_F(Map, TerritoryGroupsAreConnectedSetsOfOneOwner) {

@@ -411,7 +411,7 @@ void CWarYasenHentenCommand::Run() {
           return;
         }
         war->GetWeather()->SetWeather(m_weather);
-        DouseAllFires();
+        DouseAllFires();  // the cells' fires only, as at the day's end: see the rule
         if (CWarYasenMap* map = GetWarYasenMap()) {
           map->UpdateSideSight(0);
           war->RevealAllForAttacker();

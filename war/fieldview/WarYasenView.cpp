@@ -161,7 +161,7 @@ void CWarYasenView::OnSwitchView(int active) {
     SetEdgeScroll(1);
     LoadBackground();
     ResetVOs();
-    for (int k = 0; k < kPanelCount; ++k) CreatePanel(k);
+    OpenPanels();
     return;
   }
   doc->RemoveBackground(kBackgroundKey);
@@ -1122,10 +1122,10 @@ void CWarYasenView::CloseCommanderMenu() {
   EnableMenus();
 }
 
-int CWarYasenView::ReplaceVOs(int, int, int) {
+int CWarYasenView::ReplaceVOs(int type, int object, int) {
   if (!HasWar()) return 0;
   BeginUpdate();
-  const bool any = RenewWarManagerItems(m_list);
+  const bool any = RenewBoundItems(m_list, type, object);
   EndUpdate();
   return any ? 1 : 0;
 }

@@ -772,7 +772,8 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
     case kStormTargets: {
       siegecmd::CollectSide(m_targets, m_unit, true);
       const int n = CountActiveOfKind(m_unit->IsAttacker() ? 3 : 0);
-      const int k = std::max(RandomInt(n), 8);
+      const int drawn = RandomInt(n);
+      const int k = std::max(drawn, 8);
       m_targets.Shuffle(1);
       m_targets.Truncate(std::min(k, m_targets.GetCount()));
       m_targetCount = m_targets.GetCount();
@@ -851,7 +852,8 @@ int CWarKoujousenShoukanCommand::Blessing(int state) {
       if (own) {
         Collect(m_targets, m_unit, false, under);
         const int n = CountActiveOfKind(m_unit->IsAttacker() ? 0 : 3);
-        int k = std::min(std::max(RandomInt(n), 8), m_targets.GetCount());
+        const int drawn = RandomInt(n);
+        int k = std::min(std::max(drawn, 8), m_targets.GetCount());
         // The caster itself comes first when it is under strength.
         const bool self = under(m_unit);
         if (self) {

@@ -417,10 +417,10 @@ void CWarKoujousenView::ClearAll() {
 }
 
 int CWarKoujousenView::ReplaceVOs(int type, int object, int extra) {
-  (void)object, (void)extra;
-  if (type != kWarManagerKey || !GetWarManager()) return 0;
+  (void)extra;
+  if (!GetWarManager()) return 0;
   BeginUpdate();
-  const bool any = RenewWarManagerItems(m_list);
+  const bool any = RenewBoundItems(m_list, type, object);
   EndUpdate();
   return any ? 1 : 0;
 }

@@ -262,7 +262,7 @@ int CWarSakusenView::Refresh(std::uint32_t flags) {
     if (flags & sakusen::kRefreshTrapShadeOff) RemoveLayer(kLayerTrapShade);
     if (flags & sakusen::kRefreshInfoPage) SwitchInfoPage();
     // Another unit selected: the information items about it follow.
-    if (flags & sakusen::kRefreshSelected) RenewWarManagerItems(m_list);
+    if (flags & sakusen::kRefreshSelected) RenewBoundItems(m_list, kWarManagerKey, 0);
   }
   EndUpdate();
   // An open war information window shows the new state.
@@ -712,12 +712,11 @@ void CWarSakusenView::SwitchInfoPage() {
     OpenMenu(m_pages[2], &MakeUnitPage);
 }
 
-// Only a change of the war itself renews the items: they are all bound to it.
-int CWarSakusenView::ReplaceVOs(int type, int, int) {
-  if (type != kWarManagerKey || !HasWar() || !m_commandMenu) return 0;
+int CWarSakusenView::ReplaceVOs(int type, int object, int) {
+  if (!HasWar() || !m_commandMenu) return 0;
   if (!m_infoMenu && !m_pages[0] && !m_pages[1] && !m_pages[2]) return 0;
   BeginUpdate();
-  const bool any = RenewWarManagerItems(m_list);
+  const bool any = RenewBoundItems(m_list, type, object);
   EndUpdate();
   return any ? 1 : 0;
 }
