@@ -92,6 +92,9 @@ void ReportMissingDataSet() {
 
 // The uninstaller is removing the install this program was started from.
 constexpr const char* kBeingRemovedText = "遊戲正在解除安裝中，無法啟動。";
+// A mark of the uninstaller's this program may not read: followed by its
+// place and the reason.
+constexpr const char* kRemovalUnknownText = "無法讀取解除安裝程式的標記，不能確定遊戲是否正在解除安裝，無法啟動。";
 
 // 遊戲的使用者資料夾無法寫入，將無法儲存進度。
 constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法寫入，將無法儲存進度。";
@@ -456,11 +459,26 @@ CString CTavoApp::GetEudcFontFile() {
 }
 
 BOOL CTavoApp::InitInstance() {
+  // The program file is held first, so that an uninstaller of any user sees
+  // this game; one that looks before it was held has taken its mark by
+  // then, which the look below finds.
+  if (std::string why; !tavo::sys::HoldProgramFile(why))
+    std::fprintf(stderr,
+                 "tavo: the program file is not held (%s); an uninstaller finds this game only by its process\n",
+                 why.c_str());
   // Before anything of the install is used: a game started while its
-  // install is being removed would run on without its files.
-  if (std::string why; tavo::sys::RemovalUnderWay(tavo::sys::ProgramFolder(), why)) {
-    ReportStartupFailure("the install is being removed (" + why + ")");
-    ShowFailure(kBeingRemovedText);
+  // install is being removed would run on without its files. The install
+  // is the one the player started it from, and the one its program file
+  // lies in where that was a link to it.
+  for (const std::string& folder : {tavo::sys::InvokedFolder(), tavo::sys::ProgramFolder()}) {
+    std::string why;
+    const tavo::sys::RemovalLook look =
+        folder.empty() ? tavo::sys::RemovalLook::None : tavo::sys::LookForRemoval(folder, why);
+    if (look == tavo::sys::RemovalLook::None) continue;
+    const bool underWay = look == tavo::sys::RemovalLook::UnderWay;
+    ReportStartupFailure(
+        std::string(underWay ? "the install is being removed (" : "the install may be being removed (") + why + ")");
+    ShowFailure(underWay ? kBeingRemovedText : (std::string(kRemovalUnknownText) + "\n\n" + why).c_str());
     m_startupFailed = true;
     return FALSE;
   }

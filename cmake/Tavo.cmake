@@ -20,6 +20,7 @@ set(TAVO_PYTHON_RUN ${TAVO_PYTHON} -S -E)
 # The BIG5 files (paths relative to the folder) write their texts in UTF-8:
 # see tavo_big5() below.
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Optimised.cmake)
 
 # Big5 copies of headers, under their paths from the top: searched before
 # the source root, so `#include "resources/X.h"` reads the copy.

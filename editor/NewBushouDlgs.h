@@ -95,8 +95,6 @@ class CNewBushouEditDlg : public CStartupDlg {
   int GetGrowthType() const { return m_growth; }
   int GetFace() const { return m_pool.GetCurrentFace(); }
   CCustomSlider& GetSlider(int id);
-  // The birth year's lock note, empty when the year may change.
-  const CString& GetBirthYearNote() const { return m_birthNote; }
 
   void SetGrowthType(int type);
   void SetGender(int gender);

@@ -58,7 +58,6 @@ class NewBushouFacePool {
   // Takes a portrait for the dialog; gives back the one it held.
   int SetCurrentFace(int image);
   int GetCurrentFace() const { return m_current; }
-  bool IsUsed(int image) const { return InPool(image) && m_used[image - kFirst]; }
 
  private:
   bool m_used[100] = {};

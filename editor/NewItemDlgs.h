@@ -148,7 +148,6 @@ class CNewItemPictureDlg : public CStartupDlg {
   static constexpr int kPictureFlag = 4;
 
   CNewItemPictureDlg(int kind, int current, CWnd* parent);
-  CNewItemPictureDlg(CWnd* parent) : CNewItemPictureDlg(0, -1, parent) {}
   ~CNewItemPictureDlg() override;
 
   const ControlLayout* GetControlLayout() override;

@@ -47,7 +47,6 @@ class CFolderGameFiles final : public CGameFileResolver {
  public:
   explicit CFolderGameFiles(std::string folder) : m_folder(std::move(folder)) {}
   std::string Resolve(const char* name, bool forWriting) const override;
-  const std::string& Folder() const { return m_folder; }
 
  private:
   std::string m_folder;

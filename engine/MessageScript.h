@@ -38,7 +38,6 @@ class CMessageScript {
 
   // FALSE when a name is already set (the first one stays).
   BOOL SetFileName(const char* name);
-  const char* GetFileName() const { return fileName_.c_str(); }
   // Why the last Open failed: the file and the reason.
   const std::string& GetError() const { return error_; }
   BOOL Open(int highestBlock, LONG blockArea, LONG bufferSize);

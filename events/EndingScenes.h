@@ -77,7 +77,6 @@ class CCampaignEndDialogue : public CSceneDialogue {
   explicit CCampaignEndDialogue(int battle) : m_battle(battle) {}
   int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
   int GetCaption(int code, CString& text, int& face) override;
-  int GetBattle() const { return m_battle; }
 
  private:
   int m_battle;

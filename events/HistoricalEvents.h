@@ -40,7 +40,6 @@ class CNumberedEvent : public CHistoricalEvent {
 class COfficerEvent : public CNumberedEvent {
  public:
   COfficerEvent(CTask* parent, int number, CBushou* first = nullptr, CBushou* second = nullptr);
-  CBushou* GetFirst() const { return m_first; }
 
  protected:
   // Tried by the month: no officers.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Lists functions that the program and the tool never call.
+"""Lists functions that the running game and the tool never reach.
 
 The compiler has already resolved every call: the game's objects keep each
 function in a section of its own (-ffunction-sections, the root
@@ -7,30 +7,41 @@ CMakeLists.txt), so every call of a function and every use of its address
 (a message map's handler, a callback, a virtual table's slot) is a
 relocation against that very function, its class, overload and namespace
 chosen by the compiler. This reads the relocations of the game's and the
-tool's objects in the build (not those of tests/, bench/ or fuzz/), leaves
-out a function's references to itself, and so knows which functions the
-running game can reach. Code under `#if 0` was never compiled, so it calls
-nothing.
+tool's objects in the build (not those of tests/, bench/ or fuzz/) and walks
+them from what starts running: each `main`, and every function whose address
+is kept in data (a message map, a table of handlers, a static object's
+initialiser). A function kept only in a virtual table is reached when some
+game source calls a function of its name (a call through the table names
+the slot, not the class). What only an unreached function calls is
+unreached too, so a helper of a kept function is judged on its own. Code
+under `#if 0` was never compiled, so it calls nothing.
 
-Every function defined in the game's sources (read by Universal Ctags) is
-then judged by its qualified name and its number of parameters: reached
-when some reached function has both, so that an overload nobody calls is
-found beside one that is called. One that is not reached is listed as
-called only by tests when a test object refers to it, else as never
-called. Either way the running game does not use it, so it is either
-reached from the step that needs it, kept on purpose
-(scripts/unreached_allow.txt, grouped by why), or removed. Files the build
-optimises (the kit's drawers) have their calls inlined away, and a
-constexpr function's calls may be worked out while compiling: those
-functions are judged by name, as words of the other sources.
+Every function defined in the game's sources (read by Universal Ctags),
+constructors and operators among them, is then judged by its compiled
+overload: an overload nobody calls is found beside one that is called, of
+the same number of parameters too. One that is not reached is listed as
+called only by tests when a test object refers to it, else as never called.
+Either way the running game does not use it, so it is either reached from
+the step that needs it, kept on purpose (scripts/unreached_allow.txt, in the
+group that says why), or removed. A constexpr function's calls may be
+worked out while compiling, so it is judged by name, as a word of the other
+sources.
+
+Files the build optimises have their calls inlined away: a build whose
+other objects are not optimised compiles them a second time unoptimised
+(cmake/Optimised.cmake), and those objects are read in their place. A build
+optimised throughout (Release) cannot be judged: the check says it is
+skipped (exit status 77).
 
 Usage: unreached.py [--all] [--stale] [--build DIR] [ROOT]
   --all    list every unreached function, allow-list or not
   --stale  list the allow-list entries that are now called or gone
   --build  the build whose objects are read (default ROOT/build/dev)
 Exit status 1 when a function not on the allow-list is listed, or an entry
-of the allow-list is called or gone; 2 when the build has no objects.
+of the allow-list is called, gone or filed under a group whose evidence it
+lacks; 2 when the build has no objects; 77 when the build is optimised.
 """
+import bisect
 import json
 import os
 import re
@@ -43,6 +54,7 @@ from collections import defaultdict
 
 TEST_DIRS = ("tests/", "bench/", "fuzz/")
 ALLOW = "scripts/unreached_allow.txt"
+SKIPPED = 77
 # Universal Ctags (Debian's universal-ctags) reads the definitions.
 CTAGS = shutil.which("ctags-universal") or "ctags"
 
@@ -82,12 +94,17 @@ def tags(root, files):
             yield json.loads(ln)
 
 
+def tag_name(name):
+    """Ctags writes `operator ==`; the compiler `operator==`."""
+    return re.sub(r"^operator\s+(?=[^\w\s])", "operator", name)
+
+
 def skipped(tag):
-    name, scope = tag["name"], tag.get("scope", "")
-    if name.startswith(("operator", "~", "__anon")) or name == "main":
-        return True
-    # A constructor is used wherever its class is named.
-    return bare_scope(scope).split("::")[-1] == name
+    """What is not judged: destructors (run wherever an object ends),
+    conversion operators (used without being named), `main`."""
+    name = tag["name"]
+    return (name.startswith(("~", "__anon")) or name == "main"
+            or re.match(r"operator\s+\w", name) and not re.match(r"operator\s+(new|delete)\b", name))
 
 
 def bare_scope(scope):
@@ -142,21 +159,54 @@ def count_params(inner):
     return len([p for p in parts if p != "..."]) - (1 if variadic and parts[-1] != "..." else 0), variadic
 
 
+WORD = re.compile(r"[A-Za-z_]\w*|[*&]")
+NOT_TYPES = {"const", "volatile", "struct", "class", "enum", "typename", "unsigned", "signed"}
+
+
+def type_words(inner):
+    """The words of a parameter list's types (a parameter's name and
+    the words `const`, `struct`… left out), to tell apart overloads of as
+    many parameters."""
+    out = []
+    for part in split_top(inner):
+        part = part.split("=", 1)[0]
+        words = [w for w in WORD.findall(part) if w not in NOT_TYPES]
+        names = [w for w in words if w not in "*&"]
+        if len(names) > 1 and words[-1] == names[-1]:
+            words = words[:-1]
+        out += words
+    return out
+
+
 # ----------------------------------------------------------- the objects
 
 SHF_ALLOC, SHF_EXECINSTR = 2, 4
 # Sections whose references call nothing: debugging, unwinding, the
 # coverage counters' tables.
 NOT_CALLS = (".debug", ".eh_frame", "__sancov", ".llvm", ".gcc_except_table")
+# A function's address kept in data is an absolute relocation; the others in
+# data are differences between labels (a switch's jump table).
+ABSOLUTE = (1, 10, 11)  # R_X86_64_64, _32, _32S
+VTABLES = ("_ZTV", "_ZTC")
 
 
-def object_references(path):
-    """The functions an object refers to from code or data other than
-    their own, as mangled names."""
+class Graph:
+    """What the objects define and refer to. A function is known by its
+    mangled name, or by object and name when local to its object."""
+
+    def __init__(self):
+        self.defined = {}                 # key -> mangled name
+        self.calls = defaultdict(set)     # key -> keys it refers to
+        self.roots = set()                # keys kept in data, and each main
+        self.in_vtables = set()           # keys kept in a virtual table
+        self.referred = set()             # mangled names referred to or defined (tests)
+
+
+def read_object(path, graph, tests):
     with open(path, "rb") as f:
         data = f.read()
     if data[:4] != b"\x7fELF" or data[4] != 2 or data[5] != 1:
-        return set()
+        return
     (shoff,) = struct.unpack_from("<Q", data, 0x28)
     shentsize, shnum, shstrndx = struct.unpack_from("<HHH", data, 0x3A)
     if shnum == 0:
@@ -172,41 +222,118 @@ def object_references(path):
 
     symtab = next((s for s in secs if s[1] == 2), None)
     if symtab is None:
-        return set()
+        return
     strtab = secs[symtab[6]][4]
     extended = next((memoryview(data)[s[4]:s[4] + s[5]].cast("I") for s in secs if s[1] == 18), None)
-    syms = []
-    for i, (name, info, _, ndx, _, _) in enumerate(
+    syms = []  # (key or None, kind, section, value, size, name)
+    funcs_in = defaultdict(list)    # section -> symbol indices of its functions
+    objects_in = defaultdict(list)  # section -> (value, size, name) of its data
+    for i, (name, info, _, ndx, value, size) in enumerate(
             struct.iter_unpack("<IBBHQQ", data[symtab[4]:symtab[4] + symtab[5]])):
         if ndx == 0xFFFF and extended is not None:
             ndx = extended[i]
-        syms.append((name, info & 0xF, ndx))
-    funcs_in = defaultdict(list)  # section -> name offsets of the functions it holds
-    for name, kind, ndx in syms:
+        kind, local = info & 0xF, (info >> 4) == 0
+        text = c_string(strtab + name) if name and kind in (0, 1, 2) else ""
+        key = (path + "\0" + text if local else text) if text else None
+        syms.append((key, kind, ndx, value, size, text))
         if kind == 2 and 0 < ndx < 0xFF00:
-            funcs_in[ndx].append(name)
-    referenced = set()
+            funcs_in[ndx].append(i)
+            if tests:
+                graph.referred.add(text)
+            else:
+                graph.defined[key] = text
+                if text == "main":
+                    graph.roots.add(key)
+        elif kind == 1 and 0 < ndx < 0xFF00 and text:
+            objects_in[ndx].append((value, size, text))
+
+    def targets(index, addend, exact):
+        key, kind, ndx, _, _, _ = syms[index]
+        if kind == 3:  # a section: the function it holds (at the addend, in data)
+            return [syms[j][0] for j in funcs_in.get(ndx, ()) if not exact or syms[j][3] == addend]
+        if kind == 2 or (kind == 0 and ndx == 0 and key):
+            return [key]
+        return []
+
     for s in secs:
         if s[1] != 4:  # RELA
             continue
         target = secs[s[7]]
         if not target[2] & SHF_ALLOC or c_string(names_at + target[0]).startswith(NOT_CALLS):
             continue
-        own = funcs_in.get(s[7], ()) if target[2] & SHF_EXECINSTR else ()
         entries = memoryview(data)[s[4]:s[4] + s[5]].cast("Q")
-        for index in {info >> 32 for info in entries[1::3]}:
-            name, kind, ndx = syms[index]
-            if kind == 3:  # a section: the function it holds
-                got = funcs_in.get(ndx, ())
-            elif (kind == 2 or (kind == 0 and ndx == 0)) and name:
-                got = (name,)
-            else:
+        if tests:
+            for index in {info >> 32 for info in entries[1::3]}:
+                _, kind, ndx, _, _, text = syms[index]
+                graph.referred.update([syms[j][5] for j in funcs_in.get(ndx, ())] if kind == 3 else [text] if text else [])
+            continue
+        if target[2] & SHF_EXECINSTR:
+            own = [syms[j][0] for j in funcs_in.get(s[7], ())]
+            got = set()
+            for index in {info >> 32 for info in entries[1::3]}:
+                got.update(targets(index, 0, False))
+            got.difference_update(own)
+            for k in own or [None]:
+                if k is None:  # code outside any function: kept as it runs
+                    graph.roots.update(got)
+                else:
+                    graph.calls[k] |= got
+            continue
+        # The virtual tables' ranges in the section, to tell a slot from data.
+        tables = sorted((v, v + max(n, 1)) for v, n, name in objects_in.get(s[7], ()) if name.startswith(VTABLES))
+        starts = [a for a, _ in tables]
+        seen = {}
+        for offset, info, addend in zip(entries[0::3], entries[1::3], entries[2::3]):
+            if info & 0xFFFFFFFF not in ABSOLUTE:
                 continue
-            referenced.update(g for g in got if g not in own)
-    return {c_string(strtab + n) for n in referenced}
+            index = info >> 32
+            if syms[index][1] == 3:
+                got = targets(index, addend, True)
+            else:
+                got = seen.get(index)
+                if got is None:
+                    got = seen[index] = targets(index, 0, False)
+            if not got:
+                continue
+            at = bisect.bisect_right(starts, offset) - 1
+            if at >= 0 and offset < tables[at][1]:
+                graph.in_vtables.update(got)
+            else:
+                graph.roots.update(got)
 
 
-def objects(build, tests):
+def compile_plan(build):
+    """(object files compiled optimised, sources compiled only optimised,
+    whether any game object is not optimised)."""
+    path = os.path.join(build, "compile_commands.json")
+    if not os.path.exists(path):
+        return set(), set(), True
+    optimised, plain = set(), set()
+    outputs = set()
+    with open(path) as f:
+        commands = json.load(f)
+    for entry in commands:
+        rel = os.path.relpath(entry["directory"], build).replace(os.sep, "/")
+        if rel.split("/")[0] + "/" in TEST_DIRS:
+            continue
+        args = shlex.split(entry["command"])
+        levels = [a for a in args if re.fullmatch(r"-O[0-3sgz]?", a)]
+        files = [entry["file"]]
+        # A batch, or an unoptimised twin's copy: the files it includes.
+        if os.path.realpath(entry["file"]).startswith(os.path.realpath(build) + os.sep) and os.path.exists(entry["file"]):
+            with open(entry["file"], encoding="utf-8", errors="replace") as u:
+                files = re.findall(r'#include "([^"]+)"', u.read())
+        files = {os.path.realpath(p) for p in files}
+        if levels and levels[-1] != "-O0":
+            optimised |= files
+            if "-o" in args:
+                outputs.add(os.path.realpath(os.path.join(entry["directory"], args[args.index("-o") + 1])))
+        else:
+            plain |= files
+    return outputs, optimised - plain, bool(plain)
+
+
+def objects(build, tests, leave_out=()):
     """The object files of the game and the tool, or (tests) of the tests."""
     out = []
     for folder, dirs, files in os.walk(build):
@@ -215,7 +342,8 @@ def objects(build, tests):
             dirs[:] = []
             continue
         if "tavo_pch" not in rel:
-            out += [os.path.join(folder, f) for f in files if f.endswith(".o")]
+            out += [p for p in (os.path.join(folder, f) for f in files if f.endswith(".o"))
+                    if os.path.realpath(p) not in leave_out]
     return out
 
 
@@ -229,18 +357,30 @@ def demangled(names):
 
 
 QUALIFIERS = re.compile(r"(?:\s*(?:const|volatile|&&|&|noexcept))+$")
+OPERATOR = re.compile(r"\boperator(?:\s*(?:<=>|<<=|>>=|->\*|<<|>>|<=|>=|->|\(\)|\[\]|&&|\|\||\+\+|--|[-+*/%^&|~!=<>,]=?)"
+                      r"|\s+(?:new|delete)(?:\[\])?)")
 
 
 def signature(d):
-    """(qualified name, parameters, variadic) of a demangled function name;
-    None for what no source names (lambdas, the compiler's own)."""
+    """(qualified name, parameters, variadic, parameter list) of a demangled
+    function name; None for what no source names (lambdas, thunks,
+    conversion operators, the compiler's own)."""
     d = re.sub(r"\[abi:\w+\]", "", d).replace("(anonymous namespace)::", "")
-    if d.startswith(("guard variable", "vtable", "typeinfo", "VTT", "construction vtable", "non-virtual thunk")):
+    if d.startswith(("guard variable", "vtable", "typeinfo", "VTT", "construction vtable",
+                     "non-virtual thunk", "virtual thunk", "covariant return thunk")):
         return None
     d = QUALIFIERS.sub("", d)
     if not d.endswith(")"):
         # Not mangled: a C function (or a variable), its parameters unknown.
-        return without_templates(d).split(" ")[-1], 0, True
+        return without_templates(d).split(" ")[-1], 0, True, ""
+    ops = []
+
+    def hide(m):
+        ops.append(m.group(0).replace(" ", "", 1) if re.match(r"operator\s+[^\w\s]", m.group(0)) else m.group(0))
+        return f"operator\x01{len(ops) - 1}\x02"
+    d = OPERATOR.sub(hide, d)
+    if re.search(r"\boperator\s", d):
+        return None  # a conversion operator
     i = d.rfind("(")
     if ")" in d[i + 1:-1]:  # a parameter of function type: match the parentheses
         depth, i = 0, len(d) - 1
@@ -255,133 +395,239 @@ def signature(d):
         head = head.rsplit(")::", 1)[1]
     name = head.split(" ")[-1]
     # A lambda's own function: no source names it.
-    if "$_" in name or "lambda" in name or "::operator" in name or name.startswith("operator"):
+    if "$_" in name or "lambda" in name or "{" in name:
         return None
-    n, variadic = count_params(d[i + 1:-1])
-    return name, n, variadic
+    name = re.sub(r"operator\x01(\d+)\x02", lambda m: ops[int(m.group(1))], name)
+    inner = re.sub(r"operator\x01(\d+)\x02", lambda m: ops[int(m.group(1))], d[i + 1:-1])
+    n, variadic = count_params(inner)
+    return name, n, variadic, inner
 
 
-def reached(build):
-    """{qualified name: {parameter counts}} of the functions the game's
-    objects refer to, the same of those the tests' objects refer to, and
-    whether any object was read."""
-    game, tests = set(), set()
+def bare_name(q):
+    return q.rsplit("::", 1)[-1]
+
+
+def read_build(build, leave_out):
+    """The game's graph and the tests' references, or None without objects."""
+    game, tests = Graph(), Graph()
     found = False
-    for path in objects(build, False):
+    for path in objects(build, False, leave_out):
         found = True
-        game |= object_references(path)
+        read_object(path, game, False)
     for path in objects(build, True):
-        tests |= object_references(path)
-    names = demangled(game | tests)
-    out = []
-    for refs in (game, tests):
-        table = defaultdict(set)
-        for m in refs:
-            sig = signature(names.get(m, m))
-            if sig:
-                table[sig[0]].add(sig[1] if not sig[2] else None)
-        out.append(table)
-    return out[0], out[1], found
+        read_object(path, tests, True)
+    return (game, tests) if found else None
 
 
-def optimised_sources(build):
-    """Sources the build compiles optimised, where calls are inlined away."""
-    out = set()
-    path = os.path.join(build, "compile_commands.json")
-    if not os.path.exists(path):
-        return out
-    with open(path) as f:
-        for entry in json.load(f):
-            if not re.search(r"\s-O[1-3s]\b", entry["command"]):
-                continue
-            files = [entry["file"]]
-            if "unity_" in entry["file"]:
-                with open(entry["file"], encoding="utf-8", errors="replace") as u:
-                    files = re.findall(r'#include "([^"]+)"', u.read())
-            out.update(os.path.realpath(p) for p in files)
-    return out
+def walk(graph, called_by_name, names):
+    """The keys the game reaches from its roots."""
+    roots = set(graph.roots)
+    for key in graph.in_vtables:
+        sig = signature(names.get(strip_key(key), strip_key(key)))
+        # A destructor or an operator in a table is run by deleting or
+        # comparing through the base; a named slot, by a call of its name.
+        if sig is None or "~" in sig[0] or "operator" in sig[0] or bare_name(sig[0]) in called_by_name:
+            roots.add(key)
+    seen = set(roots)
+    todo = list(roots)
+    while todo:
+        for k in graph.calls.get(todo.pop(), ()):
+            if k not in seen:
+                seen.add(k)
+                todo.append(k)
+    return seen
+
+
+def strip_key(key):
+    return key.split("\0", 1)[-1]
 
 
 # ----------------------------------------------------------- the judgement
 
 def scan(root, build):
+    """(never called, called only by tests, definitions), or None when the
+    build has no objects; raises Unjudgeable when its objects cannot tell."""
     files = sources(root)
     game = [p for p in files if not p.startswith(TEST_DIRS)]
-    defs = defaultdict(list)      # qualified name -> [(path, line, params, variadic)]
+    defs = defaultdict(list)      # qualified name -> [(path, line, params, variadic, parameter list)]
     sites = defaultdict(set)      # bare name -> {(path, line)} of defs/decls
     texts = {}
-    for p in game:
+    for p in files:
         with open(os.path.join(root, p), encoding="utf-8", errors="replace") as f:
             texts[p] = f.read()
     # A macro's use at the top of a file reads to ctags as a definition.
     constant = set()
-    macros = {m for t in texts.values() for m in re.findall(r"^\s*#\s*define\s+(\w+)\(", t, re.M)}
+    macros = {m for p in game for m in re.findall(r"^\s*#\s*define\s+(\w+)\(", texts[p], re.M)}
     for t in tags(root, game):
         # ctags takes a check such as static_assert(F(x)) for a declaration
         # of F: it is a use.
         if skipped(t) or t["name"] in macros or "static_assert" in t.get("pattern", ""):
             continue
-        sites[t["name"]].add((t["path"], t["line"]))
+        name = tag_name(t["name"])
+        sites[name].add((t["path"], t["line"]))
         if t["kind"] == "function":
             scope = bare_scope(t.get("scope", ""))
-            q = f'{scope}::{t["name"]}' if scope else t["name"]
-            n, variadic = count_params(parameters(t.get("signature", "()")))
-            defs[q].append((t["path"], t["line"], n, variadic))
+            q = f"{scope}::{name}" if scope else name
+            inner = parameters(t.get("signature", "()"))
+            n, variadic = count_params(inner)
+            defs[q].append((t["path"], t["line"], n, variadic, inner))
             # A constant expression's call is worked out by the compiler.
             if re.search(r"\bconst(?:expr|eval)\b", t.get("pattern", "").split("(")[0]):
                 constant.add(q)
-    game_refs, test_refs, found = reached(build)
-    if not found:
+    leave_out, unpaired, judgeable = compile_plan(build)
+    if not judgeable:
+        raise Unjudgeable(f"every object of {build} is optimised: its calls are inlined away")
+    if unpaired:
+        raise Unjudgeable("compiled only optimised, with no unoptimised copy to read the calls from "
+                          f"(mark it with tavo_optimised, cmake/Optimised.cmake): "
+                          f"{', '.join(sorted(os.path.relpath(p, root) for p in unpaired))}", failed=True)
+    read = read_build(build, leave_out)
+    if read is None:
         return None
-    # The optimised files: their own functions are judged by name over the
-    # game's sources, and what they call by name over theirs.
-    optimised = {p for p in game if os.path.realpath(os.path.join(root, p)) in optimised_sources(build)}
-    by_name = {q for q, where in defs.items() if q in constant or any(w[0] in optimised for w in where)}
-    words = defaultdict(int)
-    inlined = set()
-    wanted = {q.rsplit("::", 1)[-1] for q in by_name}
-    for p in game:
+    graph, test_graph = read
+    # The words of the game's sources and of the tests', outside the places
+    # where a function of that name is defined or declared.
+    words, test_words = defaultdict(int), set()
+    for p in files:
+        in_tests = p.startswith(TEST_DIRS)
         for line, name in identifiers(texts[p]):
-            if p in optimised:
-                inlined.add(name)
-            if name in wanted and (p, line) not in sites[name]:
+            if in_tests:
+                test_words.add(name)
+            elif (p, line) not in sites[name]:
                 words[name] += 1
+    names = demangled(set(graph.defined.values()) | {strip_key(k) for k in graph.in_vtables} | test_graph.referred)
+    reached = walk(graph, {w for w, c in words.items() if c}, names)
+    # What the tests reach: what they refer to, and what that calls in turn.
+    by_tests = set(test_graph.referred)
+    todo = [m for m in by_tests if m in graph.calls]
+    while todo:
+        for k in graph.calls[todo.pop()]:
+            if k not in by_tests and k not in reached:
+                by_tests.add(k)
+                todo.append(k)
 
-    def hit(table, q, n, variadic):
+    # Only a name that some definition bears is worth reading.
+    bare_names = {bare_name(q) for q in defs} | {"operator"}
+    signatures = {}
+
+    def signature_of(mangled):
+        if mangled not in signatures:
+            d = names.get(mangled, mangled)
+            wanted = bare_names.intersection(re.findall(r"\w+", d.replace("(anonymous namespace)", "").split("(", 1)[0]))
+            signatures[mangled] = signature(d) if wanted else None
+        return signatures[mangled]
+
+    # Each qualified name's compiled overloads: parameter list -> (parameters,
+    # variadic, reached, kept in a virtual table).
+    overloads = defaultdict(dict)
+    tested = defaultdict(set)  # qualified name -> parameter lists the tests reach
+    for key, mangled in graph.defined.items():
+        sig = signature_of(mangled)
+        if not sig:
+            continue
+        q, n, variadic, inner = sig
+        was = overloads[q].get(inner, (n, variadic, False, False))
+        overloads[q][inner] = (n, variadic, was[2] or key in reached, was[3] or key in graph.in_vtables)
+        if key in by_tests:
+            tested[q].add((n, variadic, inner))
+    for mangled in test_graph.referred:
+        sig = signature_of(mangled)
+        if sig:
+            tested[sig[0]].add((sig[1], sig[2], sig[3]))
+
+    def lookup(table, q):
         # A class local to a function is named without the function.
         parts = q.split("::")
         while q not in table and len(parts) > 2:
             parts = parts[1:]
             q = "::".join(parts)
-        counts = table.get(q, ())
-        return None in counts or any(c == n or (variadic and c >= n) for c in counts if c is not None)
+        return table.get(q, {})
+
+    def fits(n, variadic, m, m_variadic):
+        return m == n or (variadic and m >= n) or (m_variadic and n >= m)
+
+    def best(inner, candidates):
+        """The compiled overload whose parameter types a definition's are."""
+        mine = type_words(inner)
+
+        def score(c):
+            theirs = type_words(c)
+            common = sum(min(mine.count(w), theirs.count(w)) for w in set(theirs))
+            return common - (len(theirs) - common)
+        return max(candidates, key=score)
+
+    def judge(q, n, variadic, inner, where):
+        """None when reached, else (whether a test refers to it)."""
+        compiled = lookup(overloads, q)
+        fitting = {c: v for c, v in compiled.items() if fits(n, variadic, v[0], v[1])}
+        twins = [w for w in where if fits(n, variadic, w[2], w[3])]
+        if fitting and len(twins) > 1 and not all(v[2] for v in fitting.values()):
+            # Overloads of as many parameters: this definition's own.
+            c = best(inner, list(fitting))
+            fitting = {c: fitting[c]}
+        if any(v[2] for v in fitting.values()):
+            return None
+        refs = lookup(tested, q)
+        by_tests = any(fits(n, variadic, m, mv) and (not fitting or c in fitting) for m, mv, c in refs)
+        # A slot of a virtual table is called through the table by its name.
+        if any(v[3] for v in fitting.values()) and bare_name(q) in test_words:
+            by_tests = True
+        return by_tests
 
     never, tests_only = {}, {}
     for q, where in defs.items():
-        if q in by_name:
-            if not words[q.rsplit("::", 1)[-1]]:
+        if q in constant:
+            if not words[bare_name(q)]:
                 never[q] = sorted(where)[0][:2]
             continue
-        if q.rsplit("::", 1)[-1] in inlined:
-            continue
-        for path, line, n, variadic in sorted(where):
-            if hit(game_refs, q, n, variadic):
+        verdicts = {w: judge(q, w[2], w[3], w[4], where) for w in where}
+        for w in sorted(where):
+            if verdicts[w] is None:
                 continue
+            path, line = w[:2]
             # One overload unreached beside others that are: named with its place.
-            key = q if not any(hit(game_refs, q, *w[2:]) for w in where) else f"{q} ({path}:{line})"
-            (tests_only if hit(test_refs, q, n, variadic) else never).setdefault(key, (path, line))
+            key = q if all(v is not None for v in verdicts.values()) else f"{q} ({path}:{line})"
+            (tests_only if verdicts[w] else never).setdefault(key, (path, line))
     return never, tests_only, defs
 
 
+class Unjudgeable(Exception):
+    def __init__(self, why, failed=False):
+        super().__init__(why)
+        self.failed = failed
+
+
+# ----------------------------------------------------------- the allow-list
+
+# What each group of the allow-list declares its entries to be, on a line of
+# its own after the group's comment.
+EVIDENCE = {
+    "@ called by nothing": "never called",
+    "@ called only by tests": "called only by tests",
+    "@ called by tests or by nothing": "any",
+}
+
+
 def load_allow(root):
-    allow = set()
+    """{entry: (evidence the group asks, line)}; an entry before any
+    declaration asks nothing."""
+    allow = {}
     path = os.path.join(root, ALLOW)
+    evidence = None
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
-            for ln in f:
+            for number, ln in enumerate(f, 1):
+                if ln.startswith("@"):
+                    if ln.strip() not in EVIDENCE:
+                        raise ValueError(f"{ALLOW}:{number}: no such evidence: {ln.strip()} "
+                                         f"(one of: {', '.join(EVIDENCE)})")
+                    evidence = EVIDENCE[ln.strip()]
+                    continue
+                if not ln.strip():
+                    evidence = None  # a group ends at a blank line
                 ln = ln.split("#", 1)[0].strip()
                 if ln:
-                    allow.add(ln)
+                    allow[ln] = (evidence, number)
     return allow
 
 
@@ -403,7 +649,14 @@ def main(argv):
             rest.append(a)
     root = rest[0] if rest else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     build = build or os.path.join(root, "build", "dev")
-    result = scan(root, build)
+    try:
+        result = scan(root, build)
+    except Unjudgeable as e:
+        if e.failed:
+            print(e)
+            return 1
+        print(f"skipped: {e}; the check judges an unoptimised build (the dev preset)")
+        return SKIPPED
     if result is None:
         print(f"no object files in {build}: build it first")
         return 2
@@ -419,12 +672,24 @@ def main(argv):
             print(f"  {path}:{line}: {q}{mark}")
             if not kept(q, allow):
                 bad += 1
-    unreached = {k.split(" (", 1)[0] for k in list(never) + list(tests_only)}
-    stale = sorted(a for a in allow if a not in unreached)
+    found_as = {}
+    for title, found in (("never called", never), ("called only by tests", tests_only)):
+        for k in found:
+            found_as.setdefault(k.split(" (", 1)[0], set()).add(title)
+    stale = sorted(a for a in allow if a not in found_as)
     if stale or stale_only:
         print(f"allow-list entries now called or gone: {len(stale)}")
         for a in stale:
             print(f"  {a}{'' if a in defs else '  (gone)'}")
+    # An entry filed under a group whose evidence it lacks: the reason given
+    # is not the one that holds.
+    misfiled = sorted((line, a, evidence, found_as[a]) for a, (evidence, line) in allow.items()
+                      if a in found_as and evidence not in (None, "any") and evidence not in found_as[a])
+    undeclared = sorted((line, a) for a, (evidence, line) in allow.items() if evidence is None)
+    for line, a, evidence, was in misfiled:
+        print(f"  {ALLOW}:{line}: {a} is filed as {evidence} but is {' and '.join(sorted(was))}")
+    for line, a in undeclared:
+        print(f"  {ALLOW}:{line}: {a} is in a group that declares no evidence (@ …)")
     if bad:
         print(f"{bad} function(s) the game and the tool never call: reach "
               f"them from the step that needs them, remove them, or keep "
@@ -432,7 +697,10 @@ def main(argv):
     if stale:
         print(f"{len(stale)} entries of {ALLOW} name a function the game calls or "
               f"no longer defines: take them out.")
-    return 1 if bad or stale else 0
+    if misfiled or undeclared:
+        print(f"{len(misfiled) + len(undeclared)} entries of {ALLOW} are filed under a group whose "
+              f"evidence they lack: file them under the group whose reason holds.")
+    return 1 if bad or stale or misfiled or undeclared else 0
 
 
 if __name__ == "__main__":

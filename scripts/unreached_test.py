@@ -2,6 +2,7 @@
 """Checks scripts/unreached.py on a small source tree made and compiled here:
 the compiler tells a member from a namesake, an overload from its twin, a
 call from recursion or from code under #if 0."""
+import json
 import os
 import shutil
 import subprocess
@@ -16,15 +17,22 @@ FILES = {
 class CCity {
  public:
   CCity();
+  explicit CCity(int gold);                   // a second constructor nobody uses
   virtual ~CCity() = default;
   int GetGold() const { return m_gold; }      // called by the game
   int GetFood() const { return m_food; }      // called only by a test
   void Flood();                               // called by nobody
   virtual void OnTimer() {}                   // called through the base
+  virtual void Sink();                        // only in the virtual table
   int Tax(int rate);                          // only calls itself
   int Pay(int gold);                          // called by the game
   int Pay(int gold, int food);                // its twin, called by nobody
+  void Rename(int number);                    // called by the game
+  void Rename(const char* name);              // as many parameters, called by nobody
+  bool operator==(const CCity& other) const;  // compared by nobody
+  bool operator<(const CCity& other) const;   // compared by the game
  private:
+  void Drain();                               // called only by Flood
   int m_gold = 0, m_food = 0;
 };
 // A list's member that only the tests call, beside a free function of the
@@ -36,23 +44,38 @@ class CSoubiList {
   int m_kind = 0;
 };
 void SetProducibleSoubi(CSoubiList& list, int kind);
+int BlitRow(int v);
 """,
     "world/City.cpp": """
 #include "world/City.h"
 CCity::CCity() {}
-void CCity::Flood() { m_food = 0; /* Flood() in a comment is no call */ }
+CCity::CCity(int gold) : m_gold(gold) {}
+void CCity::Drain() { m_food = 1; }
+void CCity::Flood() { Drain(); m_food = 0; /* Flood() in a comment is no call */ }
+void CCity::Sink() { m_gold = 0; }
 int CCity::Tax(int rate) { return rate ? Tax(rate - 1) : 0; }
 int CCity::Pay(int gold) { return m_gold -= gold; }
 int CCity::Pay(int gold, int food) { m_food -= food; return m_gold -= gold; }
+void CCity::Rename(int number) { m_gold = number; }
+void CCity::Rename(const char* name) { m_gold = name[0]; }
+bool CCity::operator==(const CCity& other) const { return m_gold == other.m_gold; }
+bool CCity::operator<(const CCity& other) const { return m_gold < other.m_gold; }
 void SetProducibleSoubi(CSoubiList&, int) {}
 const char* kText = "GetFood()";
 static_assert(sizeof(CCity) > 0);
+""",
+    # Compiled optimised: its calls are inlined away. Shade is called only
+    # here; Dither, by nobody, though a name like it is used in the game.
+    "engine/Blit.cpp": """
+int Shade(int v) { return v / 2; }
+int Dither(int v) { return v ^ 1; }
+int BlitRow(int v) { return Shade(v) + 1; }
 """,
     "turn/Month.cpp": """
 #include "world/City.h"
 struct CWnd { virtual void OnTimer() {} virtual ~CWnd() = default; };
 void Tick(CWnd& w) { w.OnTimer(); }
-int Income(CCity& c) { return c.GetGold() + c.Pay(1); }
+int Income(CCity& c) { c.Rename(3); return c.GetGold() + c.Pay(1); }
 int main() {
   CWnd w;
   Tick(w);
@@ -61,8 +84,9 @@ int main() {
 #if 0
   CCity().Flood();
 #endif
-  CCity city;
-  return Income(city);
+  CCity city, other;
+  int Dither = city < other;
+  return Income(city) + BlitRow(Dither);
 }
 """,
     "tests/world/CityTest.cpp": """
@@ -72,6 +96,55 @@ int Check(CCity& c, CSoubiList& l) { l.SetProducibleSoubi(1); return c.GetFood()
 }
 
 COMPILER = shutil.which("clang++") or shutil.which("g++")
+NEVER = {"CCity::Flood", "CCity::Tax", "CCity::Pay (world/City.cpp:10)", "CCity::Drain", "CCity::Sink",
+         "CCity::Rename (world/City.cpp:12)", "CCity::CCity (world/City.cpp:4)", "CCity::operator==", "Dither"}
+TESTS_ONLY = {"CCity::GetFood", "CSoubiList::SetProducibleSoubi"}
+
+
+def compile_all(root, build, blit_twin=True, all_optimised=False):
+    """The game's objects as the dev build compiles them, with the optimised
+    file's unoptimised twin; and the build's compile_commands.json."""
+    shutil.rmtree(build, ignore_errors=True)
+    commands = []
+    for path in FILES:
+        if not path.endswith(".cpp"):
+            continue
+        runs = [("-O0", path + ".o")]
+        if path.startswith("engine/") or all_optimised:
+            runs = [("-O2", path + ".o")] + ([("-O0", "twin/" + path + ".o")] if blit_twin and not all_optimised else [])
+        for level, out in runs:
+            obj = os.path.join(build, out)
+            os.makedirs(os.path.dirname(obj), exist_ok=True)
+            args = [COMPILER, "-std=c++20", level, "-fPIC", "-ffunction-sections", "-I", root,
+                    "-o", obj, "-c", os.path.join(root, path)]
+            subprocess.run(args, check=True)
+            commands.append({"directory": build, "command": " ".join(args), "file": os.path.join(root, path)})
+    with open(os.path.join(build, "compile_commands.json"), "w") as f:
+        json.dump(commands, f)
+
+
+def write_allow(root, text):
+    with open(os.path.join(root, unreached.ALLOW), "w") as f:
+        f.write(text)
+
+
+KEPT = """# kept
+@ called by nothing
+CCity::Flood  # a comment
+CCity::Tax
+CCity::Pay
+CCity::Drain
+CCity::Sink
+CCity::Rename
+CCity::CCity
+CCity::operator==
+Dither
+
+# read by the tests
+@ called only by tests
+CCity::GetFood
+CSoubiList::SetProducibleSoubi
+"""
 
 
 def main():
@@ -82,36 +155,48 @@ def main():
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                 f.write(text)
-            if path.endswith(".cpp"):
-                obj = os.path.join(build, path + ".o")
-                os.makedirs(os.path.dirname(obj), exist_ok=True)
-                # The game's objects as the dev build compiles them.
-                subprocess.run([COMPILER, "-std=c++20", "-O0", "-fPIC", "-ffunction-sections", "-I", root,
-                                "-c", os.path.join(root, path), "-o", obj], check=True)
         subprocess.run(["git", "init", "-q", root], check=True)
+        os.makedirs(os.path.join(root, os.path.dirname(unreached.ALLOW)))
+        compile_all(root, build)
         never, tests_only, _ = unreached.scan(root, build)
-        pay = "CCity::Pay (world/City.cpp:7)"
-        if set(never) != {"CCity::Flood", "CCity::Tax", pay}:
-            failures.append(f"never called: {sorted(never)}")
-        if set(tests_only) != {"CCity::GetFood", "CSoubiList::SetProducibleSoubi"}:
+        if set(never) != NEVER:
+            failures.append(f"never called: {sorted(never)}, not {sorted(NEVER)}")
+        if set(tests_only) != TESTS_ONLY:
             failures.append(f"called only by tests: {sorted(tests_only)}")
-        allow = os.path.join(root, unreached.ALLOW)
-        os.makedirs(os.path.dirname(allow))
-        kept = "# kept\nCCity::Flood  # a comment\nCCity::Tax\nCCity::Pay\nCCity::GetFood\n"
-        with open(allow, "w") as f:
-            f.write(kept)
+        write_allow(root, KEPT.replace("CSoubiList::SetProducibleSoubi\n", ""))
         if unreached.main([root]) != 1:
             failures.append("a test-only function off the allow-list passed")
-        with open(allow, "a") as f:
-            f.write("CSoubiList::SetProducibleSoubi\n")
+        write_allow(root, KEPT)
         if unreached.main([root]) != 0:
             failures.append("a fully kept list failed")
         # An entry for a function the game calls, or for one that is gone, fails.
-        for entry in ("CCity::GetGold", "CCity::Drought"):
-            with open(allow, "w") as f:
-                f.write(kept + "CSoubiList::SetProducibleSoubi\n" + entry + "\n")
+        for entry in ("CCity::GetGold", "CCity::Drought", "CCity::operator<"):
+            write_allow(root, KEPT + entry + "\n")
             if unreached.main([root]) != 1:
                 failures.append(f"a stale entry passed: {entry}")
+        # An entry filed under a group whose evidence it lacks fails: one the
+        # tests never read filed as read by the tests, one they read filed as
+        # called by nothing, and one in a group that declares nothing.
+        for moved, to in (("CCity::Sink", "@ called only by tests"), ("CCity::GetFood", "@ called by nothing")):
+            text = KEPT.replace(moved + "\n", "").replace(to + "\n", to + "\n" + moved + "\n")
+            write_allow(root, text)
+            if unreached.main([root]) != 1:
+                failures.append(f"{moved} filed under {to} passed")
+        write_allow(root, KEPT.replace("@ called only by tests\n", ""))
+        if unreached.main([root]) != 1:
+            failures.append("a group without its evidence passed")
+        write_allow(root, KEPT.replace("@ called only by tests", "@ called by tests or by nothing"))
+        if unreached.main([root]) != 0:
+            failures.append("a group that takes either failed")
+        write_allow(root, KEPT)
+        # The optimised file with no unoptimised copy cannot be judged: it fails,
+        # naming the file; a build optimised throughout is skipped.
+        compile_all(root, build, blit_twin=False)
+        if unreached.main([root]) != 1:
+            failures.append("an optimised file without its twin passed")
+        compile_all(root, build, all_optimised=True)
+        if unreached.main([root]) != unreached.SKIPPED:
+            failures.append("a build optimised throughout was not skipped")
         if unreached.main([root, "--build", os.path.join(root, "nothing")]) != 2:
             failures.append("a build without objects passed")
     for f in failures:

@@ -9,7 +9,6 @@ class CStartupOfficerPickDlg : public CBushouListDlg {
   static constexpr BYTE kColumns[9] = {4, 7, 42, 41, 12, 15, 18, 21, 31};
   CStartupOfficerPickDlg(const CGameObjectList* officers, int maxSelection, CWnd* parent)
       : CBushouListDlg(officers, maxSelection, parent) {}
-  explicit CStartupOfficerPickDlg(CWnd* parent) : CBushouListDlg(nullptr, 1, parent) {}
   BOOL OnInitDialog() override;
   void OnOK() override;
   const CGameObjectList& GetChosen() const { return m_chosen; }

@@ -48,7 +48,6 @@ class Bytes {
     for (int i = 0; i < 4; ++i) b_[at + i] = static_cast<std::uint8_t>(size >> (8 * i));
     if (b_.size() & 1) U8(0);  // chunks are word aligned
   }
-  std::size_t Size() const { return b_.size(); }
   std::vector<std::uint8_t>& Data() { return b_; }
 
  private:

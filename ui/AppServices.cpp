@@ -254,6 +254,7 @@ class CGameDesktop : public CDesktop {
 // start-up with them.
 void ClearAtExit() {
   ClearDefaultControlSchemes();
+  CColorSlider::SetPalette(nullptr);  // the palette goes with the graphics
   CHyperLinkStatic::SetLinkCursor(nullptr);
   CCustomSliderExported::UnregisterClass();
   CValueCtrlExported::UnregisterClass();
@@ -263,6 +264,7 @@ void ClearAtExit() {
 void InstallSchemes() {
   CGamePalette* palette = GetDefaultPalette();
   InstallDefaultControlSchemes(palette ? static_cast<HPALETTE>(palette->GetSafeHandle()) : nullptr);
+  CColorSlider::SetPalette(palette);
   if (CWinApp* app = AfxGetApp()) CHyperLinkStatic::SetLinkCursor(app->LoadCursor(resources::kLinkCursor));
 }
 

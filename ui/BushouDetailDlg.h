@@ -51,7 +51,6 @@ class CBushouDetailBase : public CInfoDlg {
   // The information windows the sub-window buttons open (by default the
   // active document's).
   void SetInfoKeeper(CInfoWindowKeeper* keeper) { m_keeper = keeper; }
-  CBushou* GetShown() const { return m_shown; }
   int GetResult() const { return m_result; }
   // The text of the message picture now shown.
   CString GetPictureText() const;
@@ -117,7 +116,6 @@ class CWarBushouDetailDlg : public CBushouDetailBase {
   // only when `mode` is not 0.
   CWarBushouDetailDlg(CBushou* first, CBushou* second, CBushou* shown, int enabled, int mode, CWnd* parent);
   int GetHelpMessage(int id) override;
-  CBushou* GetFirst() const { return m_first; }
   int GetCountdown() const { return m_countdown; }
   bool IsCapturing() const { return m_captured; }
 

@@ -42,7 +42,6 @@ class CDIBButton : public CWnd {
   BOOL SetImage(int imageId, BOOL redraw = TRUE, BOOL drawText = FALSE);
   int SetRegionMode(int mode, BOOL redraw = TRUE);
   COLORREF SetTextColor(COLORREF color, BOOL redraw = TRUE);
-  CPhasedSprite* GetSprite() const { return m_pSprite; }
   // The owner-draw state of the button now.
   UINT GetItemState() const;
 

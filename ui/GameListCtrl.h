@@ -106,7 +106,6 @@ class CGameListCtrl : public CListCtrl {
 
   // Choice.
   void SetMaxSelection(int n);
-  int GetMaxSelection() const { return m_maxSelection; }
   BOOL IsMultiChoice() const { return m_maxSelection >= 2; }
   int GetCheckedCount() const;
   int CheckObjects(const CGameObjectList& list);

@@ -39,7 +39,6 @@ class CKunshuInfoDlg : public CInfoDlg {
   BOOL OnInitDialog() override;
   BOOL OnCmdMsg(UINT id, int code) override;
   void OnRButtonDblClk(UINT flags, CPoint pt) override;
-  CKunshu* GetShown() const { return m_kunshu; }
 
  protected:
   const Control* GetControls() const override;

@@ -41,7 +41,6 @@ class CTheaterDlg : public CTavoDlg {
 
   int GetPhase() const { return m_phase; }
   int GetPagesLeft() const { return m_pagesLeft; }
-  CVOCtrl* GetControl() const { return m_pControl; }
   CVisualObjectList* GetList() const;
 
   BOOL OnInitDialog() override;

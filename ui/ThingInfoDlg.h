@@ -19,7 +19,6 @@ class CItemInfoDlg : public CInfoDlg {
   int GetTargetType() override { return 4; }
   BOOL GetControlHelpText(int id, CString& text) override;
   BOOL OnInitDialog() override;
-  const CSkillIconRow& GetSkillRow() const { return m_skills; }
 
  protected:
   const Control* GetControls() const override;

@@ -84,7 +84,6 @@ class CVOCtrlDlg : public CTavoDlg {
   BOOL IsHeld() const { return m_held; }
   int GetPhaseCount() const { return m_phaseCount; }
   int GetCurrentPhase() const { return m_currentPhase; }
-  const CRect& GetTextRect() const { return m_textRect; }
   int GetControlId() const { return m_controlId; }
   CVOCtrl* GetControl() const { return m_pControl; }
   CVisualObjectList* GetList() const;

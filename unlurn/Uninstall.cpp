@@ -376,14 +376,21 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
   // A linked folder (Music/, Help/) refuses every file below it: it is named
   // once, not once a file.
   std::set<std::string> refusedFolders;
-  for (const std::string& path : info.files) {
-    if (!InsideRoot(places, path, false, parts, ui)) continue;
-    const SafeFolder::Outcome outcome = root.RemoveFile(parts);
-    if (outcome == SafeFolder::Outcome::Refused) {
-      const std::string folder = RefusingFolder(places.installRoot, parts);
-      if (refusedFolders.insert(folder).second) TellOutside(ui, folder);
-    } else if (outcome == SafeFolder::Outcome::Failed && root.OpensForReading(parts)) {
-      Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
+  std::set<std::vector<std::string>> last;
+  for (const std::string& path : places.lastFiles)
+    if (PathBelow(places.installRoot, path, parts) && !parts.empty()) last.insert(parts);
+  // The list's order, but for the files that must stay until the end.
+  for (const bool lastPass : {false, true}) {
+    for (const std::string& path : info.files) {
+      if ((PathBelow(places.installRoot, path, parts) && last.count(parts)) != lastPass) continue;
+      if (!InsideRoot(places, path, false, parts, ui)) continue;
+      const SafeFolder::Outcome outcome = root.RemoveFile(parts);
+      if (outcome == SafeFolder::Outcome::Refused) {
+        const std::string folder = RefusingFolder(places.installRoot, parts);
+        if (refusedFolders.insert(folder).second) TellOutside(ui, folder);
+      } else if (outcome == SafeFolder::Outcome::Failed && root.OpensForReading(parts)) {
+        Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
+      }
     }
   }
   if (filesGone) filesGone();

@@ -44,8 +44,10 @@ std::string TempBase() {
 
 void ShowApiError(UnlurnUi& ui, const char* name) { ui.Box(name, Big5(texts::kApiErrorCaption), MB_OK); }
 
-// The second stage into a fresh private folder; the copy's path, or empty.
-std::string CopyRemover(const std::string& root, std::string& folder) {
+// The second stage into a fresh private folder; the copy's path, or empty
+// (`missing` then telling whether the install has none at all).
+std::string CopyRemover(const std::string& root, std::string& folder, bool& missing) {
+  missing = !SafeFolder(root).Exists({kRemoverName});
   folder = TempBase() + "/unlurn-XXXXXX";
   std::vector<char> name(folder.begin(), folder.end());
   name.push_back('\0');
@@ -141,14 +143,18 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 namespace {
 // Whether a game may be running, told in a box: the game's window in this
 // home; a game of this session with a home of its own (TAVO_HOME), seen by
-// its session marker; or any process of this user running the install's
-// game, whatever its environment and however far it has started (a game at
-// its first start-up box holds no marker yet).
+// its session marker; or any process of any user running the install's
+// game, or holding its program file, whatever its environment and however
+// far it has started (a game at its first start-up box holds no marker
+// yet). Where the processes cannot be looked at, or one that may be the
+// game cannot be read, it cannot tell: that is named, and nothing goes.
 bool GameMayRun(const std::string& root, UnlurnUi& ui) {
   std::string unseen;
   const tavo::sys::SessionLookout lookout = tavo::sys::LookForInstanceInSession(kGameWindowClass, unseen);
-  if (::FindWindow(kGameWindowClass, nullptr) || lookout == tavo::sys::SessionLookout::Runs ||
-      (!root.empty() && !tavo::sys::ProcessesOfProgram(root + "/" + kGameProgramName).empty())) {
+  tavo::sys::ProgramLookout look;
+  if (!root.empty()) look = tavo::sys::LookForProgram(root + "/" + kGameProgramName);
+  if (::FindWindow(kGameWindowClass, nullptr) || lookout == tavo::sys::SessionLookout::Runs || look.held ||
+      !look.running.empty()) {
     ui.Box(Big5(texts::kGameRunning), Big5(texts::kCaption), MB_OK | MB_ICONERROR | kTaskModal);
     return true;
   }
@@ -159,7 +165,30 @@ bool GameMayRun(const std::string& root, UnlurnUi& ui) {
     ShowApiError(ui, ("FindWindow: " + unseen).c_str());
     return true;
   }
+  if (!look.blind.empty() || !look.unseen.empty()) {
+    std::string text = Big5(texts::kCannotTell);
+    if (!look.blind.empty()) text += Format(texts::kProgramsUnseen, look.blind.c_str());
+    for (const tavo::sys::UnseenProcess& p : look.unseen)
+      text += Format(texts::kProcessUnseen, p.pid, p.name.c_str(), p.owner.c_str());
+    ui.Box(text, Big5(texts::kCaption), MB_OK | MB_ICONERROR);
+    return true;
+  }
   return false;
+}
+
+// A hook for the tests alone: with UNLURN_HOLD_BEFORE_REMOVAL naming a
+// FIFO, the run waits here, after its last look and before the install's
+// files go, until the FIFO's writer closes it. A test starts a game from
+// the install meanwhile, or ends the run, without any timing of its own.
+void HoldBeforeRemoval() {
+  const char* fifo = std::getenv("UNLURN_HOLD_BEFORE_REMOVAL");
+  struct stat st{};
+  if (!fifo || *fifo != '/' || ::lstat(fifo, &st) != 0 || !S_ISFIFO(st.st_mode)) return;
+  const int fd = ::open(fifo, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  for (char buffer[64]; ::read(fd, buffer, sizeof buffer) > 0;) {
+  }
+  ::close(fd);
 }
 }  // namespace
 
@@ -223,6 +252,9 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
 
   ui.BeginProgress();
+  // The mark of a run that ended before the install's files were gone (it
+  // was killed, or the machine stopped).
+  const bool interrupted = tavo::sys::RemovalMarkLeft(root);
   // From here a game started from the install refuses to start, so the look
   // right before removing is the last one needed. Nothing is removed
   // without the mark: a game could start unwarned.
@@ -239,12 +271,21 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     removal = -1;
   };
   std::string tempFolder;
-  const std::string copy = CopyRemover(root, tempFolder);
-  if (copy.empty()) {
-    RemoveTempFolder(tempFolder);
+  bool noRemover = false;
+  const std::string copy = CopyRemover(root, tempFolder, noRemover);
+  const std::string remover = root + "/" + kRemoverName;
+  if (copy.empty()) RemoveTempFolder(tempFolder);
+  // The second stage goes before the install's other files, so a run ended
+  // after that finds none to copy. Where its mark shows such a run, this
+  // one finishes the removal without a second stage rather than refuse for
+  // ever; a fresh install without one still removes nothing.
+  const bool finishing = copy.empty() && noRemover && interrupted;
+  if (copy.empty() && !finishing) {
     dropMark();
     FreeUninstallInfo(info);
-    ui.Box(Big5(texts::kCopyFailed), caption, MB_OK | MB_ICONERROR);
+    std::string text = Big5(texts::kCopyFailed);
+    if (noRemover) text += "\n" + Format(texts::kFileNotFound, remover.c_str());
+    ui.Box(text, caption, MB_OK | MB_ICONERROR);
     ui.EndProgress();
     return 0;
   }
@@ -256,13 +297,24 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     ui.EndProgress();
     return 0;
   }
+  if (finishing) ui.Box(Format(texts::kFinishingRemoval, remover.c_str()), caption, MB_OK | MB_ICONINFORMATION);
   SafeFolder(root).RemoveFile({kRemoverName});
+  HoldBeforeRemoval();
+  // The uninstaller and its list go last of the files, so that a run ended
+  // while files go can be run again.
+  places.lastFiles = {run.ownPath, infoPath};
+  for (std::string& last : places.lastFiles)
+    if (char real[PATH_MAX]; ::realpath(last.c_str(), real)) last = real;
   // The mark goes with the install's files, before its folders, so that
   // the emptied install root can go too.
   UninstallAll(info, places, ui, dropMark);
   dropMark();
   const int depth = info.dirDepth;
   FreeUninstallInfo(info);
+  if (finishing) {
+    ui.EndProgress();
+    return 0;
+  }
   // The copy removes itself and its folder when it is done, so nothing waits
   // for a restart. It works from that temporary folder: what matters is a
   // working folder outside the game's, which is being removed, and here a

@@ -23,7 +23,6 @@ class CScenarioInfo {
   BOOL IsValid() const;
   const char* GetTitle() const { return IsValid() ? m_title : ""; }
   const char* GetDescription() const { return IsValid() ? m_description : ""; }
-  const CString& GetFileName() const { return m_fileName; }
   // The information record as read; empty until read.
   const std::vector<BYTE>& GetRecord() const { return m_record; }
 

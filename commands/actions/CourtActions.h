@@ -106,7 +106,6 @@ class CCourtTreasureRequest : public CCourtRequest {
   bool Check(int arg) override;
   bool Start() override;
   CTask* Execute() override;
-  CItem* GetTreasure() const { return m_treasure; }
 
  private:
   CItem* m_treasure = nullptr;

@@ -72,7 +72,6 @@ class CDomesticAction : public CGroupCommandAction {
 
   const DomesticWork& Work() const { return GetDomesticWork(GetCommandIndex()); }
   bool IsHumanInvolved() const;
-  int GetRemembered(int i) const { return m_before[i]; }
 
  private:
   int m_before[2] = {-1, -1};

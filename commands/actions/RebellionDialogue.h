@@ -8,7 +8,6 @@ class CDefectionDialogue : public CNegotiationDialogue {
  public:
   CDefectionDialogue(CBushou* governor, CBushou* targetRuler, CBushou* targetGunshi)
       : CNegotiationDialogue(governor, targetRuler, targetGunshi) {}
-  CDefectionDialogue(CBushou* governor, CKunshu* target) : CNegotiationDialogue(governor, target) {}
   int GetLine(int code, CString& name, int& face, CString& text, int& style) override;
   int GetAdvice() override;
   int GetDecision() override;

@@ -52,7 +52,6 @@ class CDefenceWorkPlan : public CCityWorkPlan {
   bool Start() override;
   CTask* MakeAction() override;
   int GetOtherChoiceMessage() const override;
-  const CBushouList& GetWorkers() const { return m_workers; }
   int GetWorkerCount() const { return m_count; }
 
  private:

@@ -55,7 +55,6 @@ class CStrategistPlan : public CAppointPlan {
   CStrategistPlan(CTask* parent, CBushou* officer);
   bool Start() override;
   CTask* MakeAction() override;
-  const CBushouList& GetCandidates() const { return m_candidates; }
 
  private:
   CBushouList m_candidates{50};

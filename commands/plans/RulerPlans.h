@@ -46,7 +46,6 @@ class CCourtPlan : public CActionPlan {
   bool Start() override;
   CTask* MakeAction() override;
   int AskStrategistToPickActor(CBushou* s, CPlanChoice& choice, const CBushouList& actors) override;
-  const CBushouList& GetEnvoys() const { return m_envoys; }
   CBushou* ProposedEnvoy() const { return m_envoy; }
 
  private:

@@ -39,7 +39,6 @@ class CGunshiCommandDlg : public CAppointCommandDlg {
   CBushou* GetCandidate() const { return m_choice; }
   bool CanChoose() const { return m_candidates.GetCount() >= 2; }
   bool CanExecute() const { return IsValidBushou(m_choice); }
-  const CBushouList& GetCandidates() const { return m_candidates; }
 
   BOOL OnInitDialog() override;
   void OnCancel() override;
@@ -102,7 +101,6 @@ class CAppointListDlg : public CAppointCommandDlg {
   bool CanChoose() const { return m_candidates.GetCount() >= 2; }
   bool CanExecute() const { return !m_chosen.IsEmpty(); }
   const CBushouList& GetChosen() const { return m_chosen; }
-  const CBushouList& GetCandidates() const { return m_candidates; }
 
   BOOL OnInitDialog() override;
   void OnCancel() override;

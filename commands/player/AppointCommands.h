@@ -101,7 +101,6 @@ class CJuyoCommand : public CAppointCommand {
   int CollectTargets(CBushouList& list, int& reason) override;
   void GetReasonText(int id, CString& text) override;
   CTask* MakeAppointAction(CBushouList& targets) override;
-  const CItemList& GetItems() const { return m_items; }
 
  private:
   CItemList m_items{10};
@@ -115,7 +114,6 @@ class CBosshuuCommand : public CPlayerCommand {
   void GetReasonText(int id, CString& text) override;
   CTask* MakeAction() override;
   virtual int CollectItems(CItemList& list);
-  const CItemList& GetItems() const { return m_items; }
 
  private:
   CItemList m_items{10};

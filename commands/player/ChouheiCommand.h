@@ -128,7 +128,6 @@ class CChouheiCommand : public CCityCommand {
   void GetReasonText(int id, CString& text) override;
   CTask* MakeDirectAction(CBushouList& participants) override;
   CTask* MakeProposal(CBushouList& participants) override;
-  const CBushouList& GetTroops() const { return m_troops; }
 
  private:
   CTask* MakeWith(CBushouList& participants, bool proposal);

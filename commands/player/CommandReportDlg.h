@@ -35,7 +35,6 @@ class CCommandReportDlg : public CMainCommandDlg {
   // active and listed; the name goes to the static and the button is
   // enabled when there is a choice.
   CBushou* PickOfficer(CWnd* button, CWnd* nameStatic, const CBushouList& list, CBushou* defaultOfficer);
-  CColorStatic& GetCostStatic() { return m_cost; }
 
   BOOL OnInitDialog() override;
 

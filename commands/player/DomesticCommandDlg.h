@@ -57,7 +57,6 @@ class CDomesticCommandDlg : public CCityCommandDlg {
   bool CanChoose() const { return GetMode() != 2 && m_candidates.GetCount() >= 2; }
   bool CanExecute() const { return !m_chosen.IsEmpty(); }
   const CBushouList& GetChosen() const { return m_chosen; }
-  const CBushouList& GetCandidates() const { return m_candidates; }
 
   BOOL OnInitDialog() override;
   void OnCancel() override;

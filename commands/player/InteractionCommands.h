@@ -29,7 +29,6 @@ class CInteractionDlg : public CCommandReportDlg {
   void InitChoice();
   void SetChosen(CBushou* officer);
   CBushou* GetChosen() const { return m_chosen; }
-  const CBushouList& GetCandidates() const { return m_candidates; }
   bool CanExecute() const;
   int GetKind() const { return m_kind; }
 
@@ -99,7 +98,6 @@ class CInteractionCommand : public CPersonalCommand {
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   CTask* MakeAction() override;
-  const CBushouList& GetCandidates() const { return m_candidates; }
 
  private:
   CBushouList m_candidates{50};

@@ -24,7 +24,6 @@ class CKunrenDlg : public CCityCommandDlg {
   int ChoiceLimit() const;
   bool CanChoose() const { return GetMode() != 2 && m_candidates.GetCount() >= 2; }
   const CBushouList& GetChosen() const { return m_chosen; }
-  const CBushouList& GetCandidates() const { return m_candidates; }
 
   BOOL OnInitDialog() override;
   void OnCancel() override;

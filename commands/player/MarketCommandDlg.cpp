@@ -202,8 +202,6 @@ BOOL CMarketBuyDlg::GetControlHelpText(int id, CString& text) {
 
 // ---- selling ----
 
-CMarketSellDlg::CMarketSellDlg(CBushou* officer, CToshi* city, const CBushouList& candidates, CWnd* parent)
-    : CMarketCommandDlg(CMD_MARKET_SELL, officer, city, candidates, 0, 145, parent) {}
 CMarketSellDlg::CMarketSellDlg(CBushou* officer, CToshi* city, const CBushouList& candidates, int amount,
                                CWnd* parent)
     : CMarketCommandDlg(CMD_MARKET_SELL, officer, city, candidates, amount, 0, 145, parent) {}

@@ -42,7 +42,6 @@ class CMarketCommandDlg : public CCityCommandDlg {
   CBushou* GetExecutor() const { return m_executor; }
   int GetAmount() const { return m_amount; }
   bool CanExecute() const { return IsValidBushou(m_executor) && m_amount > 0; }
-  const CBushouList& GetCandidates() const { return m_candidates; }
   CCustomSlider& GetSlider() { return m_slider; }
 
   BOOL OnInitDialog() override;
@@ -88,7 +87,6 @@ class CMarketBuyDlg : public CMarketCommandDlg {
 
 class CMarketSellDlg : public CMarketCommandDlg {
  public:
-  CMarketSellDlg(CBushou* officer, CToshi* city, const CBushouList& candidates, CWnd* parent);
   CMarketSellDlg(CBushou* officer, CToshi* city, const CBushouList& candidates, int amount, CWnd* parent);
   BOOL GetChooserTitle(CString& title) override;
   int AmountToGold(int amount) override;

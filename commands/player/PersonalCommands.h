@@ -44,7 +44,6 @@ class CSuisenCommand : public CPersonalCommand {
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   CTask* MakeAction() override;
-  const CBushouList& GetCandidates() const { return m_candidates; }
 
  private:
   CBushouList m_candidates{50};
@@ -57,7 +56,6 @@ class CBuyItemCommand : public CPersonalCommand {
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   CTask* MakeAction() override;
-  const CItemList& GetItems() const { return m_items; }
 
  private:
   CItemList m_items{10};
@@ -70,7 +68,6 @@ class CSellItemCommand : public CPersonalCommand {
   bool Check(int arg) override;
   void GetReasonText(int id, CString& text) override;
   CTask* MakeAction() override;
-  const CItemList& GetItems() const { return m_items; }
 
  private:
   CItemList m_items{10};

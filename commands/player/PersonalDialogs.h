@@ -143,7 +143,6 @@ class CSuisenDlg : public CCommandReportDlg {
   void InitChoice();
   void SetChosen(CBushou* officer);
   CBushou* GetChosen() const { return m_chosen; }
-  const CBushouList& GetCandidates() const { return m_candidates; }
   bool CanExecute() const;
   // The line about the officer's ruler ("" without one).
   CString GetRulerLine() const;

@@ -116,7 +116,6 @@ class COfficerListDlg : public CCityCommandDlg {
   int ChoiceLimit() const;
   bool CanChoose() const { return GetMode() != 2 && !m_candidates.IsEmpty(); }
   const CBushouList& GetChosen() const { return m_chosen; }
-  const CBushouList& GetCandidates() const { return m_candidates; }
   // The governors' question; false when the player goes back to the dialog.
   // Asked once at a time.
   bool ConfirmDisplaced(CToshi* destination);

@@ -56,7 +56,6 @@ class CFollowerDlg : public CCommandReportDlg {
   CFollowerDlg(int index, CBushou* officer, const CBushouList& candidates, CWnd* parent);
   const CBushouList& GetChosen() const { return m_chosen; }
   void SetChosen(const CBushouList& chosen);
-  const CBushouList& GetCandidates() const { return m_candidates; }
   CString GetGridText() { return m_grid.MakeGridText(m_chosen); }
 
   const ControlLayout* GetControlLayout() override;
@@ -143,7 +142,6 @@ class CHanpenCommand : public CPersonalCommand {
       : CPersonalCommand(parent, CMD_DEFECT, officer, city) {}
   bool Check(int arg) override;
   CTask* MakeAction() override;
-  const CKunshuList& GetForces() const { return m_forces; }
 
  private:
   CKunshuList m_forces{54};

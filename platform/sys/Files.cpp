@@ -3,12 +3,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -123,6 +125,22 @@ std::string ProgramFolder() {
     std::string path(buf, static_cast<std::size_t>(n));
     auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+  }();
+  return folder;
+}
+
+std::string InvokedFolder() {
+  // Taken once, before anything could change the working folder a relative
+  // start path was given from.
+  static const std::string folder = []() -> std::string {
+    const char* invoked = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    if (!invoked || !*invoked) return "";
+    const std::string path = invoked;
+    const std::size_t slash = path.rfind('/');
+    const std::string words = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    char real[PATH_MAX];
+    if (!::realpath(words.c_str(), real)) return "";
+    return WithSlash(real);
   }();
   return folder;
 }

@@ -23,6 +23,11 @@ namespace tavo::sys {
 
 // Folders end with '/'.
 std::string ProgramFolder();
+// The folder of the path this program was started by, its folders
+// resolved but not a link in its last part: the install a player started
+// it from, where the program file is a link to one elsewhere. Empty when
+// the system does not tell it.
+std::string InvokedFolder();
 std::string DataFolder();
 std::string UserFolder();
 // Where the registry store and instance locks live: $TAVO_HOME, else

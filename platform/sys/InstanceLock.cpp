@@ -2,9 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/auxv.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,11 +46,14 @@ std::string LockPath(const std::string& className) { return ConfigFolder() + Saf
 // Opens the lock file itself, never what a link in its place names: the lock
 // is written (truncated, a pid put in it) and its pid is signalled, so a link
 // to a player's file or a FIFO must not stand in for it. -1 when it cannot be
-// opened; `refused` then says why (nothing for a name that is not there).
-int OpenLockFile(const std::string& path, int flags, std::string& refused) {
+// opened; `refused` then says why (nothing for a name that is not there),
+// and `notAFile` whether something other than a plain file stands there.
+int OpenLockFile(const std::string& path, int flags, std::string& refused, bool* notAFile = nullptr) {
   int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  if (notAFile) *notAFile = false;
   if (fd < 0) {
     const int err = errno;
+    if (notAFile) *notAFile = err == ELOOP || err == EISDIR || err == ENXIO;
     refused = err == ELOOP    ? "it is a symbolic link"
               : err == EISDIR ? "it is a folder"
               : err == ENOENT ? ""
@@ -56,6 +63,7 @@ int OpenLockFile(const std::string& path, int flags, std::string& refused) {
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     refused = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    if (notAFile) *notAFile = true;
     ::close(fd);
     return -1;
   }
@@ -304,33 +312,126 @@ std::string StartedFrom(const std::string& exe, bool& gone) {
 }
 }  // namespace
 
-std::vector<int> ProcessesOfProgram(const std::string& program) {
-  std::vector<int> found;
+namespace {
+// The name the system gives a process started from `path`: the last part,
+// cut where the system cuts it.
+std::string ProcessNameOf(const std::string& path) {
+  std::string name = path.substr(path.rfind('/') + 1);
+  if (name.size() > 15) name.resize(15);
+  return name;
+}
+
+std::string NameShownFor(const std::string& base) {
+  char buf[64] = {};
+  const int fd = ::open((base + "/comm").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "";
+  const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+  ::close(fd);
+  std::string name(buf, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+  while (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+std::string OwnerName(uid_t uid) {
+  if (const passwd* pw = ::getpwuid(uid); pw && pw->pw_name) return pw->pw_name;
+  return std::to_string(uid);
+}
+
+// Whether another open of the file holds a lock on it: asked without taking
+// one, so that a game starting meanwhile is never turned away.
+bool ProgramFileHeld(const std::string& program) {
+  const int fd = ::open(program.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock probe{};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  const bool held = ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
+}
+}  // namespace
+
+ProgramLookout LookForProgram(const std::string& program) {
+  ProgramLookout look;
   struct stat target{};
   const bool known = !program.empty() && ::stat(program.c_str(), &target) == 0;
+  look.held = known && ProgramFileHeld(program);
+  // The names a game of the program shows: the link's and its target's.
+  std::set<std::string> names;
+  if (!program.empty()) {
+    names.insert(ProcessNameOf(program));
+    char real[PATH_MAX];
+    if (::realpath(program.c_str(), real)) names.insert(ProcessNameOf(real));
+  }
   DIR* proc = ::opendir("/proc");
-  if (!proc) return found;
+  if (!proc) {
+    look.blind = std::string("/proc: ") + std::strerror(errno);
+    return look;
+  }
+  // A bare folder where the system's processes should show shows none.
+  if (struct statfs fs{}; ::fstatfs(::dirfd(proc), &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) {
+    look.blind = "/proc: the processes are not mounted there";
+    ::closedir(proc);
+    return look;
+  }
   const int self = ::getpid();
+  // Every user's processes: a game of a system install is played by users
+  // other than the one removing it, and the superuser sees them all.
   while (const dirent* e = ::readdir(proc)) {
     char* end = nullptr;
     const long pid = std::strtol(e->d_name, &end, 10);
     if (pid <= 0 || *end != '\0' || pid == self) continue;
     const std::string base = std::string("/proc/") + e->d_name;
     struct stat owner{};
-    if (::stat(base.c_str(), &owner) != 0 || owner.st_uid != ::getuid()) continue;
+    if (::stat(base.c_str(), &owner) != 0) continue;  // ended meanwhile
     const std::string exe = base + "/exe";
     struct stat image{};
-    if (known && ::stat(exe.c_str(), &image) == 0 && image.st_dev == target.st_dev && image.st_ino == target.st_ino) {
-      found.push_back(static_cast<int>(pid));
+    if (::stat(exe.c_str(), &image) == 0) {
+      if (known && image.st_dev == target.st_dev && image.st_ino == target.st_ino) {
+        look.running.push_back(static_cast<int>(pid));
+        continue;
+      }
+      // A program whose file was removed (or replaced) since it started is
+      // named by its old path.
+      bool gone = false;
+      if (!program.empty() && StartedFrom(exe, gone) == program) look.running.push_back(static_cast<int>(pid));
       continue;
     }
-    // A program whose file was removed (or replaced) since it started is
-    // named by its old path.
-    bool gone = false;
-    if (!program.empty() && StartedFrom(exe, gone) == program) found.push_back(static_cast<int>(pid));
+    // No program at all (a kernel thread, a process ending) is no game; one
+    // the system will not show may be, when it bears the game's name.
+    if (errno != EACCES && errno != EPERM) continue;
+    const std::string name = NameShownFor(base);
+    if (names.count(name)) look.unseen.push_back({static_cast<int>(pid), name, OwnerName(owner.st_uid)});
   }
   ::closedir(proc);
-  return found;
+  return look;
+}
+
+bool HoldProgramFile(std::string& why) {
+  static int held = -1;
+  if (held >= 0) return true;
+  // The running program's own file; without /proc, the path it was started by.
+  int fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const char* invoked = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    if (invoked) fd = ::open(invoked, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  }
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  // Shared, and tied to this open file rather than to the process, so that
+  // nothing this program starts or ends among its threads lets it go.
+  struct flock hold{};
+  hold.l_type = F_RDLCK;
+  hold.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &hold) != 0) {
+    why = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  held = fd;
+  return true;
 }
 
 namespace {
@@ -354,6 +455,14 @@ int TakeRemovalLock(const std::string& folder, std::string& why) {
     ::close(fd);
     return -1;
   }
+  // Other users' games of a system install look for it too: readable by
+  // everyone whatever the umask, or a game that cannot read it would start.
+  struct stat st{};
+  if (::fchmod(fd, 0644) != 0 && (::fstat(fd, &st) != 0 || (st.st_mode & 0444) != 0444)) {
+    why = path + ": other users cannot read it";
+    ::close(fd);
+    return -1;
+  }
   return fd;
 }
 
@@ -368,18 +477,34 @@ void DropRemovalLock(const std::string& folder, int fd) {
   ::close(fd);
 }
 
-bool RemovalUnderWay(const std::string& folder, std::string& why) {
+bool RemovalMarkLeft(const std::string& folder) {
+  std::string refused;
+  const int fd = OpenLockFile(RemovalLockPath(folder), O_RDONLY, refused);
+  if (fd < 0) return false;
+  const bool left = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+  ::close(fd);
+  return left;
+}
+
+RemovalLook LookForRemoval(const std::string& folder, std::string& why) {
   why.clear();
   const std::string path = RemovalLockPath(folder);
   std::string refused;
+  bool notAFile = false;
   // Anything but a plain file at the mark's name no uninstaller holds.
-  if (const int fd = OpenLockFile(path, O_RDONLY, refused); fd >= 0) {
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (const int fd = OpenLockFile(path, O_RDONLY, refused, &notAFile); fd >= 0) {
+    const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    const int err = errno;
     ::close(fd);  // a mark left by an uninstaller that ended is no removal
-    if (held) {
-      why = path + ": the uninstaller holds it";
-      return true;
+    if (!free) {
+      why = path + ": " + (err == EWOULDBLOCK ? "the uninstaller holds it" : std::strerror(err));
+      return err == EWOULDBLOCK ? RemovalLook::UnderWay : RemovalLook::CannotTell;
     }
+  } else if (!refused.empty() && !notAFile) {
+    // A mark this user may not read (another user's uninstaller's, under
+    // a strict umask): a removal may be under way.
+    why = path + ": " + refused;
+    return RemovalLook::CannotTell;
   }
   // Started from its file just before that file was removed (one replaced
   // by a new install is no removal).
@@ -388,9 +513,9 @@ bool RemovalUnderWay(const std::string& folder, std::string& why) {
   struct stat st{};
   if (gone && !started.empty() && ::lstat(started.c_str(), &st) != 0 && errno == ENOENT) {
     why = started + ": the program file has been removed";
-    return true;
+    return RemovalLook::UnderWay;
   }
-  return false;
+  return RemovalLook::None;
 }
 
 bool RequestRaise(int pid) { return pid > 0 && ::kill(pid, SIGUSR1) == 0; }

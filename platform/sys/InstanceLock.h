@@ -26,11 +26,33 @@ int ProbeInstanceLock(const std::string& className);
 // reason.
 enum class SessionLookout { NoneRuns, Runs, CannotTell };
 SessionLookout LookForInstanceInSession(const std::string& className, std::string& why);
-// The ids of this user's processes, this one aside, whose program is the
-// file at `program`, as the system sees them whatever their environment or
-// how far they have started: the same file (a hard link, a path through a
-// link), or one started from that path whose file has since gone.
-std::vector<int> ProcessesOfProgram(const std::string& program);
+// A process that may run a program but whose program cannot be read
+// (another user's, or one the system keeps from being looked at): its id,
+// the name the system shows for it and its owner.
+struct UnseenProcess {
+  int pid = 0;
+  std::string name, owner;
+};
+// What the system shows of the games of one program file, whoever runs
+// them, whatever their environment and however far they have started.
+struct ProgramLookout {
+  // Processes running the file (a hard link, a path through a link), or
+  // started from its path whose file has since gone.
+  std::vector<int> running;
+  // A game of the file holds it (HoldProgramFile): seen whatever the
+  // look over the processes cannot see (another user's game, another PID
+  // namespace, a /proc that hides processes or none at all).
+  bool held = false;
+  // Processes named as the program whose program could not be read.
+  std::vector<UnseenProcess> unseen;
+  // Why the processes could not be looked at at all ("" when they could).
+  std::string blind;
+};
+ProgramLookout LookForProgram(const std::string& program);
+// For a game at start: holds a shared lock on the running program file for
+// as long as it runs, so that an uninstaller of any user sees it. False
+// when it cannot, `why` then saying why.
+bool HoldProgramFile(std::string& why);
 
 // The uninstaller's mark that the install in a folder is being removed: a
 // lock file in that folder, held from before its last look for a running
@@ -38,14 +60,20 @@ std::vector<int> ProcessesOfProgram(const std::string& program);
 // meanwhile refuses to start rather than run on without its files.
 inline constexpr const char* kRemovalLockName = "unLurnRemoving.lock";
 // Takes the mark in `folder` (never through a link, nor a FIFO or a folder
-// at its name): the descriptor, or -1 with `why` naming the place and the
-// reason.
+// at its name), readable by every user whatever the umask: the descriptor,
+// or -1 with `why` naming the place and the reason.
 int TakeRemovalLock(const std::string& folder, std::string& why);
 // Removes the mark's file and lets go of it.
 void DropRemovalLock(const std::string& folder, int fd);
+// Whether a plain mark file lies in `folder` that no uninstaller holds: a
+// removal that was interrupted.
+bool RemovalMarkLeft(const std::string& folder);
 // For a game at start: whether the install in `folder` (its program's) is
 // being removed, or its program file is already gone; `why` then names it.
-bool RemovalUnderWay(const std::string& folder, std::string& why);
+// CannotTell when a mark is there that cannot be looked at (one this user
+// may not read): a removal may be under way.
+enum class RemovalLook { None, UnderWay, CannotTell };
+RemovalLook LookForRemoval(const std::string& folder, std::string& why);
 
 // Asks the holder to restore and raise its window.
 bool RequestRaise(int pid);

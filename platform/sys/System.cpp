@@ -1,6 +1,8 @@
 #include "platform/sys/System.h"
 
+#include <limits.h>
 #include <signal.h>
+#include <sys/auxv.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -80,9 +82,14 @@ void GetSystemInfo(SYSTEM_INFO* info) {
 
 DWORD GetModuleFileName(HMODULE, LPSTR buffer, DWORD size) {
   if (!buffer || size == 0) return 0;
-  char path[4096];
+  char path[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return 0;
+  // Without /proc, the path the program was started by, resolved.
+  if (n <= 0) {
+    const char* invoked = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    if (!invoked || !::realpath(invoked, path)) return 0;
+    n = static_cast<ssize_t>(std::strlen(path));
+  }
   std::size_t len = std::min<std::size_t>(static_cast<std::size_t>(n), size - 1);
   std::memcpy(buffer, path, len);
   buffer[len] = '\0';

@@ -69,8 +69,6 @@ class CSenjutsuCampaignProcess : public CGameProcess {
   void Run() override;
   int OnEnd() override;
 
-  int GetChosenBattle() const { return m_battle; }
-  CBushou* GetChosenBushou() const { return m_bushou; }
 
  private:
   void ClearFocus();

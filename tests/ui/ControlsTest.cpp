@@ -3,6 +3,7 @@
 // the value gauge.
 #include <gtest/gtest.h>
 
+#include "engine/GraphicManager.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/sys/Shell.h"
 #include "tests/support/PlatformTwins.h"
@@ -270,6 +271,17 @@ TEST_F(ControlsTest, ExitUnregistersTheSliderAndGaugeClasses) {
   dlg_.DestroyWindow();  // at exit no window of them is left
   GameControlSetup().ClearControlSchemes();
   for (const char* name : {"CustomSlider", "LURN_ValueCtrl"}) EXPECT_FALSE(::GetClassInfo(nullptr, name, &wc)) << name;
+}
+
+// The colour sliders paint through palette 0 from start-up to exit.
+TEST_F(ControlsTest, ColourSlidersTakeTheDefaultPaletteAtStartUp) {
+  ASSERT_NE(GetDefaultPalette(), nullptr);
+  EXPECT_EQ(CColorSlider::GetPalette(), GetDefaultPalette());
+  dlg_.DestroyWindow();
+  GameControlSetup().ClearControlSchemes();
+  EXPECT_EQ(CColorSlider::GetPalette(), nullptr);
+  GameControlSetup().InstallControlSchemes();
+  EXPECT_EQ(CColorSlider::GetPalette(), GetDefaultPalette());
 }
 
 TEST_F(ControlsTest, StartUpSchemesAndTheirFallbacks) {

@@ -157,14 +157,28 @@ class Sandbox : public ::testing::Test {
   // With a file-size limit (bytes) as `ulimit -f` sets one.
   // With `atFirstWord`, the run is held at the first thing it says (its
   // stream is full until then) while `atFirstWord` runs.
+  // With `wrapper`, the program is started by it (another user, another
+  // namespace). With `atHold`, the run is held after its last look for a
+  // game, before the install's files go, while `atHold` runs with its id.
   std::string RunProgram(const std::vector<std::string>& args, int* status = nullptr,
-                         rlim_t fileSizeLimit = RLIM_INFINITY, const std::function<void()>& atFirstWord = {}) {
+                         rlim_t fileSizeLimit = RLIM_INFINITY, const std::function<void()>& atFirstWord = {},
+                         const std::vector<std::string>& wrapper = {},
+                         const std::function<void(pid_t)>& atHold = {}) {
     std::vector<std::string> envText = Environment();
+    const std::string hold = top_ + "/hold.fifo";
+    if (atHold) {
+      ::unlink(hold.c_str());
+      EXPECT_EQ(::mkfifo(hold.c_str(), 0600), 0);
+      // The run may be another user's.
+      ::chmod(hold.c_str(), 0666);
+      envText.push_back("UNLURN_HOLD_BEFORE_REMOVAL=" + hold);
+    }
     std::vector<char*> envp;
     for (std::string& s : envText) envp.push_back(s.data());
     envp.push_back(nullptr);
-    const std::string program = root_ + "/unlurn";
-    std::vector<std::string> argText{program};
+    const std::string program = wrapper.empty() ? root_ + "/unlurn" : wrapper[0];
+    std::vector<std::string> argText = wrapper;
+    argText.push_back(root_ + "/unlurn");
     argText.insert(argText.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& s : argText) argv.push_back(s.data());
@@ -210,12 +224,25 @@ class Sandbox : public ::testing::Test {
       }
       atFirstWord();
     }
+    int st = 0;
+    bool reaped = false;
+    if (r == 0 && atHold) {
+      // Held once it opens the FIFO; a run that ends first never is.
+      int fd = -1;
+      while ((fd = ::open(hold.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && errno == ENXIO) {
+        if ((reaped = ::waitpid(pid, &st, WNOHANG) != 0)) break;
+        ::poll(nullptr, 0, 10);
+      }
+      if (fd >= 0) {
+        atHold(pid);
+        ::close(fd);
+      }
+    }
     if (r == 0) {
       // The second stage inherits the stream: its end means both are done.
       char buf[4096];
       for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
-      int st = 0;
-      ::waitpid(pid, &st, 0);
+      if (!reaped) ::waitpid(pid, &st, 0);
       if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
     ::close(pipeFds[0]);
@@ -519,7 +546,7 @@ TEST_F(Sandbox, WithoutTheSecondStageNothingIsRemoved) {
   Put(root_ + "/unlurn.inf", "TITLE=Tavo\nAPPREGISTRY=Tavo\n" + root_ + "/data/a.dat\n");
   SetValue(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo", "Path", "/x");
   const std::string said = RunProgram({"  *\t" + root_ + "/unlurn.inf"});
-  EXPECT_NE(said.find("檔案複製失敗。"), std::string::npos) << said;
+  EXPECT_NE(said.find("檔案複製失敗。\n找不到「" + root_ + "/rmLurn.bin」。"), std::string::npos) << said;
   EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
   tavo::sys::ReloadRegistry();
   EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"));
@@ -673,11 +700,12 @@ class GameBeside {
  public:
   // `awaited` "" waits for nothing; `program` is the game program started
   // (the build's, or the install's).
+  // `wrapper` starts it (as another user, say).
   GameBeside(std::vector<std::string> envText, const std::string& awaited,
-             const std::string& program = TAVO_PROGRAM) {
+             const std::string& program = TAVO_PROGRAM, const std::vector<std::string>& wrapper = {}) {
     // A variable the row set already stands (the first of a name counts).
     envText.insert(envText.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
-    pid_ = Spawn(envText, pipe_, program);
+    pid_ = Spawn(envText, pipe_, program, wrapper);
     if (awaited.empty()) return;
     const auto heard = [&] {
       const std::size_t at = said_.find(awaited);
@@ -717,6 +745,7 @@ class GameBeside {
   GameBeside(const GameBeside&) = delete;
   GameBeside& operator=(const GameBeside&) = delete;
   const std::string& Said() const { return said_; }
+  pid_t Pid() const { return pid_; }
   // Waits for the game to end by itself; its exit status (-1 for a signal).
   int Ended() {
     for (char buf[4096]; pipe_ >= 0;) {
@@ -733,13 +762,17 @@ class GameBeside {
   // ends with this program, however this one ends: a game waiting for a
   // player would otherwise wait on after it.
   static pid_t Spawn(const std::vector<std::string>& envText, int& readEnd,
-                     const std::string& programPath = TAVO_PROGRAM) {
+                     const std::string& programPath = TAVO_PROGRAM, const std::vector<std::string>& wrapper = {}) {
     std::vector<std::string> envCopy = envText;
     std::vector<char*> envp;
     for (std::string& e : envCopy) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string program = programPath, arg = "/MW";
-    char* argv[] = {program.data(), arg.data(), nullptr};
+    std::vector<std::string> argText = wrapper;
+    argText.insert(argText.end(), {programPath, "/MW"});
+    std::vector<char*> argv;
+    for (std::string& a : argText) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string program = argText[0];
     int fds[2];
     readEnd = -1;
     if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
@@ -750,7 +783,7 @@ class GameBeside {
       if (::getppid() != parent) ::_exit(127);
       const int devNull = ::open("/dev/null", O_WRONLY);
       if (devNull < 0 || ::dup2(devNull, 1) < 0 || ::dup2(fds[1], 2) < 0) ::_exit(127);
-      ::execve(program.c_str(), argv, envp.data());
+      ::execve(program.c_str(), argv.data(), envp.data());
       ::_exit(127);
     }
     ::close(fds[1]);
@@ -995,6 +1028,44 @@ class InstalledGame : public Sandbox {
     for (const auto& e : fs::directory_iterator(top_ + "/tmp"))
       EXPECT_EQ(e.path().filename().string().rfind("unlurn-", 0), std::string::npos) << e.path();
   }
+  // A system tool by its full path, "" when this machine has none.
+  static std::string Tool(const std::string& name) {
+    for (const char* folder : {"/usr/bin/", "/usr/sbin/", "/bin/", "/sbin/"})
+      if (::access((folder + name).c_str(), X_OK) == 0) return folder + name;
+    return "";
+  }
+  // Starts a program as another user, who has none of this one's groups.
+  static std::vector<std::string> AsPlayer() {
+    return {Tool("setpriv"), "--reuid=" + std::to_string(kPlayer), "--regid=" + std::to_string(kPlayer),
+            "--clear-groups", "--pdeathsig=KILL"};
+  }
+  // Whether another user's programs can be run here (as the superuser with
+  // setpriv), else why not.
+  static std::string WhyNoOtherUser() {
+    if (::geteuid() != 0) return "only the superuser can start a program as another user";
+    if (Tool("setpriv").empty()) return "setpriv is not installed";
+    return "";
+  }
+  // The variables of the other user's game: a home of its own that it may
+  // write, and the data set. Its home lock tells that it has started.
+  std::vector<std::string> PlayerEnvironment() {
+    const std::string player = top_ + "/player";
+    for (const std::string& d : {player + "/run", player + "/tmp", player + "/home"}) fs::create_directories(d);
+    ::chmod((player + "/run").c_str(), 0700);
+    ChownAll(player, kPlayer);
+    return GameEnvironment({{"HOME", player},
+                            {"XDG_DATA_HOME", player + "/share"},
+                            {"XDG_CONFIG_HOME", player + "/config"},
+                            {"XDG_RUNTIME_DIR", player + "/run"},
+                            {"TMPDIR", player + "/tmp"},
+                            {"TAVO_HOME", player + "/home"}});
+  }
+  std::string PlayerLock() const { return top_ + "/player/home/" + kGameWindowClass + ".lock"; }
+  static void ChownAll(const std::string& top, uid_t uid) {
+    ::lchown(top.c_str(), uid, uid);
+    for (const auto& e : fs::recursive_directory_iterator(top)) ::lchown(e.path().c_str(), uid, uid);
+  }
+  static constexpr uid_t kPlayer = 65534;
   std::string data_;
 };
 
@@ -1088,6 +1159,208 @@ TEST_F(InstalledGame, TheInstallsGameIsFoundHoweverItRuns) {
     std::error_code ec;
     fs::remove_all(MarkerOf(Environment()), ec);
     fs::remove_all(marker, ec);
+  }
+}
+
+// Whoever runs the game of the install, and wherever the uninstaller cannot
+// look at the running processes, it removes nothing: it finds the game by
+// the program file the game holds, or says that it cannot tell and what it
+// could not see.
+TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
+  if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+  ::chmod(top_.c_str(), 0755);
+  const std::string game = root_ + "/tavo", elsewhere = top_ + "/elsewhere/tavo";
+  fs::create_directories(top_ + "/elsewhere");
+  CopyProgram(TAVO_PROGRAM, elsewhere);
+  const std::string ownHome = top_ + "/own home";
+  const std::string ownLock = ownHome + "/" + kGameWindowClass + ".lock";
+  fs::create_directories(top_ + "/run2");
+  ::chmod((top_ + "/run2").c_str(), 0700);
+  const std::string unshare = Tool("unshare"), sh = Tool("sh");
+  const std::vector<std::string> noProc = {unshare, "--mount", "--propagation", "private", sh, "-c",
+                                           "umount -l /proc && exec \"$0\" \"$@\""};
+  const std::vector<std::string> ownPids = {unshare, "--pid", "--fork", "--mount-proc"};
+  enum class Player { None, Superuser, Other };
+  struct Row {
+    const char* what;
+    Player game;
+    std::string program;
+    bool userInstall;      // the install and the uninstaller are the other user's
+    bool setGroupId;       // the install's game carries a set-group-id bit
+    std::vector<std::string> uninstaller;  // what starts it
+    std::string said;
+  };
+  const std::string running = "請結束應用程式後執行。";
+  const std::string cannotTell = "無法確認遊戲是否正在執行，因此未刪除任何檔案：\n\n";
+  const Row rows[] = {
+      {"a system install, the game another user's, the uninstaller the superuser's", Player::Other, game, false, false,
+       {}, running},
+      {"a user's install, the game the superuser's, the uninstaller the user's", Player::Superuser, game, true, false,
+       AsPlayer(), running},
+      {"a set-group-id game of the uninstaller's own user", Player::Other, game, true, true, AsPlayer(), running},
+      {"the uninstaller in a PID namespace of its own", Player::Superuser, game, false, false, ownPids, running},
+      {"the uninstaller without /proc, the game running", Player::Superuser, game, false, false, noProc, running},
+      {"the uninstaller without /proc", Player::None, "", false, false, noProc,
+       cannotTell + "無法查看執行中的程式（/proc: the processes are not mounted there）\n"},
+      {"another user's program of the game's name that cannot be read", Player::Superuser, elsewhere, true, false,
+       AsPlayer(), cannotTell + "無法讀取行程 "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.uninstaller.size() > 1 && row.uninstaller[0] == unshare) {
+      // Only a new namespace of the kind the row needs tells whether the
+      // machine allows them.
+      GameBeside check({"PATH=/usr/bin:/bin"}, "", "/bin/true", row.uninstaller);
+      const int status = check.Ended();
+      if (unshare.empty() || status != 0) {
+        std::printf("[  SKIPPED ] %s: this machine does not allow it (%s)\n", row.what, check.Said().c_str());
+        continue;
+      }
+    }
+    // Each row with the install whole.
+    fs::remove(top_ + "/record.txt");
+    InstallWithOneFile();
+    CopyProgram(TAVO_PROGRAM, game);
+    if (row.userInstall) ChownAll(top_, kPlayer);
+    if (row.setGroupId) {
+      ASSERT_EQ(::chown(game.c_str(), kPlayer, 0), 0);
+      ASSERT_EQ(::chmod(game.c_str(), 02755), 0);
+    }
+    std::optional<GameBeside> beside;
+    if (row.game == Player::Other) {
+      beside.emplace(PlayerEnvironment(), "", row.program, AsPlayer());
+      ASSERT_TRUE(beside->WaitUntil([&] { return LockHeld(PlayerLock()); })) << beside->Said();
+    } else if (row.game == Player::Superuser) {
+      // A session of its own: only the install shows the game.
+      beside.emplace(GameEnvironment({{"TAVO_HOME", ownHome}, {"XDG_RUNTIME_DIR", top_ + "/run2"}}), "", row.program);
+      ASSERT_TRUE(beside->WaitUntil([&] { return LockHeld(ownLock); })) << beside->Said();
+    }
+    const std::string said = RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {}, row.uninstaller);
+    EXPECT_NE(said.find(row.said), std::string::npos) << said;
+    if (row.program == elsewhere) {
+      EXPECT_NE(said.find(std::to_string(beside->Pid()) + "（tavo，使用者 root）的程式\n"), std::string::npos) << said;
+    }
+    EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+    EXPECT_EQ(said.find("API 錯誤"), std::string::npos) << said;
+    ExpectTheInstallStands(said);
+    beside.reset();
+    ChownAll(top_, 0);
+    ::chmod(game.c_str(), 0755);
+    std::error_code ec;
+    fs::remove_all(ownHome, ec);
+    fs::remove_all(top_ + "/player", ec);
+  }
+}
+
+// A game started from the install after the uninstaller's last look, while
+// its files go, refuses to start, whoever starts it and however its program
+// is placed: the mark is looked for in the install the game was started
+// from, and every user can read it.
+TEST_F(InstalledGame, AGameStartedAfterTheLastLookRefusesToStart) {
+  ::chmod(top_.c_str(), 0755);
+  const std::string game = root_ + "/tavo", real = top_ + "/elsewhere/tavo";
+  const std::string mark = root_ + "/" + tavo::sys::kRemovalLockName;
+  const std::string sh = Tool("sh");
+  struct Row {
+    const char* what;
+    bool linked;  // the install's game is a link to a program elsewhere
+    bool otherUser;
+    std::vector<std::string> uninstaller;
+  };
+  const Row rows[] = {
+      {"the install's program a link to one elsewhere", true, false, {}},
+      {"another user's game, the uninstaller under a strict umask", false, true,
+       {sh, "-c", "umask 077 && exec \"$0\" \"$@\""}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (const std::string why = WhyNoOtherUser(); row.otherUser && !why.empty()) {
+      std::printf("[  SKIPPED ] %s: %s\n", row.what, why.c_str());
+      continue;
+    }
+    InstallWithOneFile();
+    Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n" + game + "\n");
+    fs::remove(game);
+    if (row.linked) {
+      fs::create_directories(top_ + "/elsewhere");
+      CopyProgram(TAVO_PROGRAM, real);
+      fs::create_symlink(real, game);
+    } else {
+      CopyProgram(TAVO_PROGRAM, game);
+    }
+    std::string told;
+    int status = 0;
+    const auto startTheGame = [&](pid_t) {
+      std::vector<std::string> envText = row.otherUser ? PlayerEnvironment() : GameEnvironment({});
+      // Its refusal is said on standard error, not in a box it would wait at.
+      envText.push_back("TAVO_BACKEND=null");
+      GameBeside beside(envText, "", game, row.otherUser ? AsPlayer() : std::vector<std::string>{});
+      const std::string ownLock = home_ + "/.config/lurn/" + kGameWindowClass + ".lock";
+      const bool ranOn = beside.WaitUntil([&] { return LockHeld(PlayerLock()) || LockHeld(ownLock); });
+      EXPECT_FALSE(ranOn) << "the game started: " << beside.Said();
+      status = ranOn ? -2 : beside.Ended();
+      told = beside.Said();
+    };
+    const std::string said =
+        RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {}, row.uninstaller, startTheGame);
+    EXPECT_EQ(status, 1) << told;
+    EXPECT_NE(told.find("tavo: the install is being removed (" + mark + ": the uninstaller holds it)"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(mark))) << said;
+    std::error_code ec;
+    fs::remove_all(top_ + "/player", ec);
+    fs::remove_all(top_ + "/elsewhere", ec);
+  }
+}
+
+// A mark the game may not read is no proof that no removal is under way:
+// the game refuses, and says which file and why.
+TEST_F(InstalledGame, AMarkTheGameCannotReadKeepsItFromStarting) {
+  if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+  ::chmod(top_.c_str(), 0755);
+  const std::string mark = root_ + "/" + tavo::sys::kRemovalLockName;
+  Put(mark, "");
+  ASSERT_EQ(::chmod(mark.c_str(), 0600), 0);
+  std::vector<std::string> envText = PlayerEnvironment();
+  envText.push_back("TAVO_BACKEND=null");
+  GameBeside game(envText, "", root_ + "/tavo", AsPlayer());
+  EXPECT_EQ(game.Ended(), 1) << game.Said();
+  EXPECT_NE(game.Said().find("tavo: the install may be being removed (" + mark + ": Permission denied)"),
+            std::string::npos)
+      << game.Said();
+  EXPECT_NE(game.Said().find("無法讀取解除安裝程式的標記"), std::string::npos) << game.Said();
+}
+
+// An uninstaller ended (killed, or told to end) once the second stage is
+// gone leaves the rest of the install: the next run finishes the removal
+// without a second stage, naming what it misses.
+TEST_F(Sandbox, AnInterruptedRemovalIsFinishedByTheNextRun) {
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    fs::create_directories(root_);
+    InstallWithOneFile();
+    Put(root_ + "/tavo", "game program");
+    const std::string R = root_;
+    Put(R + "/unlurn.inf", "TITLE=Tavo\nDIRECTORY=" + R + "/data\nADDDIR=" + R + "\n" + R + "/unlurn\n" + R +
+                               "/tavo\n" + R + "/data/a.dat\n" + R + "/rmLurn.bin\n" + R + "/unlurn.inf\n");
+    int status = 0;
+    RunProgram({R + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t pid) { ::kill(pid, signal); });
+    EXPECT_EQ(status, -1);
+    EXPECT_FALSE(fs::exists(R + "/rmLurn.bin"));
+    EXPECT_TRUE(fs::exists(R + "/data/a.dat"));
+    // The next run asks, says what it misses, and finishes.
+    const std::string said = RunProgram({R + "/unlurn.inf"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
+    EXPECT_NE(said.find("上次的解除安裝沒有完成，找不到「" + R + "/rmLurn.bin」。現在刪除其餘的檔案。"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("檔案複製失敗"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(R)) << said;
+    EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << said;
   }
 }
 
@@ -1212,6 +1485,35 @@ TEST_F(Flow, NoToTheQuestionRemovesNothing) {
   EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, "Software\\Lurn\\Tavo"));
   EXPECT_TRUE(started_.empty());
   EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
+}
+
+// The uninstaller and its list go last of the listed files, whatever their
+// place in the list: a run ended while files go can be run again.
+TEST_F(Flow, TheUninstallerAndItsListGoLastOfTheFiles) {
+  const std::string outside = top_ + "/elsewhere.txt";
+  Put(outside, "kept");
+  // The refusal of the last line comes once every other file has gone.
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/unlurn\n" + root_ + "/unlurn.inf\n" + root_ +
+                                 "/data/a.dat\n" + outside + "\n");
+  struct Watches : test::ScriptedUi {
+    std::function<void()> atRefusal;
+    int Box(const std::string& text, const std::string& caption, UINT type) override {
+      if (::text::Big5ToUtf8(text).find("不在安裝目錄內") != std::string::npos && atRefusal) atRefusal();
+      return ScriptedUi::Box(text, caption, type);
+    }
+  } ui;
+  bool seen = false;
+  ui.atRefusal = [&] {
+    seen = true;
+    EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
+    EXPECT_TRUE(fs::exists(root_ + "/unlurn"));
+    EXPECT_TRUE(fs::exists(root_ + "/unlurn.inf"));
+  };
+  RunUnlurn(Run(root_ + "/unlurn.inf"), ui);
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(fs::exists(root_ + "/unlurn"));
+  EXPECT_FALSE(fs::exists(root_ + "/unlurn.inf"));
+  EXPECT_EQ(ReadAll(outside), "kept");
 }
 
 TEST_F(Flow, HandsTheDepthAndItsPathToTheCopy) {

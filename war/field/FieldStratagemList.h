@@ -169,7 +169,6 @@ class CWarYasenAutoVariant : public Command {
     }
     this->SetNext(this->GetParent(), 0);
   }
-  const CWarMapNodeList& GetCandidates() const { return m_candidates; }
 
  protected:
   virtual int Collect(CWarMapNodeList& out) = 0;

@@ -39,7 +39,6 @@ class CWarYasenProcess : public CWarYasenBaseProcess {
 
   int GetState() const { return m_state; }
   // Days the battle ran through the day end.
-  int GetDays() const { return m_days; }
 
   // The music of the battle, by who defends.
   static int ChooseBattleMusic();

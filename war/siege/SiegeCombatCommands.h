@@ -122,7 +122,6 @@ class CWarKoujousenIkkiCommand : public CWarCommand {
   static bool HasTarget(const CWarButai* actor);
   // How much the challenged officer wants to fight.
   int ComputeDuelAppeal() const;
-  int GetAcceptance() const { return m_acceptance; }
 
  private:
   // The computer's answer: 1006 accepted, 1007 refused.

@@ -75,8 +75,6 @@ CWarSakusenView::~CWarSakusenView() {
   if (g_shownView == this) g_shownView = nullptr;
 }
 
-CWarSakusenView* CWarSakusenView::GetShown() { return g_shownView; }
-
 bool CWarSakusenView::HasWar() const { return WarManagerExists() && WarYasenMapExists(); }
 bool CWarSakusenView::IsSmallMode() const {
   CTavoApp* app = GetTavoApp();

@@ -119,9 +119,6 @@ class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam, publ
   // The message of a plan's name, 0 for none.
   static int GetPlanNameMessage(int plan);
 
-  // The view when it is the frame's current view.
-  static CWarSakusenView* GetShown();
-
  private:
   bool HasWar() const;
   bool IsSmallMode() const;
