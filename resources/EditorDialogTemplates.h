@@ -68,7 +68,7 @@ inline constexpr DialogControlTemplate kHistoricalEditControls[] = {
         static_cast<int>(sizeof controls / sizeof controls[0])          \
   }
 inline constexpr DialogTemplate kEditorDialogTemplates[] = {
-    TAVO_EDITOR_TEMPLATE(600, 664, 480, kBushouEditControls),
+    TAVO_EDITOR_TEMPLATE(600, 688, 496, kBushouEditControls),
     TAVO_EDITOR_TEMPLATE(609, 728, 540, kKaoSelectControls),
     {612, 0, 0, 688, 320, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
     {613, 0, 0, 688, 224, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},

@@ -14,6 +14,7 @@ import command_ok_gate  # noqa: E402
 import cppscan  # noqa: E402
 import dangling_else  # noqa: E402
 import deferred_refresh  # noqa: E402
+import dialog_layout_reach  # noqa: E402
 import layers  # noqa: E402
 import randomdraws  # noqa: E402
 
@@ -452,9 +453,45 @@ def comment_blanking():
                 FAILURES.append(f"blank_comments({src!r}, {lits}): {got!r}, not {want!r}")
 
 
+def dialog_templates():
+    root = tree({
+        "resources/GameTemplates.h": """
+constexpr UINT IDD_GAME = 300;
+inline constexpr DialogTemplate kGame[] = {
+    {IDD_GAME, 0, 0, 100, 100, WS_POPUP, "face", 16, "", nullptr, 0},
+    TAVO_PAGE(301, kPage),
+};
+""",
+        # Declared beside the code that shows them: a figure, a constant of
+        # the file's own header, a class's constant, a table made static in a
+        # function, one template alone, and an id behind a comment.
+        "war/Panels.h": "class CPanel {\n public:\n  static constexpr UINT kOrder = 264;\n};\n",
+        "war/Panels.cpp": """#include "war/Panels.h"
+void CPanel::Register() {
+  static const DialogTemplate kTemplates[] = {
+      {kOrder, 0, 0, 10, 10, WS_CHILD | 0x40, "face", 16, "", nullptr, 0},
+      {/* the unit */ 213, 0, 0, kUnitSize.cx, kUnitSize.cy, WS_POPUP, "face", 16, "", nullptr, 0},
+  };
+}
+const DialogTemplate kOne = {CPanel::kOrderOther, 0, 0, 1, 1, 0, "", 16, "", nullptr, 0};
+""",
+        "duel/Pick.cpp": "constexpr DialogTemplate kT[] = {{CPick::kIDD, 0, 0, 1, 1, 0, \"\", 16, \"\", nullptr, 0}};\n",
+        "duel/Pick.h": "struct CPick : CInfoDlg {\n  static constexpr UINT kIDD = 504;\n};\n",
+        "missions/Templates.h": "inline constexpr DialogTemplate kMission[] = {\n    {617, 0, 0, 336, 388, 0, kFace, 16, \"\", kControls, 7}};\n",
+        # A test's own fixtures are no game dialog.
+        "tests/ui/Fixture.cpp": "const DialogTemplate kF[] = {{9401, 0, 0, 1, 1, 0, \"\", 16, \"\", nullptr, 0}};\n",
+        "resources/TestDialogTemplates.h": "inline constexpr DialogTemplate kTestDialogs[] = {{950, 0, 0, 1, 1}};\n",
+    })
+    found, unread = dialog_layout_reach.declared(root)
+    expect("dialog_layout_reach", (f"{tid} {rel}" for tid, rel in found.items()),
+           ["300 resources/GameTemplates.h", "301 resources/GameTemplates.h", "264 war/Panels.cpp",
+            "213 war/Panels.cpp", "504 duel/Pick.cpp", "617 missions/Templates.h"])
+    expect("dialog_layout_reach unread", unread, ["war/Panels.cpp: template id CPanel::kOrderOther"])
+
+
 def main():
     for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
-                  city_handover, command_gates, deferred_work):
+                  city_handover, command_gates, deferred_work, dialog_templates):
         check()
     for f in FAILURES:
         print("FAIL:", f)

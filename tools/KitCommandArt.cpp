@@ -247,22 +247,24 @@ GraphicFilePicture Badge(int size, BYTE fill, int sign) {
 
 // The city command pictures: a walled city for a command, a sealed
 // memorial for a proposal.
+// 40 pixels high: the picture stands from (16, 40) of the dialog's area
+// down to the first row of buttons at y 80, left of the names at x 92.
 GraphicFilePicture CityPicture(bool proposal) {
-  Canvas c(64, 64, kBrown);
-  c.Frame(0, 0, 64, 64, kGold);
-  c.Fill(1, 1, 62, 38, Tint(proposal ? 14 : 12, 7));
-  c.Fill(1, 39, 62, 24, Tint(6, 4));
+  Canvas c(64, 40, kBrown);
+  c.Frame(0, 0, 64, 40, kGold);
+  c.Fill(1, 1, 62, 24, Tint(proposal ? 14 : 12, 7));
+  c.Fill(1, 25, 62, 14, Tint(6, 4));
   if (!proposal) {
-    c.Fill(10, 24, 44, 18, kGrey);
-    for (int x = 10; x < 54; x += 6) c.Fill(x, 21, 3, 3, kGrey);
-    c.Fill(28, 32, 8, 10, kInk);
-    c.Fill(24, 12, 16, 10, Tint(0, 3));
-    c.Fill(22, 10, 20, 3, kInk);
+    c.Fill(10, 17, 44, 13, kGrey);
+    for (int x = 10; x < 54; x += 6) c.Fill(x, 14, 3, 3, kGrey);
+    c.Fill(28, 23, 8, 7, kInk);
+    c.Fill(24, 7, 16, 8, Tint(0, 3));
+    c.Fill(22, 5, 20, 3, kInk);
   } else {
-    c.Fill(14, 14, 36, 36, kPaper);
-    c.Frame(14, 14, 36, 36, kInk);
-    for (int y = 20; y < 44; y += 5) c.Fill(20, y, 24, 1, kDarkGrey);
-    c.Disc(42, 42, 5, Tint(0, 3));
+    c.Fill(18, 5, 28, 30, kPaper);
+    c.Frame(18, 5, 28, 30, kInk);
+    for (int y = 10; y < 30; y += 5) c.Fill(23, y, 18, 1, kDarkGrey);
+    c.Disc(40, 29, 4, Tint(0, 3));
   }
   return c.pic;
 }
@@ -368,7 +370,7 @@ std::optional<PictureShape> GetCommandArtShape(int id) {
   switch (id) {
     case 19:
     case 28:
-      return PictureShape{64, 64, 1, false};
+      return PictureShape{64, 40, 1, false};
     case kHeikaImage:
       return PictureShape{kHeikaW * 4, kHeikaH * kHeikaRows, 4, true};
     case 3234:

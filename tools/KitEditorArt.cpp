@@ -25,7 +25,7 @@ struct Frame {
   const char* title;
 };
 constexpr Frame kFrames[] = {
-    {58, 664, 480, "武將編輯"}, {59, 728, 540, "選擇肖像"}, {60, 688, 224, "可用裝備"}, {61, 688, 320, "武將特技"}};
+    {58, 688, 496, "武將編輯"}, {59, 728, 540, "選擇肖像"}, {60, 688, 224, "可用裝備"}, {61, 688, 320, "武將特技"}};
 constexpr Frame kTitles[] = {{102, 160, 24, "武將編輯"}, {107, 160, 24, "選擇肖像"}};
 
 // Value sheets: rows of values by look columns (the in-game editor's), or

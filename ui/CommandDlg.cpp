@@ -137,6 +137,12 @@ CToshi* CMainCommandDlg::GetSubjectCity() const {
   return IsValidBushou(m_pSubject) ? m_pSubject->GetToshi() : NoneToshi();
 }
 
+// The help line takes what comes before the line break and the tooltip
+// what follows it, as in every dialog (SplitHelpText in GameDlg.cpp): one
+// split serves them all, and messages 29000-29005 are written so, a
+// sentence for the help line over a two-word tooltip ("執行%s"). Read the
+// other way round, the button's tooltip would be the whole sentence and
+// the help line two words.
 BOOL CMainCommandDlg::GetControlHelpText(int id, CString& text) {
   if (id == IDOK || id == IDCANCEL) {
     text = CommandHelp(id == IDOK ? 29000 : 29001, GetCommandName());

@@ -165,6 +165,12 @@ void CGameDlg::GetClientArea(RECT* rect, int style) {
 }
 
 void CGameDlg::DrawBackground(CDC* dc) {
+  // With no frame image, the dialog's default erase: the window framework
+  // fills a dialog's client area with the brush its WM_CTLCOLORDLG gives,
+  // the 3-D face colour unless the dialog picks another. No dialog of the
+  // game picks one, and the message box calls this from its paint, outside
+  // any erase, so the face colour is filled here rather than by replaying
+  // the erase message.
   if (!IsValidImageId(m_frameImage)) {
     CRect r;
     GetClientRect(&r);

@@ -33,8 +33,8 @@ DialogWatcher g_watcher = nullptr;
 
 void SetDialogWatcher(DialogWatcher watcher) { g_watcher = watcher; }
 
-void CDialog::TellWatcher(bool opening) {
-  if (g_watcher && m_hWnd) g_watcher(*this, opening);
+void CDialog::TellWatcher(DialogMoment moment) {
+  if (g_watcher && m_hWnd) g_watcher(*this, moment);
 }
 
 // The font of a template: one per face and size, kept for the program's life
@@ -209,13 +209,17 @@ LRESULT CDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     AfxLastSentMessage() = saved;
     m_initDone = true;
     // A dialog that showed itself during its init stands shown now.
-    if (m_hWnd && (GetStyle() & WS_VISIBLE)) TellWatcher(true);
+    if (m_hWnd && (GetStyle() & WS_VISIBLE)) TellWatcher(DialogMoment::Opened);
     return r;
   }
   if (msg == WM_SHOWWINDOW && m_initDone) {
     // Sent before the dialog's own visible bit changes: its controls stand
     // as they will be seen (or as they were seen, when it hides).
-    if (wParam || (GetStyle() & WS_VISIBLE)) TellWatcher(wParam != 0);
+    if (wParam || (GetStyle() & WS_VISIBLE)) TellWatcher(wParam ? DialogMoment::Opened : DialogMoment::Closing);
   }
+  // A page switched, a control shown, hidden or moved, a text set: each
+  // repaints what lay under it, the dialog too, so its paint sees the
+  // layout the player is about to see.
+  if (msg == WM_PAINT && m_initDone && (GetStyle() & WS_VISIBLE)) TellWatcher(DialogMoment::Painting);
   return CWnd::WindowProc(msg, wParam, lParam);
 }

@@ -12,6 +12,9 @@ class CDataExchange {
   BOOL m_bSaveAndValidate;
 };
 
+// When a dialog's layout watcher is told of it (SetDialogWatcher).
+enum class DialogMoment { Opened, Painting, Closing };
+
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
  public:
@@ -53,13 +56,15 @@ class CDialog : public CWnd {
   BOOL m_bContinueModal = FALSE;
 
  private:
-  void TellWatcher(bool opening);
+  void TellWatcher(DialogMoment moment);
   bool m_initDone = false;
 };
 
-// Told when a dialog stands shown with its init done (`opening`) and when it
-// is hidden to close (`!opening`), so that its layout can be looked over as
-// the player sees it. Null (the game's case) tells nobody.
-using DialogWatcher = void (*)(CDialog& dialog, bool opening);
+// Told when a dialog stands shown with its init done (`Opened`), each time
+// it paints while shown (`Painting`: its controls may have moved, shown,
+// hidden or taken another text since), and when it is hidden to close
+// (`Closing`), so that its layout can be looked over as the player sees it.
+// Null (the game's case) tells nobody.
+using DialogWatcher = void (*)(CDialog& dialog, DialogMoment moment);
 void SetDialogWatcher(DialogWatcher watcher);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "missions/ChronologyDlg.h"
@@ -106,6 +107,20 @@ TEST_F(MissionDialogTest, MissionDialogGoldens) {
   b_->SetMissionDueYear(203);
   b_->SetMissionDueMonth(4);
   EXPECT_EQ(tavo::test::CompareGolden("missions_dialog_strategist", ShowMission()), "");
+}
+
+// Both dialogs at both screen sizes, a mission set and the chronology long
+// enough to scroll, so that the layout audit looks each over.
+TEST_F(MissionDialogTest, BothDialogsStandLaidOutAtBothSizes) {
+  b_->SetMissionCode(0);
+  b_->SetMissionShuu(world_->Data().GetShuu(14));
+  b_->SetMissionDueYear(201);
+  b_->SetMissionDueMonth(9);
+  for (int i = 0; i < 40; ++i)
+    b_->AddHistory(FormatWorldMessage(46190 + i % 6, {b_, world_->Data().GetShuu(i % 18)}), 0, 15, 190 + i / 4,
+                   i % 12 + 1);
+  OpenAtBothSizes([&] { return std::make_unique<CBushouMissionDlg>(b_, nullptr); });
+  OpenAtBothSizes([&] { return std::make_unique<CChronologyDlg>(b_, nullptr); });
 }
 
 TEST_F(MissionDialogTest, ForceTaskGoldensAndTexts) {

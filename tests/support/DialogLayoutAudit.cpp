@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <utility>
 #include <memory>
@@ -35,6 +36,7 @@ struct Child {
   DWORD style;
   RECT rect;          // screen
   bool drawn = false;  // a static or button the game draws itself (a picture, a panel)
+  RECT room{};        // its parent's client area (screen): the dialog's, or a panel's it stands in
 };
 
 std::string Demangled(const char* mangled) {
@@ -62,11 +64,30 @@ bool DrawnButton(HWND h) {
   return object && typeid(*object) != typeid(CButton) && typeid(*object) != typeid(CWnd);
 }
 
-// The dialog's controls the player can see. Its own visible bit is not
-// asked: the audit runs as it is about to show or to hide.
-std::vector<Child> ShownChildren(HWND dialog) {
-  std::vector<Child> out;
-  for (HWND h = ::GetWindow(dialog, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+// The platform's controls, whose own inner windows (a list's scroll bar,
+// a combo box's drop list) are their business, not the dialog's layout.
+bool KeepsItsInsides(const std::string& kind) {
+  static const std::set<std::string> kinds = {"Edit",          "ListBox",         "ComboBox",      "ComboLBox",
+                                              "ScrollBar",     "SysListView32",   "SysTabControl32",
+                                              "SysTreeView32", "tooltips_class32"};
+  return kinds.count(kind) != 0;
+}
+
+RECT ClientOnScreen(HWND h) {
+  RECT r{};
+  ::GetClientRect(h, &r);
+  POINT corner{0, 0};
+  ::ClientToScreen(h, &corner);
+  return RECT{r.left + corner.x, r.top + corner.y, r.right + corner.x, r.bottom + corner.y};
+}
+
+// The controls under `parent` the player can see, and those of the panels
+// they hold, down to any depth; a dialog among them (a page) is looked over
+// as a dialog of its own, and stands here as one control. Its own visible
+// bit is not asked: the audit runs as it is about to show or to hide.
+void AddShownChildren(HWND parent, std::vector<Child>& out) {
+  const RECT room = ClientOnScreen(parent);
+  for (HWND h = ::GetWindow(parent, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
     const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(h, GWL_STYLE));
     if (!(style & WS_VISIBLE)) continue;
     char name[64] = {};
@@ -75,10 +96,17 @@ std::vector<Child> ShownChildren(HWND dialog) {
     ::GetWindowRect(h, &r);
     if (r.right <= r.left || r.bottom <= r.top) continue;
     Child c{h, ::GetDlgCtrlID(h), name, style, r};
+    c.room = room;
     if (c.kind == "Static") c.drawn = DrawnByTheGame(h, &c.kind);
     if (c.kind == "Button") c.drawn = DrawnButton(h);
     out.push_back(c);
+    if (!KeepsItsInsides(name) && !dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(h))) AddShownChildren(h, out);
   }
+}
+
+std::vector<Child> ShownChildren(HWND dialog) {
+  std::vector<Child> out;
+  AddShownChildren(dialog, out);
   return out;
 }
 
@@ -106,6 +134,25 @@ bool Covers(const Child& c) {
 bool IsCaptioned(const Child& c) {
   if (c.kind == "Edit") return !(c.style & (ES_MULTILINE | ES_AUTOHSCROLL));
   return c.kind == "Button" && !c.drawn && (c.style & BS_TYPEMASK) != BS_OWNERDRAW;
+}
+
+// A group box: a frame round the controls it groups, its title cut into
+// the frame's top edge.
+bool IsGroup(const Child& c) {
+  return c.kind == "Button" && !c.drawn && (c.style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+// A frame or a filled rectangle drawn by a static: the backdrop controls
+// stand on, hiding none of them.
+bool Backdrop(const Child& c) { return !IsText(c) && !Covers(c); }
+// A control that shows words of its own: a text, a button (a picture
+// button's caption too), an edit.
+bool Shows(const Child& c) { return IsText(c) || (c.kind == "Button" && !IsGroup(c)) || c.kind == "Edit"; }
+
+bool Meet(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+bool Inside(const RECT& a, const RECT& room) {
+  return a.left >= room.left && a.top >= room.top && a.right <= room.right && a.bottom <= room.bottom;
 }
 
 std::string WindowText(HWND h) {
@@ -168,20 +215,50 @@ SIZE TextExtent(const Child& c, const std::string& text) {
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
+// A control a group box holds stands inside its frame, clear of the title
+// the frame's top edge carries (as the platform's group box draws them:
+// the frame's line half a line down, the title 8 pixels in).
+bool WithinGroup(const Child& c, const Child& group, const std::string& title) {
+  const int line = TextExtent(group, title.empty() ? std::string(" ") : title).cy;
+  const RECT& g = group.rect;
+  const RECT inner{g.left + 2, g.top + line / 2 + 2, g.right - 2, g.bottom - 2};
+  if (!Inside(c.rect, inner)) return false;
+  if (title.empty()) return true;
+  const RECT caption{g.left + 8, g.top, g.left + 12 + TextExtent(group, title).cx, g.top + line};
+  return !Meet(c.rect, caption);
+}
+
 std::string ClassOf(CDialog& dialog) { return Demangled(typeid(dialog).name()); }
 
-// Texts that stand over another control by design, each with its reason
-// (`control` 0 allows a text that does not fit its box).
+// Controls that stand over another by design, each with its reason naming
+// what it excuses (a second control kCut allows a text that does not fit its box,
+// kPastTheEdge a control past its dialog's client area).
 struct Allowed {
   unsigned dialog;  // template id
-  int text, control;
+  int first, second;  // the two controls, either way round
   const char* reason;
 };
-constexpr std::array<Allowed, 0> kAllowed{};
+constexpr int kCut = 0, kPastTheEdge = -1;
+// At 800 x 600 the menus' title picture (800 x 240 from y 84) reaches 12
+// pixels under their top row of picture buttons (from y 312), the row
+// that at 1024 x 768 starts where the 312-pixel picture ends: the strip is
+// the very background the dialog shows around the buttons, cut from the
+// same image, and the buttons, shaped by their masks, stand above it.
+constexpr const char* kTitleStrip =
+    "a menu button of the top row over the title picture's lowest 12 pixels at 800 x 600, the background "
+    "the button stands on";
+constexpr std::array<Allowed, 6> kAllowed{{
+    {250, 4000, 7412, kTitleStrip},
+    {250, 7389, 7412, kTitleStrip},
+    {250, 4001, 7412, kTitleStrip},
+    {619, 7410, 7413, kTitleStrip},
+    {619, 7394, 7413, kTitleStrip},
+    {619, 7391, 7413, kTitleStrip},
+}};
 
 bool IsAllowed(unsigned dialog, int text, int control) {
   for (const Allowed& a : kAllowed)
-    if (a.dialog == dialog && a.text == text && a.control == control) return true;
+    if (a.dialog == dialog && a.first == text && a.second == control) return true;
   return false;
 }
 
@@ -210,11 +287,55 @@ std::set<std::pair<unsigned, int>>& Audited() {
   return seen;
 }
 
-void Watch(CDialog& dialog, bool opening) {
+// What the player sees of a dialog's layout: each shown control's place
+// and text. A paint that finds it as it was looked over last is not looked
+// over again, so that a dialog repainting every tick costs one walk of its
+// controls.
+std::string LayoutSeen(HWND dialog) {
+  std::string seen;
+  for (const Child& c : ShownChildren(dialog)) {
+    seen.append(reinterpret_cast<const char*>(&c.hwnd), sizeof c.hwnd);
+    seen.append(reinterpret_cast<const char*>(&c.rect), sizeof c.rect);
+    seen += WindowText(c.hwnd);
+    seen += '\0';
+  }
+  return seen;
+}
+
+// A fault as it is told once a dialog's life: without where the two
+// controls meet, which moves as they move.
+std::string FaultKey(const std::string& fault) {
+  const std::size_t at = fault.rfind(" at ");
+  if (at == std::string::npos || fault.find_first_not_of("0123456789,-", at + 4) != std::string::npos) return fault;
+  return fault.substr(0, at);
+}
+
+struct Looked {
+  std::string layout;           // as it was looked over last
+  std::set<std::string> told;   // each fault told once in the dialog's life
+};
+std::map<HWND, Looked>& LookedOver() {
+  static std::map<HWND, Looked> dialogs;
+  return dialogs;
+}
+
+void Watch(CDialog& dialog, DialogMoment moment) {
   if (g_paused || !IsGameDialog(dialog.m_nIDHelp)) return;
-  if (opening) Audited().insert({dialog.m_nIDHelp, ::GetSystemMetrics(SM_CXSCREEN)});
-  for (const std::string& fault : DialogLayoutFaults(dialog))
-    ADD_FAILURE() << fault << (opening ? " (as it opened)" : " (as it closed)");
+  Looked& looked = LookedOver()[dialog.m_hWnd];
+  if (moment == DialogMoment::Opened) {
+    Audited().insert({dialog.m_nIDHelp, ::GetSystemMetrics(SM_CXSCREEN)});
+    looked = Looked{};
+  }
+  std::string layout = LayoutSeen(dialog.m_hWnd);
+  if (moment == DialogMoment::Opened || layout != looked.layout) {
+    looked.layout = std::move(layout);
+    const char* when = moment == DialogMoment::Opened    ? " (as it opened)"
+                       : moment == DialogMoment::Closing ? " (as it closed)"
+                                                         : " (as its content changed)";
+    for (const std::string& fault : DialogLayoutFaults(dialog))
+      if (looked.told.insert(FaultKey(fault)).second) ADD_FAILURE() << fault << when;
+  }
+  if (moment == DialogMoment::Closing) LookedOver().erase(dialog.m_hWnd);
 }
 
 }  // namespace
@@ -224,35 +345,77 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
   if (!dialog.m_hWnd) return faults;
   const unsigned id = dialog.m_nIDHelp;
   const std::vector<Child> children = ShownChildren(dialog.m_hWnd);
+  const RECT dialogArea = ClientOnScreen(dialog.m_hWnd);
+  std::vector<std::string> texts(children.size());
+  for (size_t i = 0; i < children.size(); ++i)
+    if (Shows(children[i]) || IsGroup(children[i])) texts[i] = WindowText(children[i].hwnd);
   auto where = [&] {
     std::ostringstream s;
     s << "dialog " << id << " (" << ClassOf(dialog) << ", screen " << ::GetSystemMetrics(SM_CXSCREEN) << ")";
     return s.str();
   };
-  for (const Child& t : children) {
-    const bool text_ = IsText(t);
-    if (!text_ && !IsCaptioned(t)) continue;
-    const std::string text = WindowText(t.hwnd);
-    for (const Child& b : children) {
-      if (!text_) break;
-      const bool meet = t.rect.left < b.rect.right && b.rect.left < t.rect.right && t.rect.top < b.rect.bottom &&
-                        b.rect.top < t.rect.bottom;
-      // Two texts over each other: each is told once, from the first.
-      const bool overText = IsText(b) && &b > &t;
-      if (&t == &b || !(Covers(b) || overText) || !meet) continue;
-      if (IsAllowed(id, t.id, b.id)) continue;
+  auto named = [&](size_t i) {
+    const Child& c = children[i];
+    std::ostringstream s;
+    if (IsText(c))
+      s << "text " << c.id << " " << Shown(texts[i]);
+    else if (c.kind == "Edit")
+      s << "edit " << c.id << " " << Shown(texts[i]);
+    else if (c.kind == "Button" && !c.drawn)
+      s << (IsGroup(c) ? "group box " : "caption of ") << c.id << " " << Shown(texts[i]);
+    else
+      s << c.kind << " " << c.id;
+    return s.str();
+  };
+  for (size_t i = 0; i < children.size(); ++i) {
+    const Child& t = children[i];
+    // Within the client area it stands in: past it, the dialog's edge (or
+    // its panel's) cuts the control.
+    if (!Inside(t.rect, t.room) && !IsAllowed(id, t.id, kPastTheEdge)) {
       std::ostringstream s;
-      s << where() << ": text " << t.id << " " << Shown(text) << (overText ? " stands over text " : " reaches under ")
-        << b.kind << " " << b.id;
+      s << where() << ": " << named(i) << " reaches past the client area of its "
+        << (::GetParent(t.hwnd) == dialog.m_hWnd ? "dialog" : "panel") << " by " << t.room.left - t.rect.left << ","
+        << t.room.top - t.rect.top << "," << t.rect.right - t.room.right << "," << t.rect.bottom - t.room.bottom;
       faults.push_back(s.str());
     }
-    if (text.empty() || IsAllowed(id, t.id, 0)) continue;
+    for (size_t j = i + 1; j < children.size(); ++j) {
+      const Child& b = children[j];
+      if (!Meet(t.rect, b.rect) || Backdrop(t) || Backdrop(b)) continue;
+      // A panel and what it holds.
+      if (::IsChild(t.hwnd, b.hwnd) || ::IsChild(b.hwnd, t.hwnd)) continue;
+      if (IsAllowed(id, t.id, b.id) || IsAllowed(id, b.id, t.id)) continue;
+      std::ostringstream s;
+      if (IsGroup(t) || IsGroup(b)) {
+        const size_t g = IsGroup(t) ? i : j, c = g == i ? j : i;
+        if (WithinGroup(children[c], children[g], texts[g])) continue;
+        s << where() << ": " << named(c) << " crosses the frame or title of " << named(g);
+      } else if (IsText(t) || IsText(b)) {
+        // A text over a text is told from the first; a text over any other
+        // control from the text.
+        const size_t x = IsText(t) ? i : j, y = x == i ? j : i;
+        s << where() << ": " << named(x) << (IsText(children[y]) ? " stands over text " : " reaches under ")
+          << children[y].kind << " " << children[y].id;
+      } else if (Shows(t) || Shows(b)) {
+        const size_t x = Shows(t) ? i : j, y = x == i ? j : i;
+        s << where() << ": " << named(x) << " stands over " << named(y);
+      } else {
+        continue;
+      }
+      // Where they meet, in the dialog's client coordinates.
+      const RECT& d = dialogArea;
+      s << " at " << std::max(t.rect.left, b.rect.left) - d.left << "," << std::max(t.rect.top, b.rect.top) - d.top
+        << "-" << std::min(t.rect.right, b.rect.right) - d.left << "," << std::min(t.rect.bottom, b.rect.bottom) - d.top;
+      faults.push_back(s.str());
+    }
+    if (!IsText(t) && !IsCaptioned(t)) continue;
+    const std::string& text = texts[i];
+    if (text.empty() || IsAllowed(id, t.id, kCut)) continue;
     const SIZE need = TextExtent(t, text);
     const int cx = t.rect.right - t.rect.left, cy = t.rect.bottom - t.rect.top;
     if (need.cx > CaptionRoom(t) || need.cy > cy) {
       std::ostringstream s;
-      s << where() << ": " << (text_ ? "text " : t.kind == "Edit" ? "edit " : "caption of ") << t.id << " " << Shown(text) << " takes " << need.cx << "x" << need.cy << " in its "
-        << cx << "x" << cy;
+      s << where() << ": " << (IsText(t) ? "text " : t.kind == "Edit" ? "edit " : "caption of ") << t.id << " "
+        << Shown(text) << " takes " << need.cx << "x" << need.cy << " in its " << cx << "x" << cy;
       faults.push_back(s.str());
     }
   }

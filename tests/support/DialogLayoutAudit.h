@@ -1,10 +1,14 @@
 #pragma once
 // Every dialog any test opens is held to its layout as the player meets it:
-// when it stands shown after its init, and again as it hides to close, no
-// text reaches under a button, list, slider, scroll bar, edit, tab or
-// picture of the same dialog, and every text fits its box in the dialog's
-// font. Each finding fails the running test, unless the allow table in
-// DialogLayoutAudit.cpp gives it a reason.
+// when it stands shown after its init, whenever it repaints with a control
+// moved, shown, hidden or given another text (a page switched), and again
+// as it hides to close. Its controls, and those of the panels they hold,
+// stand within the client area they are laid in; no text reaches under a
+// button, list, slider, scroll bar, edit, tab or picture of the same
+// dialog; no button or edit stands over another control; a group box's
+// controls stand inside its frame, clear of its title; and every text fits
+// its box in the dialog's font. Each finding fails the running test once,
+// unless the allow table in DialogLayoutAudit.cpp gives it a reason.
 #include <string>
 #include <vector>
 
@@ -12,8 +16,8 @@ class CDialog;
 
 namespace tavo::test {
 
-// What hides or cuts a text of the dialog now, one line a fault (template
-// id, the dialog's class, the controls' ids and the text).
+// What hides or cuts a control of the dialog now, one line a fault
+// (template id, the dialog's class, the controls' ids and the texts).
 std::vector<std::string> DialogLayoutFaults(CDialog& dialog);
 
 // Installs the audit for every dialog shown from now on (the test

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/controls/Controls.h"
@@ -62,6 +64,27 @@ class GameDlgTest : public DialogTest {
     ASSERT_TRUE(dlg.CDialog::Create(kTestId, nullptr));
     dlg.ShowWindow(SW_SHOW);
     Drain();
+  }
+  // What the layout audit reads in a fixture's dialog, shown with the
+  // audit every test carries paused, after `build` has added to it what
+  // its template cannot give.
+  static std::vector<std::string> LayoutFaultsOf(UINT id, const std::function<void(CDialog&)>& build = nullptr) {
+    tavo::test::CLayoutAuditPause pause;
+    CDialog dlg;
+    EXPECT_TRUE(dlg.Create(id, nullptr));
+    if (build) build(dlg);
+    dlg.ShowWindow(SW_SHOW);
+    Drain();
+    std::vector<std::string> faults = tavo::test::DialogLayoutFaults(dlg);
+    dlg.DestroyWindow();
+    return faults;
+  }
+  // Each wanted piece stands in one of the faults, and there are no more.
+  static void ExpectFaults(const std::vector<std::string>& faults, const std::vector<std::string>& wanted) {
+    EXPECT_EQ(faults.size(), wanted.size()) << ::testing::PrintToString(faults);
+    for (const std::string& w : wanted)
+      EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(w) != f.npos; }))
+          << w << " in " << ::testing::PrintToString(faults);
   }
 };
 
@@ -403,21 +426,7 @@ const DialogTemplate kFaultyTemplates[] = {
 
 TEST_F(GameDlgTest, TheLayoutAuditReadsCaptionsEditsAndTextsOverTexts) {
   RegisterDialogTemplates(kFaultyTemplates, 2);
-  std::vector<std::string> faults;
-  {
-    tavo::test::CLayoutAuditPause pause;
-    CDialog dlg;
-    ASSERT_TRUE(dlg.Create(9401, nullptr));
-    dlg.ShowWindow(SW_SHOW);
-    Drain();
-    faults = tavo::test::DialogLayoutFaults(dlg);
-    dlg.DestroyWindow();
-  }
-  const std::vector<std::string> wanted = {"caption of 1 ", "caption of 2 ", "edit 3 ", "stands over text Static "};
-  EXPECT_EQ(faults.size(), wanted.size()) << ::testing::PrintToString(faults);
-  for (const std::string& w : wanted)
-    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(w) != f.npos; }))
-        << w << " in " << ::testing::PrintToString(faults);
+  ExpectFaults(LayoutFaultsOf(9401), {"caption of 1 ", "caption of 2 ", "edit 3 ", "stands over text Static "});
   // The audit every test carries looks over a template no table lists.
   EXPECT_NONFATAL_FAILURE(
       {
@@ -428,6 +437,79 @@ TEST_F(GameDlgTest, TheLayoutAuditReadsCaptionsEditsAndTextsOverTexts) {
         one.DestroyWindow();
       },
       "caption of 1 ");
+}
+
+// One fault of each kind the audit reads beyond a text's own box: a button
+// cut by the dialog's edge, a push button's caption over a list, a check
+// box under a push button, a radio button over a group box's title, and a
+// control a panel holds both over another of the panel's and cut by the
+// panel's edge. Beside them a radio button inside its group box and a text
+// on a frame pass.
+const DialogControlTemplate kPlacedControls[] = {
+    {1, "Button", 200, 10, 60, 24, WS_VISIBLE, "OK", 0},
+    {2, "Button", 10, 10, 40, 24, WS_VISIBLE, "Go", 0},
+    {3, "ListBox", 40, 20, 60, 40, WS_VISIBLE, "", 0},
+    {4, "Button", 10, 70, 50, 20, WS_VISIBLE | BS_AUTOCHECKBOX, "A", 0},
+    {5, "Button", 50, 75, 40, 24, WS_VISIBLE, "B", 0},
+    {6, "Button", 120, 40, 100, 60, WS_VISIBLE | BS_GROUPBOX, "Group", 0},
+    {7, "Button", 124, 42, 40, 18, WS_VISIBLE | BS_AUTORADIOBUTTON, "R", 0},
+    {8, "Button", 126, 70, 40, 18, WS_VISIBLE | BS_AUTORADIOBUTTON, "S", 0},
+    {9, "Static", 10, 100, 100, 40, WS_VISIBLE | SS_BLACKRECT, "", 0},
+    {10, "Static", 130, 110, 60, 16, WS_VISIBLE, "On it", 0},
+    {11, "Static", 120, 104, 100, 30, WS_VISIBLE | SS_BLACKRECT, "", 0},
+};
+// A text and a button hidden behind it, shown later as a page switch would.
+const DialogControlTemplate kPageControls[] = {
+    {1, "Static", 10, 10, 60, 16, WS_VISIBLE, "Text", 0},
+    {2, "Button", 30, 5, 40, 24, 0, "B", 0},
+};
+const DialogTemplate kPlacedTemplates[] = {
+    {9404, 0, 0, 240, 150, WS_POPUP, resources::kDialogFace, 16, "", kPlacedControls,
+     static_cast<int>(std::size(kPlacedControls))},
+    {9405, 0, 0, 240, 150, WS_POPUP, resources::kDialogFace, 16, "", kPageControls,
+     static_cast<int>(std::size(kPageControls))},
+};
+
+TEST_F(GameDlgTest, TheLayoutAuditReadsTheEdgeButtonsGroupsAndPanels) {
+  RegisterDialogTemplates(kPlacedTemplates, 2);
+  // The panel's own controls, as a view that builds them in code makes them.
+  const auto panelsControls = [](CDialog& dlg) {
+    HWND panel = ::GetDlgItem(dlg.m_hWnd, 9);
+    for (const auto& [id, kind, x, text] : {std::tuple{21, "Static", 5, "Inner"}, std::tuple{22, "Button", 30, "In"},
+                                            std::tuple{23, "Static", 70, "Cut"}})
+      ::CreateWindowEx(0, kind, text, WS_CHILD | WS_VISIBLE, x, 5, 40, 20, panel,
+                       reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+  };
+  ExpectFaults(LayoutFaultsOf(9404, panelsControls),
+               {
+                   "caption of 1 \"OK\" reaches past the client area of its dialog by -200,-10,20,-116",
+                   "caption of 2 \"Go\" stands over ListBox 3",
+                   "caption of 5 \"B\" stands over caption of 4 ",
+                   "caption of 7 \"R\" crosses the frame or title of group box 6 ",
+                   "text 21 \"Inner\" reaches under Button 22",
+                   "text 23 \"Cut\" reaches past the client area of its panel by -70,-5,10,-15",
+               });
+}
+
+// The audit looks again when the dialog repaints with another layout (a
+// page switched, a control shown), and tells a fault once in its life.
+TEST_F(GameDlgTest, TheLayoutAuditLooksAgainAsADialogsContentChanges) {
+  RegisterDialogTemplates(kPlacedTemplates, 2);
+  CDialog dlg;
+  ASSERT_TRUE(dlg.Create(9405, nullptr));
+  dlg.ShowWindow(SW_SHOW);
+  Drain();
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ::ShowWindow(::GetDlgItem(dlg.m_hWnd, 2), SW_SHOW);
+        Drain();
+        // Moved, still over the text: looked over again, not told twice.
+        ::MoveWindow(::GetDlgItem(dlg.m_hWnd, 2), 32, 5, 40, 24, TRUE);
+        Drain();
+        dlg.ShowWindow(SW_HIDE);
+      },
+      "text 1 \"Text\" reaches under Button 2 at 30,10-70,26 (as its content changed)");
+  dlg.DestroyWindow();
 }
 
 // A box cut for the sample's names: a name of three characters fits it, a

@@ -295,6 +295,29 @@ TEST_F(FieldPlayViewTest, TheAttackDialogOpensWithoutTheHoverPanels) {
   EXPECT_FALSE(g_panelOverDialog);
 }
 
+// The mouse over a city's cell shows the city's panel beside it, at both
+// screen sizes, so that the layout audit looks it over as the player
+// meets it.
+class FieldCityPanelTest : public FieldPlayViewTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FieldCityPanelTest, ACitysCellUnderTheMouseShowsTheCityPanel) {
+  Open(GetParam());
+  const CWarMapPos from = units_[0]->GetPos();
+  const CWarMapPos city(from.x, from.y - 2);
+  GetWarYasenMap()->GetCell(city.x, city.y)->SetEntryNumber(1);
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  View()->ScrollToButai(units_[0]);
+  POINT s;
+  View()->GetScrollOffset(s);
+  const POINT c = CWarYasenView::GetCenter(city.x, city.y);
+  backend_->MouseMove(c.x - s.x, c.y - s.y);
+  CWarYasenPanel* panel = View()->GetPanel(CWarYasenView::kPanelCity);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(RunUntil([panel] { return panel->IsShown(); }, 500));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, FieldCityPanelTest, ::testing::Values("/M800", "/M1024"));
+
 // The status plate's list (系統) left open while the computer's units act
 // is closed when a unit of the player's begins its turn: that turn waits
 // for a click on the map.

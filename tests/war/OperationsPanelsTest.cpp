@@ -208,6 +208,48 @@ TEST_F(OperationsPanelsTest, TheCellPlateNumbersOnlyAnObjectiveTheDefenderHolds)
   EXPECT_FALSE(Shown(view->GetButaiInfoPanel()));
 }
 
+// The cell's plate and the unit's plate open beside the cell the player
+// points at, at both screen sizes, so that the layout audit looks each
+// over as the player meets it: an objective's cell, then the cell of one
+// of his own units, each one the screen shows.
+class OperationsPlatesTest : public OperationsPanelsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OperationsPlatesTest, BothPlatesOpenBesideThePointedCell) {
+  CWarSakusenView* view = Open(GetParam());
+  ASSERT_NE(view, nullptr);
+  PlayerPlansTheAttack();
+  ASSERT_NE(StartPhase(0, 1), nullptr);
+  CRect client;
+  view->GetClientRect(&client);
+  const auto shown = [&](CWarMapPos at) {
+    POINT s;
+    view->GetScrollOffset(s);
+    const POINT c = CellCentre(at.x, at.y);
+    return client.PtInRect(CPoint(c.x - s.x, c.y - s.y)) != FALSE;
+  };
+  const auto pointAt = [&](CWarMapPos at, CWnd* plate) {
+    MoveTo(0, 0);
+    MoveTo(at.x, at.y);
+    RunUntil([&] { return Shown(plate); }, 500);
+    EXPECT_TRUE(Shown(plate)) << at.x << "," << at.y;
+  };
+  CWarYasenMap* map = GetWarYasenMap();
+  CWarMapPos objective;
+  for (int i = 0; i < kWarObjectives && !objective.IsValid(); ++i) {
+    const CWarObjective* o = map->GetObjective(i);
+    if (o->IsOnMap() && !war_->IsButaiAt(o->GetPos().x, o->GetPos().y) && shown(o->GetPos())) objective = o->GetPos();
+  }
+  ASSERT_TRUE(objective.IsValid());
+  pointAt(objective, view->GetCellInfoPanel());
+  CWarMapPos own;
+  for (int i = 0; i < 4 && !own.IsValid(); ++i)
+    if (shown(units_[i]->GetPos())) own = units_[i]->GetPos();
+  ASSERT_TRUE(own.IsValid());
+  pointAt(own, view->GetButaiInfoPanel());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, OperationsPlatesTest, ::testing::Values("/M800", "/M1024"));
+
 TEST_F(OperationsPanelsTest, ATrapKindThatCanNoLongerBePaidIsDeselected) {
   CWarSakusenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);

@@ -737,6 +737,30 @@ TEST_F(SiegeOrderSceneTest, TheDefendersAllOutAttackThrowsDownFromTheWall) {
                           {kSiegeSceneDefence, 1}, {kSiegeSceneDefence, 2}, {kSiegeSceneDefence, 3}}));
 }
 
+// The attacker's order panel and his unit's panel, each opened by its
+// phase as the player meets it, at both screen sizes, so that the layout
+// audit looks each over.
+class SiegeAttackerPanelsTest : public SiegeOrderSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SiegeAttackerPanelsTest, TheOrderPhaseOpensTheOrderPanel) {
+  CWarKoujousenView* view = OpenPanel(GetParam(), true);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetOpenPanel(), nullptr);
+  EXPECT_EQ(view->GetOpenPanel()->GetKind(), CWarKoujousenPanelDlg::kOffOrder);
+}
+
+TEST_P(SiegeAttackerPanelsTest, AUnitsTurnOpensTheUnitPanel) {
+  CWarKoujousenView* view = Stage(GetParam(), 0, kWeatherFair);
+  ASSERT_NE(view, nullptr);
+  CWarButai* unit = units_[0];
+  CSiegeSink::start = [unit](CTask* parent) -> CTask* { return new CWarKoujousenButaiProcess(unit, parent, true); };
+  RunUntil([view] { return view->GetOpenPanel() && view->GetOpenPanel()->IsWindowEnabled(); }, 2000);
+  ASSERT_NE(view->GetOpenPanel(), nullptr);
+  EXPECT_EQ(view->GetOpenPanel()->GetKind(), CWarKoujousenPanelDlg::kOffButai);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, SiegeAttackerPanelsTest, ::testing::Values("/M800", "/M1024"));
+
 // Foot against foot: the first assault needs crossbows or catapults and is
 // passed without a wait; the ladders go up.
 TEST_F(SiegeOrderSceneTest, ASceneWithoutItsTroopsIsPassed) {

@@ -245,11 +245,16 @@ TEST_F(WarProcessTest, KeyedDrawsRepeatForEqualKeysAndAreFreshOtherwise) {
   SetRandomSeed(99);
   EXPECT_EQ(CWarCommand::WarValueKeyedRandom(30000, 17, 23, 0), a);
   EXPECT_EQ(CWarCommand::WarValueKeyedRandom(30000, 17, 23, 0), b);
-  // The game record's setting gives the keyed argument.
-  Data().GetGameRecord()->ClearBattleAnimationOff();
+  // The game record's setting gives the keyed argument. The setting lives
+  // in the program's profile, past this case: it goes back as it was, or
+  // every battle fought later in this program draws keyed.
+  CGameRecord* record = Data().GetGameRecord();
+  const bool wasOff = record->IsBattleAnimationOff() != FALSE;
+  record->ClearBattleAnimationOff();
   EXPECT_EQ(CWarCommand::IsBattleRandomKeyed(), 0);
-  Data().GetGameRecord()->SetBattleAnimationOff();
+  record->SetBattleAnimationOff();
   EXPECT_EQ(CWarCommand::IsBattleRandomKeyed(), 1);
+  if (!wasOff) record->ClearBattleAnimationOff();
 }
 
 // ---- the edge cases ----
