@@ -332,6 +332,12 @@ BOOL CGameDlg::OnCmdMsg(UINT id, int code) {
 }
 
 BOOL CGameDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header && header->code == TTN_SHOW && m_toolTip.m_hWnd && header->hwndFrom == m_toolTip.m_hWnd) {
+    const BOOL placed = PlaceToolTip();
+    if (result) *result = placed;
+    return TRUE;
+  }
   auto* info = reinterpret_cast<NMTTDISPINFO*>(lParam);
   if (!info || info->hdr.code != TTN_NEEDTEXT || !(info->uFlags & TTF_IDISHWND))
     return CDialog::OnNotify(wParam, lParam, result);
@@ -582,6 +588,25 @@ BOOL CTavoDlg::OnInitDialog() {
     m_explainButton.ShowWindow(SW_HIDE);
   }
   if (m_modalFlag) KeepOwnersHelpLineWhole();
+  return TRUE;
+}
+
+// The tip of a control low in the dialog would drop over the help line,
+// which shows that same control's help as the pointer rests on it: the tip
+// goes above the pointer instead, so both read.
+BOOL CTavoDlg::PlaceToolTip() {
+  if (!m_helpLine.m_hWnd || !m_toolTip.m_hWnd || !m_helpLine.IsWindowVisible()) return FALSE;
+  CRect tip, line;
+  m_toolTip.GetWindowRect(&tip);
+  m_helpLine.GetWindowRect(&line);
+  if (tip.right <= line.left || tip.left >= line.right || tip.bottom <= line.top || tip.top >= line.bottom)
+    return FALSE;
+  POINT pointer{tip.left, line.top};
+  ::GetCursorPos(&pointer);
+  constexpr int kGap = 4;
+  int top = std::min<int>(pointer.y, line.top) - kGap - tip.Height();
+  if (top < 0) top = line.bottom + kGap;  // no room above: below the line
+  m_toolTip.SetWindowPos(nullptr, tip.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return TRUE;
 }
 
