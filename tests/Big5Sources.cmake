@@ -97,6 +97,7 @@ set(TAVO_TEST_UTF8
   tools/KitArtTest.cpp
   tools/MessageCompilerTest.cpp
   tools/SampleDataTablesTest.cpp
+  tools/ScenarioKitTest.cpp
   ui/ButaiCommandDlgTest.cpp
   ui/GameListCtrlTest.cpp
   ui/TextInputTest.cpp
