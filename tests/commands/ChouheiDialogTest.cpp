@@ -123,7 +123,7 @@ TEST_F(ChouheiDialogTest, ASmallerExecutorPutsTheRecruitsSliderBackToZero) {
 
 // The sliders are made after the dialog's own controls, and are tools all
 // the same: the pointer resting on one shows its name, in a tip that leaves
-// the help line below it to be read.
+// the help line below it and the control itself to be read.
 TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
   CWorldTexts gameTexts;  // the tips are the game's own texts
   CUseTwin<CWorldTexts> useTexts(WorldServices().texts, gameTexts);
@@ -139,7 +139,7 @@ TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
                {CChouheiDlg::kFirstSliderId + CChouheiDlg::kRows - 1, "士兵"}};
   std::vector<std::function<void()>> steps;
   std::vector<std::pair<bool, CString>> seen(std::size(cases));
-  std::vector<CRect> tips(std::size(cases));
+  std::vector<CRect> tips(std::size(cases)), tools(std::size(cases));
   CRect helpLine;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     steps.push_back([&, i] {
@@ -156,6 +156,7 @@ TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
       seen[i].first = tip.IsWindowVisible();
       tip.GetText(seen[i].second, dlg.GetDlgItem(cases[i].id));
       tip.GetWindowRect(&tips[i]);
+      dlg.GetDlgItem(cases[i].id)->GetWindowRect(&tools[i]);
       dlg.GetHelpLine().GetWindowRect(&helpLine);
       tip.Pop();
     });
@@ -169,6 +170,7 @@ TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
     EXPECT_EQ(std::string(seen[i].second.GetString()), Big5(cases[i].tip));
     CRect both;
     EXPECT_FALSE(both.IntersectRect(tips[i], helpLine)) << "the tip covers the help line";
+    EXPECT_FALSE(both.IntersectRect(tips[i], tools[i])) << "the tip covers its own control";
   }
 }
 
