@@ -60,9 +60,11 @@ void SetWindowRegionCopy(CWnd* wnd, const CRgn& region, BOOL redraw) {
 }
 
 namespace {
-// The face's painted rim, which a caption keeps clear of, and the smallest
-// face a long caption is shrunk to before it wraps.
+// The face's painted rim, which a caption keeps clear of; the smallest face
+// a caption reads easily in, before it takes two lines; and the smallest
+// face a long caption is shrunk to before it wraps in its own.
 constexpr int kCaptionRim = 3;
+constexpr int kComfortableCaption = 12;
 constexpr int kSmallestCaption = 10;
 
 void ReleaseSprite(CPhasedSprite*& s) {
@@ -89,48 +91,91 @@ BOOL CDIBButton::GetStatePhase(const DRAWITEMSTRUCT* item, int* row, int* column
   return TRUE;
 }
 
+namespace {
+// The measured size of a text in the DC's font: one line, or broken at
+// `wrap` pixels.
+CSize Measure(CDC* dc, const CString& text, int wrap) {
+  CRect need(0, 0, wrap > 0 ? wrap : 0x7FFF, 0);
+  dc->DrawText(text, &need, wrap > 0 ? DT_WORDBREAK | DT_CALCRECT : DT_SINGLELINE | DT_CALCRECT);
+  return need.Size();
+}
+}  // namespace
+
+CDIBButton::CaptionFit CDIBButton::FitCaption(CDC* dc, const CString& text, CSize face) {
+  CaptionFit fit;
+  CFont* font = CFont::FromHandle(GetFont());
+  CFont* oldFont = font ? dc->SelectObject(font) : nullptr;
+  fit.size = Measure(dc, text, 0);
+  // The caption keeps off the face's rim.
+  const int room = face.cx - 2 * kCaptionRim, roomY = face.cy - 2 * kCaptionRim;
+  LOGFONT lf{};
+  if (fit.size.cx > room && font && font->GetLogFont(&lf)) {
+    const int own = std::abs(lf.lfHeight);
+    auto tryHeight = [&](int height, bool twoLines, int width) {
+      LOGFONT at = lf;
+      at.lfHeight = -height;
+      at.lfWidth = 0;
+      CFont small;
+      if (!small.CreateFontIndirect(&at)) return false;
+      CFont* before = dc->SelectObject(&small);
+      const CSize line = Measure(dc, text, 0);
+      bool fits = line.cx <= width;
+      CaptionFit found{height, 0, line};
+      if (!fits && twoLines) {
+        // The narrowest break that keeps to two lines, so both lines are
+        // about as long.
+        const int oneLine = Measure(dc, "X", 0).cy;
+        for (int wrap = (line.cx + 1) / 2; wrap <= room && !fits; ++wrap) {
+          const CSize lines = Measure(dc, text, wrap);
+          if (lines.cy <= 2 * oneLine && lines.cy <= roomY) fits = true, found = CaptionFit{height, wrap, lines};
+        }
+      }
+      dc->SelectObject(before);
+      if (fits) fit = found;
+      return fits;
+    };
+    // A word too wide for its button is tried in smaller faces down to one
+    // that still reads easily, then on two lines in the largest face that
+    // holds them, and only then on one line in the smallest faces.
+    bool done = false;
+    for (int height = std::min(own - 1, kComfortableCaption); height >= kComfortableCaption && !done; --height)
+      done = tryHeight(height, false, room);
+    for (int height = own; height >= kComfortableCaption && !done; --height) done = tryHeight(height, true, room);
+    for (int height = std::min(own, kComfortableCaption) - 1; height >= kSmallestCaption && !done; --height)
+      done = tryHeight(height, false, room);
+    // The smallest face may touch the rim; a word longer than its button
+    // even so goes on lines of its own font rather than lose its ends.
+    if (!done) done = tryHeight(kSmallestCaption, false, face.cx);
+    if (!done) fit = CaptionFit{0, face.cx, Measure(dc, text, face.cx)};
+  }
+  if (fit.height == 0 && fit.wrapWidth == 0 && fit.size.cx > face.cx)
+    fit = CaptionFit{0, face.cx, Measure(dc, text, face.cx)};
+  if (oldFont) dc->SelectObject(oldFont);
+  return fit;
+}
+
 void CDIBButton::DrawText(CDC* dc, const DRAWITEMSTRUCT* item) {
   CString text;
   GetWindowText(text);
   CRect r = item->rcItem;
   if (item->itemState & ODS_SELECTED) r.OffsetRect(1, 1);
+  const CaptionFit fit = FitCaption(dc, text, r.Size());
   CFont* font = CFont::FromHandle(GetFont());
+  CFont small;
+  LOGFONT lf{};
+  if (fit.height > 0 && font && font->GetLogFont(&lf)) {
+    lf.lfHeight = -fit.height;
+    lf.lfWidth = 0;
+    if (small.CreateFontIndirect(&lf)) font = &small;
+  }
   CFont* oldFont = font ? dc->SelectObject(font) : nullptr;
   const COLORREF oldColor = dc->SetTextColor(m_textColor);
   const int oldMode = dc->SetBkMode(TRANSPARENT);
-  // The caption keeps off the face's rim: a word that would touch it is
-  // drawn smaller.
-  const int room = r.Width() - 2 * kCaptionRim;
-  CRect need(0, 0, r.Width(), r.Height());
-  dc->DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
-  // A word too wide for its button is tried in smaller faces first, down to
-  // the smallest that still reads: one line of small text reads better than
-  // two lines spilling out.
-  CFont small;
-  LOGFONT lf{};
-  if (need.Width() > room && font && font->GetLogFont(&lf)) {
-    for (int height = std::min<int>(std::abs(lf.lfHeight) - 1, 12); height >= kSmallestCaption; --height) {
-      lf.lfHeight = -height;
-      lf.lfWidth = 0;
-      dc->SelectObject(font);  // the last smaller face goes before the next
-      small.DeleteObject();
-      if (!small.CreateFontIndirect(&lf)) break;
-      dc->SelectObject(&small);
-      need = CRect(0, 0, r.Width(), r.Height());
-      dc->DrawText(text, &need, DT_SINGLELINE | DT_CALCRECT);
-      if (need.Width() <= room) break;
-    }
-    if (need.Width() > r.Width()) dc->SelectObject(font);
-  }
-  if (need.Width() <= r.Width()) {
+  if (fit.wrapWidth == 0) {
     dc->DrawText(text, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
   } else {
-    // A word longer than its button goes on two lines rather than lose
-    // its ends.
-    CRect lines(0, 0, r.Width(), r.Height());
-    dc->DrawText(text, &lines, DT_WORDBREAK | DT_CENTER | DT_CALCRECT);
-    CRect at = r;
-    at.top += (r.Height() - lines.Height()) / 2;
+    CRect at(r.left + (r.Width() - fit.wrapWidth) / 2, r.top + (r.Height() - fit.size.cy) / 2, 0, r.bottom);
+    at.right = at.left + fit.wrapWidth;
     dc->DrawText(text, &at, DT_WORDBREAK | DT_CENTER);
   }
   dc->SetBkMode(oldMode);

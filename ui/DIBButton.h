@@ -44,6 +44,17 @@ class CDIBButton : public CWnd {
   COLORREF SetTextColor(COLORREF color, BOOL redraw = TRUE);
   // The owner-draw state of the button now.
   UINT GetItemState() const;
+  BOOL DrawsText() const { return m_drawText; }
+
+  // How a caption sits on a face of the given size: the font height it is
+  // drawn at (0 for the button's own font), the width its lines are broken
+  // at (0 for one line), and the size it takes.
+  struct CaptionFit {
+    int height = 0;
+    int wrapWidth = 0;
+    CSize size;
+  };
+  CaptionFit FitCaption(CDC* dc, const CString& text, CSize face);
 
   void OnPaint() override;
   BOOL OnEraseBkgnd(CDC* dc) override;

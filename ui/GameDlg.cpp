@@ -338,6 +338,12 @@ BOOL CGameDlg::OnCmdMsg(UINT id, int code) {
 }
 
 BOOL CGameDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header && header->code == TTN_SHOW && m_toolTip.m_hWnd && header->hwndFrom == m_toolTip.m_hWnd) {
+    const BOOL placed = PlaceToolTip(reinterpret_cast<HWND>(header->idFrom));
+    if (result) *result = placed;
+    return TRUE;
+  }
   auto* info = reinterpret_cast<NMTTDISPINFO*>(lParam);
   if (!info || info->hdr.code != TTN_NEEDTEXT || !(info->uFlags & TTF_IDISHWND))
     return CDialog::OnNotify(wParam, lParam, result);
@@ -588,6 +594,29 @@ BOOL CTavoDlg::OnInitDialog() {
     m_explainButton.ShowWindow(SW_HIDE);
   }
   if (m_modalFlag) KeepOwnersHelpLineWhole();
+  return TRUE;
+}
+
+// The tip of a control low in the dialog would drop over the help line,
+// which shows that same control's help as the pointer rests on it: the tip
+// goes above the control instead, so the line, the control and the tip all
+// read.
+BOOL CTavoDlg::PlaceToolTip(HWND tool) {
+  if (!m_helpLine.m_hWnd || !m_toolTip.m_hWnd || !m_helpLine.IsWindowVisible()) return FALSE;
+  CRect tip, line;
+  m_toolTip.GetWindowRect(&tip);
+  m_helpLine.GetWindowRect(&line);
+  if (tip.right <= line.left || tip.left >= line.right || tip.bottom <= line.top || tip.top >= line.bottom)
+    return FALSE;
+  int above = line.top;
+  POINT pointer{tip.left, line.top};
+  if (::GetCursorPos(&pointer)) above = std::min<int>(above, pointer.y);
+  RECT control{};
+  if (tool && ::IsWindow(tool) && ::GetWindowRect(tool, &control)) above = std::min<int>(above, control.top);
+  constexpr int kGap = 2;
+  int top = above - kGap - tip.Height();
+  if (top < 0) top = line.bottom + kGap;  // no room above: below the line
+  m_toolTip.SetWindowPos(nullptr, tip.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return TRUE;
 }
 

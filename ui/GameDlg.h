@@ -82,6 +82,12 @@ class CGameDlg : public CDialog {
   CDIBButton& GetExplainButton() { return m_explainButton; }
 
   CToolTipCtrl& GetToolTipCtrl() { return m_toolTip; }
+  // Asked as a tooltip is about to show for `tool`, placed below the
+  // pointer: TRUE when the dialog has placed it elsewhere itself.
+  virtual BOOL PlaceToolTip(HWND tool) {
+    (void)tool;
+    return FALSE;
+  }
 
   INT_PTR DoModal() override;
   BOOL OnInitDialog() override;
@@ -161,6 +167,7 @@ class CTavoDlg : public CGameDlg {
     return FALSE;
   }
   virtual void GetHelpLineRect(RECT* out);
+  BOOL PlaceToolTip(HWND tool) override;
 
   // Skin size class of the frame image (6 when the dialog has no skin title).
   int GetSkinClass() const;

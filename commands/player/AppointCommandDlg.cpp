@@ -749,8 +749,11 @@ BOOL CShougunCommandDlg::OnInitDialog() {
   CreateStatic(m_rulerName, IsValidBushou(m_pSubject) ? m_pSubject->GetName() : "", Rect(*this, kRulerNameId),
                kRulerNameId);
   CreateStatic(m_rank, IsValidRank(rank) ? rank->GetName() : "", Rect(*this, kRankId), kRankId);
+  // A title is named without its 將軍 and the lists' 將軍 column or the
+  // lines add it; this plate stands alone, so it reads the whole title.
   CShougun* highest = m_titles.GetHead();
-  CreateStatic(m_highest, highest ? highest->GetName() : "", Rect(*this, kHighestId), kHighestId);
+  CreateStatic(m_highest, highest ? FormatMessageText("%s將軍", {MessageArg(highest->GetName())}) : CString(),
+               Rect(*this, kHighestId), kHighestId);
   // More officers than the view holds rows scroll, by the bar or the wheel;
   // both chosen rows stay marked while the other list or a button has the
   // focus, since give and remove act on the pair.

@@ -186,7 +186,18 @@ class ToolTip : public Control {
     int x = std::clamp(static_cast<int>(at_.x), 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - w));
     int y = at_.y + 20;
     if (y + h > GetSystemMetrics(SM_CYSCREEN)) y = at_.y - h - 4;
-    SetWindowPos(hwnd, HWND_TOPMOST, x, y, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(hwnd, HWND_TOPMOST, x, y, w, h, SWP_NOACTIVATE);
+    // The tool's owner is told before the tip shows; answering non-zero it
+    // has placed the tip itself, and the tip stays where it was put.
+    const Tool& tool = tools_[static_cast<std::size_t>(current_)];
+    NMHDR shown;
+    shown.hwndFrom = hwnd;
+    shown.idFrom = tool.id;
+    shown.code = TTN_SHOW;
+    const LRESULT placed = tool.owner ? SendMessage(tool.owner, WM_NOTIFY, tool.id, reinterpret_cast<LPARAM>(&shown)) : 0;
+    if (!Alive()) return;
+    if (placed) SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    else SetWindowPos(hwnd, HWND_TOPMOST, x, y, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Redraw();
     SetTimer(hwnd, kPopTimer, static_cast<UINT>(autopop_), nullptr);
   }

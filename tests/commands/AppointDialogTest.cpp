@@ -122,6 +122,20 @@ TEST_F(AppointDialogTest, GivingATitleKeepsTheSelection) {
   EXPECT_EQ(std::string(pairedName.GetString()), std::string(titles.GetAt(2)->GetName()));
 }
 
+// The plate of the highest title stands without a column over it, so it
+// reads the whole title (大將軍), not the bare name the lists complete.
+TEST_F(AppointDialogTest, TheHighestTitleReadsAsAGeneralsTitle) {
+  CBushouList officers = UntitledOfficers(2);
+  CShougunList titles = Titles(2);
+  ASSERT_EQ(titles.GetCount(), 2);
+  CShougunCommandDlg dlg(ruler_, officers, titles, nullptr);
+  CString shown;
+  WhenIdle({[&] { dlg.GetDlgItem(CShougunCommandDlg::kHighestId)->GetWindowText(shown); },
+            [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  EXPECT_EQ(std::string(shown.GetString()), std::string(titles.GetAt(0)->GetName()) + Big5("將軍"));
+}
+
 // Remove and give act on the rows the lists show selected, whatever
 // selected or cleared them: a click on a row, a click below the rows, the
 // arrow keys, Home. Each step is the player's input, then what he sees.
@@ -141,15 +155,14 @@ TEST_F(AppointDialogTest, TitleButtonsFollowTheSelectedRows) {
     POINT p{x + list(id)->GetColumnWidth(column) / 2, r.CenterPoint().y};
     ::ClientToScreen(list(id)->m_hWnd, &p);
     Input().Click(p.x, p.y);
-    Drain();
   };
   auto clickBelowRows = [&](int id) {
     CRect r;
     list(id)->GetWindowRect(&r);
     Input().Click(r.CenterPoint().x, r.bottom - 24);
-    Drain();
   };
-  // Keys go through the dialog's own loop, read at the next step.
+  // Clicks and keys go through the dialog's own loop, read at the next
+  // step: as in play, the dialog sees each input before it is dispatched.
   auto key = [&](int vk) { Input().PressKey(vk); };
   auto press = [&](int id) {
     ClickOn(dlg.GetDlgItem(id)->m_hWnd);
@@ -173,6 +186,8 @@ TEST_F(AppointDialogTest, TitleButtonsFollowTheSelectedRows) {
       {"click below the officers", [&] { clickBelowRows(kOfficers); }, false, false, 0},
       {"remove, the officer no longer selected", [&] { press(CShougunCommandDlg::kRemoveId); }, false, false, 0},
       {"home in the officers", [&] { key(VK_HOME); }, true, true, 0},
+      {"click below the officers, then the war cell of one with no title",
+       [&] { clickBelowRows(kOfficers), clickCell(kOfficers, 1, 2); }, true, false, 0},
   };
   struct Seen {
     BOOL give = -1, remove = -1;
@@ -307,3 +322,4 @@ TEST_F(AppointDialogTest, TheGeneralTitlesOfficerListScrolls) {
 }
 
 }  // namespace
+

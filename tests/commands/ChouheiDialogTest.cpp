@@ -122,7 +122,8 @@ TEST_F(ChouheiDialogTest, ASmallerExecutorPutsTheRecruitsSliderBackToZero) {
 }
 
 // The sliders are made after the dialog's own controls, and are tools all
-// the same: the pointer resting on one shows its name.
+// the same: the pointer resting on one shows its name, in a tip that leaves
+// the help line below it and the control itself to be read.
 TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
   CWorldTexts gameTexts;  // the tips are the game's own texts
   CUseTwin<CWorldTexts> useTexts(WorldServices().texts, gameTexts);
@@ -138,6 +139,8 @@ TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
                {CChouheiDlg::kFirstSliderId + CChouheiDlg::kRows - 1, "士兵"}};
   std::vector<std::function<void()>> steps;
   std::vector<std::pair<bool, CString>> seen(std::size(cases));
+  std::vector<CRect> tips(std::size(cases)), tools(std::size(cases));
+  CRect helpLine;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     steps.push_back([&, i] {
       const std::vector<int>& tools = dlg.GetToolIds();
@@ -152,6 +155,9 @@ TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
       CToolTipCtrl& tip = dlg.GetToolTipCtrl();
       seen[i].first = tip.IsWindowVisible();
       tip.GetText(seen[i].second, dlg.GetDlgItem(cases[i].id));
+      tip.GetWindowRect(&tips[i]);
+      dlg.GetDlgItem(cases[i].id)->GetWindowRect(&tools[i]);
+      dlg.GetHelpLine().GetWindowRect(&helpLine);
       tip.Pop();
     });
   }
@@ -162,6 +168,9 @@ TEST_F(ChouheiDialogTest, ThePointerOnASliderShowsItsName) {
     SCOPED_TRACE(cases[i].id);
     EXPECT_TRUE(seen[i].first);
     EXPECT_EQ(std::string(seen[i].second.GetString()), Big5(cases[i].tip));
+    CRect both;
+    EXPECT_FALSE(both.IntersectRect(tips[i], helpLine)) << "the tip covers the help line";
+    EXPECT_FALSE(both.IntersectRect(tips[i], tools[i])) << "the tip covers its own control";
   }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/mfc/Dialog.h"
 #include "platform/text/Big5.h"
 #include "ui/ColorCtrl.h"
+#include "ui/DIBButton.h"
 #include "ui/GameDlg.h"
 #include "resources/AppResources.h"
 #include "resources/TestDialogTemplates.h"
@@ -228,6 +229,28 @@ bool WithinGroup(const Child& c, const Child& group, const std::string& title) {
   return !Meet(c.rect, caption);
 }
 
+// A picture button fits its caption to its face itself: smaller, then on
+// two lines. A caption it can only fit below the size that reads easily, or
+// that reaches the face's painted rim, is cramped.
+std::string CrampedCaption(const Child& c) {
+  auto* button = dynamic_cast<CDIBButton*>(CWnd::FromHandlePermanent(c.hwnd));
+  if (!button || !button->DrawsText()) return {};
+  const std::string text = WindowText(c.hwnd);
+  if (text.empty()) return {};
+  constexpr int kRim = 3, kReadable = 12;
+  const CSize face(c.rect.right - c.rect.left, c.rect.bottom - c.rect.top);
+  CClientDC dc(button);
+  const CDIBButton::CaptionFit fit = button->FitCaption(&dc, CString(text.c_str()), face);
+  if ((fit.height == 0 || fit.height >= kReadable) && fit.size.cx <= face.cx - 2 * kRim &&
+      fit.size.cy <= face.cy - 2 * kRim)
+    return {};
+  std::ostringstream s;
+  s << "caption of " << c.id << " " << Shown(text) << " takes " << fit.size.cx << "x" << fit.size.cy;
+  if (fit.height) s << " at " << fit.height << " px";
+  s << " on its " << face.cx << "x" << face.cy << " face";
+  return s.str();
+}
+
 std::string ClassOf(CDialog& dialog) { return Demangled(typeid(dialog).name()); }
 
 // Controls that stand over another by design, each with its reason naming
@@ -369,6 +392,7 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
   };
   for (size_t i = 0; i < children.size(); ++i) {
     const Child& t = children[i];
+    if (const std::string fault = CrampedCaption(t); !fault.empty()) faults.push_back(where() + ": " + fault);
     // Within the client area it stands in: past it, the dialog's edge (or
     // its panel's) cuts the control.
     if (!Inside(t.rect, t.room) && !IsAllowed(id, t.id, kPastTheEdge)) {

@@ -181,6 +181,17 @@ TEST(SampleDataTables, TheInspiringSpeechNamesTheOwnRuler) {
   }
 }
 
+// A general title is named without its 將軍 (大 is 大將軍), so every
+// line that names one adds it, or the player reads 「大之名」.
+TEST(SampleDataTables, EveryTitleInALineReadsAsAGenerals) {
+  const std::regex title(R"(\{title[0-9]\})");
+  for (const auto& [id, text] : ReadSources())
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), title); it != std::sregex_iterator(); ++it) {
+      const std::size_t after = static_cast<std::size_t>(it->position() + it->length());
+      EXPECT_EQ(text.compare(after, std::string("將軍").size(), "將軍"), 0) << id << ": " << text;
+    }
+}
+
 // Lines whose speaker may be the very ruler they name, or whose force is
 // already named after the one it speaks of: each reads true either way. A
 // ruler recruiting in person comes at nobody's command; the succession's
@@ -192,7 +203,8 @@ TEST(SampleDataTables, LinesReadTrueOfWhoIsNamed) {
   CMessageManager m((folder / kMessageFileName).string().c_str());
   ASSERT_TRUE(m.Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
   const Named envoy(kMsgBushou, 1, "甲將"), target(kMsgBushou, 2, "戊士"), oldRuler(kMsgBushou, 3, "丙公"),
-      ruler(kMsgBushou, 4, "丁公"), force(kMsgKunshu, 4, "丁公"), title(kMsgShougun, 7, "右");
+      ruler(kMsgBushou, 4, "丁公"), force(kMsgKunshu, 4, "丁公"), title(kMsgShougun, 7, "右"),
+      rank(kMsgKani, 3, "州牧");
   struct Row {
     const char* what;
     int id;
@@ -207,6 +219,7 @@ TEST(SampleDataTables, LinesReadTrueOfWhoIsNamed) {
       {"the ruler is glad of his recruit", 9023, {&ruler, &target, &ruler}, nullptr, "丁公大人"},
       {"the heir's notice", 25038, {&ruler, &oldRuler, &force}, "丙公", "丁公的君主"},
       {"a general title granted", 6000, {&ruler, &envoy, &title}, "右將軍", nullptr},
+      {"the court rank's general title", 48013, {&envoy, &ruler, &rank, &rank, &title}, "右將軍", nullptr},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
