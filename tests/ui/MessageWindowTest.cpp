@@ -43,7 +43,22 @@ std::vector<int> FirstTicks(const std::vector<int>& pages) {
   return out;
 }
 
-class MessageWindowTest : public DialogTest {};
+class MessageWindowTest : public DialogTest {
+ protected:
+  // Presses the left button at (x, y) now and lets it go `held` ms later;
+  // answers the tick of the release.
+  std::uint32_t PressAndReleaseLater(int x, int y, std::uint32_t held) {
+    backend_->MouseButton(1, true, x, y);
+    tavo::backend::InputEvent up;
+    up.type = tavo::backend::InputEvent::Type::MouseUp;
+    up.button = 1;
+    up.x = x;
+    up.y = y;
+    const std::uint32_t at = backend_->Ticks() + held;
+    backend_->ScheduleAt(at, up);
+    return at;
+  }
+};
 
 TEST_F(MessageWindowTest, PagesAfterEachWaitAndClosesAfterTheLast) {
   CScriptedMessageDlg dlg(kSevenLines, -1, nullptr);
@@ -266,19 +281,12 @@ TEST_F(MessageWindowTest, TheLongestLineWrapsInsideItsBox) {
   EXPECT_LE(picture.client.Width(), 800);
 }
 
-// The press of a click closes a message; its release, a moment later,
-// reaches the message shown next, which waits on for its own click.
+// The click that closes a message is that message's: the one shown next
+// waits on for its own click.
 TEST_F(MessageWindowTest, TheReleaseOfTheClickThatClosedOneMessageLeavesTheNextWaiting) {
-  using tavo::backend::InputEvent;
   CScriptedMessageDlg first("One", -1, nullptr);
   first.script = [this](CScriptedMessageDlg*, int tick) {
-    if (tick != 3) return;
-    backend_->MouseButton(1, true, 300, 300);
-    InputEvent up;
-    up.type = InputEvent::Type::MouseUp;
-    up.button = 1;
-    up.x = up.y = 300;
-    backend_->ScheduleAt(backend_->Ticks() + 150, up);
+    if (tick == 3) PressAndReleaseLater(300, 300, 150);
   };
   EXPECT_EQ(first.DoModal(), IDOK);
   CScriptedMessageDlg second("Two", -1, nullptr);
@@ -293,20 +301,12 @@ TEST_F(MessageWindowTest, TheReleaseOfTheClickThatClosedOneMessageLeavesTheNextW
 // release comes before the window's next tick or after it, the window
 // waits for it, so nothing beneath (the map's bar) ever gets half a click.
 TEST_F(MessageWindowTest, TheClickThatClosesAMessageEndsInIt) {
-  using tavo::backend::InputEvent;
   for (int held : {30, 150, 420}) {
     SCOPED_TRACE(held);
     CScriptedMessageDlg dlg("One", -1, nullptr);
     std::uint32_t releasedAt = 0;
     dlg.script = [&](CScriptedMessageDlg*, int tick) {
-      if (tick != 3) return;
-      backend_->MouseButton(1, true, 300, 300);
-      InputEvent up;
-      up.type = InputEvent::Type::MouseUp;
-      up.button = 1;
-      up.x = up.y = 300;
-      releasedAt = backend_->Ticks() + static_cast<std::uint32_t>(held);
-      backend_->ScheduleAt(releasedAt, up);
+      if (tick == 3) releasedAt = PressAndReleaseLater(300, 300, static_cast<std::uint32_t>(held));
     };
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_GE(backend_->Ticks(), releasedAt) << "closed with the button still down";
