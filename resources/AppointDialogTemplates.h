@@ -21,7 +21,7 @@ inline constexpr DialogTemplate kAppointDialogTemplates[] = {
     {335, 0, 0, 440, 236, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
     {336, 0, 0, 728, 480, WS_POPUP | DS_CENTER, "細明體", 16, "", kCouncilControls,
      static_cast<int>(sizeof kCouncilControls / sizeof kCouncilControls[0])},
-    {337, 0, 0, 560, 400, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
+    {337, 0, 0, 600, 400, WS_POPUP | DS_CENTER, "細明體", 16, "", nullptr, 0},
 };
 inline constexpr int kAppointDialogTemplateCount =
     static_cast<int>(sizeof kAppointDialogTemplates / sizeof kAppointDialogTemplates[0]);

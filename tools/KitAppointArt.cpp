@@ -38,7 +38,7 @@ std::optional<Size> FrameSize(int id) {
     // The titles and the officers side by side, each list wide enough for
     // its columns and its scroll bar.
     case 38:
-      return Size{560, 400};
+      return Size{600, 400};
     // The strategist's loyalty figure stands left of execute only in a frame
     // as tall as the governor's.
     case 33:

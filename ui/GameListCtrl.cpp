@@ -306,6 +306,14 @@ int CGameListCtrl::FindObject(const CGameObject* object) const {
   return FindItem(&fi, -1);
 }
 
+BOOL CGameListCtrl::RefreshObject(CGameObject* object) {
+  const int row = FindObject(object);
+  if (row < 0) return FALSE;
+  const int def = GetDefaultColumn();
+  SetItemText(row, 0, CutText(def >= 0 ? object->GetColumnTextPtr(def) : ""));
+  return FillRowCells(row, object);
+}
+
 int CGameListCtrl::GetDisplayedObjects(CGameObjectList& list) const {
   list.RemoveAll();
   if (!m_hWnd) return 0;
@@ -646,4 +654,5 @@ CToshiListCtrl::CToshiListCtrl() : CGameListCtrl(kToshiColumns, 100, kToshiTabs,
 CToshiListCtrl::CToshiListCtrl(const ListTabDef* tabs, int tabCount, const ListTabSet* tabSet)
     : CGameListCtrl(kToshiColumns, 100, tabs, tabCount, tabSet) {}
 CRankListCtrl::CRankListCtrl() : CGameListCtrl(kRankColumns, 5, kRankTabs, 1, &kRankTabSet) {}
+CShougunListCtrl::CShougunListCtrl() : CGameListCtrl(kShougunColumns, 6, kShougunTabs, 1, &kShougunTabSet) {}
 CSoubiListCtrl::CSoubiListCtrl() : CGameListCtrl(kSoubiColumns, 10, kSoubiTabs, 2, &kSoubiTabSet) {}

@@ -100,6 +100,9 @@ class CGameListCtrl : public CListCtrl {
   BOOL AddObject(int row, CGameObject* object);
   BOOL RemoveObject(CGameObject* object);
   int FindObject(const CGameObject* object) const;
+  // Writes the object's row again where it stands, keeping its highlight:
+  // for a list whose rows change while the player keeps his choice on them.
+  BOOL RefreshObject(CGameObject* object);
   int GetDisplayedObjects(CGameObjectList& list) const;
   CGameObject* GetRowObject(int row) const { return reinterpret_cast<CGameObject*>(GetItemData(row)); }
   int GetRowState(int row) const { return static_cast<int>(GetItemState(row, LVIS_STATEIMAGEMASK) >> 12); }
@@ -210,6 +213,10 @@ class CToshiListCtrl : public CGameListCtrl {
 class CRankListCtrl : public CGameListCtrl {
  public:
   CRankListCtrl();
+};
+class CShougunListCtrl : public CGameListCtrl {
+ public:
+  CShougunListCtrl();
 };
 class CSoubiListCtrl : public CGameListCtrl {
  public:

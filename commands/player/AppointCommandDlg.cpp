@@ -74,12 +74,13 @@ constexpr ControlLayout kItemLayout[] = {
     {-1, 0, 0, 0, 0},
 };
 
-// The titles and the officers side by side, each list with room for its
-// scroll bar; remove and give stand on the row of execute and cancel, left
-// of them and above the help line.
+// The titles and the officers side by side, each list as wide as its
+// columns (the game list's widths, its 2-pixel indent) and its scroll bar;
+// remove and give stand on the row of execute and cancel, left of them and
+// above the help line.
 constexpr ControlLayout kShougunLayout[] = {
-    {5662, 8, 48, 96, 16},     {5663, 112, 48, 96, 16},  {5664, 216, 48, 112, 16}, {5660, 8, 72, 168, 196},
-    {5661, 184, 72, 336, 196}, {5665, 8, 276, 72, 24},   {5666, 88, 276, 72, 24},  {-1, 0, 0, 0, 0},
+    {5662, 8, 48, 96, 16},     {5663, 112, 48, 96, 16},  {5664, 216, 48, 112, 16}, {5660, 8, 72, 188, 196},
+    {5661, 204, 72, 380, 196}, {5665, 8, 276, 72, 24},   {5666, 88, 276, 72, 24},  {-1, 0, 0, 0, 0},
 };
 
 // The ability values with the treasure bonus, as the command dialogs show them.
@@ -694,51 +695,17 @@ void CShougunCommandDlg::TakeResults() {
 
 const ControlLayout* CShougunCommandDlg::GetControlLayout() { return kShougunLayout; }
 
-// Rows keep their place and the player's selection: only the pairing
-// columns are written again.
+// A changed pair's rows are written again where they stand, keeping the
+// player's selection, so that a second give or a removal acts on what he
+// sees chosen; a row taken out and put back would come back unselected.
 void CShougunCommandDlg::RedrawPairs() {
-  if (!m_titleList.m_hWnd || !m_officerList.m_hWnd) return;
-  for (int i = 0; i < m_titleList.GetItemCount(); ++i) {
-    CBushou* h = GetPendingHolder(reinterpret_cast<CShougun*>(m_titleList.GetItemData(i)));
-    m_titleList.SetItemText(i, 1, IsValidBushou(h) ? h->GetName() : "");
-  }
-  for (int i = 0; i < m_officerList.GetItemCount(); ++i) {
-    CShougun* t = GetPendingTitle(reinterpret_cast<CBushou*>(m_officerList.GetItemData(i)));
-    m_officerList.SetItemText(i, 1, IsValidShougun(t) ? t->GetName() : "");
-  }
+  for (CGameObject* t : m_titles) m_titleList.RefreshObject(t);
+  for (CGameObject* o : m_officers) m_officerList.RefreshObject(o);
 }
 
 void CShougunCommandDlg::FillLists() {
-  if (!m_titleList.m_hWnd || !m_officerList.m_hWnd) return;
-  m_titleList.DeleteAllItems();
-  int i = 0;
-  for (CGameObject* o : m_titles) {
-    auto* t = static_cast<CShougun*>(o);
-    m_titleList.InsertItem(i, t->GetName());
-    CBushou* h = GetPendingHolder(t);
-    m_titleList.SetItemText(i, 1, IsValidBushou(h) ? h->GetName() : "");
-    m_titleList.SetItemText(i, 2, FormatMessageText("%d", {t->GetValue()}));
-    m_titleList.SetItemData(i, reinterpret_cast<DWORD_PTR>(t));
-    ++i;
-  }
-  m_officerList.DeleteAllItems();
-  i = 0;
-  for (CGameObject* o : m_officers) {
-    auto* b = static_cast<CBushou*>(o);
-    m_officerList.InsertItem(i, b->GetName());
-    CShougun* t = GetPendingTitle(b);
-    m_officerList.SetItemText(i, 1, IsValidShougun(t) ? t->GetName() : "");
-    // War, intelligence, soldiers and the most he may lead, as the officer
-    // lists write them.
-    static constexpr int kValueColumns[] = {12, 15, 31, 65};
-    for (int c = 0; c < 4; ++c) {
-      CString text;
-      b->GetColumnText(kValueColumns[c], text);
-      m_officerList.SetItemText(i, 2 + c, text);
-    }
-    m_officerList.SetItemData(i, reinterpret_cast<DWORD_PTR>(b));
-    ++i;
-  }
+  m_titleList.SetObjectList(m_titles, 1, nullptr, -1);
+  m_officerList.SetObjectList(m_officers, 1, nullptr, -1);
 }
 
 BOOL CShougunCommandDlg::OnInitDialog() {
@@ -756,30 +723,19 @@ BOOL CShougunCommandDlg::OnInitDialog() {
                Rect(*this, kHighestId), kHighestId);
   // More officers than the view holds rows scroll, by the bar or the wheel;
   // both chosen rows stay marked while the other list or a button has the
-  // focus, since give and remove act on the pair.
-  constexpr DWORD kListStyle =
-      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
-  m_titleList.Create(kListStyle, Rect(*this, kTitleListId), this, kTitleListId);
-  m_officerList.Create(kListStyle, Rect(*this, kOfficerListId), this, kOfficerListId);
-  // A click anywhere on a row chooses it, as in the game's own lists: a
-  // title nobody holds shows an empty 姓名 cell, and the player clicks the
-  // row where he reads it, not only on its first column.
-  m_titleList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-  m_officerList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-  // A title with its pending holder and what it adds; an officer with his
-  // pending title and what he brings to the field. Plain report lists, not
-  // the game's officer list: its title column shows the title an officer
-  // holds, and here the pending one must show as the player pairs them.
-  // A name column is 72 pixels: an officer's name of four characters (64)
-  // and the 2 pixels the list leaves each side of a cell's text; a title's
-  // two characters take 40.
-  static const char* const kTitleColumns[] = {"將軍", "姓名", "增計"};
-  static const int kTitleWidths[] = {40, 72, 40};
-  static const char* const kOfficerColumns[] = {"姓名", "將軍", "武力", "智力", "士兵", "最大兵數"};
-  static const int kOfficerWidths[] = {72, 48, 40, 40, 48, 72};
-  for (int c = 0; c < 3; ++c) m_titleList.InsertColumn(c, kTitleColumns[c], LVCFMT_LEFT, kTitleWidths[c]);
-  for (int c = 0; c < 6; ++c)
-    m_officerList.InsertColumn(c, kOfficerColumns[c], c < 2 ? LVCFMT_LEFT : LVCFMT_RIGHT, kOfficerWidths[c]);
+  // focus, since give and remove act on the pair. Each list shows the
+  // pending pair: a title's 姓名 and an officer's 將軍 read the scratch slots
+  // the pairing keeps.
+  constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LVS_SHOWSELALWAYS;
+  // 姓名 增計 after the title; 將軍 武力 智力 士兵 最大兵數 after the name.
+  static constexpr BYTE kTitleListColumns[] = {4, 2};
+  static constexpr BYTE kOfficerListColumns[] = {143, 12, 15, 31, 65};
+  m_titleList.SetCustomTab(kTitleListColumns, 2, "");
+  m_officerList.SetCustomTab(kOfficerListColumns, 5, "");
+  for (auto [list, id] : {std::pair<CGameListCtrl*, int>{&m_titleList, kTitleListId}, {&m_officerList, kOfficerListId}}) {
+    list->Create(kListStyle, Rect(*this, id), this, static_cast<UINT>(id));
+    list->PrepareWindow();
+  }
   CreateButton(m_remove, "", Rect(*this, kRemoveId), kRemoveId, 3408);
   CreateButton(m_give, "", Rect(*this, kGiveId), kGiveId, 3407);
   FillLists();
@@ -814,7 +770,7 @@ BOOL CShougunCommandDlg::OnNotify(WPARAM id, LPARAM header, LRESULT* result) {
 LRESULT CShougunCommandDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_MOUSEWHEEL) {
     const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    for (CListCtrl* list : {&m_titleList, &m_officerList}) {
+    for (CGameListCtrl* list : {static_cast<CGameListCtrl*>(&m_titleList), static_cast<CGameListCtrl*>(&m_officerList)}) {
       CRect r;
       if (!list->m_hWnd) continue;
       list->GetWindowRect(&r);

@@ -11,6 +11,7 @@
 #include "platform/mfc/Controls.h"
 #include "ui/ColorCtrl.h"
 #include "ui/DIBButton.h"
+#include "ui/GameListCtrl.h"
 
 class CShougun;
 
@@ -240,7 +241,8 @@ class CShougunCommandDlg : public CAppointCommandDlg {
   CBushouList m_result{50};
   CBushou* m_selOfficer;
   CShougun* m_selTitle;
-  CListCtrl m_titleList, m_officerList;
+  CShougunListCtrl m_titleList;
+  CBushouListCtrl m_officerList;
   CDIBButton m_remove, m_give;
   CColorStatic m_rulerName, m_rank, m_highest;
 };

@@ -2,12 +2,18 @@
 // names the ability it raises, and its skills stand as icons with help.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "commands/player/AppointCommandDlg.h"
+#include "mainmap/PlayerStrategy.h"
 #include "resources/AppointDialogTemplates.h"
+#include "tests/support/TestServices.h"
+#include "tests/turn/TurnTestSupport.h"
 #include "tests/ui/ListTestSupport.h"
+#include "world/Kunshu.h"
+#include "world/Rank.h"
 #include "world/Item.h"
 #include "world/Shuu.h"
 #include "world/SkillIconRow.h"
@@ -319,6 +325,112 @@ TEST_F(AppointDialogTest, TheGeneralTitlesOfficerListScrolls) {
   EXPECT_TRUE(bar);
   EXPECT_EQ(before, 0);
   EXPECT_EQ(after, 13 - perPage) << "the wheel over the list scrolls it to its end";
+}
+
+// 將軍 from its menu id, as the ruler gives it: both lists are the game's
+// lists over their tables (the columns' widths and alignment, a click on a
+// header sorts), and a title given shows its pending holder in the title
+// list and its pending title in the officer list before 執行 makes it his.
+TEST_F(AppointDialogTest, TheGeneralsListsAreTheGameListsOverTheirTables) {
+  UsePlayerCommands();
+  // A force with a few officers under its ruler.
+  CKunshu* force = nullptr;
+  for (int i = 0; i < kKunshuCount && !force; ++i) {
+    CKunshu* k = world_->Data().GetKunshu(i);
+    CBushouList members(50);
+    if (IsValidKunshu(k) && k->GetBushouList(members) >= 4) force = k;
+  }
+  ASSERT_NE(force, nullptr);
+  CBushou* ruler = force->GetRulerBushou();
+  ruler->SetPlayerIndex(0);
+  ruler->TakePlayerSlot(0);
+  ruler->SetActionPoints(200);
+  force->SetRank(world_->Data().GetRank(5));
+  CBushouList vassals(50);
+  force->GetBushouList(vassals);
+  for (CGameObject* o : vassals) static_cast<CBushou*>(o)->SetShougun(NoneShougun());
+  CShougunCommandDlg* dlg = nullptr;
+  auto list = [&](int id) { return static_cast<CGameListCtrl*>(dlg->GetDlgItem(id)); };
+  struct Column {
+    std::string caption;
+    int width, format;
+    bool operator==(const Column&) const = default;
+  };
+  auto columns = [&](int id) {
+    std::vector<Column> out;
+    char text[32];
+    LVCOLUMN c;
+    c.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    c.pszText = text;
+    c.cchTextMax = sizeof text;
+    for (int k = 0; list(id)->GetColumn(k, &c); ++k) out.push_back({text, c.cx, c.fmt & 3});
+    return out;
+  };
+  auto wars = [&] {
+    std::vector<int> out;
+    CGameListCtrl* l = list(CShougunCommandDlg::kOfficerListId);
+    for (int r = 0; r < l->GetItemCount(); ++r) out.push_back(static_cast<CBushou*>(l->GetRowObject(r))->GetWar());
+    return out;
+  };
+  auto clickHeader = [&](int id, int column) {
+    const POINT p = HeaderPoint(*list(id), column);
+    Input().Click(p.x, p.y);
+  };
+  std::vector<Column> titleColumns, officerColumns;
+  std::vector<int> firstClick, secondClick;
+  CBushou* officer = nullptr;
+  CShougun* title = nullptr;
+  std::string holderShown, titleShown;
+  WhenIdle({[&] {
+              dlg = dynamic_cast<CShougunCommandDlg*>(CWnd::GetActiveWindow());
+              ASSERT_NE(dlg, nullptr);
+              titleColumns = columns(CShougunCommandDlg::kTitleListId);
+              officerColumns = columns(CShougunCommandDlg::kOfficerListId);
+              clickHeader(CShougunCommandDlg::kOfficerListId, 2);
+            },
+            [&] {
+              firstClick = wars();
+              Input().Advance(1000);  // not a double click
+              clickHeader(CShougunCommandDlg::kOfficerListId, 2);
+            },
+            [&] {
+              secondClick = wars();
+              ClickRow(*list(CShougunCommandDlg::kTitleListId), 1);
+              ClickRow(*list(CShougunCommandDlg::kOfficerListId), 0);
+              ClickOn(dlg->GetDlgItem(CShougunCommandDlg::kGiveId)->m_hWnd);
+            },
+            [&] {
+              CGameListCtrl* titles = list(CShougunCommandDlg::kTitleListId);
+              CGameListCtrl* officers = list(CShougunCommandDlg::kOfficerListId);
+              title = static_cast<CShougun*>(titles->GetRowObject(1));
+              officer = static_cast<CBushou*>(officers->GetRowObject(0));
+              holderShown = titles->GetItemText(1, 1).GetString();
+              titleShown = officers->GetItemText(0, 1).GetString();
+              ClickOn(dlg->GetExecuteButton().m_hWnd);
+            }});
+  turntest::CRootTask root;
+  ASSERT_TRUE(turntest::RunBelow(root, MakeRegisteredPlayerCommand(33585, &root, ruler, ruler->GetToshi()), 40));
+  // 將軍 5 centred, 姓名 8 centred, 增計 4 right; the officer's 姓名 9, 將軍 4
+  // centred, 武力 and 智力 5, 士兵 6 and 最大兵數 7 right: 8 pixels a cell and
+  // one more (two more than the header's bytes where that is wider), the
+  // first column 2 more for its indent and, as every list's first, left.
+  const int L = LVCFMT_LEFT, C = LVCFMT_CENTER, R = LVCFMT_RIGHT;
+  EXPECT_EQ(titleColumns, (std::vector<Column>{{Big5("將軍"), 50, L}, {Big5("姓名"), 72, C}, {Big5("增計"), 48, R}}));
+  EXPECT_EQ(officerColumns, (std::vector<Column>{{Big5("姓名"), 82, L},
+                                                 {Big5("將軍"), 48, C},
+                                                 {Big5("武力"), 48, R},
+                                                 {Big5("智力"), 48, R},
+                                                 {Big5("士兵"), 56, R},
+                                                 {Big5("最大兵數"), 80, R}}));
+  ASSERT_GE(firstClick.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(firstClick.rbegin(), firstClick.rend())) << "first click: the strongest first";
+  EXPECT_TRUE(std::is_sorted(secondClick.begin(), secondClick.end())) << "second click: the weakest first";
+  EXPECT_NE(firstClick.front(), firstClick.back());
+  ASSERT_NE(officer, nullptr);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(holderShown, std::string(officer->GetName()));
+  EXPECT_EQ(titleShown, std::string(title->GetName()));
+  EXPECT_EQ(officer->GetShougun(), title);
 }
 
 }  // namespace

@@ -218,8 +218,9 @@ TEST_F(DialogLayoutTest, NoTextIsCutWithEveryNameAtTheFullWidthOfItsField) {
 }
 
 // The titles dialog lists each title with its holder and each officer with
-// his title: a name of four characters stands whole in its column (the list
-// draws a cell's text 2 pixels in from each side), at both screen sizes.
+// his title: a name of four characters stands whole in its column (the game
+// list draws the first column's text 2 pixels in from each side after its
+// indent, every other cell's 4), at both screen sizes.
 TEST_F(DialogLayoutTest, TheTitlesListsHoldNamesAtTheFullWidthOfTheirField) {
   ReadSampleWorld(true);
   SetGameDoc(world_.get());
@@ -246,13 +247,14 @@ TEST_F(DialogLayoutTest, TheTitlesListsHoldNamesAtTheFullWidthOfTheirField) {
       // The title list's three columns, the officer list's six.
       for (auto [id, columns] : {std::pair{CShougunCommandDlg::kTitleListId, 3},
                                  std::pair{CShougunCommandDlg::kOfficerListId, 6}}) {
-        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dlg.m_hWnd, id)));
+        auto* list = dynamic_cast<CGameListCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dlg.m_hWnd, id)));
         ASSERT_NE(list, nullptr);
         for (int row = 0; row < list->GetItemCount(); ++row)
           for (int col = 0; col < columns; ++col) {
             const std::string text = list->GetItemText(row, col).GetString();
             if (text.size() == 8) ++names;
-            if (tavo::test::TextWidth(text) > list->GetColumnWidth(col) - 4)
+            const int insets = col == 0 ? list->GetStateImageWidth() + 4 : 8;
+            if (tavo::test::TextWidth(text) > list->GetColumnWidth(col) - insets)
               cut.push_back(std::to_string(width) + " list " + std::to_string(id) + " row " + std::to_string(row) +
                             " column " + std::to_string(col));
           }
