@@ -231,8 +231,9 @@ void CStateNamePhase::Run() {
   if (HandleEndStates(m_state)) return;
   switch (m_state) {
     case kPickProposer: {
-      // The proposer: the best politician, computer officers and the
-      // higher-duty first.
+      // The proposer: the best politician, computer officers and those of
+      // duty 12 or less first; an officer of duty above 12 is the last to
+      // urge the rise, as a strategist of such duty objects to it.
       CBushouList sorted(50);
       sorted.CopyFrom(&m_others);
       sorted.Sort0(
@@ -358,7 +359,8 @@ int CStateNamePhase::EnterStateName() {
     CString verdict;
     if (text.GetLength() <= 12 && ValidateStateName(verdict)) return 1;
     if (text.GetLength() > 12) verdict = kNameInvalid;
-    Services().presenter->ShowMessage(verdict.GetString());
+    // The message window without a sound, the whole verdict at once.
+    Services().presenter->ShowMessage(verdict.GetString(), -1, -1, 0x7FFFFFFF);
     SetStateName(kept);
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "events/MonthlyPhases.h"
 #include "tests/support/HeadlessTurn.h"
+#include "tests/support/NoteWatch.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/UiTestSupport.h"
@@ -188,6 +189,23 @@ TEST_F(PhaseTest, TheNameEntryEndsWithoutANameWhenInputFails) {
   EXPECT_EQ(display_.Lines()[0].rfind("input|", 0), 0u);
   EXPECT_EQ(display_.Lines()[1].rfind("message|", 0), 0u);
   EXPECT_EQ(display_.Lines()[2].rfind("input|", 0), 0u);
+  {
+    // The verdict sounds nothing and stands whole on one page.
+    struct Told : CNoteWatch {
+      using CNoteWatch::CNoteWatch;
+      std::vector<std::string> told;
+      void ShowMessage(const char* text, int wait, int image, int limit) override {
+        told.push_back(std::string(text) + "|" + std::to_string(wait) + "|" + std::to_string(image) + "|" +
+                       std::to_string(limit));
+        CNoteWatch::ShowMessage(text, wait, image, limit);
+      }
+    } told(display_);
+    const CUseTwin<CPresenter> watch(Services().presenter, told);
+    display_.answers = {1, 0};
+    display_.texts = {"ab"};
+    EXPECT_EQ(phase.EnterStateName(), 0);
+    EXPECT_EQ(told.told, std::vector<std::string>{"勢力名不能使用半形文字。|-1|-1|2147483647"});
+  }
   display_.answers = {1};
   display_.texts = {"%s%n"};
   EXPECT_EQ(phase.EnterStateName(), 0);
