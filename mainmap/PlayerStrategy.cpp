@@ -213,6 +213,10 @@ CTask* CPlayerStrategy::MakePlayerCommand(int id) {
 void CPlayerStrategy::CreateCommandTask(int commandId, CTask*& task) { task = MakePlayerCommand(commandId); }
 
 void CPlayerStrategy::OnParam(int id) {
+  // Only the waiting map takes a choice. While a command, a load or the
+  // turn's end runs, a click the map passes on between their steps would
+  // start a second child beside the running one (or a command after the
+  // turn has ended); it is dropped, as the map takes no choice then.
   if (m_state != kAwaitCommand) return;
   if (CTask* command = MakePlayerCommand(id)) {
     if (command->RunCheck(-1)) {

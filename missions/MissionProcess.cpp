@@ -113,6 +113,10 @@ CBushou* CMissionProcess::GetCounterpart(CBushou* officer) {
   return members.front();
 }
 
+// As in every task of the game: 0 and 1 become 2 and 2 returns to the
+// parent, so a mission ending in 0 or 1 returns one step later than one in
+// 2 (no mission step sets either); any other state below the first step,
+// which no step sets, starts the process again rather than leave it stuck.
 bool CMissionProcess::HandleEndStates(int& state) {
   if (state >= kProcessFirstState) return false;
   if (state == 0 || state == 1)

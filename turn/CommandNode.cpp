@@ -17,6 +17,10 @@
 
 // ---- CCommandNode ----
 
+// A node is made for its officer and command index by the player's strategy
+// or a plan; none is made from another command, so there is no constructor
+// that copies one.
+
 bool CCommandNode::Check(int arg) { return CCommand::Check(arg) && IsValidToshi(GetBushou()->GetToshi()); }
 
 void CCommandNode::Run() {

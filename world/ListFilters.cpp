@@ -6,6 +6,10 @@
 #include "world/Skills.h"
 #include "world/ToshiMap.h"
 
+// The computer's plans hand their filters a CFilterArg (a range and a
+// subject) or the region record (officer, force, city and territory group,
+// turn/CommandTable.h): no predicate reads the two further values a plan's
+// nine-word record would carry, so the plans keep no record of their own.
 CRelationFilterArg::CRelationFilterArg(const CBushou* observer)
     : words{0, reinterpret_cast<ListArg>(observer), reinterpret_cast<ListArg>(observer->GetKunshu()),
             reinterpret_cast<ListArg>(observer->GetToshi())} {}
@@ -400,8 +404,8 @@ int CShougunList::SetFreeShougun(const CKunshu* force, int freeFlag, int append)
   if (!IsValidKunshu(force)) return 0;
   CRank* rank = force->GetRank();
   if (!IsValidRank(rank) || rank->GetId() == kNoRankId) return 0;
+  if (!freeFlag) return SetRankShougun(rank, 1);
   CRangeFilterArgs allowed(rank->GetTitleFloor(), 52);
-  if (!freeFlag) return SetAllIf(ShougunIndexInRange, allowed, 1);
   int holders[kShougunCount] = {};
   CBushouList officers(50);
   officers.SetKunshuBushou0(force, nullptr, 0);
