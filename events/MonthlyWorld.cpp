@@ -18,6 +18,7 @@
 #include "world/Item.h"
 #include "world/Koutei.h"
 #include "world/Kunshu.h"
+#include "world/ListFilters.h"
 #include "world/Presenter.h"
 #include "world/Shuu.h"
 #include "world/Skills.h"
@@ -363,13 +364,11 @@ int CMonthlyProcess::UpdateMerchants() {
     if (city->HasResidentMerchant() || RandomInt(100) < (city->GetCommerce() + city->GetPublicOrder()) / 5 + 20)
       city->SetTravellingMerchant();
   }
+  for (int i = 0; i < kItemCount; ++i)
+    if (CItem* item = d->GetItem(i); IsValidItem(item)) item->ClearOnSale();
+  // The tradeable treasures nobody holds.
   CItemList offered(10);
-  for (int i = 0; i < kItemCount; ++i) {
-    CItem* item = d->GetItem(i);
-    if (!IsValidItem(item)) continue;
-    item->ClearOnSale();
-    if (item->IsTradable() && !IsValidBushou(item->GetHolder())) offered.AddTail(item);
-  }
+  offered.SetAllIf0(ItemIsFreeFlag1, 0);
   offered.Shuffle(4);
   const int n = std::min(offered.GetCount(), 3);
   int visited = 0;

@@ -147,6 +147,11 @@ bool HostLeadTime(int n, int most, int months) {
   return n >= 1 && n <= most && months + 1 >= 2 * std::max(8 - n, 0) + 3;
 }
 
+int CountInForce(const CKunshu* force, ListPredicate test) {
+  CBushouList list(50);
+  return list.SetKunshuBushou0(force, test, 0);
+}
+
 std::vector<CBushou*> Members(const CKunshu* force, int mask) {
   std::vector<CBushou*> list;
   CGameData* d = GetGameDataOfDoc();

@@ -8,6 +8,7 @@
 
 #include "missions/MissionProcess.h"
 #include "world/Bushou.h"
+#include "world/GameObjectList.h"
 #include "world/Skills.h"
 
 class CItem;
@@ -148,4 +149,7 @@ int GrowthStep(const CBushou* b, int gap);
 bool HostLeadTime(int n, int most, int months);
 // Officers of the force with a status in `mask`, table order.
 std::vector<CBushou*> Members(const CKunshu* force, int mask);
+// How many officers of the force pass `test` (a list predicate): those who
+// would enter its contests (BushouIsDuelCandidate, BushouIsAdviserCandidate).
+int CountInForce(const CKunshu* force, ListPredicate test);
 }  // namespace member

@@ -11,6 +11,7 @@
 #include "world/GameData.h"
 #include "world/GameRecord.h"
 #include "world/Kunshu.h"
+#include "world/ListFilters.h"
 #include "world/Player.h"
 
 namespace {
@@ -69,14 +70,14 @@ int FindMissionCodePair(const std::vector<int>& list, int a, int b) {
 CKunshu* PickNeighbourKunshu(CBushou* officer) {
   CKunshu* own = officer->GetKunshu();
   if (!IsValidKunshu(own)) return NoneKunshu();
-  CGameData* d = GetGameDataOfDoc();
-  std::vector<CKunshu*> list;
-  for (int i = 0; i < kKunshuCount; ++i) {
-    CKunshu* k = d->GetKunshu(i);
-    if (IsValidKunshu(k) && k != own && own->IsAdjacentTo(k) && !own->IsAllied(k)) list.push_back(k);
-  }
-  if (list.empty()) return NoneKunshu();
-  return list[static_cast<std::size_t>(RandomInt(static_cast<int>(list.size())))];
+  // The forces bordering his own, in force order, that are not its allies.
+  CKunshuList bordering(10), list(10);
+  CFilterArg of(own);
+  bordering.SetAllIf(KunshuBorders, of, 0);
+  for (CGameObject* k : bordering)
+    if (!own->IsAllied(static_cast<CKunshu*>(k))) list.AddTail(k);
+  if (list.IsEmpty()) return NoneKunshu();
+  return static_cast<CKunshu*>(list.GetRandom());
 }
 
 std::vector<int> CollectMissionCandidates(CBushou* officer) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "missions/MemberMission.h"
 #include "missions/MissionDlg.h"
 #include "missions/MissionProcess.h"
 #include "world/Bushou.h"
@@ -15,6 +16,7 @@
 #include "world/GameObjectList.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
+#include "world/ListFilters.h"
 #include "world/NameTables.h"
 #include "world/Rank.h"
 #include "world/Shuu.h"
@@ -104,21 +106,6 @@ int PlaceInForce(CBushou* b, Key key) {
   std::stable_sort(members.begin(), members.end(), [&](CBushou* x, CBushou* y) { return key(x) > key(y); });
   const auto at = std::find(members.begin(), members.end(), b);
   return static_cast<int>(at - members.begin()) + 1;
-}
-
-// Vassals of the force, not played by anyone, who pass `test`.
-template <class Test>
-int CountHelpers(CBushou* b, Test test) {
-  CKunshu* force = b->GetKunshu();
-  if (!IsValidKunshu(force)) return 0;
-  CBushouList list;
-  force->GetBushouList(list);
-  int n = 0;
-  for (int i = 0; i < list.GetCount(); ++i) {
-    CBushou* o = list.GetAt(i);
-    if (!o->IsPlayer() && o->IsStatusIn(kStatusMaskVassal) && test(o)) ++n;
-  }
-  return n;
 }
 
 int CountRecruits(CBushou* b) {
@@ -381,13 +368,11 @@ CString MissionProgressText(CBushou* b) {
       return MissionFormat(49057, {}, {GetItemKindName(kind), CountHeldItemsOfKind(b, kind)});
     }
     case 16:
-      return MissionFormat(49063, {}, {CountHelpers(b, [](CBushou* o) { return o->HasSkill(kSkillDuel); })});
+      return MissionFormat(49063, {}, {member::CountInForce(force, BushouIsDuelCandidate)});
     case 17:
       return MissionFormat(49066, {}, {PlaceInForce(b, [](CBushou* o) { return o->GetWar(); }), b->GetWar()});
     case 18:
-      return MissionFormat(
-          49069, {},
-          {CountHelpers(b, [](CBushou* o) { return o->GetIntelligence() >= 70 || o->GetPolitics() >= 70; })});
+      return MissionFormat(49069, {}, {member::CountInForce(force, BushouIsAdviserCandidate)});
     case 19:
       if (b->GetIntelligence() >= b->GetPolitics())
         return MissionFormat(49072, {},

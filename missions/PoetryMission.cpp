@@ -6,6 +6,7 @@
 
 #include "missions/PersonalMissionCodes.h"
 #include "world/Kunshu.h"
+#include "world/ListFilters.h"
 
 int GetMonthsToPoetryContest() {
   const int year = CMissionProcess::Year();
@@ -24,10 +25,6 @@ std::vector<CBushou*> Literati(const CKunshu* force) {
     if (o->GetIntelligence() >= 70 || o->GetPolitics() >= 70) list.push_back(o);
   return list;
 }
-
-int NonPlayers(const std::vector<CBushou*>& list) {
-  return static_cast<int>(std::count_if(list.begin(), list.end(), [](const CBushou* o) { return !o->IsPlayer(); }));
-}
 }  // namespace
 
 // ---- 18 ----
@@ -36,7 +33,7 @@ bool CMissionOrderProcess18::Check(int arg) {
   if (!CPoetryMissionOrderProcess::Check(arg)) return false;
   CBushou* b = GetBushou();
   if (!b->IsKunshu()) return false;
-  const int n = NonPlayers(Literati(b->GetKunshu()));
+  const int n = member::CountInForce(b->GetKunshu(), BushouIsAdviserCandidate);
   return member::HostLeadTime(n, 5, GetMonthsToPoetryContest());
 }
 
@@ -108,7 +105,7 @@ bool CMissionOrderProcess19::Check(int arg) {
   if (!CPoetryMissionOrderProcess::Check(arg)) return false;
   CBushou* b = GetBushou();
   if (!b->IsStatusIn(kStatusMaskVassal)) return false;
-  return NonPlayers(Literati(b->GetKunshu())) > 7 && GetMonthsNeeded(b) != 0;
+  return member::CountInForce(b->GetKunshu(), BushouIsAdviserCandidate) > 7 && GetMonthsNeeded(b) != 0;
 }
 
 void CMissionOrderProcess19::Assign() {

@@ -6,6 +6,7 @@
 
 #include "missions/PersonalMissionCodes.h"
 #include "world/Kunshu.h"
+#include "world/ListFilters.h"
 
 int GetMonthsToTournament() {
   const int year = CMissionProcess::Year();
@@ -30,9 +31,7 @@ bool CMissionOrderProcess16::Check(int arg) {
   if (!CTournamentMissionOrderProcess::Check(arg)) return false;
   CBushou* b = GetBushou();
   if (!b->IsKunshu()) return false;
-  int n = 0;
-  for (CBushou* o : Duelists(b->GetKunshu()))
-    if (!o->IsPlayer()) ++n;
+  const int n = member::CountInForce(b->GetKunshu(), BushouIsDuelCandidate);
   return member::HostLeadTime(n, 7, GetMonthsToTournament());
 }
 

@@ -24,10 +24,9 @@ struct CFilterArg {
   operator ListArg*() { return words; }
   ListArg words[5];
 };
-// Further names of the same record.
-struct CFilterArg2 : CFilterArg {
-  using CFilterArg::CFilterArg;
-};
+// A further name of the same record, which the force lists use. Callers
+// may take any name of it alike; no caller takes a second one besides these
+// two, so none is declared.
 struct CFilterArg3 : CFilterArg {
   using CFilterArg::CFilterArg;
 };

@@ -596,12 +596,7 @@ bool CSoubiGiftEvent::Check(int arg) {
   if (!PairCheck(arg) || !A()->IsPlayer() || B()->IsPlayer()) return false;
   if (A()->GetStatus() != STATUS_GUNSHI && A()->GetStatus() != STATUS_IPPAN) return false;
   // What the host can use and the visitor cannot.
-  const unsigned bits = B()->GetSoubiFlags() & ~A()->GetSoubiFlags();
-  CSoubiList all(10);
-  all.SetAll();
-  m_offer.RemoveAll();
-  for (CGameObject* o : all)
-    if (bits & static_cast<CSoubi*>(o)->GetBit()) m_offer.AddTail(o);
+  m_offer.SetByMask(B()->GetSoubiFlags() & ~A()->GetSoubiFlags(), 0);
   if (m_offer.IsEmpty()) return false;
   // The more he already knows, the closer the friend must be.
   const int known = A()->CountSoubi();
