@@ -1731,7 +1731,7 @@ def command_dialogs_ruler(home, big=True):
         # 將軍, the fifth entry under 評定's: a title and an officer chosen
         # light 授與; a click below the titles clears the title, and 授與
         # greys with it.
-        titles = centred(me.size, (560, 400))
+        titles = centred(me.size, (600, 400))
         shot = me.dialog((513, bar), (536, 288 + dy), titles, "將軍", None)
         if shot:
             me.shot("titles")
