@@ -79,8 +79,8 @@ constexpr ControlLayout kItemLayout[] = {
 // remove and give stand on the row of execute and cancel, left of them and
 // above the help line.
 constexpr ControlLayout kShougunLayout[] = {
-    {5662, 8, 48, 96, 16},     {5663, 112, 48, 96, 16},  {5664, 216, 48, 112, 16}, {5660, 8, 72, 188, 196},
-    {5661, 204, 72, 380, 196}, {5665, 8, 276, 72, 24},   {5666, 88, 276, 72, 24},  {-1, 0, 0, 0, 0},
+    {5662, 8, 48, 96, 16},     {5663, 112, 48, 96, 16}, {5664, 216, 48, 112, 16}, {5660, 8, 72, 188, 196},
+    {5661, 204, 72, 380, 196}, {5665, 8, 276, 72, 24},  {5666, 88, 276, 72, 24},  {-1, 0, 0, 0, 0},
 };
 
 // The ability values with the treasure bonus, as the command dialogs show them.
@@ -732,10 +732,10 @@ BOOL CShougunCommandDlg::OnInitDialog() {
   static constexpr BYTE kOfficerListColumns[] = {143, 12, 15, 31, 65};
   m_titleList.SetCustomTab(kTitleListColumns, 2, "");
   m_officerList.SetCustomTab(kOfficerListColumns, 5, "");
-  for (auto [list, id] : {std::pair<CGameListCtrl*, int>{&m_titleList, kTitleListId}, {&m_officerList, kOfficerListId}}) {
-    list->Create(kListStyle, Rect(*this, id), this, static_cast<UINT>(id));
-    list->PrepareWindow();
-  }
+  m_titleList.Create(kListStyle, Rect(*this, kTitleListId), this, kTitleListId);
+  m_officerList.Create(kListStyle, Rect(*this, kOfficerListId), this, kOfficerListId);
+  m_titleList.PrepareWindow();
+  m_officerList.PrepareWindow();
   CreateButton(m_remove, "", Rect(*this, kRemoveId), kRemoveId, 3408);
   CreateButton(m_give, "", Rect(*this, kGiveId), kGiveId, 3407);
   FillLists();
@@ -770,7 +770,8 @@ BOOL CShougunCommandDlg::OnNotify(WPARAM id, LPARAM header, LRESULT* result) {
 LRESULT CShougunCommandDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_MOUSEWHEEL) {
     const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    for (CGameListCtrl* list : {static_cast<CGameListCtrl*>(&m_titleList), static_cast<CGameListCtrl*>(&m_officerList)}) {
+    CGameListCtrl* const lists[] = {&m_titleList, &m_officerList};
+    for (CGameListCtrl* list : lists) {
       CRect r;
       if (!list->m_hWnd) continue;
       list->GetWindowRect(&r);

@@ -12,9 +12,9 @@
 #include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "tests/ui/ListTestSupport.h"
+#include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"
-#include "world/Item.h"
 #include "world/Shuu.h"
 #include "world/SkillIconRow.h"
 
