@@ -357,6 +357,36 @@ TEST_F(CommandDialogsTest, AppointAndReportBasesShowNameAndCost) {
   EXPECT_EQ(byDefault, others_.GetAt(1));
 }
 
+// The general titles on the game's lists: each title with its pending
+// holder, each officer with his pending title, after the ruler has chosen a
+// title and an officer and pressed 授與.
+TEST_F(CommandDialogsTest, TheGeneralTitlesShowTheirPendingPairs) {
+  RegisterDialogTemplates(resources::kAppointDialogTemplates, resources::kAppointDialogTemplateCount);
+  CKunshu* force = gov_->GetKunshu();
+  CBushouList members(50), officers(50);
+  force->GetBushouList(members);
+  for (CGameObject* o : members)
+    if (auto* b = static_cast<CBushou*>(o); b->IsVassal()) {
+      b->SetShougun(NoneShougun());
+      officers.AddTail(b);
+    }
+  CShougunList titles(10);
+  for (int i = 0; i < kShougunCount && titles.GetCount() < 6; ++i)
+    if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
+  CShougunCommandDlg dlg(force->GetRulerBushou(), officers, titles, nullptr);
+  auto list = [&dlg](int id) { return static_cast<CListCtrl*>(dlg.GetDlgItem(id)); };
+  tavo::test::RgbImage picture;
+  WhenIdle({[&] {
+              ClickRow(*list(CShougunCommandDlg::kTitleListId), 2);
+              ClickRow(*list(CShougunCommandDlg::kOfficerListId), 1);
+              ClickOn(dlg.GetDlgItem(CShougunCommandDlg::kGiveId)->m_hWnd);
+            },
+            // The buttons follow the pair at the dialog's next update.
+            [] {}, Capture(picture, dlg), [&] { dlg.OnCancel(); }});
+  dlg.DoModal();
+  EXPECT_EQ(tavo::test::CompareGolden("commands_titles_dialog", picture), "");
+}
+
 // The treasure's description fits its box; the treasure choice shows the
 // word its face carries.
 TEST_F(CommandDialogsTest, TheConfiscationShowsTheTreasureWhole) {
