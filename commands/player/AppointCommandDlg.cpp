@@ -621,11 +621,12 @@ CShougun* CShougunCommandDlg::GetPendingTitle(CBushou* officer) const {
   return s ? s : NoneShougun();
 }
 
+// The title's scratch slot, as the title list's 姓名 reads it; only the
+// dialog's own titles carry one, and only its officers are read from it.
 CBushou* CShougunCommandDlg::GetPendingHolder(CShougun* title) const {
-  if (!IsValidShougun(title)) return NoneBushou();
-  for (CGameObject* o : m_officers)
-    if (GetPendingTitle(static_cast<CBushou*>(o)) == title) return static_cast<CBushou*>(o);
-  return NoneBushou();
+  if (!IsValidShougun(title) || !m_titles.Contains(title)) return NoneBushou();
+  auto* holder = static_cast<CBushou*>(title->GetUserData());
+  return m_officers.Contains(holder) ? holder : NoneBushou();
 }
 
 void CShougunCommandDlg::InitChoice() {
