@@ -24,6 +24,7 @@
 #include "tests/support/TestServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BushouListDlg.h"
+#include "ui/ButaiCommandDlg.h"
 #include "ui/GameListCtrl.h"
 #include "ui/ListDlgBase.h"
 
@@ -57,6 +58,10 @@ struct Row {
   const CBushouList& (*chosen)(CMainCommandDlg*);
   CToshi* cmdtest::World::*city;
   bool himself;  // the ruler is one of the candidates
+  // Run to the end: the expedition's 執行 also waits for a commander and a
+  // target, so its row stops at the cost.
+  bool executes = true;
+  void (*setup)(cmdtest::World&) = nullptr;
 };
 
 template <class Dlg>
@@ -64,15 +69,25 @@ const CBushouList& ChosenOf(CMainCommandDlg* d) {
   return dynamic_cast<Dlg*>(d)->GetChosen();
 }
 
-// 召集 at C, 移動 from H to C and 開墾 and 訓練 at H: the ruler is one of the
-// three candidates of H and pays 40 more for himself, more than the limit
-// of 10 a head counts; 俸祿 gives to officers other than him.
+// X borders H: an army of H may march on it.
+void Front(cmdtest::World& w) {
+  LinkToshi(w.doc.Data(), 0, 3);
+  w.doc.Data().SetToshiGroup(0, 0);
+  w.doc.Data().SetToshiGroup(1, 0);
+  w.home->SetFood(20000);
+}
+
+// 召集 at C, 移動 from H to C, and 開墾, 訓練 and 出征 at H: the ruler is one
+// of the three candidates of H and pays 40 more for himself, more than the
+// limit of 10 a head counts; 俸祿 gives to officers other than him.
 const Row kRows[] = {
     {"summon", 33564, 60, COfficerListDlg::kChooseId, &ChosenOf<COfficerListDlg>, &cmdtest::World::city, true},
     {"move", 33563, 60, COfficerListDlg::kChooseId, &ChosenOf<COfficerListDlg>, &cmdtest::World::home, true},
     {"develop", 33501, 60, CDomesticCommandDlg::kChooseId, &ChosenOf<CDomesticCommandDlg>, &cmdtest::World::home, true},
     {"drill", 33524, 60, CKunrenDlg::kChooseId, &ChosenOf<CKunrenDlg>, &cmdtest::World::home, true},
     {"stipend", 33581, 25, CAppointListDlg::kChooseId, &ChosenOf<CAppointListDlg>, &cmdtest::World::home, false},
+    {"expedition", 33521, 60, CButaiCommandDlg::kChooseUnitsId, &ChosenOf<CButaiCommandDlg>, &cmdtest::World::home,
+     true, false, &Front},
 };
 
 TEST_F(ChooserCost, TheChooserTheDialogAndTheActionAgree) {
@@ -89,6 +104,7 @@ TEST_F(ChooserCost, TheChooserTheDialogAndTheActionAgree) {
       b->SetSoldiersRaw(1000);
       b->SetTrainingRaw(50);
     }
+    if (row.setup) row.setup(w);
     // Yes to every question: the officers consent, governors may lose posts.
     w.scope.display.answers = std::deque<int>(20, 1);
     int ticked = -1, confirmed = -1, kept = -1, cost = -1, shownPoints = -1;
@@ -151,8 +167,8 @@ TEST_F(ChooserCost, TheChooserTheDialogAndTheActionAgree) {
              kept = row.chosen(dlg).GetCount();
              std::sscanf(TextOf(dlg->GetDlgItem(CCityCommandDlg::kCostId)).c_str(), "%d/%d", &cost, &shownPoints);
              executable = dlg->GetExecuteButton().IsWindowEnabled() != FALSE;
-             executed = executable;
-             ClickOn(executable ? dlg->GetExecuteButton().m_hWnd : dlg->GetDlgItem(IDCANCEL)->m_hWnd);
+             executed = executable && row.executes;
+             ClickOn(executed ? dlg->GetExecuteButton().m_hWnd : dlg->GetDlgItem(IDCANCEL)->m_hWnd);
              return true;
            }});
     ASSERT_TRUE(w.Run(MakeRegisteredPlayerCommand(row.id, &w.root, w.ruler, w.*row.city)));
@@ -160,10 +176,13 @@ TEST_F(ChooserCost, TheChooserTheDialogAndTheActionAgree) {
     // All ticked, he among them, costs more than he has: the chooser keeps
     // it back and says why.
     EXPECT_EQ(refused, row.himself && 10 * ticked + 40 > row.points);
-    EXPECT_TRUE(executed) << "what the chooser let through he can pay (全選 ticked " << ticked << ")";
     EXPECT_EQ(kept, confirmed) << "what the chooser let through is what the dialog keeps";
     EXPECT_EQ(shownPoints, row.points);
-    EXPECT_EQ(executable, cost >= 1 && cost <= row.points) << "執行 for a choice he can pay, cost " << cost;
+    EXPECT_LE(cost, row.points) << "what the chooser let through he can pay (全選 ticked " << ticked << ")";
+    if (row.executes) {
+      EXPECT_TRUE(executed) << "what the chooser let through he can pay";
+      EXPECT_EQ(executable, cost >= 1 && cost <= row.points) << "執行 for a choice he can pay, cost " << cost;
+    }
     if (refused) {
       EXPECT_NE(caption.find("行動力不足"), std::string::npos) << "the chooser says why: " << caption;
     }
