@@ -376,8 +376,10 @@ CCityCommandDlg::CCityCommandDlg(int command, CBushou* subject, CToshi* city, in
 
 CBushou* CCityCommandDlg::GetCommander() const { return GetCityCommander(m_command, m_pSubject, m_pCity); }
 
+CBushou* CCityCommandDlg::GetPayer() const { return GetMode() == 2 ? GetCommander() : m_pSubject; }
+
 void CCityCommandDlg::ShowCost(int cost) {
-  CBushou* payer = GetMode() == 2 ? GetCommander() : m_pSubject;
+  CBushou* payer = GetPayer();
   if (!m_cost.m_hWnd) return;
   if (IsValidBushou(payer)) {
     SetFractionText(&m_cost, cost, payer->GetActionPoints(), 3, 3);
@@ -401,7 +403,7 @@ int CCityCommandDlg::CostForList(const CGameObjectList& officers) const {
 }
 
 bool CCityCommandDlg::CanPayForList(const CGameObjectList& officers) const {
-  CBushou* payer = GetMode() == 2 ? GetCommander() : m_pSubject;
+  CBushou* payer = GetPayer();
   return IsValidBushou(payer) && CostForList(officers) <= payer->GetActionPoints();
 }
 

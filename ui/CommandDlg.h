@@ -136,6 +136,8 @@ class CCityCommandDlg : public CMainCommandDlg {
   int GetMode() const { return (m_mode >= 0 && m_mode <= 2) ? m_mode : 0; }
   CToshi* GetCity() const { return m_pCity; }
   CBushou* GetCommander() const;
+  // Whose action points the cost is taken from: in mode 2 the commander's.
+  CBushou* GetPayer() const;
   void ShowCost(int cost);
   void ShowCostFor(CBushou* officer);
   void ShowCostForList(const CGameObjectList& officers);
