@@ -1297,10 +1297,11 @@ void CWarYasenView::ShowDamage(CWarButai* u, int value) {
       continue;
     }
     // A struck unit's loss is read at once: the figure comes at full
-    // strength, stands, and only then dissolves.
+    // strength, stands, and only then dissolves. It carries no flags: it is
+    // no effect that a command waits for (the fight goes on while it
+    // fades), and no part of the field that a still of it keeps.
     o->StartDissolveOut();
     o->SetInterval(50);
-    o->SetFlags(kFlagEffect);
     m_list.Add(o);
   }
   EndUpdate();
