@@ -623,4 +623,33 @@ TEST_F(FieldPlayViewTest, TheCommandersBoardFollowsEachWithdrawalAtTheBattlesEnd
   }
 }
 
+// A unit in the low band of the view, inside the margins, whose soldier
+// count would stand under the commanders' board at the bottom left: its
+// turn brings it to the middle, its count clear of the board. Outside the
+// board's columns the same place is left as it is.
+TEST_F(FieldPlayViewTest, ScrollToButaiTakesACountFromUnderTheCommandersBoard) {
+  Open("/M1024");
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  CWarYasenView* view = View();
+  const CRect board = view->GetCommanderBoardRect();
+  ASSERT_FALSE(board.IsRectEmpty());
+  CWarButai* u = units_[0];
+  u->SetPos(17, 19);
+  const POINT c = CWarYasenView::GetCenter(17, 19);
+  ASSERT_GT(c.y + CWarYasenView::kCountTop, board.top) << "the bottom row lies in the board's band";
+  for (const int at : {188, 600}) {
+    SCOPED_TRACE(at);
+    // The unit's centre `at` pixels from the view's left edge.
+    view->CenterOn(POINT{c.x - at + 512, 384}, true);
+    view->ScrollToButai(u);
+    POINT s;
+    view->GetScrollOffset(s);
+    const CRect count(c.x - s.x - 22, c.y - s.y + CWarYasenView::kCountTop, c.x - s.x + CWarYasenView::kCountRight,
+                      c.y - s.y + CWarYasenView::kCountTop + 12);
+    CRect covered;
+    EXPECT_FALSE(covered.IntersectRect(count, board)) << "the count at " << count.left << "," << count.top;
+    if (at == 600) EXPECT_EQ(c.x - s.x, 600) << "clear of the board, nothing moves";
+  }
+}
+
 }  // namespace
