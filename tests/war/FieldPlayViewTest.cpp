@@ -648,7 +648,9 @@ TEST_F(FieldPlayViewTest, ScrollToButaiTakesACountFromUnderTheCommandersBoard) {
                       c.y - s.y + CWarYasenView::kCountTop + 12);
     CRect covered;
     EXPECT_FALSE(covered.IntersectRect(count, board)) << "the count at " << count.left << "," << count.top;
-    if (at == 600) EXPECT_EQ(c.x - s.x, 600) << "clear of the board, nothing moves";
+    if (at == 600) {
+      EXPECT_EQ(c.x - s.x, 600) << "clear of the board, nothing moves";
+    }
   }
 }
 
