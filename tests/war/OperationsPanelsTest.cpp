@@ -46,11 +46,16 @@ class OperationsPanelsTest : public OperationsViewTest {
     backend_->MouseButton(1, false, x, y);
     RunUntil([] { return false; }, 60);
   }
-  void MoveTo(int cellX, int cellY) {
+  // The middle of a map cell on the screen.
+  POINT CellPoint(CWarMapPos cell) {
     POINT s;
     View()->GetScrollOffset(s);
-    const CWarSakusenMapPos p = CWarSakusenMapPos(cellX, cellY).ToScreenCopy();
-    backend_->MouseMove(p.x - s.x, p.y + 12 - s.y);
+    const CWarSakusenMapPos p = CWarSakusenMapPos(cell.x, cell.y).ToScreenCopy();
+    return POINT{p.x - s.x, p.y + 12 - s.y};
+  }
+  void MoveTo(int cellX, int cellY) {
+    const POINT p = CellPoint(CWarMapPos(cellX, cellY));
+    backend_->MouseMove(p.x, p.y);
     RunUntil([] { return false; }, 30);
   }
   // A press and release queued without running the program: the next
@@ -62,10 +67,8 @@ class OperationsPanelsTest : public OperationsViewTest {
     backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
   void QueueCellClick(CWarMapPos cell) {
-    POINT s;
-    View()->GetScrollOffset(s);
-    const CWarSakusenMapPos p = CWarSakusenMapPos(cell.x, cell.y).ToScreenCopy();
-    backend_->Click(p.x - s.x, p.y + 12 - s.y);
+    const POINT p = CellPoint(cell);
+    backend_->Click(p.x, p.y);
   }
   // The cell the selected-unit mark stands on, (-1, -1) for none or more.
   CWarMapPos SelectedMarkCell() {
@@ -295,14 +298,7 @@ TEST_F(OperationsPanelsTest, ATrapKindThatCanNoLongerBePaidIsDeselected) {
   // One pit spends the budget below a second one's cost.
   const CWarMapPos cell = PitCell();
   ASSERT_TRUE(cell.IsValid());
-  const POINT p = [&] {
-    POINT s;
-    view->GetScrollOffset(s);
-    const CWarSakusenMapPos c = CWarSakusenMapPos(cell.x, cell.y).ToScreenCopy();
-    return POINT{c.x - s.x, c.y + 12 - s.y};
-  }();
-  backend_->MouseButton(1, true, p.x, p.y);
-  backend_->MouseButton(1, false, p.x, p.y);
+  QueueCellClick(cell);
   RunUntil([] { return false; }, 60);
   EXPECT_EQ(war_->GetDefenderBudget(), 5);
   EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTraps), 1);
