@@ -33,6 +33,11 @@ class CWarSakuryaku;
 class CHeldNotices {
  public:
   void Hold(int code, LPARAM a, LPARAM b) { m_held.push_back({code, a, b}); }
+  // Drops the held notices of a code: a click on the map made before the
+  // game named what the next click chooses is no answer to that question.
+  void Forget(int code) {
+    std::erase_if(m_held, [code](const Notice& n) { return n.code == code; });
+  }
   // Hands the held notices, oldest first, to `take` while `waiting` holds.
   template <class Waiting, class Take>
   void TakeWhile(Waiting waiting, Take take) {

@@ -496,6 +496,7 @@ void CWarYasenShijiCommand::Step() {
     m_state = kAskUnit;
   }
   if (m_state == kAskUnit) {
+    m_held.Forget(0);  // clicked before the unit was asked for
     ShowMessage(FormatWorldMessage(22020), -1);
     fieldview::SetHoverInfo(true);
     fieldview::SetOrderPreview(true);
@@ -503,6 +504,7 @@ void CWarYasenShijiCommand::Step() {
     return;
   }
   if (m_state == kUnitPicked) {
+    m_held.Forget(0);  // clicked before the cell was asked for
     fieldview::SetOrderPreview(false);
     ShowMessage(FormatWorldMessage(22021, {ButaiOfficerOrNone(m_chosen)}), -1);
     m_state = kPickCell;

@@ -442,6 +442,7 @@ void CWarSakusenDefenderPhase::Step() {
       }
       m_placing = m_placement.front();
       m_placement.erase(m_placement.begin());
+      m_held.Forget(kNoticeCell);  // clicked before this unit was named
       war->SetSelectedButai(m_placing);
       RefreshView(kRefreshBarred | kRefreshSelected | kRefreshUnits);
       if (IsSmallMode()) RefreshView(kRefreshInfoPage);

@@ -54,8 +54,6 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
 
   int m_confirm;
   int m_state = kOpenPanels;
-
- private:
   CHeldNotices m_held;
 };
 
