@@ -341,6 +341,23 @@ TEST_F(OperationsPanelsTest, TheAttackersSecondInputWaitsForTheFirstOnesStep) {
   EXPECT_EQ(war_->GetAttackPlan(), 1) << "the radio showed 迂迴‧右";
 }
 
+// At 800 x 600: a unit, then a page of the information menu.
+TEST_F(OperationsPanelsTest, APageStraightAfterAUnitShowsThePageItsButtonShows) {
+  CWarSakusenView* view = Open("/M800");
+  ASSERT_NE(view, nullptr);
+  PlayerPlansTheAttack();
+  ASSERT_NE(StartPhase(0, 1), nullptr);
+  CWarSakusenPageDlg* pages = view->GetPagePanel();
+  ASSERT_TRUE(Shown(pages));
+  QueueCellClick(units_[1]->GetPos());
+  QueueClick(pages->GetRadio(3117));
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(war_->GetSelectedButai(), units_[1]);
+  EXPECT_EQ(SelectedMarkCell(), units_[1]->GetPos());
+  EXPECT_EQ(pages->GetRadio(3117)->GetCheck(), 1);
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(view->GetInfoPage(page) != nullptr, page == 2) << page;
+}
+
 TEST_F(OperationsPanelsTest, TheDefendersSecondInputWaitsForTheFirstOnesStep) {
   CWarSakusenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);
