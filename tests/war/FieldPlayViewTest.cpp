@@ -381,8 +381,12 @@ TEST_F(FieldPlayViewTest, ThePanelsButtonStraightAfterAClickOnTheMapWaitsForItsA
   // 委任: an ally, then 結束 — the ally is entrusted.
   s_palette = 107;
   ClickCell(2, chief->GetPos());
-  ASSERT_TRUE(RunUntil([&] { auto* c = dynamic_cast<CWarYasenIninCommand*>(deepest());
-                              return c && c->GetState() == CWarYasenIninCommand::kPickAlly; }, 3000));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        auto* c = dynamic_cast<CWarYasenIninCommand*>(deepest());
+        return c && c->GetState() == CWarYasenIninCommand::kPickAlly;
+      },
+      3000));
   queueCell(ally->GetPos());
   queuePanelButton();
   ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
@@ -394,8 +398,12 @@ TEST_F(FieldPlayViewTest, ThePanelsButtonStraightAfterAClickOnTheMapWaitsForItsA
   ally->SetMark(kMarkDelegated);  // as 委任 left it, whatever it did above
   ClickCell(2, chief->GetPos());
   const auto shijiAt = [&](int state) {
-    return RunUntil([&] { auto* c = dynamic_cast<CWarYasenShijiCommand*>(deepest());
-                          return c && c->GetState() == state; }, 60000);
+    return RunUntil(
+        [&] {
+          auto* c = dynamic_cast<CWarYasenShijiCommand*>(deepest());
+          return c && c->GetState() == state;
+        },
+        60000);
   };
   ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickUnit)) << DeepestName();
   ClickCell(1, ally->GetPos());
