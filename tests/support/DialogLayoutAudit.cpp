@@ -253,6 +253,40 @@ std::string CrampedCaption(const Child& c) {
 
 std::string ClassOf(CDialog& dialog) { return Demangled(typeid(dialog).name()); }
 
+// Every line the help line can show as the pointer goes over the dialog:
+// the dialog's own and each shown control's (the part before a newline),
+// held to the help line's width in its font. The line is empty as the
+// dialog opens and shows a text only on a tick with the pointer over it,
+// so its texts are asked of the dialog rather than read off the line.
+std::vector<std::string> HelpLinesCut(CDialog& dialog, const std::vector<Child>& children) {
+  std::vector<std::string> faults;
+  auto* game = dynamic_cast<CTavoDlg*>(&dialog);
+  if (!game) return faults;
+  const Child* line = nullptr;
+  for (const Child& c : children)
+    if (c.id == IDC_HELP_LINE && ::GetParent(c.hwnd) == dialog.m_hWnd) line = &c;
+  if (!line) return faults;
+  std::set<int> keys{static_cast<int>(game->GetIDD())};
+  for (const Child& c : children)
+    if (c.id != IDC_HELP_LINE && ::GetParent(c.hwnd) == dialog.m_hWnd) keys.insert(c.id);
+  const int room = line->rect.right - line->rect.left;
+  std::set<std::string> told;
+  for (int key : keys) {
+    CString text, shown;
+    if (!game->GetControlHelpText(key, text)) continue;
+    SplitHelpText(text, &shown, nullptr);
+    const std::string words(shown.GetString(), static_cast<std::size_t>(shown.GetLength()));
+    if (words.empty() || !told.insert(words).second) continue;
+    const SIZE need = TextExtent(*line, words);
+    if (need.cx > room) {
+      std::ostringstream s;
+      s << "help line of " << key << " " << Shown(words) << " takes " << need.cx << " pixels of its " << room;
+      faults.push_back(s.str());
+    }
+  }
+  return faults;
+}
+
 // Controls that stand over another by design, each with its reason naming
 // what it excuses (a second control kCut allows a text that does not fit its box,
 // kPastTheEdge a control past its dialog's client area).
@@ -390,6 +424,7 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
       s << c.kind << " " << c.id;
     return s.str();
   };
+  for (const std::string& fault : HelpLinesCut(dialog, children)) faults.push_back(where() + ": " + fault);
   for (size_t i = 0; i < children.size(); ++i) {
     const Child& t = children[i];
     if (const std::string fault = CrampedCaption(t); !fault.empty()) faults.push_back(where() + ": " + fault);

@@ -45,12 +45,13 @@ class CTestDlg : public CTavoDlg {
       return TRUE;
     }
     if (id == static_cast<int>(kTestId)) {
-      text = "dialog";
+      text = own;
       return TRUE;
     }
     return FALSE;
   }
   CString help = "line\ntip";
+  CString own = "dialog";
 };
 
 class GameDlgTest : public DialogTest {
@@ -261,6 +262,29 @@ TEST_F(GameDlgTest, HelpLineAndTooltipsSplitTheHelpText) {
   dlg.GetClientRect(&client);
   EXPECT_EQ(r, CRect(8, client.bottom - 8 - 12, client.right - 8, client.bottom - 8));
   EXPECT_EQ(dlg.GetHelpTimerId(), 0xFF0000u | kTestId);
+  dlg.DestroyWindow();
+}
+
+// The help line is empty as a dialog opens and shows a control's text only
+// while the pointer rests on it: the audit asks the dialog for each text its
+// line can show, and finds one a character longer than the line (its end
+// cut off), the control's or the dialog's own; a long tooltip after the
+// newline is no help line's.
+TEST_F(GameDlgTest, TheLayoutAuditHoldsEveryHelpLineTextToItsLine) {
+  CTestDlg dlg(6, kDlgHelpLine);
+  Open(dlg);
+  ::ShowWindow(::GetDlgItem(dlg.m_hWnd, 1), SW_HIDE);  // the fixture's OK stands where the line goes
+  CRect line;
+  dlg.GetHelpLineRect(&line);
+  const CString fits('w', line.Width() / 6);  // six pixels a letter in the line's font
+  dlg.help = fits + "\n" + fits + fits;
+  dlg.own = fits;
+  ExpectFaults(tavo::test::DialogLayoutFaults(dlg), {});
+  dlg.help = fits + "w\ntip";
+  ExpectFaults(tavo::test::DialogLayoutFaults(dlg), {"help line of 1001 "});
+  dlg.help = "line";
+  dlg.own = fits + "w";
+  ExpectFaults(tavo::test::DialogLayoutFaults(dlg), {"help line of 9300 "});
   dlg.DestroyWindow();
 }
 
