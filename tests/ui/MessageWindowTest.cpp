@@ -181,6 +181,16 @@ TEST_F(MessageWindowTest, SpeechMovesByAQuarterOfTheMainView) {
   view->DestroyWindow();
 }
 
+// A speech window that takes its own picture at its first tick and closes.
+struct SpeechShot : CBushouSpeechDlg {
+  using CBushouSpeechDlg::CBushouSpeechDlg;
+  void OnTick() override {
+    picture = PlatformTest::ScreenPicture(DialogTest::WindowRectOf(m_hWnd));
+    EndDialog(IDCANCEL);
+  }
+  tavo::test::RgbImage picture;
+};
+
 // What the player sees of the name on its plate: the plate's inside (the
 // dark between its gold rims) and the name's ink over it, in the window's
 // picture. The plate is found down a column left of any name's ink.
@@ -231,18 +241,10 @@ PlateSeen SeePlate(const tavo::test::RgbImage& picture, int column) {
 // of four characters stand whole on their plate, clear of its gold rims, and
 // in its middle, on either side of the window.
 TEST_F(MessageWindowTest, SpeechNameStandsWholeInTheMiddleOfItsPlate) {
-  struct Shot : CBushouSpeechDlg {
-    using CBushouSpeechDlg::CBushouSpeechDlg;
-    void OnTick() override {
-      picture = PlatformTest::ScreenPicture(DialogTest::WindowRectOf(m_hWnd));
-      EndDialog(IDCANCEL);
-    }
-    tavo::test::RgbImage picture;
-  };
   for (const char* name : {"薛輔璋", "司馬仲薛"})
     for (int placement : {0, static_cast<int>(CBushouSpeechDlg::kMirror)}) {
       SCOPED_TRACE(std::string(placement ? "mirrored, " : "") + "name of " + std::to_string(std::strlen(name) / 2));
-      Shot dlg(name, 3619, "我們一起出陣吧！", -1, placement, nullptr);
+      SpeechShot dlg(name, 3619, "我們一起出陣吧！", -1, placement, nullptr);
       dlg.DoModal();
       // Left of the 64-pixel box the name is centred in (at 36, mirrored 280).
       const PlateSeen seen = SeePlate(dlg.picture, placement ? 280 + 2 : 36 + 2);
@@ -260,14 +262,7 @@ TEST_F(MessageWindowTest, SpeechNameStandsWholeInTheMiddleOfItsPlate) {
 }
 
 TEST_F(MessageWindowTest, SpeechGolden) {
-  struct Shot : CBushouSpeechDlg {
-    using CBushouSpeechDlg::CBushouSpeechDlg;
-    void OnTick() override {
-      picture = PlatformTest::ScreenPicture(DialogTest::WindowRectOf(m_hWnd));
-      EndDialog(IDCANCEL);
-    }
-    tavo::test::RgbImage picture;
-  } dlg("薛輔璋", 3619, "我們一起出陣吧！", -1, 0, nullptr);
+  SpeechShot dlg("薛輔璋", 3619, "我們一起出陣吧！", -1, 0, nullptr);
   dlg.DoModal();
   EXPECT_EQ(tavo::test::CompareGolden("ui_speech_window", dlg.picture), "");
 }
