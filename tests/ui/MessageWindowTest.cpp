@@ -47,6 +47,15 @@ std::vector<int> FirstTicks(const std::vector<int>& pages) {
 
 class MessageWindowTest : public DialogTest {
  protected:
+  // A speech window that takes its own picture at its first tick and closes.
+  struct SpeechShot : CBushouSpeechDlg {
+    using CBushouSpeechDlg::CBushouSpeechDlg;
+    void OnTick() override {
+      picture = ScreenPicture(WindowRectOf(m_hWnd));
+      EndDialog(IDCANCEL);
+    }
+    tavo::test::RgbImage picture;
+  };
   // Presses the left button at (x, y) now and lets it go `held` ms later;
   // answers the tick of the release.
   std::uint32_t PressAndReleaseLater(int x, int y, std::uint32_t held) {
@@ -180,16 +189,6 @@ TEST_F(MessageWindowTest, SpeechMovesByAQuarterOfTheMainView) {
   host_.m_pDocument = doc_;
   view->DestroyWindow();
 }
-
-// A speech window that takes its own picture at its first tick and closes.
-struct SpeechShot : CBushouSpeechDlg {
-  using CBushouSpeechDlg::CBushouSpeechDlg;
-  void OnTick() override {
-    picture = PlatformTest::ScreenPicture(DialogTest::WindowRectOf(m_hWnd));
-    EndDialog(IDCANCEL);
-  }
-  tavo::test::RgbImage picture;
-};
 
 // What the player sees of the name on its plate: the plate's inside (the
 // dark between its gold rims) and the name's ink over it, in the window's
