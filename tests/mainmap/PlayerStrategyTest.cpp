@@ -2,8 +2,6 @@
 // rest, save and load, and the governor's praise.
 #include <gtest/gtest.h>
 
-#include "platform/win/Window.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "platform/sys/Files.h"
+#include "platform/win/Window.h"
 #include "resources/DialogTemplates.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
@@ -374,6 +373,10 @@ TEST_F(PlayerStrategyTest, TheListWindowsOpenWithinAnEightHundredScreen) {
       window->DestroyWindow();
       RunUntil([] { return false; }, 5);
     }
+  // Nothing remembered for the cases after this one.
+  for (const auto& list : kLists)
+    for (const char* value : {" Pos", " Size"})
+      app->WriteProfileInt("Window", (std::string(list.window) + value).c_str(), 0);
 }
 
 // On the 地圖 window's city page a click on a city opens that city's
