@@ -231,18 +231,20 @@ bool WithinGroup(const Child& c, const Child& group, const std::string& title) {
 
 // A picture button fits its caption to its face itself: smaller, then on
 // two lines. A caption it can only fit below the size that reads easily, or
-// that reaches the face's painted rim, is cramped.
+// that reaches the face's painted rim, is cramped. Above and below, the rim
+// is the face's edge and the gold rule inlaid along it, with a row of the
+// face between the rule and the words: a caption there touches the rule.
 std::string CrampedCaption(const Child& c) {
   auto* button = dynamic_cast<CDIBButton*>(CWnd::FromHandlePermanent(c.hwnd));
   if (!button || !button->DrawsText()) return {};
   const std::string text = WindowText(c.hwnd);
   if (text.empty()) return {};
-  constexpr int kRim = 3, kReadable = 12;
+  constexpr int kRim = 3, kRimAboveAndBelow = 4, kReadable = 12;
   const CSize face(c.rect.right - c.rect.left, c.rect.bottom - c.rect.top);
   CClientDC dc(button);
   const CDIBButton::CaptionFit fit = button->FitCaption(&dc, CString(text.c_str()), face);
   if ((fit.height == 0 || fit.height >= kReadable) && fit.size.cx <= face.cx - 2 * kRim &&
-      fit.size.cy <= face.cy - 2 * kRim)
+      fit.size.cy <= face.cy - 2 * kRimAboveAndBelow)
     return {};
   std::ostringstream s;
   s << "caption of " << c.id << " " << Shown(text) << " takes " << fit.size.cx << "x" << fit.size.cy;

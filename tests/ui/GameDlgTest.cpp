@@ -21,6 +21,7 @@
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "tests/support/WorldFixture.h"
+#include "ui/DIBButton.h"
 #include "ui/GameDlg.h"
 
 namespace {
@@ -534,6 +535,30 @@ TEST_F(GameDlgTest, TheLayoutAuditLooksAgainAsADialogsContentChanges) {
       },
       "text 1 \"Text\" reaches under Button 2 at 30,10-70,26 (as its content changed)");
   dlg.DestroyWindow();
+}
+
+// Picture buttons on the game's 72 x 32 cancel face, which fit their
+// captions themselves: a caption too long for the face at any size it
+// reads in goes on lines of its own font, over the gold rules inlaid along
+// the face's top and bottom, and the audit tells it; a caption that two
+// lines of the readable size hold passes.
+const DialogControlTemplate kPictureButtons[] = {
+    {1, "Button", 10, 10, 72, 32, WS_VISIBLE, "Cancel the saved game data", 0},
+    {2, "Button", 100, 10, 72, 32, WS_VISIBLE, "Cancel the save", 0},
+};
+const DialogTemplate kPictureButtonTemplate[] = {
+    {9406, 0, 0, 240, 150, WS_POPUP, resources::kDialogFace, 16, "", kPictureButtons, 2}};
+
+TEST_F(GameDlgTest, TheLayoutAuditFindsAPictureButtonsCaptionOnTheFacesRules) {
+  RegisterDialogTemplates(kPictureButtonTemplate, 1);
+  CDIBButton buttons[2];
+  const auto faults = LayoutFaultsOf(9406, [&](CDialog& dlg) {
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(buttons[i].SubclassDlgItem(1 + i, &dlg));
+      buttons[i].SetImage(3513, FALSE, TRUE);
+    }
+  });
+  ExpectFaults(faults, {"caption of 1 \"Cancel the saved game data\" takes "});
 }
 
 // A box cut for the sample's names: a name of three characters fits it, a
