@@ -1334,16 +1334,24 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
   }
 }
 
-// What a test lets hold a lock: a program of the system's (flock) holding
-// `path`, shared, as `wrapper` starts it, until the object goes.
+// What a test lets hold a lock: a program of the system's holding `path`,
+// shared, as `wrapper` starts it, until the object goes: flock(1) takes
+// the kind of lock the game does, Python's lockf the record lock another
+// kind of program takes.
 class ForeignLock {
  public:
-  ForeignLock(const std::string& path, const std::vector<std::string>& wrapper) {
+  ForeignLock(const std::string& path, bool recordLock, const std::vector<std::string>& wrapper) {
     std::vector<std::string> argText = wrapper;
-    // flock holds the lock and waits for its command, which reads until
-    // this end closes; "-o": the command itself holds nothing.
-    argText.insert(argText.end(), {Tool("flock"), "-o", "-s", path, "/bin/sh", "-c",
-                                   "echo held && exec cat >/dev/null"});
+    // Each holds its lock until this end closes; "-o": flock's command
+    // itself holds nothing.
+    if (recordLock)
+      argText.insert(argText.end(), {Tool("python3"), "-c",
+                                     "import fcntl, sys\nf = open(sys.argv[1])\nfcntl.lockf(f, fcntl.LOCK_SH)\n"
+                                     "print('held', flush=True)\nsys.stdin.read()\n",
+                                     path});
+    else
+      argText.insert(argText.end(), {Tool("flock"), "-o", "-s", path, "/bin/sh", "-c",
+                                     "echo held && exec cat >/dev/null"});
     std::vector<char*> argv;
     for (std::string& a : argText) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -1380,9 +1388,9 @@ class ForeignLock {
 
 // A lock some other program holds, with no game running: on the install
 // folder it keeps the removal off, and the refusal names the holder, not
-// a game; on the game's program file it is nothing to the uninstaller.
+// a game; a record lock on the game's program file is nothing to the
+// uninstaller.
 TEST_F(InstalledGame, AForeignLockIsNamedNotTakenForAGame) {
-  if (Tool("flock").empty()) GTEST_SKIP() << "flock is not installed";
   ::chmod(top_.c_str(), 0755);
   const bool otherUser = WhyNoOtherUser().empty();
   const std::vector<std::string> wrapper = otherUser ? AsPlayer() : std::vector<std::string>{};
@@ -1390,24 +1398,29 @@ TEST_F(InstalledGame, AForeignLockIsNamedNotTakenForAGame) {
   struct Row {
     const char* what;
     std::string locked;
-    bool refused;
+    bool recordLock;
+    const char* holder;  // its name as the refusal gives it; nullptr: no refusal
   };
   const Row rows[] = {
-      {"the install folder held by another program", root_, true},
-      {"the game's program file held by another program", root_ + "/tavo", false},
+      {"the install folder held by another program", root_, false, "flock"},
+      {"the game's program file held by lockf", root_ + "/tavo", true, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
+    if (Tool(row.recordLock ? "python3" : "flock").empty()) {
+      std::printf("[  SKIPPED ] %s: %s is not installed\n", row.what, row.recordLock ? "python3" : "flock");
+      continue;
+    }
     fs::remove(top_ + "/record.txt");
     InstallWithOneFile();
     CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
-    ForeignLock lock(row.locked, wrapper);
+    ForeignLock lock(row.locked, row.recordLock, wrapper);
     ASSERT_TRUE(lock.Held());
     const std::string said = RunProgram({root_ + "/unlurn.inf"});
     EXPECT_EQ(said.find("請結束應用程式後執行。"), std::string::npos) << said;
-    if (row.refused) {
+    if (row.holder) {
       EXPECT_NE(said.find("安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n行程 " +
-                          std::to_string(lock.Pid()) + "（flock，使用者 " + owner + "）\n"),
+                          std::to_string(lock.Pid()) + "（" + row.holder + "，使用者 " + owner + "）\n"),
                 std::string::npos)
           << said;
       ExpectTheInstallStands(said);
