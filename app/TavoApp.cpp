@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +99,8 @@ void ReportMissingDataSet() {
 constexpr const char* kBeingRemovedText = "遊戲正在解除安裝中，無法啟動。";
 // An install folder this program cannot hold, which an uninstaller could
 // then remove under it: followed by the folder and the reason.
-constexpr const char* kInstallUnheldText = "無法鎖定遊戲的安裝目錄，解除安裝程式可能在遊戲執行時將它刪除，因此無法啟動。";
+constexpr const char* kInstallUnheldText =
+    "無法鎖定遊戲的安裝目錄，解除安裝程式可能在遊戲執行時將它刪除，因此無法啟動。";
 
 // 遊戲的使用者資料夾無法寫入，將無法儲存進度。
 constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法寫入，將無法儲存進度。";
@@ -471,9 +473,15 @@ BOOL CTavoApp::InitInstance() {
   // removes the install cannot take it and refuses, rather than run on
   // without its files.
   std::set<std::string> folders;
-  for (const std::string& folder :
-       {tavo::sys::InvokedFolder(), tavo::sys::ProgramFolder(), tavo::sys::DataFolder()}) {
-    if (folder.empty() || !folders.insert(folder).second) continue;
+  const std::string data = tavo::sys::DataFolder();
+  for (const std::string& named : {tavo::sys::InvokedFolder(), tavo::sys::ProgramFolder(), data}) {
+    // The folder itself where a link names it (TAVO_DATA may); a data
+    // folder that is not there is told as missing data, further on.
+    char real[PATH_MAX];
+    const bool found = !named.empty() && ::realpath(named.c_str(), real);
+    if (named.empty() || (!found && named == data)) continue;
+    const std::string folder = found ? std::string(real) : named;
+    if (!folders.insert(folder).second) continue;
     std::string why;
     const tavo::sys::InstallHold hold = tavo::sys::HoldInstallFolder(folder, why);
     if (hold == tavo::sys::InstallHold::Held) continue;
@@ -484,8 +492,8 @@ BOOL CTavoApp::InitInstance() {
       continue;
     }
     const bool removed = hold == tavo::sys::InstallHold::BeingRemoved;
-    ReportStartupFailure(std::string(removed ? "the install is being removed (" : "the install folder cannot be held (") +
-                         why + ")");
+    ReportStartupFailure(
+        std::string(removed ? "the install is being removed (" : "the install folder cannot be held (") + why + ")");
     ShowFailure(removed ? kBeingRemovedText : (std::string(kInstallUnheldText) + "\n\n" + why).c_str());
     m_startupFailed = true;
     return FALSE;

@@ -362,7 +362,8 @@ InstallHold HoldInstallFolder(const std::string& folderIn, std::string& why) {
     const int err = errno;
     ::close(fd);
     why = folder + ": " + (err == EWOULDBLOCK ? std::string("the uninstaller holds it") : std::strerror(err));
-    return err == EWOULDBLOCK ? InstallHold::BeingRemoved : NoLocksKept(err) ? InstallHold::NoLocks : InstallHold::Unheld;
+    if (err == EWOULDBLOCK) return InstallHold::BeingRemoved;
+    return NoLocksKept(err) ? InstallHold::NoLocks : InstallHold::Unheld;
   }
   held[folder] = fd;
   return InstallHold::Held;

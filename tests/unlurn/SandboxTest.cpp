@@ -1050,7 +1050,8 @@ class InstalledGame : public Sandbox {
         [](dl_phdr_info* info, size_t, void* out) {
           for (int i = 0; i < info->dlpi_phnum; ++i)
             if (info->dlpi_phdr[i].p_type == PT_INTERP)
-              *static_cast<std::string*>(out) = reinterpret_cast<const char*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+              *static_cast<std::string*>(out) =
+                  reinterpret_cast<const char*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
           return 1;  // the program itself comes first
         },
         &interpreter);
@@ -1233,7 +1234,8 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
     };
   };
   const auto unnamed = [this](pid_t) {
-    return "安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n無法得知名稱的程式（系統沒有顯示它的行程）\n";
+    return "安裝目錄「" + root_ +
+           "」正被下列程式使用，因此未刪除任何檔案：\n\n無法得知名稱的程式（系統沒有顯示它的行程）\n";
   };
   const std::function<std::string(pid_t)> goesThrough = [](pid_t) { return std::string(); };
   const std::vector<std::string> none;
