@@ -494,6 +494,50 @@ TEST_F(Sandbox, AFileSizeLimitFailsTheCopyWithAWord) {
   EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
 }
 
+// The tests' hold is no wait for a player's run: with the hook's variable
+// naming a FIFO nobody reads, the run goes through without waiting on it.
+TEST_F(Sandbox, TheTestHoldNeverKeepsARunWaitingOnAFifoNobodyReads) {
+  InstallWithOneFile();
+  const std::string fifo = top_ + "/nobody.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::string> envText = Environment();
+  envText.push_back("UNLURN_HOLD_BEFORE_REMOVAL=" + fifo);
+  std::vector<char*> envp;
+  for (std::string& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string program = root_ + "/unlurn", list = root_ + "/unlurn.inf";
+  char* argv[] = {program.data(), list.data(), nullptr};
+  int err[2];
+  ASSERT_EQ(::pipe2(err, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(err[1]);
+  // Until it ends; the system shows a program waiting for the other end
+  // of a FIFO, and one found so is let go and fails the test.
+  const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
+  std::string said;
+  bool waited = false;
+  for (char buf[4096];;) {
+    pollfd p{err[0], POLLIN, 0};
+    if (::poll(&p, 1, 10) > 0) {
+      const ssize_t n = ::read(err[0], buf, sizeof buf);
+      if (n <= 0) break;
+      said.append(buf, static_cast<std::size_t>(n));
+    } else if (ReadAll(wchan) == "wait_for_partner") {
+      waited = true;
+      ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    }
+  }
+  ::close(err[0]);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_FALSE(waited) << said;
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+}
+
 TEST_F(Sandbox, SecondUninstallerEndsSilently) {
   InstallPrograms();
   Put(root_ + "/data/a.dat", "a");
