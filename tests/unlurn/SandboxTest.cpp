@@ -1253,6 +1253,8 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
   const std::vector<std::string> noProc = {unshare, "--mount", "--propagation", "private", sh, "-c",
                                            "umount -l /proc && exec \"$0\" \"$@\""};
   const std::vector<std::string> ownPids = {unshare, "--pid", "--fork", "--mount-proc"};
+  // A game ends with what started it, as one started directly does.
+  const std::vector<std::string> gameOwnPids = {unshare, "--pid", "--fork", "--kill-child", "--mount-proc"};
   enum class Player { None, Superuser, Other };
   struct Row {
     const char* what;
@@ -1306,6 +1308,9 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
        {loader}, theGame("root")},
       {"the uninstaller in a PID namespace of its own", Player::Superuser, game, false, false, false, none, ownPids,
        unnamed},
+      // The game's own id is its namespace's: the system names the one it has here.
+      {"the game in a PID namespace of its own", Player::Superuser, game, false, false, false, gameOwnPids, none,
+       [](pid_t) { return std::string("請結束應用程式後執行。\n\n遊戲（行程 "); }},
       {"the uninstaller in a PID namespace of its own, the game's program unreadable", Player::Other, game, false,
        false, true, AsPlayer(), ownPids, unnamed},
       {"the uninstaller without /proc, the game running", Player::Superuser, game, false, false, false, none, noProc,
@@ -1369,6 +1374,9 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
       EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
       ExpectTheInstallStands(said);
     }
+    // unshare lets a game of its namespace end only with itself, and ends
+    // only by a signal it cannot ignore.
+    if (beside && row.gameStarter == gameOwnPids) ::kill(beside->Pid(), SIGKILL);
     beside.reset();
     holdOwner_ = -1;
     fs::create_directories(root_);
