@@ -295,6 +295,54 @@ TEST_F(FieldPlayViewTest, TheAttackDialogOpensWithoutTheHoverPanels) {
   EXPECT_FALSE(g_panelOverDialog);
 }
 
+// Two inputs before the battle takes a step between them (two quick clicks,
+// or a busy machine): the turn takes a notice only while it waits for the
+// player, so the second is dropped, and the screen shows what the first did.
+TEST_F(FieldPlayViewTest, AnInputBeforeTheTurnsStepIsDroppedAndTheScreenAgrees) {
+  Open("/M1024");
+  fieldDialogs_.attackKind = &NoteHoverPanels;
+  g_attackAsked = 0;
+  const CWarMapPos from = units_[0]->GetPos();
+  units_[3]->SetPos(from.x, from.y - 1);  // an enemy next to the player's unit
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  CWarButai* u = WaitingTurn()->GetButai();
+  ASSERT_EQ(u, units_[0]);
+  const CWarMapPos reach(from.x - 2, from.y);
+  ASSERT_TRUE(u->IsInReachSet(reach.x, reach.y));
+  g_view = View();
+  g_view->ScrollToButai(u);
+  RunUntil([] { return false; }, 30);
+  const auto queue = [&](int button, CWarMapPos cell) {
+    POINT s;
+    g_view->GetScrollOffset(s);
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    backend_->MouseButton(button, true, c.x - s.x, c.y - s.y);
+    backend_->MouseButton(button, false, c.x - s.x, c.y - s.y);
+  };
+  struct Case {
+    const char* pair;
+    int firstButton, secondButton;
+    CWarMapPos first, second;
+    int palettes, attacks;
+  } cases[] = {
+      {"a right click, then a cell in reach", 2, 1, from, reach, 1, 0},
+      {"a click on the enemy, then a right click", 1, 2, units_[3]->GetPos(), from, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pair);
+    g_paletteAsked = g_attackAsked = 0;
+    queue(c.firstButton, c.first);
+    queue(c.secondButton, c.second);
+    ASSERT_TRUE(RunUntil([&] { return g_paletteAsked + g_attackAsked > 0 && WaitingTurn(); }, 2000));
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(g_paletteAsked, c.palettes);
+    EXPECT_EQ(g_attackAsked, c.attacks);
+    EXPECT_EQ(u->GetPos(), from);
+    EXPECT_TRUE(u->GetPath().IsEmpty()) << "a path drawn for the dropped click";
+    EXPECT_NE(u->GetTargetPos(), reach);
+  }
+}
+
 // The mouse over a city's cell shows the city's panel beside it, at both
 // screen sizes, so that the layout audit looks it over as the player
 // meets it.

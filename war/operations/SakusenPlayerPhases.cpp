@@ -67,7 +67,35 @@ void CWarSakusenPlayerPhase::Run() {
     return;
   }
   if (m_state > 2) Step();
+  TakeHeldNotices();
   if (m_state >= 0 && m_state <= 2) SetNext(GetParent(), 0);
+}
+
+// Each notice names the state whose step answers it, and the step runs at
+// the next pass of the game's tasks. Two inputs can come before that pass
+// (a click on a unit, then at once a plan's radio): were the second taken at
+// once, its state would replace the first's before its step ran, and the war
+// would hold a choice the screen never shows (the new unit selected, the
+// mark still on the old one; a plan checked on its radio, the phase ended on
+// the old one). So a notice that comes while a step is still to run waits
+// for it, and the notices are taken in the order they came. A notice that a
+// panel sends while a step changes it (a trap kind that can no longer be
+// paid) comes in a waiting state and is taken at once, as part of that step.
+void CWarSakusenPlayerPhase::OnNotify(int code, LPARAM a, LPARAM b) {
+  if (m_state <= 2) return;  // the phase has ended: the notice is nobody's
+  if (!IsWaiting()) {
+    m_held.push_back({code, a, b});
+    return;
+  }
+  TakeNotice(code, a, b);
+}
+
+void CWarSakusenPlayerPhase::TakeHeldNotices() {
+  while (!m_held.empty() && m_state > 2 && IsWaiting()) {
+    const HeldNotice n = m_held.front();
+    m_held.pop_front();
+    TakeNotice(n.code, n.a, n.b);
+  }
 }
 
 void CWarSakusenPlayerPhase::OnParam(int id) {
@@ -115,8 +143,7 @@ bool CWarSakusenPlayerPhase::HasStrategyRecord() const {
 CWarSakusenAttackerPhase::CWarSakusenAttackerPhase(CTask* parent, int confirm)
     : CWarSakusenPlayerPhase(0, parent, confirm) {}
 
-void CWarSakusenAttackerPhase::OnNotify(int code, LPARAM a, LPARAM b) {
-  if (m_state <= 2) return;  // the phase has ended: the notice is nobody's
+void CWarSakusenAttackerPhase::TakeNotice(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
   switch (code) {
     case kNoticeCell: {
@@ -212,8 +239,7 @@ void CWarSakusenAttackerPhase::ClosePanels() {
 CWarSakusenDefenderPhase::CWarSakusenDefenderPhase(CTask* parent, int confirm)
     : CWarSakusenPlayerPhase(3, parent, confirm) {}
 
-void CWarSakusenDefenderPhase::OnNotify(int code, LPARAM a, LPARAM b) {
-  if (m_state <= 2) return;  // the phase has ended: the notice is nobody's
+void CWarSakusenDefenderPhase::TakeNotice(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
   const int x = static_cast<int>(a), y = static_cast<int>(b);
   switch (code) {
