@@ -609,14 +609,28 @@ void CDoc::SetFocusCity(CToshi* toshi) {
            ["CPrepareDlg::OnTimer body", "GetMainView()->PostMessage(WM_COMMAND, 1901, 0)", "m_state = 7"])
     if [k[1] for k in stale] != ["CPrepareDlg::OnTimer"] or shared:
         FAILURES.append("deferred_refresh: the changed body's entry not told stale: %s %s" % (stale, shared))
-    # Two of one text in a function: one entry would excuse both.
+    # Two of one text in one branch of a function: one entry would excuse
+    # both. In two branches, each is told by its own.
     twice = dict(files)
     twice["app/Doc.cpp"] = twice["app/Doc.cpp"].replace(
         "view->PostMessage(WM_COMMAND, 1900, 0);", "view->PostMessage(WM_COMMAND, 1900, 0);\n"
         "  if (CView* view = GetMainView()) view->PostMessage(WM_COMMAND,\n      1900, 0);")
-    _, _, shared = deferred_refresh.judge(tree(twice), known)
-    if [k[3] for k, _ in shared] != ["view->PostMessage(WM_COMMAND, 1900, 0)"]:
+    both = {x[:4]: "read" for x in deferred_refresh.find(tree(twice))}
+    _, _, shared = deferred_refresh.judge(tree(twice), both)
+    if [k[3] for k, _ in shared] != ["view->PostMessage(WM_COMMAND, 1900, 0) (in if (CView* view = GetMainView()))"]:
         FAILURES.append("deferred_refresh: one entry for two posts passed: %s" % shared)
+    branches = dict(files)
+    branches["war/Phase.cpp"] = branches["war/Phase.cpp"].replace("  Choose(code);", """  switch (code) {
+    case 1:
+      m_state = kPicked;
+      break;
+    default:
+      if (a) { m_state = kPicked; }
+  }""")
+    states = sorted(x[3] for x in deferred_refresh.find(tree(branches)) if x[2] == "task state")
+    if states != ["m_state = kPicked (in case 1)", "m_state = kPicked (in if (a))",
+                  "m_state = kPicked (in its function)"]:
+        FAILURES.append("deferred_refresh: one text in three branches: %s" % states)
     marked = dict(files)
     marked["app/Doc.cpp"] = marked["app/Doc.cpp"].replace(
         "view->PostMessage(WM_COMMAND, 1900, 0);", "view->PostMessage(WM_COMMAND, 1900, 0);  // deferred: town\n"
