@@ -830,7 +830,6 @@ def sources(root):
 
 
 _NAME = re.compile(r"((?:\w+(?:\s*<[^<>;{}()]*>)?\s*::\s*)*~?\w+)\s*\(")
-_NOT_NAMES = _KEYWORDS
 
 
 class Func:
@@ -853,7 +852,7 @@ def _classify(header, klass):
     c = re.search(r"\b(?:class|struct|union)\s+(\w+)", h)
     if c and "(" not in h.split(c.group(0))[0]:
         return ("class", c.group(1))
-    name = next((n.group(1) for n in _NAME.finditer(h) if n.group(1) not in _NOT_NAMES), None)
+    name = next((n.group(1) for n in _NAME.finditer(h) if n.group(1) not in _KEYWORDS), None)
     if not name:
         return ("other",)
     name = re.sub(r"\s+", "", re.sub(r"<[^<>;{}()]*>", "", name)).lstrip(":")
@@ -901,18 +900,19 @@ def read_bases(texts):
     """Each class's bases. A class template whose base is its own parameter
     stands below every class it is made over (`CSelect<CWarCommand>`)."""
     bases = {}
-    decl = re.compile(r"(?:template\s*<\s*(?:class|typename)\s+(\w+)\s*>\s*)?\b(?:class|struct)\s+(\w+)\s*"
-                      r"(?:final\s*)?:\s*([^{;]*)\{")
+    decl = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:(?!:)\s*([^{;]*)\{")
+    parameter = re.compile(r"template\s*<\s*(?:class|typename)\s+(\w+)\s*>\s*$")
     over = {}
     for s in texts.values():
         for m in decl.finditer(s):
             names = [re.sub(r"<.*", "", re.sub(r"\b(?:public|protected|private|virtual)\b", "", b)).strip()
-                     for b in m.group(3).split(",")]
+                     for b in m.group(2).split(",")]
             names = [n for n in names if n]
-            if m.group(1) and m.group(1) in names:
-                over[m.group(2)] = m.group(1)
-                names.remove(m.group(1))
-            bases.setdefault(m.group(2), []).extend(names)
+            t = parameter.search(s, max(0, m.start() - 80), m.start())
+            if t and t.group(1) in names:
+                over[m.group(1)] = t.group(1)
+                names.remove(t.group(1))
+            bases.setdefault(m.group(1), []).extend(names)
     for klass in over:
         for s in texts.values():
             for m in re.finditer(r"\b%s\s*<\s*(\w+)\s*>" % klass, s):
@@ -930,11 +930,6 @@ def below(bases, root):
                 out.add(c)
                 grew = True
     return out
-
-
-def command_dialogs(root, texts):
-    """Every class below CMainCommandDlg."""
-    return below(read_bases(texts), "CMainCommandDlg")
 
 
 def _line_of(s, pos):
@@ -1045,15 +1040,8 @@ class Tree:
                 body = head_end
                 while body < len(s) and s[body].isspace():
                     body += 1
-                if s[body:body + 1] == "{":
-                    depth, end = 0, body
-                    while end < len(s):
-                        depth += {"{": 1, "}": -1}.get(s[end], 0)
-                        if depth == 0:
-                            break
-                        end += 1
-                else:
-                    end = s.find(";", body)
+                # A block to its brace, a lone statement to its semicolon.
+                end = arguments(s, body)[1] - 1 if s[body:body + 1] == "{" else s.find(";", body)
                 holds = head_end <= pos <= end
             if holds and at > best:
                 best, text = at, what
@@ -1215,46 +1203,52 @@ def _refreshes(s, base, call):
     return False
 
 
+def _marks_in(tree, f, helpers):
+    """The marks a function leaves for the idle pass, by their own call or
+    a helper's: (func, line, text, position, the arguments)."""
+    s, body = tree.plain[f.rel], tree.body(f)
+    calls = list(_CALL.finditer(body))
+
+    def who(at):
+        return _normal(s[_receiver(s, at):at])
+
+    found = []
+    for i, m in enumerate(calls):
+        name, at, paren = m.group(1), f.start + m.start(), f.start + m.end() - 1
+        if name not in _MARKS and name not in helpers or s[at - 1:at] == "~":
+            continue
+        args, _ = arguments(s, paren)
+        if name in ("MarkTypeChanged", "SetInfoChanged") and len(args) >= 2 and args[1].strip() in _AT_ONCE:
+            continue
+        # Refreshed by the same keeper further on: nothing waits.
+        if any(_refreshes(s, f.start, c) and who(f.start + c.start()) == who(at) for c in calls[i + 1:]):
+            continue
+        found.append((f, _line_of(s, at), _call_text(s, tree.code[f.rel], paren), at, " ".join(args)))
+    return found
+
+
 def _info_marks(tree):
     """Every change mark of the information windows left for the next idle
     pass, made by its own call or through a function that makes one:
-    (func, line, text)."""
+    (func, line, text, position)."""
     helpers, places = set(), {}
     while True:
+        before = (len(places), len(helpers))
+        names = re.compile(r"\b(?:%s)\s*\(" % "|".join(sorted(_MARKS | helpers)))
         for f in tree.all_funcs:
-            s, body = tree.plain[f.rel], tree.body(f)
-            calls = list(_CALL.finditer(body))
-            found = []
-            for i, m in enumerate(calls):
-                name = m.group(1)
-                if name not in _MARKS and name not in helpers:
-                    continue
-                if s[f.start + m.start() - 1:f.start + m.start()] == "~":
-                    continue
-                paren = f.start + m.end() - 1
-                args, _ = arguments(s, paren)
-                if name in ("MarkTypeChanged", "SetInfoChanged") and len(args) >= 2 and args[1].strip() in _AT_ONCE:
-                    continue
-                def who(at):
-                    return _normal(s[_receiver(s, at):at])
-                at = f.start + m.start()
-                # Refreshed by the same keeper further on: nothing waits.
-                if any(_refreshes(s, f.start, c) and who(f.start + c.start()) == who(at) for c in calls[i + 1:]):
-                    continue
-                found.append((f, _line_of(s, at), _call_text(s, tree.code[f.rel], paren), at, " ".join(args)))
+            if not names.search(tree.plain[f.rel], f.start, f.end):
+                continue
+            found = _marks_in(tree, f, helpers)
             for x in found:
                 places[(x[0].rel, x[1], x[2])] = x[:4]
             # A function that passes its own figures on to a mark is a
             # helper: its callers leave the mark.
-            params = _params(f.header)
-            if f.short not in _MARKS and any(params & set(re.findall(r"\w+", x[4])) for x in found):
-                helpers.add(f.short)
-        size = len(places)
-        if getattr(_info_marks, "_last", None) == (size, len(helpers)):
-            break
-        _info_marks._last = (size, len(helpers))
-    _info_marks._last = None
-    return sorted(places.values(), key=lambda x: (x[0].rel, x[1], x[2]))
+            if found and f.short not in _MARKS:
+                params = _params(f.header)
+                if any(params & set(re.findall(r"\w+", x[4])) for x in found):
+                    helpers.add(f.short)
+        if (len(places), len(helpers)) == before:
+            return sorted(places.values(), key=lambda x: (x[0].rel, x[1], x[2]))
 
 
 def find(root):
@@ -1262,7 +1256,7 @@ def find(root):
     statement as written (its spaces made one, or the name its marker gives),
     or for a handler and the work it runs, a digest of the body read."""
     tree = Tree(root)
-    dialogs = command_dialogs(root, tree.plain)
+    dialogs = below(tree.bases, "CMainCommandDlg")
     found = []
 
     def place(rel, where, kind, what, at):
