@@ -586,7 +586,7 @@ TEST_F(MainMapViewTest, APersonClickedBeforeTheTownFollowsSpeaksOfHisOwnTown) {
   doc_->SetTurnBushou(officer);
   CToshi* home = officer->GetToshi();
   doc_->SetFocusToshi(home);
-  Acted(home, 0, 2);  // farmers in the fields
+  Acted(home, 0, 2);  // people at work: farmers, a shopkeeper
   Acted(home, 1, 1);
   view->RebuildTown(home, false);
   RunUntil([] { return false; }, 600);  // the focus notice of the start is acted on
@@ -598,15 +598,17 @@ TEST_F(MainMapViewTest, APersonClickedBeforeTheTownFollowsSpeaksOfHisOwnTown) {
 
   CSpeechKeeper keeper(*Services().presenter);
   const CUseTwin<CPresenter> listening(Services().presenter, keeper);
+  // Where a person stands in the view's client area.
+  auto centre = [&](CPeopleVO* person) {
+    const CPoint c = person->Rect().CenterPoint(), origin = view->GetViewOrigin();
+    return POINT{c.x - origin.x, c.y - origin.y};
+  };
   // A standing person of the town, clear of the panels, who names the city.
   auto clickable = [&](CPeopleVO* person) {
-    const CRect r = person->Rect();
-    const CPoint origin = view->GetViewOrigin();
-    POINT p{r.CenterPoint().x - origin.x, r.CenterPoint().y - origin.y};
+    const CPoint c = person->Rect().CenterPoint();
     CRect client;
     view->GetClientRect(&client);
-    if (!client.PtInRect(p) || view->GetMenuList().HitTest(r.CenterPoint().x, r.CenterPoint().y, nullptr) != person)
-      return false;
+    if (!client.PtInRect(centre(person)) || view->GetMenuList().HitTest(c.x, c.y, nullptr) != person) return false;
     CString speaker, text;
     int face = 0;
     return person->GetSpeech(&speaker, &face, &text) && std::string(text).find(home->GetName()) != std::string::npos;
@@ -619,9 +621,7 @@ TEST_F(MainMapViewTest, APersonClickedBeforeTheTownFollowsSpeaksOfHisOwnTown) {
       person = p;
   ASSERT_NE(person, nullptr);
   auto click = [&] {
-    const CRect r = person->Rect();
-    const CPoint origin = view->GetViewOrigin();
-    POINT p{r.CenterPoint().x - origin.x, r.CenterPoint().y - origin.y};
+    POINT p = centre(person);
     ::ClientToScreen(view->m_hWnd, &p);
     const size_t before = keeper.said.size();
     backend_->Click(p.x, p.y);
