@@ -801,7 +801,8 @@ _TASK_INPUTS = {"OnNotify", "OnCommand", "OnParam"}
 # A task's own state, and the calls that switch it at its next step.
 # Whatever member it writes (its state, a flag or an answer kept, a notice
 # held in a list) waits for a later step to be acted on.
-_STATE_WRITE = re.compile(r"(?<![\w.>:])(?:this\s*->\s*)?(?:\(\s*\*\s*|\*\s*)?m_\w+(?:\s*\))?(?:\s*\[[^;\]]*\])?\s*"
+_STATE_WRITE = re.compile(r"(?<![\w.>:])(?:this\s*->\s*)?(?:\(\s*\*\s*|\*\s*)?m_\w+(?:\s*\))?"
+                          r"(?:\s*\[[^;\]]*\]|\s*\.\s*\w+\b(?!\s*\())*\s*"
                           r"(?:(?:<<|>>|[-+*/%|&^])?=(?!=)|\+\+|--)"
                           r"|(?:\+\+|--)\s*(?:this\s*->\s*)?m_\w+\b"
                           r"|(?<![\w.>:])(?:this\s*->\s*)?m_\w+\s*\.\s*"

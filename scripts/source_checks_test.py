@@ -487,6 +487,8 @@ void CAsk::OnNotify(int code, LPARAM value, LPARAM) {
       = true;
   m_state /* the answer's step */ = 4;
   m_held.push_back({code, value});
+  m_cell.x = static_cast<int>(value);
+  m_cell.Contains(3);
   unit->m_state = 2;
   unit->m_held.push_back(code);
   int local = 0;
@@ -508,6 +510,7 @@ void CAsk::Show(int id) { ShowWindow(id); }
             "war/Phase.cpp CPlan::OnNotify task state: Choose(code)",
             "war/Phase.cpp CPhase::Choose task state: m_state = kPicked + code",
             "duel/Ask.cpp CAsk::OnNotify task state: m_held.push_back({code, value})",
+            "duel/Ask.cpp CAsk::OnNotify task state: m_cell.x = static_cast<int>(value)",
             "war/Pick.h CSelect::OnNotify task state: m_pick = kPicked",
             "duel/Ask.cpp CAsk::OnNotify task state: m_answered = true",
             "duel/Ask.cpp CAsk::OnNotify task state: m_state = 4",
