@@ -389,7 +389,8 @@ KNOWN = {
         "asks the frame to close: nothing shown",
     ("startup/StartupView.cpp", "CStartupView::OnIdle", "idle",
      "body 397b7f45"):
-        "the page's animation: pictures only",
+        ("the base view's idle step (CTavoView::OnIdle, above), then the page's animation: pictures "
+         "only"),
     ("startup/StartupView.h", "CStartupDlg::OnIdleAnimate", "idle",
      "body 64b1eabb"):
         "a page with no animation: nothing",
@@ -435,7 +436,8 @@ KNOWN = {
          "enabled: the officer chooser's scenario is loaded by the next step, which enables the page again"),
     ("ui/BalloonDlg.cpp", "CBalloonDlg::OnTimer", "timer",
      "body b3f1e9ba"):
-        "a balloon's countdown to close: nothing to act on",
+        ("takes the mouse at its first tick, so that a click anywhere closes the balloon; it "
+         "is modal, so a click before that tick reaches no other window"),
     ("ui/BushouDetailDlg.cpp", "CBushouDetailBase::OpenSubWindow", "info mark",
      "keeper->MarkChanged(type)"):
         ("the officer sheet's button opens the window of his items or biography, filled at the next idle "
