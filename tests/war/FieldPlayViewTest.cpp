@@ -343,6 +343,77 @@ TEST_F(FieldPlayViewTest, AnInputBeforeTheTurnsStepIsDroppedAndTheScreenAgrees) 
   }
 }
 
+// The commander's 委任 and 指示, each with a click on the map and the panel's
+// button pressed straight after it, before the battle takes a step: the
+// click is answered first, and the button then closes the mode.
+TEST_F(FieldPlayViewTest, ThePanelsButtonStraightAfterAClickOnTheMapWaitsForItsAnswer) {
+  Open("/M1024");
+  // The player's commander leads the army: its units are his to entrust.
+  war_->SetArmyBushou(0, units_[0]->GetBushou());
+  war_->UpdatePlayerArmies();
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  CWarButai* chief = WaitingTurn()->GetButai();
+  ASSERT_EQ(chief, units_[0]);
+  CWarButai* ally = units_[2];  // a unit leader: the staff officer is not entrusted
+  g_view = View();
+  g_view->ScrollToButai(chief);
+  RunUntil([] { return false; }, 30);
+  const auto queueCell = [&](CWarMapPos cell) {
+    POINT s;
+    g_view->GetScrollOffset(s);
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    backend_->MouseButton(1, true, c.x - s.x, c.y - s.y);
+    backend_->MouseButton(1, false, c.x - s.x, c.y - s.y);
+  };
+  const auto queuePanelButton = [&] {
+    HWND panel = nullptr;
+    for (HWND c = ::GetTopWindow(nullptr); c && !panel; c = ::GetWindow(c, GW_HWNDNEXT))
+      if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
+    ASSERT_NE(panel, nullptr);
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  };
+  const auto deepest = [&]() -> CTask* { return doc_->GetRootTask()->GetDeepest(); };
+  static int s_palette;
+  fieldDialogs_.command = [](CWarButai*, int) { return s_palette; };
+
+  // 委任: an ally, then 結束 — the ally is entrusted.
+  s_palette = 107;
+  ClickCell(2, chief->GetPos());
+  ASSERT_TRUE(RunUntil([&] { auto* c = dynamic_cast<CWarYasenIninCommand*>(deepest());
+                              return c && c->GetState() == CWarYasenIninCommand::kPickAlly; }, 3000));
+  queueCell(ally->GetPos());
+  queuePanelButton();
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
+  EXPECT_TRUE(ally->IsDelegated()) << "結束 took the place of the click on the ally";
+
+  // 指示: the entrusted ally, a cell, the same cell again, then 取消 — the
+  // order is given.
+  s_palette = 106;
+  ally->SetMark(kMarkDelegated);  // as 委任 left it, whatever it did above
+  ClickCell(2, chief->GetPos());
+  const auto shijiAt = [&](int state) {
+    return RunUntil([&] { auto* c = dynamic_cast<CWarYasenShijiCommand*>(deepest());
+                          return c && c->GetState() == state; }, 60000);
+  };
+  ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickUnit)) << DeepestName();
+  ClickCell(1, ally->GetPos());
+  ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickCell)) << DeepestName();
+  const CWarMapPos cell(ally->GetPos().x - 3, ally->GetPos().y - 3);
+  ClickCell(1, cell);
+  ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickCell)) << DeepestName();
+  // The double-click time waited out: the next click on the cell is a click
+  // of its own.
+  RunUntil([] { return false; }, ::GetDoubleClickTime() + 50);
+  queueCell(cell);
+  queuePanelButton();
+  // Looked at as the mode closes, before the ally's own turn follows it.
+  ASSERT_TRUE(RunUntil([&] { return !dynamic_cast<CWarYasenShijiCommand*>(deepest()); }, 60000)) << DeepestName();
+  EXPECT_TRUE(ally->TestMark(kMarkInstructed)) << "取消 took the place of the confirming click";
+  EXPECT_EQ(ally->GetOrderPos(), cell);
+}
+
 // The mouse over a city's cell shows the city's panel beside it, at both
 // screen sizes, so that the layout audit looks it over as the player
 // meets it.

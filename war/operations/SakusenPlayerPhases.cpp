@@ -67,35 +67,24 @@ void CWarSakusenPlayerPhase::Run() {
     return;
   }
   if (m_state > 2) Step();
-  TakeHeldNotices();
+  m_held.TakeWhile([this] { return m_state > 2 && IsWaiting(); },
+                   [this](int code, LPARAM a, LPARAM b) { TakeNotice(code, a, b); });
   if (m_state >= 0 && m_state <= 2) SetNext(GetParent(), 0);
 }
 
-// Each notice names the state whose step answers it, and the step runs at
-// the next pass of the game's tasks. Two inputs can come before that pass
-// (a click on a unit, then at once a plan's radio): were the second taken at
-// once, its state would replace the first's before its step ran, and the war
-// would hold a choice the screen never shows (the new unit selected, the
-// mark still on the old one; a plan checked on its radio, the phase ended on
-// the old one). So a notice that comes while a step is still to run waits
-// for it, and the notices are taken in the order they came. A notice that a
-// panel sends while a step changes it (a trap kind that can no longer be
-// paid) comes in a waiting state and is taken at once, as part of that step.
+// The notice table sets the state whose step answers each notice; a notice
+// that would replace a state whose step has not run yet (a plan's radio
+// straight after a click on a unit, whose mark the step moves) is held until
+// that step has run (CHeldNotices). A notice that a panel sends while a step
+// changes it (a trap kind that can no longer be paid) comes in a waiting
+// state and is taken at once, as part of that step.
 void CWarSakusenPlayerPhase::OnNotify(int code, LPARAM a, LPARAM b) {
   if (m_state <= 2) return;  // the phase has ended: the notice is nobody's
   if (!IsWaiting()) {
-    m_held.push_back({code, a, b});
+    m_held.Hold(code, a, b);
     return;
   }
   TakeNotice(code, a, b);
-}
-
-void CWarSakusenPlayerPhase::TakeHeldNotices() {
-  while (!m_held.empty() && m_state > 2 && IsWaiting()) {
-    const HeldNotice n = m_held.front();
-    m_held.pop_front();
-    TakeNotice(n.code, n.a, n.b);
-  }
 }
 
 void CWarSakusenPlayerPhase::OnParam(int id) {
@@ -453,6 +442,7 @@ void CWarSakusenDefenderPhase::Step() {
       }
       m_placing = m_placement.front();
       m_placement.erase(m_placement.begin());
+      m_held.Forget(kNoticeCell);  // clicked before this unit was named
       war->SetSelectedButai(m_placing);
       RefreshView(kRefreshBarred | kRefreshSelected | kRefreshUnits);
       if (IsSmallMode()) RefreshView(kRefreshInfoPage);

@@ -5,7 +5,6 @@
 // traps and prepares strategies. Neither decides anything: every choice
 // comes as a notice from the operations panels or a click on the map, and
 // the phase ends when the player presses the end button.
-#include <deque>
 #include <vector>
 
 #include "war/operations/SakusenPanelSeam.h"
@@ -27,8 +26,7 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
 
   void Run() override;
   void OnParam(int id) override;
-  // A notice from the panels or the map. One that comes while an earlier
-  // one's step is still to run is held until that step has run.
+  // A notice from the panels or the map, held while a step is still to run.
   void OnNotify(int code, LPARAM a, LPARAM b) final;
 
  protected:
@@ -56,14 +54,7 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
 
   int m_confirm;
   int m_state = kOpenPanels;
-
- private:
-  struct HeldNotice {
-    int code;
-    LPARAM a, b;
-  };
-  void TakeHeldNotices();
-  std::deque<HeldNotice> m_held;
+  CHeldNotices m_held;
 };
 
 class CWarSakusenAttackerPhase : public CWarSakusenPlayerPhase {
