@@ -572,47 +572,58 @@ KNOWN = {
         ("a target cell or the select panel's cancel: taken only while the pick waits, so a second click "
          "before the step is refused; the unit's target is set at once and the step acts on it"),
     ("war/field/WarYasenOrderCommands.cpp", "CWarYasenIninCommand::OnNotify", "task state",
-     "m_chosen = war->GetButaiAt(x, y)"):
-        ("the ally clicked, toggled by the step; a second click before it is refused (a pick is taken only"
-         " while the command waits for one), and the panel's close before it drops the toggle, which the "
-         "screen never showed"),
+     "m_held.Hold(code, a, b)"):
+        ("a click or 結束 that comes while an ally's toggle waits for its step is held, and taken in order "
+         "once the step has run (CHeldNotices): no notice replaces a state before its step"),
     ("war/field/WarYasenOrderCommands.cpp", "CWarYasenIninCommand::OnNotify", "task state",
+     "TakeNotice(code, a, b)"):
+        ("taken only while the command waits for a pick (the others are held); what it sets is listed at "
+         "TakeNotice"),
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenIninCommand::TakeNotice", "task state",
+     "m_chosen = war->GetButaiAt(x, y)"):
+        "the ally clicked, toggled by the step; a click or 結束 before that step is held until it has run",
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenIninCommand::TakeNotice", "task state",
      "m_state = kToggleAlly"):
-        ("the ally clicked, toggled by the step; a second click before it is refused (a pick is taken only"
-         " while the command waits for one), and the panel's close before it drops the toggle, which the "
-         "screen never showed"),
-    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenIninCommand::OnNotify", "task state",
+        "the ally clicked, toggled by the step; a click or 結束 before that step is held until it has run",
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenIninCommand::TakeNotice", "task state",
      "m_state = m_mode == 0 && !m_changed ? kTellNothingState : 2"):
-        ("the panel's close: the step says when nothing was entrusted, and the command ends; what the "
-         "screen shows of the delegations is what was done"),
+        ("結束: the panels close at once; the step says when nothing was entrusted and ends the command, "
+         "which takes no notice in that state"),
     ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::OnNotify", "task state",
+     "m_held.Hold(code, a, b)"):
+        ("a click or 取消 that comes while a pick waits for its step is held, and taken in order once the "
+         "step has run (CHeldNotices): no notice replaces a state before its step"),
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::OnNotify", "task state",
+     "TakeNotice(code, a, b)"):
+        ("taken only while the command waits for a unit or a cell (the others are held); what it sets is "
+         "listed at TakeNotice"),
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::TakeNotice", "task state",
      "m_state = kClose"):
-        ("the unit or cell picked for an order: taken only in the waiting state it belongs to, so a second"
-         " click before the step is refused; the panel's close overrules a pick the step has not shown"),
-    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::OnNotify", "task state",
+        "取消: the step closes the command, which takes no notice in that state",
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::TakeNotice", "task state",
      "m_cell.Set(x, y) (in if (m_state == kPickUnit))"):
-        ("the unit or cell picked for an order: taken only in the waiting state it belongs to, so a second"
-         " click before the step is refused; the panel's close overrules a pick the step has not shown"),
-    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::OnNotify", "task state",
+        ("the unit or cell picked for an order, answered by the step; a click or 取消 before that step is "
+         "held until it has run"),
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::TakeNotice", "task state",
      "m_chosen = war->GetButaiAt(x, y)"):
-        ("the unit or cell picked for an order: taken only in the waiting state it belongs to, so a second"
-         " click before the step is refused; the panel's close overrules a pick the step has not shown"),
-    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::OnNotify", "task state",
+        ("the unit or cell picked for an order, answered by the step; a click or 取消 before that step is "
+         "held until it has run"),
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::TakeNotice", "task state",
      "m_state = kUnitPicked"):
-        ("the unit or cell picked for an order: taken only in the waiting state it belongs to, so a second"
-         " click before the step is refused; the panel's close overrules a pick the step has not shown"),
-    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::OnNotify", "task state",
+        ("the unit or cell picked for an order, answered by the step; a click or 取消 before that step is "
+         "held until it has run"),
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::TakeNotice", "task state",
      "m_state = kGiveOrder"):
-        ("the unit or cell picked for an order: taken only in the waiting state it belongs to, so a second"
-         " click before the step is refused; the panel's close overrules a pick the step has not shown"),
-    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::OnNotify", "task state",
+        ("the unit or cell picked for an order, answered by the step; a click or 取消 before that step is "
+         "held until it has run"),
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::TakeNotice", "task state",
      "m_cell.Set(x, y) (in else)"):
-        ("the unit or cell picked for an order: taken only in the waiting state it belongs to, so a second"
-         " click before the step is refused; the panel's close overrules a pick the step has not shown"),
-    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::OnNotify", "task state",
+        ("the unit or cell picked for an order, answered by the step; a click or 取消 before that step is "
+         "held until it has run"),
+    ("war/field/WarYasenOrderCommands.cpp", "CWarYasenShijiCommand::TakeNotice", "task state",
      "m_state = kCellPicked"):
-        ("the unit or cell picked for an order: taken only in the waiting state it belongs to, so a second"
-         " click before the step is refused; the panel's close overrules a pick the step has not shown"),
+        ("the unit or cell picked for an order, answered by the step; a click or 取消 before that step is "
+         "held until it has run"),
     ("war/field/YasenPlayerTurn.cpp", "CWarYasenButaiProcess::OnNotify", "task state",
      "LeftClick(static_cast<int>(a), static_cast<int>(b))"):
         ("a click on the field while the unit waits for it: the target is set at once and the step walks, "
@@ -662,7 +673,7 @@ KNOWN = {
         ("the view's objects bound to the war (the figures of its information items) are made again at the"
          " next idle pass: figures only, no input acts on them"),
     ("war/operations/SakusenPlayerPhases.cpp", "CWarSakusenPlayerPhase::OnNotify", "task state",
-     "m_held.push_back({code, a, b})"):
+     "m_held.Hold(code, a, b)"):
         ("a notice that comes while an earlier one's step is still to run is held, and taken in order once"
          " that step has run: no notice replaces a state before its step"),
     ("war/operations/SakusenPlayerPhases.cpp", "CWarSakusenPlayerPhase::OnNotify", "task state",
@@ -802,13 +813,15 @@ _REQUEST = re.compile(r"\bRequestUpdate\s*\(")
 _TASK_INPUTS = {"OnNotify", "OnCommand", "OnParam"}
 # A task's own state, and the calls that switch it at its next step.
 # Whatever member it writes (its state, a flag or an answer kept, a notice
-# held in a list) waits for a later step to be acted on.
+# held in a list: any call on a member but a question) waits for a later step
+# to be acted on.
 _STATE_WRITE = re.compile(r"(?<![\w.>:])(?:this\s*->\s*)?(?:\(\s*\*\s*|\*\s*)?m_\w+(?:\s*\))?"
                           r"(?:\s*\[[^;\]]*\]|\s*\.\s*\w+\b(?!\s*\())*\s*"
                           r"(?:(?:<<|>>|[-+*/%|&^])?=(?!=)|\+\+|--)"
                           r"|(?:\+\+|--)\s*(?:this\s*->\s*)?m_\w+\b"
-                          r"|(?<![\w.>:])(?:this\s*->\s*)?m_\w+\s*\.\s*"
-                          r"(?:push_back|push_front|emplace_back|emplace_front|emplace|insert|assign|Set|SetAt)\s*\(")
+                          r"|(?<![\w.>:])(?:this\s*->\s*)?m_\w+\s*\.\s*(?!(?:Get|Is|Can|Has)[A-Z])"
+                          r"(?!(?:size|empty|begin|end|cbegin|cend|find|count|contains|at|front|back|c_str|data)\b)"
+                          r"\w+\s*\(")
 _SWITCHES = {"SetNext", "ReplaceChain", "SetRequest", "PostRequest"}
 # An information window's change marks, refreshed at the next idle pass; the
 # last two say by their second argument whether they refresh at once.
@@ -1313,7 +1326,7 @@ def main():
     for f, w, k, t, n in unlisted:
         print("%s:%d: %s (%s): %s: deferred work not in KNOWN" % (f, n, w, k, t))
     for f, w, k, t in stale:
-        print("%s: %s (%s): %s: in KNOWN, found nowhere (read the code again: a body changed is read again)" %
+        print("%s: %s (%s): %s: in KNOWN, found nowhere (the code moved or changed: read it again)" %
               (f, w, k, t))
     for (f, w, k, t), lines in shared:
         print("%s: %s (%s): %s: one entry excuses %d places (lines %s): give each its own "

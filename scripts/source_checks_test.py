@@ -487,8 +487,9 @@ void CAsk::OnNotify(int code, LPARAM value, LPARAM) {
       = true;
   m_state /* the answer's step */ = 4;
   m_held.push_back({code, value});
+  m_later.Hold(code, value, 0);
   m_cell.x = static_cast<int>(value);
-  m_cell.Contains(3);
+  if (m_cell.GetX() == 3 || m_later.empty()) return;
   unit->m_state = 2;
   unit->m_held.push_back(code);
   int local = 0;
@@ -511,6 +512,7 @@ void CAsk::Show(int id) { ShowWindow(id); }
             "war/Phase.cpp CPhase::Choose task state: m_state = kPicked + code",
             "duel/Ask.cpp CAsk::OnNotify task state: m_held.push_back({code, value})",
             "duel/Ask.cpp CAsk::OnNotify task state: m_cell.x = static_cast<int>(value)",
+            "duel/Ask.cpp CAsk::OnNotify task state: m_later.Hold(code, value, 0)",
             "war/Pick.h CSelect::OnNotify task state: m_pick = kPicked",
             "duel/Ask.cpp CAsk::OnNotify task state: m_answered = true",
             "duel/Ask.cpp CAsk::OnNotify task state: m_state = 4",
