@@ -135,6 +135,9 @@ class CWarProcess : public CGameProcess {
   int LeaveForCity(CWarButai* unit, CToshi* city, int announce);
   int WithdrawToArmyCity(CWarButai* unit, int announce);
   void CaptureButai(CWarButai* unit, CBushou* captor, int announce);
+  // Shows at once a unit gone from the battle: its picture off a field the
+  // battle has left on the screen, and the counts of the war's panels.
+  void ShowButaiGone(CWarButai* unit);
   void CaptureByUnit(CWarButai* unit, CWarButai* captor, int announce);
   int ReleaseCaptives(CWarButai* unit, int announce);
   bool NeedsNewDelegation(const CWarButai* beaten) const;

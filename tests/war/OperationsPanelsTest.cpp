@@ -82,6 +82,17 @@ class OperationsPanelsTest : public OperationsViewTest {
     }
     return CWarMapPos();
   }
+  // The operations screen with the side's phase started for its planning
+  // officer (0 the attacker, 3 the defender); null when either fails.
+  CWarSakusenView* OpenPhase(const char* size, int side) {
+    CWarSakusenView* view = Open(size);
+    if (!view) return nullptr;
+    if (side == 0)
+      PlayerPlansTheAttack();
+    else
+      PlayerPlansTheDefence();
+    return StartPhase(side, 1) ? view : nullptr;
+  }
   static bool Enabled(CWnd* w) { return w && w->m_hWnd && w->IsWindowEnabled(); }
   static bool Shown(CWnd* w) { return w && w->m_hWnd && w->IsWindowVisible(); }
   // The attacker's staff officer is the player's: he plans.
@@ -113,10 +124,8 @@ class OperationsPanelsTest : public OperationsViewTest {
 };
 
 TEST_F(OperationsPanelsTest, TheAttackersRadiosSetThePlanAndNeitherEnterNorEscapeClosesAPanel) {
-  CWarSakusenView* view = Open("/M1024");
+  CWarSakusenView* view = OpenPhase("/M1024", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheAttack();
-  ASSERT_NE(StartPhase(0, 1), nullptr);
   CWarSakusenAttackPlanDlg* plans = view->GetAttackPlanPanel();
   CWarSakusenCommandDlg* command = view->GetCommandPanel();
   ASSERT_TRUE(Shown(plans) && Shown(command));
@@ -203,10 +212,8 @@ TEST_F(OperationsPanelsTest, AChiefWithoutStaffEndsThePhaseOnTheDefaultPlanAtOnc
 }
 
 TEST_F(OperationsPanelsTest, TheCellPlateNumbersOnlyAnObjectiveTheDefenderHolds) {
-  CWarSakusenView* view = Open("/M1024");
+  CWarSakusenView* view = OpenPhase("/M1024", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheAttack();
-  ASSERT_NE(StartPhase(0, 1), nullptr);
   CWarSakusenCellInfoDlg* plate = view->GetCellInfoPanel();
   ASSERT_NE(plate, nullptr);
   CWarYasenMap* map = GetWarYasenMap();
@@ -280,11 +287,9 @@ TEST_P(OperationsPlatesTest, BothPlatesOpenBesideThePointedCell) {
 INSTANTIATE_TEST_SUITE_P(BothScreens, OperationsPlatesTest, ::testing::Values("/M800", "/M1024"));
 
 TEST_F(OperationsPanelsTest, ATrapKindThatCanNoLongerBePaidIsDeselected) {
-  CWarSakusenView* view = Open("/M1024");
+  CWarSakusenView* view = OpenPhase("/M1024", 3);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheDefence();
-  CWarSakusenPlayerPhase* phase = StartPhase(3, 1);
-  ASSERT_NE(phase, nullptr);
+  CWarSakusenPlayerPhase* phase = Phase();
   CWarSakusenCommandDlg* command = view->GetCommandPanel();
   ASSERT_TRUE(Enabled(command->GetButton(3107)));
   Click(command->GetButton(3107));
@@ -317,10 +322,8 @@ TEST_F(OperationsPanelsTest, ATrapKindThatCanNoLongerBePaidIsDeselected) {
 // between them (two quick clicks, or a busy machine): each is answered, in
 // its order, and the screen shows what the war holds.
 TEST_F(OperationsPanelsTest, TheAttackersSecondInputWaitsForTheFirstOnesStep) {
-  CWarSakusenView* view = Open("/M1024");
+  CWarSakusenView* view = OpenPhase("/M1024", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheAttack();
-  ASSERT_NE(StartPhase(0, 1), nullptr);
   CWarSakusenAttackPlanDlg* plans = view->GetAttackPlanPanel();
   CWarSakusenCommandDlg* command = view->GetCommandPanel();
   ASSERT_EQ(SelectedMarkCell(), units_[0]->GetPos());
@@ -341,12 +344,25 @@ TEST_F(OperationsPanelsTest, TheAttackersSecondInputWaitsForTheFirstOnesStep) {
   EXPECT_EQ(war_->GetAttackPlan(), 1) << "the radio showed 迂迴‧右";
 }
 
-TEST_F(OperationsPanelsTest, TheDefendersSecondInputWaitsForTheFirstOnesStep) {
-  CWarSakusenView* view = Open("/M1024");
+// At 800 x 600: a unit, then a page of the information menu.
+TEST_F(OperationsPanelsTest, APageStraightAfterAUnitShowsThePageItsButtonShows) {
+  CWarSakusenView* view = OpenPhase("/M800", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheDefence();
-  CWarSakusenPlayerPhase* phase = StartPhase(3, 1);
-  ASSERT_NE(phase, nullptr);
+  CWarSakusenPageDlg* pages = view->GetPagePanel();
+  ASSERT_TRUE(Shown(pages));
+  QueueCellClick(units_[1]->GetPos());
+  QueueClick(pages->GetRadio(3117));
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(war_->GetSelectedButai(), units_[1]);
+  EXPECT_EQ(SelectedMarkCell(), units_[1]->GetPos());
+  EXPECT_EQ(pages->GetRadio(3117)->GetCheck(), 1);
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(view->GetInfoPage(page) != nullptr, page == 2) << page;
+}
+
+TEST_F(OperationsPanelsTest, TheDefendersSecondInputWaitsForTheFirstOnesStep) {
+  CWarSakusenView* view = OpenPhase("/M1024", 3);
+  ASSERT_NE(view, nullptr);
+  CWarSakusenPlayerPhase* phase = Phase();
   ASSERT_EQ(SelectedMarkCell(), units_[5]->GetPos());
   // A unit, then the trap button.
   QueueCellClick(units_[6]->GetPos());
@@ -371,10 +387,8 @@ TEST_F(OperationsPanelsTest, TheDefendersSecondInputWaitsForTheFirstOnesStep) {
 }
 
 TEST_F(OperationsPanelsTest, ThePagesOfTheSmallScreenLeaveTheCommandMenuAlone) {
-  CWarSakusenView* view = Open("/M800");
+  CWarSakusenView* view = OpenPhase("/M800", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheAttack();
-  ASSERT_NE(StartPhase(0, 1), nullptr);
   CWarSakusenPageDlg* pages = view->GetPagePanel();
   ASSERT_TRUE(Shown(pages));
   EXPECT_TRUE(war_->TestFlag(kWarInfoPageBattle));
@@ -422,10 +436,8 @@ class OperationsPanelsGoldenTest : public OperationsPanelsTest {
 // At 800 x 600 the plan bar reaches into the command panel's corner: every
 // plan button stays whole above it, and the command buttons stay clear.
 TEST_F(OperationsPanelsTest, NoPlanButtonIsCoveredByTheCommandPanelAt800) {
-  CWarSakusenView* view = Open("/M800");
+  CWarSakusenView* view = OpenPhase("/M800", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheAttack();
-  ASSERT_NE(StartPhase(0, 1), nullptr);
   CWnd* plans = View()->GetAttackPlanPanel();
   CWnd* commands = View()->GetCommandPanel();
   ASSERT_NE(plans, nullptr);

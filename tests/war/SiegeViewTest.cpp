@@ -810,6 +810,19 @@ TEST_F(SiegeOrderSceneTest, ASecondPressBeforeTheOrdersStepIsNotTaken) {
                           {kSiegeSceneGateRush, 1}, {kSiegeSceneGateRush, 2}, {kSiegeSceneGateRush, 3}}));
 }
 
+// Behind the panel, the order phase itself takes a notice only while it
+// waits for one: a second, before the first one's step, leaves its state.
+TEST_F(SiegeOrderSceneTest, TheOrderPhaseTakesNoNoticeBeforeTheFirstOnesStep) {
+  CWarKoujousenView* view = OpenPanel("/M1024", true);
+  ASSERT_NE(view, nullptr);
+  auto* order = dynamic_cast<CWarKoujousenOrderProcess*>(doc_->GetRootTask()->GetDeepest());
+  ASSERT_NE(order, nullptr);
+  ASSERT_EQ(order->GetState(), CWarKoujousenOrderProcess::kAwaitPanel);
+  doc_->NotifyTask(1, 0, 0);  // all to the gate
+  doc_->NotifyTask(0, 0, 0);  // all attack
+  EXPECT_EQ(order->GetState(), CWarKoujousenOrderProcess::kStartAllGate);
+}
+
 // The unit's turn, behind its panel: a notice that comes while the first
 // one's step is still to run is not taken, not even the gate's, which would
 // set the unit's order at once.
