@@ -176,7 +176,7 @@ int Plain(const char* s, char slash = '/', int mark = 'x') {
 }
 """,
     })
-    found = [f"{rel}:{line}: {text}" for rel, line, text in big5bytesearch.places(root)]
+    found = [f"{rel}:{line}: {text}" for rel, line, text, _ in big5bytesearch.places(root)]
     expect("big5bytesearch", found,
            ["strchr(s, kSeparator)", "*s == kYen", "s[1] == 0x5C", "case 0x7C:", "strstr(s, \"@\")",
             "std::getline(in, line, '|')", "std::ranges::find(t, '@')", "c.Replace('\\\\', '/')",
@@ -184,6 +184,45 @@ int Plain(const char* s, char slash = '/', int mark = 'x') {
             "name.ends_with('\\\\')", "std::views::split(name, '\\\\')", "::strchr(s, '|')", "s.find(sep)",
             "s[3] == '\\134'", "s.rfind(\"\\x7C\")", "s.substr(i, 1) == \"\\\\\"", "\"@\" != s.substr(i, 1)",
             "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr"])
+
+
+def big5_allowed_places():
+    # An entry excuses the one place it names: a second search of the same
+    # text (plain, with a comment between), one written with a constant, a
+    # second comparison on the allowed line, or one in a helper of another
+    # name, is not excused by it.
+    record = """
+constexpr BYTE kSecond = 0x40;
+int Spaces(const BYTE* s, int lead) {
+  if (s[lead] == 0xA1 && s[lead + 1] == 0x40) return 1;
+  return 0;
+}
+"""
+    forms = {
+        "the same text again": "int Count(const BYTE* s, int lead, int n) {\n  if (s[lead + 1] == 0x40) ++n;\n"
+                               "  return n;\n}\n",
+        "a comment between": "int Count(const BYTE* s, int lead, int n) {\n  if (s[lead + 1] /* full */ == 0x40) ++n;\n"
+                             "  return n;\n}\n",
+        "a constant for the byte": "int Count(const BYTE* s, int lead) { return s[lead + 1] == kSecond; }\n",
+        "a helper of another name": "bool Second(const BYTE* s, int at) { return s[at] == 0x40; }\n",
+    }
+    allowed = {"world/GameRecord.cpp": ("the full-width space's second byte", ["s[lead + 1] == 0x40"])}
+    sound = list(big5bytesearch.places(tree({"world/GameRecord.cpp": record})))
+    unjudged, faults, _ = big5bytesearch.judge(sound, allowed)
+    if unjudged or faults:
+        FAILURES.append(f"big5bytesearch ALLOWED: the one allowed place failed: {unjudged} {faults}")
+    for what, more in forms.items():
+        found = list(big5bytesearch.places(tree({"world/GameRecord.cpp": record + more})))
+        unjudged, faults, _ = big5bytesearch.judge(found, allowed)
+        if not unjudged and not faults:
+            FAILURES.append(f"big5bytesearch ALLOWED: {what} passed under the allowed piece")
+    # A second byte compared on the allowed line is not excused by a piece
+    # that holds only the first.
+    widened = record.replace("s[lead + 1] == 0x40)", "s[lead + 1] == 0x40 || s[lead + 1] == 0x5C)")
+    unjudged, faults, _ = big5bytesearch.judge(list(big5bytesearch.places(tree({"world/GameRecord.cpp": widened}))),
+                                               allowed)
+    if not unjudged:
+        FAILURES.append("big5bytesearch ALLOWED: a second comparison on the allowed line passed")
 
 
 LAYER_LISTS = {
@@ -490,7 +529,7 @@ const DialogTemplate kOne = {CPanel::kOrderOther, 0, 0, 1, 1, 0, "", 16, "", nul
 
 
 def main():
-    for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
+    for check in (comment_blanking, random_draws, big5_byte_searches, big5_allowed_places, layer_includes, link_cycles, dangling_elses,
                   city_handover, command_gates, deferred_work, dialog_templates):
         check()
     for f in FAILURES:
