@@ -306,7 +306,7 @@ def judge(found, allowed):
     excused): an entry's piece excuses the one place of its file whose line
     holds it and every comparison or search found there."""
     excused, unjudged, faults = cppscan.tie_pieces(found, {p: pieces for p, (_, pieces) in allowed.items()})
-    return unjudged, faults, excused
+    return unjudged, [cppscan.untied(f) for f in faults], excused
 
 
 def main():

@@ -61,7 +61,8 @@ def tie_pieces(places, allowed):
     excused by an old entry.
 
     Returns ({(path, line): piece} of the places excused, [the places not
-    excused], [what is wrong with the table])."""
+    excused], [(path, piece, [the lines it matches]) of each piece that
+    matches no place or more than one]); `untied` words such a piece."""
     matches = {}
     for path, line, text, cores in places:
         for piece in allowed.get(path, ()):
@@ -73,9 +74,14 @@ def tie_pieces(places, allowed):
             lines = matches.get((path, piece), [])
             if len(lines) == 1:
                 excused[(path, lines[0])] = piece
-            elif not lines:
-                faults.append(f"{path}: {piece!r} excuses no place (mend the entry or take it out)")
             else:
-                faults.append(f"{path}: {piece!r} would excuse {len(lines)} places (lines "
-                              f"{', '.join(map(str, lines))}): give each its own piece")
+                faults.append((path, piece, lines))
     return excused, [p for p in places if (p[0], p[1]) not in excused], faults
+
+
+def untied(fault):
+    path, piece, lines = fault
+    if not lines:
+        return f"{path}: {piece!r} excuses no place (mend the entry or take it out)"
+    return (f"{path}: {piece!r} would excuse {len(lines)} places (lines {', '.join(map(str, lines))}): "
+            f"give each its own piece")

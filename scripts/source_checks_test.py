@@ -104,6 +104,22 @@ int Two() { return Luck() + Luck(); }
 int Kept() { return Plain() + Plain(); }
 """,
         "world/Other.cpp": "int Far() { return Luck() * 2 + Luck(1); }\n",
+        # A drawing function beside namesakes that draw nothing: one kept to
+        # its file (static, or in a namespace without a name), which no other
+        # file reaches, and one of other parameters that any file may call;
+        # through a helper of another name, with a comment between, with a
+        # constant for the argument. A file's own static namesake is the one
+        # its calls reach.
+        "war/Planted.cpp": """
+int Total() { return RandomInt(3) + PlantedBonus(4); }
+int Helped() { return RandomInt(3) + Extra(4); }
+int Spaced() { return RandomInt(3) /* the bonus */ + PlantedBonus(kFour); }
+""",
+        "world/Bonus.cpp": "int PlantedBonus(int n) { return n + RandomInt(n); }\n"
+                           "int Extra(int n) { return PlantedBonus(n) * 2; }\n",
+        "ui/Quiet.cpp": "static int PlantedBonus(int n) { return n; }\nnamespace {\nint Extra(int n) { return n; }\n}\n"
+                        "int Quiet() { return PlantedBonus(1) + Extra(2); }\n",
+        "ui/Named.cpp": "int PlantedBonus(const char* s) { return s[0]; }\n",
         # The kit's generator through a pointer or a member, and a standard engine.
         "tools/KitParts.h": "struct Parts { KitRandom m_rnd; };\n",
         "tools/KitParts.cpp": """
@@ -122,7 +138,18 @@ int Sample(std::uint32_t seed) {
             "MaxInt(RandomInt(3), x) + RandomInt(2)", "(RandomPercent(30) ? 2 : 0) + RandomInt(2)",
             "std::max(RandomInt(n), 8) * std::min(x, RandomInt(4))",
             "ROLL(6) + ROLL(6)", "COIN + COIN", "(ROLL(a) + RandomInt(a))", "TWICE(3) * TWICE(2)", "Luck() + Luck()", "Luck() * 2 + Luck(1)",
-            "r->Int(3) + r->Int(4)", "m_rnd.Range(20, 40) - m_rnd.Int(5)", "gen() % 6 + die(gen)"])
+            "r->Int(3) + r->Int(4)", "m_rnd.Range(20, 40) - m_rnd.Int(5)", "gen() % 6 + die(gen)",
+            "RandomInt(3) + PlantedBonus(4)", "RandomInt(3) + Extra(4)", "RandomInt(3) + PlantedBonus(kFour)"])
+    # An entry holds the one expression it names: a piece that two hold
+    # holds neither; one that holds none is told.
+    listed = len([f for f in found if f[3]])
+    for allowed, wanted_left, wanted_faults in (
+            ({"war/Planted.cpp": [("RandomInt(3) + PlantedBonus(4)", "judged")]}, listed - 1, 0),
+            ({"war/Planted.cpp": [("RandomInt(3) + PlantedBonus(", "judged")]}, listed, 1),
+            ({"war/Planted.cpp": [("RandomInt(3) + Bonus(4)", "judged")]}, listed, 1)):
+        left, _, faults, _ = randomdraws.judge(found, allowed, {})
+        if (len(left), len(faults)) != (wanted_left, wanted_faults):
+            FAILURES.append(f"randomdraws ALLOWED {allowed}: {len(left)} left, faults {faults}")
 
 
 def big5_byte_searches():
