@@ -412,6 +412,50 @@ void CKunshu::Seat(CToshi* ruler) {
             "world/Kunshu.cpp:6: ruler->SetKunshu: COVERED calls it a CBushou"])
 
 
+def city_handover_marked_elsewhere():
+    # An entry of MARKED_ELSEWHERE excuses the one call it names, while the
+    # callers its reason rests on are the only ones.
+    absorb = """
+void CKunshu::AbsorbToshis(CKunshu* other) {
+  CToshi* home = other->GetHomeToshi();
+  home->SetKunshu(this);
+}
+void CKunshu::Absorb(CKunshu* other) {
+  AbsorbToshis(other);
+}
+"""
+    files = {
+        "world/Kunshu.h": "class CKunshu {\n  void Absorb(CKunshu* other);\n  void AbsorbToshis(CKunshu* other);\n};\n",
+        "world/KunshuFall.cpp": absorb,
+        "commands/Surrender.cpp": "void CSurrender::ExecuteParticipant(CToshi* c, CKunshu* own, CKunshu* target) {\n"
+                                  "  c->MarkMissionToshiForList(list);\n  own->Absorb(target);\n}\n",
+    }
+    table = {("world/KunshuFall.cpp", "AbsorbToshis", "home->SetKunshu(this)"):
+             ("the surrender marks them", [("world/KunshuFall.cpp", "Absorb"),
+                                           ("commands/Surrender.cpp", "ExecuteParticipant")])}
+    unmarked, _ = city_handovers.judge(tree(files), marked_elsewhere=table)
+    if unmarked:
+        FAILURES.append(f"city_handovers MARKED_ELSEWHERE: the one excused call failed: {unmarked}")
+    forms = {
+        "a second caller of the outer function": {"events/Revolt.cpp": "void Revolt(CKunshu* a, CKunshu* b) {\n"
+                                                                       "  a->Absorb(b);\n}\n"},
+        "a second caller through a helper of another name": {
+            "world/KunshuMerge.cpp": "void CKunshu::Merge(CKunshu* o) {\n  AbsorbToshis(o);\n}\n"},
+        "the same call twice": {"world/KunshuFall.cpp": absorb.replace("  home->SetKunshu(this);\n",
+                                                                       "  home->SetKunshu(this);\n"
+                                                                       "  home->SetKunshu(/* again */ this);\n")},
+        "a namesake of the function": {"world/KunshuFall.cpp": absorb + "void CRebel::AbsorbToshis(CToshi* home) {\n"
+                                                                        "  home->SetKunshu(this);\n}\n"},
+        "another call in the function": {"world/KunshuFall.cpp": absorb.replace(
+            "  home->SetKunshu(this);\n", "  home->SetKunshu(this);\n  other->GetHomeToshi()->SetKunshu(this);\n")},
+        "the call gone": {"world/KunshuFall.cpp": absorb.replace("  home->SetKunshu(this);\n", "")},
+    }
+    for what, more in forms.items():
+        unmarked, _ = city_handovers.judge(tree(dict(files, **more)), marked_elsewhere=table)
+        if not unmarked:
+            FAILURES.append(f"city_handovers MARKED_ELSEWHERE: {what} passed")
+
+
 def command_gates():
     root = tree({
         "ui/CommandDlg.h": "class CMainCommandDlg : public CGameDlg {};\n",
@@ -557,7 +601,7 @@ const DialogTemplate kOne = {CPanel::kOrderOther, 0, 0, 1, 1, 0, "", 16, "", nul
 
 def main():
     for check in (comment_blanking, random_draws, big5_byte_searches, big5_allowed_places, layer_includes, link_cycles, dangling_elses,
-                  city_handover, command_gates, deferred_work, dialog_templates):
+                  city_handover, city_handover_marked_elsewhere, command_gates, deferred_work, dialog_templates):
         check()
     for f in FAILURES:
         print("FAIL:", f)
