@@ -23,7 +23,11 @@ the same number of parameters too. One that is not reached is listed as
 called only by tests when a test object refers to it, else as never called.
 Either way the running game does not use it, so it is either reached from
 the step that needs it, kept on purpose (scripts/unreached_allow.txt, in the
-group that says why), or removed. A constexpr function's calls may be
+group that says why), or removed. An entry of the allow-list keeps one
+function: by its qualified name when the name has one definition, by the
+name and its parameters' types (`CToshi::AddDefence(int, int)`) when it has
+several; an entry without them for a name of several definitions keeps
+none. A constexpr function's calls may be
 worked out while compiling, so it is judged by name, as a word of the other
 sources.
 
@@ -176,6 +180,36 @@ def type_words(inner):
             words = words[:-1]
         out += words
     return out
+
+
+PARAM_WORD = re.compile(r"[A-Za-z_][\w:]*|&&|[*&]|\.\.\.")
+
+
+def canon_params(inner):
+    """A parameter list as an entry of the allow-list names an overload:
+    the types alone (`const char*, int`), without the parameters' names,
+    default values, template arguments or the spaces between."""
+    inner = inner.strip()
+    if inner in ("", "void"):
+        return ""
+    out = []
+    for part in split_top(inner):
+        words = PARAM_WORD.findall(part.split("=", 1)[0])
+        names = [w for w in words if w not in ("*", "&", "&&", "...") and w not in NOT_TYPES]
+        if len(names) > 1 and words[-1] == names[-1]:
+            words = words[:-1]
+        out.append(re.sub(r"\s+(?=[*&])", "", " ".join(words)))
+    return ", ".join(out)
+
+
+ENTRY = re.compile(r"^(.*?(?:\boperator\s*\(\s*\))?)\s*(?:\((.*)\))?\s*$")
+
+
+def entry_key(entry):
+    """An allow-list entry as it names a function: `Name` or `Name(types)`."""
+    m = ENTRY.match(entry.strip())
+    name = re.sub(r"operator\s*\(\s*\)$", "operator()", m.group(1).strip())
+    return name if m.group(2) is None else f"{name}({canon_params(m.group(2))})"
 
 
 # ----------------------------------------------------------- the objects
@@ -574,20 +608,23 @@ def scan(root, build):
             by_tests = True
         return by_tests
 
+    def key_of(q, w, where):
+        # A function of several definitions is named with its parameters'
+        # types, so that an entry of the allow-list keeps that one alone.
+        return q if len({canon_params(x[4]) for x in where}) == 1 else f"{q}({canon_params(w[4])})"
+
     never, tests_only = {}, {}
     for q, where in defs.items():
         if q in constant:
             if not words[bare_name(q)]:
-                never[q] = sorted(where)[0][:2]
+                for w in sorted(where):
+                    never.setdefault(key_of(q, w, where), w[:2])
             continue
         verdicts = {w: judge(q, w[2], w[3], w[4], where) for w in where}
         for w in sorted(where):
             if verdicts[w] is None:
                 continue
-            path, line = w[:2]
-            # One overload unreached beside others that are: named with its place.
-            key = q if all(v is not None for v in verdicts.values()) else f"{q} ({path}:{line})"
-            (tests_only if verdicts[w] else never).setdefault(key, (path, line))
+            (tests_only if verdicts[w] else never).setdefault(key_of(q, w, where), w[:2])
     return never, tests_only, defs
 
 
@@ -639,9 +676,26 @@ def load_allow(root):
     return allow
 
 
-def kept(key, allow):
-    """An entry keeps a function by its qualified name, every overload of it."""
-    return key in allow or key.split(" (", 1)[0] in allow
+def entry_keys(allow, defs):
+    """{entry: the key of the one function it keeps}: a function's key is
+    its qualified name when the name has one definition, else the name and
+    its parameters' types (`CToshi::AddDefence(int, int)`); a lone
+    definition may be named with its types too."""
+    out = {}
+    for a in allow:
+        k = entry_key(a)
+        q = k[:k.index("operator()") + 10] if "operator()" in k else k.split("(", 1)[0]
+        lists = {canon_params(w[4]) for w in defs.get(q, ())}
+        if k != q and lists == {k[len(q) + 1:-1]}:
+            k = q
+        out[a] = k
+    return out
+
+
+def overloaded(entry, defs):
+    """Whether an entry without parameters names a function of several
+    definitions (overloads): it would keep every one of them."""
+    return "(" not in entry and len({canon_params(w[4]) for w in defs.get(entry, ())}) > 1
 
 
 def main(argv):
@@ -670,29 +724,38 @@ def main(argv):
         return 2
     never, tests_only, defs = result
     allow = load_allow(root)
+    keys = entry_keys(allow, defs)
+    kept_keys = set(keys.values())
     bad = 0
     for title, found in (("never called", never), ("called only by tests", tests_only)):
-        listed = {q: w for q, w in found.items() if show_all or not kept(q, allow)}
-        print(f"{title}: {len(found)} ({sum(1 for q in found if kept(q, allow))} kept on the allow-list)")
+        listed = {q: w for q, w in found.items() if show_all or q not in kept_keys}
+        print(f"{title}: {len(found)} ({sum(1 for q in found if q in kept_keys)} kept on the allow-list)")
         for q in sorted(listed, key=lambda q: listed[q]):
             path, line = listed[q]
-            mark = "  (kept)" if kept(q, allow) else ""
+            mark = "  (kept)" if q in kept_keys else ""
             print(f"  {path}:{line}: {q}{mark}")
-            if not kept(q, allow):
+            if q not in kept_keys:
                 bad += 1
     found_as = {}
     for title, found in (("never called", never), ("called only by tests", tests_only)):
         for k in found:
-            found_as.setdefault(k.split(" (", 1)[0], set()).add(title)
-    stale = sorted(a for a in allow if a not in found_as)
+            found_as.setdefault(k, set()).add(title)
+    # An entry without parameters for a name of several definitions would
+    # keep each of them, a new one too: it keeps none.
+    ambiguous = sorted(a for a in allow if overloaded(a, defs))
+    for a in ambiguous:
+        lists = sorted({canon_params(w[4]) for w in defs[a]})
+        print(f"  {ALLOW}:{allow[a][1]}: {a} names {len(lists)} overloads: name the one kept with its "
+              f"parameters' types ({', '.join(f'{a}({p})' for p in lists)})")
+    stale = sorted(a for a in allow if keys[a] not in found_as and a not in ambiguous)
     if stale or stale_only:
         print(f"allow-list entries now called or gone: {len(stale)}")
         for a in stale:
-            print(f"  {a}{'' if a in defs else '  (gone)'}")
+            print(f"  {a}{'' if keys[a].split('(', 1)[0] in defs else '  (gone)'}")
     # An entry filed under a group whose evidence it lacks: the reason given
     # is not the one that holds.
-    misfiled = sorted((line, a, evidence, found_as[a]) for a, (evidence, line, _) in allow.items()
-                      if a in found_as and evidence not in (None, "any") and evidence not in found_as[a])
+    misfiled = sorted((line, a, evidence, found_as[keys[a]]) for a, (evidence, line, _) in allow.items()
+                      if keys[a] in found_as and evidence not in (None, "any") and evidence not in found_as[keys[a]])
     undeclared = sorted((line, a) for a, (evidence, line, _) in allow.items() if evidence is None)
     # A group that declares what its entries are but not why they are kept
     # excuses them without a claim anyone can check.
@@ -717,7 +780,10 @@ def main(argv):
     if unreasoned:
         print(f"{len(unreasoned)} entries of {ALLOW} are in a group without a reason: say above the "
               f"group's @ line why its entries are kept, or reach or remove them.")
-    return 1 if bad or stale or misfiled or undeclared or unreasoned else 0
+    if ambiguous:
+        print(f"{len(ambiguous)} entries of {ALLOW} name a function of several overloads without its parameters: "
+              f"an entry keeps one function.")
+    return 1 if bad or stale or misfiled or undeclared or unreasoned or ambiguous else 0
 
 
 if __name__ == "__main__":

@@ -96,8 +96,8 @@ int Check(CCity& c, CSoubiList& l) { l.SetProducibleSoubi(1); return c.GetFood()
 }
 
 COMPILER = shutil.which("clang++") or shutil.which("g++")
-NEVER = {"CCity::Flood", "CCity::Tax", "CCity::Pay (world/City.cpp:10)", "CCity::Drain", "CCity::Sink",
-         "CCity::Rename (world/City.cpp:12)", "CCity::CCity (world/City.cpp:4)", "CCity::operator==", "Dither"}
+NEVER = {"CCity::Flood", "CCity::Tax", "CCity::Pay(int, int)", "CCity::Drain", "CCity::Sink",
+         "CCity::Rename(const char*)", "CCity::CCity(int)", "CCity::operator==", "Dither"}
 TESTS_ONLY = {"CCity::GetFood", "CSoubiList::SetProducibleSoubi"}
 
 
@@ -132,11 +132,11 @@ KEPT = """# kept
 @ called by nothing
 CCity::Flood  # a comment
 CCity::Tax
-CCity::Pay
+CCity::Pay(int gold, int food)
 CCity::Drain
 CCity::Sink
-CCity::Rename
-CCity::CCity
+CCity::Rename(const char *)
+CCity::CCity(int)
 CCity::operator==
 Dither
 
@@ -204,6 +204,26 @@ def main():
             write_allow(root, text)
             if unreached.main([root]) != 1:
                 failures.append(f"a group without a reason passed ({form})")
+        # An entry keeps the one overload it names: without its parameters,
+        # or with those of the overload the game calls, it keeps none, and
+        # an overload nobody calls beside the listed one is listed.
+        for entry, wrong in (("CCity::Pay(int gold, int food)", "CCity::Pay"),
+                             ("CCity::Rename(const char *)", "CCity::Rename"),
+                             ("CCity::Rename(const char *)", "CCity::Rename(int)"),
+                             ("CCity::CCity(int)", "CCity::CCity")):
+            write_allow(root, KEPT.replace(entry + "\n", wrong + "\n"))
+            if unreached.main([root]) != 1:
+                failures.append(f"the entry {wrong} passed for {entry}")
+        # A lone definition may be named with its types, its names and spaces
+        # as the developer writes them; an entry with another's types is stale.
+        write_allow(root, KEPT.replace("CCity::Flood  #", "CCity::Flood()  #").replace(
+            "CCity::Pay(int gold, int food)", "CCity::Pay(int,int)").replace(
+            "CCity::operator==\n", "CCity::operator==(const CCity& other)\n"))
+        if unreached.main([root]) != 0:
+            failures.append("an entry naming its lone or its own overload by its types failed")
+        write_allow(root, KEPT.replace("CCity::Flood  #", "CCity::Flood(int)  #"))
+        if unreached.main([root]) != 1:
+            failures.append("an entry with the types of no definition passed")
         write_allow(root, KEPT)
         # The optimised file with no unoptimised copy cannot be judged: it fails,
         # naming the file; a build optimised throughout is skipped.
