@@ -293,12 +293,8 @@ def places(root=ROOT):
         for a, b in list(compares(s, compare)) + list(searches(s, argument, constants)):
             found.setdefault(line_of(s, a), []).append((a, b))
         for number, spans in sorted(found.items()):
-            text = fold(lines_between(s, min(a for a, _ in spans), max(b for _, b in spans)))
-            yield rel, number, text, sorted({fold(s[a:b]) for a, b in spans})
-
-
-def fold(text):
-    return " ".join(text.split())
+            text = cppscan.fold(lines_between(s, min(a for a, _ in spans), max(b for _, b in spans)))
+            yield rel, number, text, sorted({cppscan.fold(s[a:b]) for a, b in spans})
 
 
 def judge(found, allowed):

@@ -44,7 +44,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cppscan import blank_comments  # noqa: E402
+from cppscan import blank_comments, fold  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 SKIPPED = ("tests", "bench", "fuzz", "build", "scripts", "resources", "data", ".git", "docs")
@@ -269,8 +269,7 @@ def gives_reason(text, value):
 
 def call_text(code, start, end):
     """A call's text from its name to its closing parenthesis, its spaces folded."""
-    text = " ".join(code[start:end].split())
-    return re.sub(r"\s+(?=[)\],])|(?<=[(\[])\s+", "", text)
+    return fold(code[start:end])
 
 
 TRAILING = re.compile(r"(?:\s*\b(?:const|noexcept|override|final)|\s*->\s*[\w:<>*&\s]+?)$")

@@ -260,10 +260,9 @@ def calls(root):
             if receiver == "this" and function in names:
                 continue  # a setter handing on to another: its callers are judged
             end = closing(code, m.end() - 1)
-            text = " ".join(code[at:end].split())
-            text = (receiver + ("->" if m.group(1) == "->" else ".") if receiver != "this" else "") + text
+            text = (receiver + ("->" if m.group(1) == "->" else ".") if receiver != "this" else "") + code[at:end]
             yield (rel, i + 1, receiver, m.group(m.lastindex), argument(code, m.end() - 1), function, body,
-                   re.sub(r"\s+(?=[)\],])|(?<=[(\[])\s+", "", text))
+                   cppscan.fold(text))
 
 
 def declared_as(root, rel, body, receiver, cls):

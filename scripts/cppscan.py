@@ -49,6 +49,13 @@ def blank_comments(src, blank_literals=False):
     return "".join(out)
 
 
+def fold(text):
+    """Code with its spaces folded: one between words, none inside brackets'
+    edges or before a comma, so that a call split over lines, or with a
+    comment between its parts, reads as it would on one line."""
+    return re.sub(r"\s+(?=[)\],])|(?<=[(\[])\s+", "", " ".join(text.split()))
+
+
 def tie_pieces(places, allowed):
     """Holds places against a table of exceptions, each tied to one place.
 

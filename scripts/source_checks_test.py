@@ -207,7 +207,7 @@ int Plain(const char* s, char slash = '/', int mark = 'x') {
     expect("big5bytesearch", found,
            ["strchr(s, kSeparator)", "*s == kYen", "s[1] == 0x5C", "case 0x7C:", "strstr(s, \"@\")",
             "std::getline(in, line, '|')", "std::ranges::find(t, '@')", "c.Replace('\\\\', '/')",
-            "auto at = t.find( '|')", "t.find_first_of(kSeps)",
+            "auto at = t.find('|')", "t.find_first_of(kSeps)",
             "name.ends_with('\\\\')", "std::views::split(name, '\\\\')", "::strchr(s, '|')", "s.find(sep)",
             "s[3] == '\\134'", "s.rfind(\"\\x7C\")", "s.substr(i, 1) == \"\\\\\"", "\"@\" != s.substr(i, 1)",
             "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr"])
