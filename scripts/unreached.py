@@ -25,9 +25,10 @@ Either way the running game does not use it, so it is either reached from
 the step that needs it, kept on purpose (scripts/unreached_allow.txt, in the
 group that says why), or removed. An entry of the allow-list keeps one
 function: by its qualified name when the name has one definition, by the
-name and its parameters' types (`CToshi::AddDefence(int, int)`) when it has
-several; an entry without them for a name of several definitions keeps
-none. A constexpr function's calls may be
+name and its parameters' types (`CToshi::AddDefence(int, int)`, with a
+trailing `const` where it tells two apart) when it has several, and with
+its file (`Data() in missions/CityMission.cpp`) for the functions of their
+own files that share both; an entry that would name several keeps none. A constexpr function's calls may be
 worked out while compiling, so it is judged by name, as a word of the other
 sources.
 
@@ -182,6 +183,9 @@ def type_words(inner):
     return out
 
 
+# The words of a built-in type: never a parameter's name.
+BUILTIN = {"unsigned", "signed", "int", "char", "short", "long", "float", "double", "bool", "void", "wchar_t",
+           "char8_t", "char16_t", "char32_t"}
 PARAM_WORD = re.compile(r"[A-Za-z_][\w:]*|&&|[*&]|\.\.\.")
 
 
@@ -195,21 +199,26 @@ def canon_params(inner):
     out = []
     for part in split_top(inner):
         words = PARAM_WORD.findall(part.split("=", 1)[0])
-        names = [w for w in words if w not in ("*", "&", "&&", "...") and w not in NOT_TYPES]
-        if len(names) > 1 and words[-1] == names[-1]:
+        names = [w for w in words if w not in ("*", "&", "&&", "...") and w not in NOT_TYPES - BUILTIN]
+        if len(names) > 1 and words[-1] == names[-1] and names[-1] not in BUILTIN:
             words = words[:-1]
         out.append(re.sub(r"\s+(?=[*&])", "", " ".join(words)))
     return ", ".join(out)
 
 
-ENTRY = re.compile(r"^(.*?(?:\boperator\s*\(\s*\))?)\s*(?:\((.*)\))?\s*$")
+ENTRY = re.compile(r"^(.*?(?:\boperator\s*\(\s*\))?)\s*(?:\((.*)\)\s*(const|volatile|&&|&)?)?\s*"
+                   r"(?:\s+in\s+(\S+))?$")
 
 
 def entry_key(entry):
-    """An allow-list entry as it names a function: `Name` or `Name(types)`."""
+    """An allow-list entry as it names a function: `Name`, `Name(types)`,
+    `Name(types) const`, or either with ` in path`."""
     m = ENTRY.match(entry.strip())
     name = re.sub(r"operator\s*\(\s*\)$", "operator()", m.group(1).strip())
-    return name if m.group(2) is None else f"{name}({canon_params(m.group(2))})"
+    if m.group(2) is None:
+        return name
+    key = f"{name}({canon_params(m.group(2))})" + (" " + m.group(3) if m.group(3) else "")
+    return key + (f" in {m.group(4)}" if m.group(4) else "")
 
 
 # ----------------------------------------------------------- the objects
@@ -504,7 +513,8 @@ def scan(root, build):
             q = f"{scope}::{name}" if scope else name
             inner = parameters(t.get("signature", "()"))
             n, variadic = count_params(inner)
-            defs[q].append((t["path"], t["line"], n, variadic, inner))
+            sig = t.get("signature", "()")
+            defs[q].append((t["path"], t["line"], n, variadic, inner, sig[len(inner) + 2:].strip() if sig.startswith("(") else ""))
             # A constant expression's call is worked out by the compiler.
             if re.search(r"\bconst(?:expr|eval)\b", t.get("pattern", "").split("(")[0]):
                 constant.add(q)
@@ -608,10 +618,10 @@ def scan(root, build):
             by_tests = True
         return by_tests
 
+    keys, _ = def_keys(defs)
+
     def key_of(q, w, where):
-        # A function of several definitions is named with its parameters'
-        # types, so that an entry of the allow-list keeps that one alone.
-        return q if len({canon_params(x[4]) for x in where}) == 1 else f"{q}({canon_params(w[4])})"
+        return keys[(q, w)]
 
     never, tests_only = {}, {}
     for q, where in defs.items():
@@ -676,26 +686,46 @@ def load_allow(root):
     return allow
 
 
+def def_keys(defs):
+    """({(qualified name, definition): its key}, a function that gives the
+    keys of the definitions an entry names). A function's key is its
+    qualified name when the name has one definition; else the name and its
+    parameters' types with its qualifiers (`CToshi::AddDefence(int, int)`,
+    `CList::GetAt(POSITION) const`); else, for functions of their own files
+    that share both, that and the file (`Data() in
+    missions/CityMission.cpp`). An entry may leave out the qualifiers where
+    no other definition needs them told apart."""
+    exact, loose, forms_of = defaultdict(list), defaultdict(list), {}
+    for q, where in defs.items():
+        for w in where:
+            bare = f"{q}({canon_params(w[4])})"
+            typed = bare + (" " + w[5] if w[5] else "")
+            forms_of[(q, w)] = (q, typed, f"{typed} in {w[0]}")
+            for form in (typed, f"{typed} in {w[0]}"):
+                exact[form].append((q, w))
+            for form in dict.fromkeys((q, bare, f"{bare} in {w[0]}")):
+                loose[form].append((q, w))
+    keys = {}
+    for d, (q, typed, placed) in forms_of.items():
+        keys[d] = q if len(loose[q]) == 1 else typed if len(exact[typed]) == 1 else placed
+
+    def named(entry):
+        found = exact.get(entry) or loose.get(entry) or []
+        return sorted({keys[d] for d in found}) or [entry]
+    return keys, named
+
+
 def entry_keys(allow, defs):
-    """{entry: the key of the one function it keeps}: a function's key is
-    its qualified name when the name has one definition, else the name and
-    its parameters' types (`CToshi::AddDefence(int, int)`); a lone
-    definition may be named with its types too."""
-    out = {}
+    """({entry: the key of the one function it keeps}, {entry: the keys of
+    the functions it would keep, where it names more than one})."""
+    _, names = def_keys(defs)
+    out, ambiguous = {}, {}
     for a in allow:
-        k = entry_key(a)
-        q = k[:k.index("operator()") + 10] if "operator()" in k else k.split("(", 1)[0]
-        lists = {canon_params(w[4]) for w in defs.get(q, ())}
-        if k != q and lists == {k[len(q) + 1:-1]}:
-            k = q
-        out[a] = k
-    return out
-
-
-def overloaded(entry, defs):
-    """Whether an entry without parameters names a function of several
-    definitions (overloads): it would keep every one of them."""
-    return "(" not in entry and len({canon_params(w[4]) for w in defs.get(entry, ())}) > 1
+        named = names(entry_key(a))
+        if len(named) > 1:
+            ambiguous[a] = named
+        out[a] = named[0]
+    return out, ambiguous
 
 
 def main(argv):
@@ -724,8 +754,8 @@ def main(argv):
         return 2
     never, tests_only, defs = result
     allow = load_allow(root)
-    keys = entry_keys(allow, defs)
-    kept_keys = set(keys.values())
+    keys, ambiguous = entry_keys(allow, defs)
+    kept_keys = {k for a, k in keys.items() if a not in ambiguous}
     bad = 0
     for title, found in (("never called", never), ("called only by tests", tests_only)):
         listed = {q: w for q, w in found.items() if show_all or q not in kept_keys}
@@ -740,13 +770,12 @@ def main(argv):
     for title, found in (("never called", never), ("called only by tests", tests_only)):
         for k in found:
             found_as.setdefault(k, set()).add(title)
-    # An entry without parameters for a name of several definitions would
-    # keep each of them, a new one too: it keeps none.
-    ambiguous = sorted(a for a in allow if overloaded(a, defs))
-    for a in ambiguous:
-        lists = sorted({canon_params(w[4]) for w in defs[a]})
-        print(f"  {ALLOW}:{allow[a][1]}: {a} names {len(lists)} overloads: name the one kept with its "
-              f"parameters' types ({', '.join(f'{a}({p})' for p in lists)})")
+    # An entry that names a function of several definitions without telling
+    # which (its parameters' types, its file) would keep each of them, a new
+    # one too: it keeps none.
+    for a in sorted(ambiguous, key=lambda a: allow[a][1]):
+        print(f"  {ALLOW}:{allow[a][1]}: {a} names {len(ambiguous[a])} functions: name the one kept "
+              f"({'; '.join(ambiguous[a])})")
     stale = sorted(a for a in allow if keys[a] not in found_as and a not in ambiguous)
     if stale or stale_only:
         print(f"allow-list entries now called or gone: {len(stale)}")
@@ -781,8 +810,8 @@ def main(argv):
         print(f"{len(unreasoned)} entries of {ALLOW} are in a group without a reason: say above the "
               f"group's @ line why its entries are kept, or reach or remove them.")
     if ambiguous:
-        print(f"{len(ambiguous)} entries of {ALLOW} name a function of several overloads without its parameters: "
-              f"an entry keeps one function.")
+        print(f"{len(ambiguous)} entries of {ALLOW} name several functions: an entry keeps one, by its "
+              f"parameters' types where its name has several definitions, and its file where they share those.")
     return 1 if bad or stale or misfiled or undeclared or unreasoned or ambiguous else 0
 
 
