@@ -19,7 +19,9 @@ under `#if 0` was never compiled, so it calls nothing.
 Every function defined in the game's sources (read by Universal Ctags),
 constructors and operators among them, is then judged by its compiled
 overload: an overload nobody calls is found beside one that is called, of
-the same number of parameters too. One that is not reached is listed as
+the same number of parameters too, and a file's own function (static, or in
+a namespace without a name) by the object its file is compiled into, so
+that a namesake of another file called by the game does not hide it. One that is not reached is listed as
 called only by tests when a test object refers to it, else as never called.
 Either way the running game does not use it, so it is either reached from
 the step that needs it, kept on purpose (scripts/unreached_allow.txt, in the
@@ -347,10 +349,12 @@ def read_object(path, graph, tests):
 
 def compile_plan(build):
     """(object files compiled optimised, sources compiled only optimised,
-    whether any game object is not optimised)."""
+    whether any game object is not optimised, {object file: the names of
+    the sources it is compiled from})."""
     path = os.path.join(build, "compile_commands.json")
+    sources_of = {}
     if not os.path.exists(path):
-        return set(), set(), True
+        return set(), set(), True, sources_of
     optimised, plain = set(), set()
     outputs = set()
     with open(path) as f:
@@ -366,6 +370,11 @@ def compile_plan(build):
         if os.path.realpath(entry["file"]).startswith(os.path.realpath(build) + os.sep) and os.path.exists(entry["file"]):
             with open(entry["file"], encoding="utf-8", errors="replace") as u:
                 files = re.findall(r'#include "([^"]+)"', u.read())
+        if "-o" in args:
+            # By file name: a source may be compiled from its converted copy.
+            own = {os.path.basename(p) for p in files if p.endswith((".cpp", ".cc", ".cxx"))}
+            sources_of[os.path.realpath(os.path.join(entry["directory"], args[args.index("-o") + 1]))] = \
+                own or {os.path.basename(entry["file"])}
         files = {os.path.realpath(p) for p in files}
         if levels and levels[-1] != "-O0":
             optimised |= files
@@ -373,7 +382,7 @@ def compile_plan(build):
                 outputs.add(os.path.realpath(os.path.join(entry["directory"], args[args.index("-o") + 1])))
         else:
             plain |= files
-    return outputs, optimised - plain, bool(plain)
+    return outputs, optimised - plain, bool(plain), sources_of
 
 
 def objects(build, tests, leave_out=()):
@@ -518,7 +527,7 @@ def scan(root, build):
             # A constant expression's call is worked out by the compiler.
             if re.search(r"\bconst(?:expr|eval)\b", t.get("pattern", "").split("(")[0]):
                 constant.add(q)
-    leave_out, unpaired, judgeable = compile_plan(build)
+    leave_out, unpaired, judgeable, sources_of = compile_plan(build)
     if not judgeable:
         raise Unjudgeable(f"every object of {build} is optimised: its calls are inlined away")
     if unpaired:
@@ -561,8 +570,10 @@ def scan(root, build):
             signatures[mangled] = signature(d) if wanted else None
         return signatures[mangled]
 
-    # Each qualified name's compiled overloads: parameter list -> (parameters,
-    # variadic, reached, kept in a virtual table).
+    # Each qualified name's compiled overloads: (parameter list, the sources
+    # of its object when it is a file's own, else None) -> (parameters,
+    # variadic, reached, kept in a virtual table). A file's own function is
+    # told from its namesakes of other files by the object it is in.
     overloads = defaultdict(dict)
     tested = defaultdict(set)  # qualified name -> parameter lists the tests reach
     for key, mangled in graph.defined.items():
@@ -570,8 +581,10 @@ def scan(root, build):
         if not sig:
             continue
         q, n, variadic, inner = sig
-        was = overloads[q].get(inner, (n, variadic, False, False))
-        overloads[q][inner] = (n, variadic, was[2] or key in reached, was[3] or key in graph.in_vtables)
+        place = frozenset(sources_of.get(os.path.realpath(key.split("\0", 1)[0]), ())) if "\0" in key else None
+        was = overloads[q].get((inner, place or None), (n, variadic, False, False))
+        overloads[q][(inner, place or None)] = (n, variadic, was[2] or key in reached,
+                                                 was[3] or key in graph.in_vtables)
         if key in by_tests:
             tested[q].add((n, variadic, inner))
     for mangled in test_graph.referred:
@@ -592,19 +605,35 @@ def scan(root, build):
 
     def best(inner, candidates):
         """The compiled overload whose parameter types a definition's are."""
-        mine = type_words(inner)
+        mine = re.findall(r"\w+|[*&]", canon_params(inner))
 
         def score(c):
-            theirs = type_words(c)
+            theirs = re.findall(r"\w+|[*&]", canon_params(c[0]))
             common = sum(min(mine.count(w), theirs.count(w)) for w in set(theirs))
-            return common - (len(theirs) - common)
+            # A type's other name (UINT, COLORREF) is not matched, but a
+            # pointer or a reference tells at once.
+            indirect = sum(abs(mine.count(m) - theirs.count(m)) for m in "*&")
+            return common - (len(theirs) - common) - 2 * indirect
         return max(candidates, key=score)
 
-    def judge(q, n, variadic, inner, where):
+    def judge(q, n, variadic, inner, where, path):
         """None when reached, else (whether a test refers to it)."""
+        source = os.path.basename(path)
+        # A header's own function is compiled into each object that includes it.
+        own_file = path.endswith((".cpp", ".cc", ".cxx"))
         compiled = lookup(overloads, q)
-        fitting = {c: v for c, v in compiled.items() if fits(n, variadic, v[0], v[1])}
-        twins = [w for w in where if fits(n, variadic, w[2], w[3])]
+        fitting = {c: v for c, v in compiled.items()
+                   if fits(n, variadic, v[0], v[1]) and (c[1] is None or source in c[1] or not own_file)}
+        # A file's own function is the one compiled in its object, not a
+        # namesake of the same parameters another file gives the program.
+        own = {c: v for c, v in fitting.items() if c[1] is not None and source in c[1]}
+        if own and own_file:
+            fitting = own
+        # Its twins: definitions of as many parameters that the same compiled
+        # functions may be (a template's instances are all its own).
+        places = set().union(*(c[1] for c in own)) if own and own_file else None
+        twins = [w for w in where if fits(n, variadic, w[2], w[3])
+                 and (places is None or os.path.basename(w[0]) in places)]
         if fitting and len(twins) > 1 and not all(v[2] for v in fitting.values()):
             # Overloads of as many parameters: this definition's own.
             c = best(inner, list(fitting))
@@ -612,7 +641,8 @@ def scan(root, build):
         if any(v[2] for v in fitting.values()):
             return None
         refs = lookup(tested, q)
-        by_tests = any(fits(n, variadic, m, mv) and (not fitting or c in fitting) for m, mv, c in refs)
+        by_tests = any(fits(n, variadic, m, mv) and (not fitting or c in {f[0] for f in fitting})
+                       for m, mv, c in refs)
         # A slot of a virtual table is called through the table by its name.
         if any(v[3] for v in fitting.values()) and bare_name(q) in test_words:
             by_tests = True
@@ -630,7 +660,7 @@ def scan(root, build):
                 for w in sorted(where):
                     never.setdefault(key_of(q, w, where), w[:2])
             continue
-        verdicts = {w: judge(q, w[2], w[3], w[4], where) for w in where}
+        verdicts = {w: judge(q, w[2], w[3], w[4], where, w[0]) for w in where}
         for w in sorted(where):
             if verdicts[w] is None:
                 continue
