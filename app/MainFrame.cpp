@@ -41,7 +41,11 @@ void CGameFrame::OnPaletteChanged(CWnd* changer) {
 
 // The frame is never sized by the user (no sizing border, no maximise box) and
 // no view asks for a size beyond the game screen, so the tracking limits come
-// from the main frame's own rule alone.
+// from the main frame's own rule alone. That is also why the views have no
+// full-frame size of their own to offer here, nor a window-rectangle
+// adjustment for it: a game view scrolls nothing (its total size is 0, it
+// has no bars and no border), so such a size would only ever come out as the
+// frame's own non-client size, which the main frame then replaces anyway.
 void CGameFrame::OnGetMinMaxInfo(MINMAXINFO* mmi) { CFrameWnd::OnGetMinMaxInfo(mmi); }
 
 void CGameFrame::OnActivateApp(BOOL active, DWORD threadId) {

@@ -602,11 +602,6 @@ BOOL CTavoApp::OnStartup(CCommandLineInfo&) {
     return FALSE;
   }
   m_startupFailed = false;
-  // Text sprites without a font of their own write in the first font.
-  if (auto* font = static_cast<CFont*>(m_fonts->GetFont(0))) {
-    LOGFONT lf;
-    if (font->GetLogFont(&lf)) SetDefaultMessageFont(&lf);
-  }
   return TRUE;
 }
 
@@ -625,7 +620,10 @@ BOOL CTavoApp::OnMainWindowCreated() {
     }
   }
   // The help books lie with the game's data (each "X.hlp" read as the book
-  // folder "Help/X/" beside it).
+  // folder "Help/X/" beside it), not necessarily in the program's folder: an
+  // installed game keeps its data under the data folder's own search
+  // (TAVO_DATA, the program's folder, the user's and the system's data
+  // folders), and the books are part of that data set.
   if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd)) {
     static const char* const kHelpFiles[2] = {"Tavo_ttr.hlp", "Tavo_trb.hlp"};
     for (int i = 0; i < 2; ++i) {
@@ -633,6 +631,12 @@ BOOL CTavoApp::OnMainWindowCreated() {
       m_help[i]->Init(frame, (tavo::sys::DataFolder() + kHelpFiles[i]).c_str());
     }
   }
+  // Text sprites without a font of their own write in the first font.
+  if (m_fonts)
+    if (auto* font = static_cast<CFont*>(m_fonts->GetFont(0))) {
+      LOGFONT lf;
+      if (font->GetLogFont(&lf)) SetDefaultMessageFont(&lf);
+    }
   // The edge-scroll arrows and the link hand are the program's own cursors.
   resources::RegisterGameCursors();
   AppServices().controls->InstallControlSchemes();
@@ -887,6 +891,4 @@ int CTavoApp::TestGameClear(int bits) {
   return GetDataValue("GameClear", 0) & bits;
 }
 
-int CTavoApp::GetMessageSpeed() {
-  return StoredMessageSpeed(GetDataValue("MessageSpeed", 7));
-}
+int CTavoApp::GetMessageSpeed() { return StoredMessageSpeed(GetDataValue("MessageSpeed", 7)); }

@@ -310,6 +310,9 @@ void CTavoView::Wipe(int bands, int lines, int stepMs, bool closing, COLORREF co
   const DWORD oldStyle = GetStyle();
   ModifyStyle(WS_CLIPCHILDREN, 0);
   HDC dc = ::GetDC(m_hWnd);
+  // The stripes copied from the back buffer must come out in the view's own
+  // colours, as every other copy of the view to the screen does.
+  const HPALETTE oldPalette = SelectOwnPalette(dc, FALSE);
   HBRUSH brush = colour == static_cast<COLORREF>(-1) ? nullptr : ::CreateSolidBrush(colour);
   const int h = ((area.Height() + bands) * lines - 1) / (bands * lines);
   const int steps = (h + 2 * lines - 1) / (2 * lines);
@@ -337,6 +340,7 @@ void CTavoView::Wipe(int bands, int lines, int stepMs, bool closing, COLORREF co
     b -= lines;
   }
   if (brush) ::DeleteObject(brush);
+  if (oldPalette) ::SelectPalette(dc, oldPalette, FALSE);
   ::ReleaseDC(m_hWnd, dc);
   if (oldStyle & WS_CLIPCHILDREN) ModifyStyle(0, WS_CLIPCHILDREN);
 }

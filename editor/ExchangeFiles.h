@@ -29,7 +29,10 @@ constexpr int kFirstNewItem = 72;
 constexpr int kDescriptionLineBytes = 18;
 constexpr int kDescriptionLines = 4;
 
-// Results the start-up controllers turn into messages.
+// Results the start-up controllers turn into messages. A missing file
+// (12) is no failure: a player who never registered anyone has none, so
+// the callers take it as read with nothing to change, and only 13 and 14
+// make them reset the table the file fills.
 enum Result { kDone = 11, kMissing = 12, kFailed = 13, kRefused = 14 };
 
 // The size of an exchange file, 0 for an unknown name.

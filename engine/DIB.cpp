@@ -162,13 +162,18 @@ bool CDIB::CreateFromHeader(const BITMAPINFO* templ, int width, int height, DWOR
   h.biSizeImage = StrideOf(h.biBitCount, width) * static_cast<DWORD>(h.biHeight);
   BYTE* block = NewHeader(h, table, reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(templ) + 40));
   if (!block) return false;
+  // The pixels first: an image whose allocation fails keeps what it held,
+  // rather than a new size with no pixels behind it.
+  BYTE* bits = AllocBits(h.biSizeImage, true);
+  if (!bits) {
+    delete[] block;
+    return false;
+  }
   InstallHeader(block);
   FreeBits();
   m_loader = nullptr;
   m_loaderKey = -1;
   m_topDown = height < 0;
-  BYTE* bits = AllocBits(h.biSizeImage, true);
-  if (!bits) return false;
   InstallBits(bits, true);
   if (fill != 0) Fill(fill);  // zero is every format's zero bytes, there already
   OnBitsChanged();
@@ -189,13 +194,18 @@ bool CDIB::CreateWithPalette(const CGamePalette* palette, int width, int height,
   }
   BYTE* block = NewHeader(h, 256, table);
   if (!block) return false;
+  // The pixels first: an image whose allocation fails keeps what it held,
+  // rather than a new size with no pixels behind it.
+  BYTE* bits = AllocBits(h.biSizeImage, true);
+  if (!bits) {
+    delete[] block;
+    return false;
+  }
   InstallHeader(block);
   FreeBits();
   m_loader = nullptr;
   m_loaderKey = -1;
   m_topDown = height < 0;
-  BYTE* bits = AllocBits(h.biSizeImage, true);
-  if (!bits) return false;
   InstallBits(bits, true);
   if (fill != 0) Fill(fill);
   OnBitsChanged();
@@ -401,7 +411,8 @@ bool CDIB::ReadBMP(CGameFile* file) {
   // show upside down.
   const bool topDown = h.biHeight < 0;
   if (topDown) h.biHeight = -h.biHeight;
-  if (h.biBitCount <= 8 && h.biClrUsed > (1u << h.biBitCount)) return false;
+  // A colour count above what the depth can index is no fault of the file:
+  // the table then holds as many colours as the depth has (GetColorCount).
   std::size_t tmpBlock[(40 + 4 * 256) / sizeof(std::size_t) + 1];
   BYTE* probe = reinterpret_cast<BYTE*>(tmpBlock);
   PutHeader(probe, h);

@@ -1,11 +1,11 @@
 #include "ui/CustomSlider.h"
 
-#include "ui/ControlClass.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+
+#include "ui/ControlClass.h"
 
 IMPLEMENT_DYNCREATE(CCustomSlider, CWnd)
 IMPLEMENT_DYNCREATE(CColorSlider, CCustomSlider)
@@ -445,22 +445,38 @@ void CValueCtrl::OnSize(UINT type, int cx, int cy) {
 
 BOOL CValueCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
 
+// Drawn off screen and copied once, like the slider: the bar and its figure
+// change many times a second while a slider beside them is dragged, and a
+// direct draw shows the fill flicker under the number.
 void CValueCtrl::OnPaint() {
   CPaintDC dc(this);
+  CDC mem;
+  CBitmap bitmap;
+  if (!mem.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, m_client.Width(), m_client.Height())) {
+    Draw(&dc);
+    return;
+  }
+  CBitmap* old = mem.SelectObject(&bitmap);
+  Draw(&mem);
+  dc.BitBlt(0, 0, m_client.Width(), m_client.Height(), &mem, 0, 0, SRCCOPY);
+  mem.SelectObject(old);
+}
+
+void CValueCtrl::Draw(CDC* dc) {
   const int W = m_client.Width(), H = m_client.Height();
-  dc.FillSolidRect(&m_client, ValueColor(6));
+  dc->FillSolidRect(&m_client, ValueColor(6));
   // The value itself is the numerator, as the gauges have always been drawn.
   const long long bar = static_cast<long long>(W) * m_value / std::max(m_max - m_min, 1);
-  dc.FillSolidRect(0, 0, static_cast<int>(std::clamp<long long>(bar, 0, 1 << 20)), H, ValueColor(5));
+  dc->FillSolidRect(0, 0, static_cast<int>(std::clamp<long long>(bar, 0, 1 << 20)), H, ValueColor(5));
   if (m_flags & 1) {
     CWnd* parent = GetParent();
     CFont* font = parent ? CFont::FromHandle(parent->GetFont()) : nullptr;
-    CFont* old = font ? dc.SelectObject(font) : nullptr;
+    CFont* old = font ? dc->SelectObject(font) : nullptr;
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", m_value);
     CRect r = m_client;
-    dc.DrawText(buf, -1, &r, DT_VCENTER);
-    if (old) dc.SelectObject(old);
+    dc->DrawText(buf, -1, &r, DT_VCENTER);
+    if (old) dc->SelectObject(old);
   }
 }
 

@@ -145,6 +145,9 @@ class CValueCtrl : public CWnd {
   int m_min = 0, m_max = 0;
   CRect m_client{0, 0, 0, 0};
   friend class CValueCtrlExported;
+
+ private:
+  void Draw(CDC* dc);
 };
 
 class CValueCtrlExported : public CValueCtrl {

@@ -676,6 +676,10 @@ void CTavoDlg::PumpWaiting() {
   }
 }
 
+// Nothing here swallows an exception out of the pumping: the game throws
+// only on a programming fault, and a dialog loop that went on past one would
+// leave the player on screens showing stale values with no trace of why.
+// The fault ends the game with its message instead.
 INT_PTR CTavoDlg::DoModal() {
   CDialogHost& host = GetDialogHost();
   const BOOL closeWas = host.EnableClose(FALSE);
@@ -786,6 +790,9 @@ void CTavoDlg::UpdateHelpLineAt(POINT clientPoint) {
   UpdateHelpLine(key);
 }
 
+// The help tick lets an exception through for the same reason as the modal
+// loop: only a programming fault throws, and a help line kept going past it
+// would hide the fault.
 void CTavoDlg::OnTimer(UINT_PTR id) {
   if (id != m_helpTimer || !m_helpTimer) {
     Default();

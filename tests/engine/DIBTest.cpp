@@ -211,12 +211,12 @@ TEST(DIBTest, BadBmpFilesAreRefusedAndLeaveTheImage) {
       {"huge height", BadBmp(22, {0, 0, 0, 0x40})},
       {"compressed", BadBmp(30, {1})},
       {"32-bit", BadBmp(28, {32})},
-      {"too many colours", BadBmp(46, {0, 2, 0, 0})},
       {"offset past the end", BadBmp(10, {0, 0, 0, 1})},
       // The header asks for 64 rows; the file holds 4.
       {"rows beyond the file", BadBmp(22, {64})},
       // ... and says so itself: only one row of pixels in its file size.
-      {"rows beyond the declared size", [] {
+      {"rows beyond the declared size",
+       [] {
          auto b = BadBmp(22, {64});
          const DWORD size = 54 + 1024 + 4;
          for (int i = 0; i < 4; ++i) b[2 + i] = static_cast<BYTE>(size >> (8 * i));
@@ -233,6 +233,19 @@ TEST(DIBTest, BadBmpFilesAreRefusedAndLeaveTheImage) {
     EXPECT_EQ(image.GetInfo(), before) << c.what;
     EXPECT_EQ(*image.GetPixelAddress(1, 1), 5) << c.what;
   }
+}
+
+// A colour count above what eight bits can index reads as the full table
+// of 256, as any other writer's file of that layout does.
+TEST(DIBTest, AColourCountAboveTheDepthReadsAsTheFullTable) {
+  auto bytes = BadBmp(46, {0, 2, 0, 0});  // biClrUsed 512
+  bytes[54 + 4 * 255 + 2] = 200;          // the last entry's red
+  tavo::test::TempGameFile file(bytes);
+  CDIB image;
+  ASSERT_TRUE(image.ReadBMP(&file));
+  EXPECT_EQ(CDIB::GetTableSize(image.GetInfo()), 256);
+  EXPECT_EQ(image.GetColors()[255].rgbRed, 200);
+  EXPECT_EQ(*image.GetPixelAddress(3, 3), 1);
 }
 
 TEST(DIBTest, TopDownBmpsAreReadTheRightWayUp) {
