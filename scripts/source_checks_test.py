@@ -119,7 +119,8 @@ int Spaced() { return RandomInt(3) /* the bonus */ + PlantedBonus(kFour); }
                            "int Extra(int n) { return PlantedBonus(n) * 2; }\n",
         "ui/Quiet.cpp": "static int PlantedBonus(int n) { return n; }\nnamespace {\nint Extra(int n) { return n; }\n}\n"
                         "int Quiet() { return PlantedBonus(1) + Extra(2); }\n",
-        "ui/Named.cpp": "int PlantedBonus(const char* s) { return s[0]; }\n",
+        "ui/Named.cpp": "int PlantedBonus(const char* s) { return s[0]; }\n"
+                        "int CPanel::PlantedBonus(int n) const { return n; }\n",
         # The kit's generator through a pointer or a member, and a standard engine.
         "tools/KitParts.h": "struct Parts { KitRandom m_rnd; };\n",
         "tools/KitParts.cpp": """
