@@ -261,7 +261,8 @@ def gives_reason(text, value):
     if len(named) != 1 or (value is not None and named != {value}):
         return False
     for m in found:
-        if DENIED_BEFORE.search(text[max(0, m.start() - 40):m.start()]) or DENIED_AFTER.search(text[m.end():m.end() + 40]):
+        before, after = text[max(0, m.start() - 40):m.start()], text[m.end():m.end() + 40]
+        if DENIED_BEFORE.search(before) or DENIED_AFTER.search(after):
             return False
     rest = NAMES_A_MODE.sub(" ", text)
     return len(re.findall(r"[A-Za-z\u0080-\uffff]+", rest)) >= REASON_WORDS

@@ -195,7 +195,8 @@ class ReportModeRule(unittest.TestCase):
                                             "  return o->AddWarExp(exp, 2);\n}\n", 1),
             "a helper of another name": ("int Quietly(CBushou* o, int exp) { return o->AddWarExp(exp, 2); }\n"
                                          + head + "  return Quietly(o, exp);\n}\n", 1),
-            "a constant for the mode": ("constexpr int kQuiet = 2;\n" + head + "  return o->AddWarExp(exp, kQuiet);\n}\n", 1),
+            "a constant for the mode": ("constexpr int kQuiet = 2;\n" + head +
+                                        "  return o->AddWarExp(exp, kQuiet);\n}\n", 1),
             "0 passed": (head + "  return o->AddWarExp(exp, 0);\n}\n", 0),
         }.items():
             with self.subTest(what):

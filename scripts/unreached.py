@@ -523,7 +523,9 @@ def scan(root, build):
             inner = parameters(t.get("signature", "()"))
             n, variadic = count_params(inner)
             sig = t.get("signature", "()")
-            defs[q].append((t["path"], t["line"], n, variadic, inner, sig[len(inner) + 2:].strip() if sig.startswith("(") else ""))
+            # What follows the parameters (`const`) tells apart two overloads of them.
+            quals = sig[len(inner) + 2:].strip() if sig.startswith("(") else ""
+            defs[q].append((t["path"], t["line"], n, variadic, inner, quals))
             # A constant expression's call is worked out by the compiler.
             if re.search(r"\bconst(?:expr|eval)\b", t.get("pattern", "").split("(")[0]):
                 constant.add(q)
