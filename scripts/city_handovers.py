@@ -47,24 +47,24 @@ COVERED = {
         ("CWarSakuryaku", "a battle strategy record's side"),
     ("war/WarSakuryakuPrepareDlg.cpp", "free"): ("CWarSakuryaku", "a battle strategy record's side"),
 }
-# (file, function, the call's text) -> (why a city passes there with its
-# mark made elsewhere, or where nobody has a mission; the callers the reason
-# rests on). An entry excuses the one call of that text in that function (a
+# (file, function as its definition names it, the call's text) -> (why a
+# city passes there with its mark made elsewhere, or where nobody has a
+# mission; the callers the reason rests on). An entry excuses the one call of that text in that function (a
 # second one, or one in a namesake of the function, excuses neither), and
 # only while the callers are as it says: callers[0], given as (file,
 # function), is the one function that calls the entry's function, callers[1]
 # the one that calls callers[0], and so on; the reason holds in the last.
 _SURRENDER = ("a surrender's cities: the demand of surrender marks them for its leader and envoy before the "
               "force absorbs them")
-_SURRENDER_CALLERS = [("world/KunshuFall.cpp", "Absorb"),
-                      ("commands/actions/DiplomacyActions.cpp", "ExecuteParticipant")]
+_SURRENDER_CALLERS = [("world/KunshuFall.cpp", "CKunshu::Absorb"),
+                      ("commands/actions/DiplomacyActions.cpp", "CKankokuAction::ExecuteParticipant")]
 MARKED_ELSEWHERE = {
     ("startup/senjutsu/SenjutsuCampaign.cpp", "JoinCity", "city->SetKunshu(force)"):
         ("the tactics campaign sets up its own map, where nobody has a mission",
          [("startup/senjutsu/SenjutsuCampaign.cpp", "SetupSenjutsuWar")]),
-    ("world/KunshuFall.cpp", "AbsorbToshis", "static_cast<CToshi*>(e)->SetKunshu(this)"):
+    ("world/KunshuFall.cpp", "CKunshu::AbsorbToshis", "static_cast<CToshi*>(e)->SetKunshu(this)"):
         (_SURRENDER, _SURRENDER_CALLERS),
-    ("world/KunshuFall.cpp", "AbsorbToshis", "home->SetKunshu(this)"): (_SURRENDER, _SURRENDER_CALLERS),
+    ("world/KunshuFall.cpp", "CKunshu::AbsorbToshis", "home->SetKunshu(this)"): (_SURRENDER, _SURRENDER_CALLERS),
 }
 # An owner that is no force: nothing passes, nobody wins a city.
 NO_FORCE = {"nullptr", "NULL", "0", "NoneKunshu()"}
@@ -192,7 +192,7 @@ def enclosing(lines, at):
         end = at
         while end < len(lines) - 1 and not lines[end].startswith("}"):
             end += 1
-    name = re.search(r"(\w+)\s*\(", lines[start])
+    name = re.search(r"((?:\w+::)*~?\w+)\s*\(", lines[start])
     return (name.group(1) if name else ""), "\n".join(lines[start:end + 1])
 
 
@@ -257,7 +257,7 @@ def calls(root):
             if receiver == "this" and TYPE_BEFORE.search(code, 0, at):
                 continue  # the member's own declaration, written in its class
             function, body = enclosing(lines, i)
-            if receiver == "this" and function in names:
+            if receiver == "this" and function.rsplit("::", 1)[-1] in names:
                 continue  # a setter handing on to another: its callers are judged
             end = closing(code, m.end() - 1)
             text = (receiver + ("->" if m.group(1) == "->" else ".") if receiver != "this" else "") + code[at:end]
@@ -286,7 +286,7 @@ def callers_differ(root, function, callers):
     """What is wrong with the chain of callers an entry rests on, or None."""
     name = function
     for rel, caller in callers:
-        found = callers_of(root, name)
+        found = callers_of(root, name.rsplit("::", 1)[-1])
         if found != {(rel, caller)}:
             named = ", ".join(f"{f} {c}" for f, c in sorted(found)) or "nothing"
             return f"{name} is called by {named}, not by {rel} {caller} alone"

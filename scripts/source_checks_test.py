@@ -431,15 +431,18 @@ void CKunshu::Absorb(CKunshu* other) {
         "commands/Surrender.cpp": "void CSurrender::ExecuteParticipant(CToshi* c, CKunshu* own, CKunshu* target) {\n"
                                   "  c->MarkMissionToshiForList(list);\n  own->Absorb(target);\n}\n",
     }
-    table = {("world/KunshuFall.cpp", "AbsorbToshis", "home->SetKunshu(this)"):
-             ("the surrender marks them", [("world/KunshuFall.cpp", "Absorb"),
-                                           ("commands/Surrender.cpp", "ExecuteParticipant")])}
+    table = {("world/KunshuFall.cpp", "CKunshu::AbsorbToshis", "home->SetKunshu(this)"):
+             ("the surrender marks them", [("world/KunshuFall.cpp", "CKunshu::Absorb"),
+                                           ("commands/Surrender.cpp", "CSurrender::ExecuteParticipant")])}
     unmarked, _ = city_handovers.judge(tree(files), marked_elsewhere=table)
     if unmarked:
         FAILURES.append(f"city_handovers MARKED_ELSEWHERE: the one excused call failed: {unmarked}")
     forms = {
         "a second caller of the outer function": {"events/Revolt.cpp": "void Revolt(CKunshu* a, CKunshu* b) {\n"
                                                                        "  a->Absorb(b);\n}\n"},
+        "a second caller of the name its caller bears": {
+            "commands/Surrender.cpp": files["commands/Surrender.cpp"] + "void CRevolt::ExecuteParticipant(CKunshu* a) {\n"
+                                                                       "  a->Absorb(a);\n}\n"},
         "a second caller through a helper of another name": {
             "world/KunshuMerge.cpp": "void CKunshu::Merge(CKunshu* o) {\n  AbsorbToshis(o);\n}\n"},
         "the same call twice": {"world/KunshuFall.cpp": absorb.replace("  home->SetKunshu(this);\n",
