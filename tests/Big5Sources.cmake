@@ -8,6 +8,7 @@ set(TAVO_TEST_BIG5
   app/SaveTaskTest.cpp
   commands/AppointCommandTest.cpp
   commands/BushouEventTest.cpp
+  commands/ChooserCostTest.cpp
   commands/DiplomacyCommandTest.cpp
   commands/PersonalCommandTest.cpp
   commands/VisitEventsTest.cpp

@@ -547,7 +547,9 @@ void CMainArmyDlg::UpdateContents(int flags) {
   // what marching the chosen units will cost, as every city command does;
   // the war's own army dialogs cost nothing and keep their plate at 0.
   if ((flags & kUpdateRows) && GetArmyKind().limitedChoice) ShowCostForList(m_chosen);
-  if (m_execute.m_hWnd) m_execute.EnableWindow(IsValidBushou(m_pCommander) && IsValidToshi(m_pDestination));
+  if (m_execute.m_hWnd)
+    m_execute.EnableWindow(IsValidBushou(m_pCommander) && IsValidToshi(m_pDestination) &&
+                           (!GetArmyKind().limitedChoice || CanPayForList(m_chosen)));
   if (flags & kUpdateCommander) Text(m_commanderName, IsValidBushou(m_pCommander) ? m_pCommander->GetName() : "");
   if (flags & kUpdateAdvisor) Text(m_advisorName, IsValidBushou(m_pAdvisor) ? m_pAdvisor->GetName() : "");
   if (flags & kUpdateDestination)

@@ -374,10 +374,12 @@ CCityCommandDlg::CCityCommandDlg(int command, CBushou* subject, CToshi* city, in
     : CMainCommandDlg(command, subject, frameImage, titleImage, TRUE, idd, parent),
       m_pCity(city ? city : NoneToshi()) {}
 
-CBushou* CCityCommandDlg::GetCommander() { return GetCityCommander(m_command, m_pSubject, m_pCity); }
+CBushou* CCityCommandDlg::GetCommander() const { return GetCityCommander(m_command, m_pSubject, m_pCity); }
+
+CBushou* CCityCommandDlg::GetPayer() const { return GetMode() == 2 ? GetCommander() : m_pSubject; }
 
 void CCityCommandDlg::ShowCost(int cost) {
-  CBushou* payer = GetMode() == 2 ? GetCommander() : m_pSubject;
+  CBushou* payer = GetPayer();
   if (!m_cost.m_hWnd) return;
   if (IsValidBushou(payer)) {
     SetFractionText(&m_cost, cost, payer->GetActionPoints(), 3, 3);
@@ -388,16 +390,21 @@ void CCityCommandDlg::ShowCost(int cost) {
   }
 }
 
-int CCityCommandDlg::CostFor(CBushou* officer) {
+int CCityCommandDlg::CostFor(CBushou* officer) const {
   if (!IsValidBushou(officer)) return 0;
   if (GetMode() == 2) return officer == GetCommander() ? 50 : 0;
   return officer == m_pSubject ? 50 : 10;
 }
 
-int CCityCommandDlg::CostForList(const CGameObjectList& officers) {
+int CCityCommandDlg::CostForList(const CGameObjectList& officers) const {
   if (officers.IsEmpty()) return 0;
   if (GetMode() == 2) return officers.Contains(GetCommander()) ? 50 : 0;
   return 10 * officers.GetCount() + (officers.Contains(m_pSubject) ? 40 : 0);
+}
+
+bool CCityCommandDlg::CanPayForList(const CGameObjectList& officers) const {
+  CBushou* payer = GetPayer();
+  return IsValidBushou(payer) && CostForList(officers) <= payer->GetActionPoints();
 }
 
 void CCityCommandDlg::ShowCostFor(CBushou* officer) { ShowCost(CostFor(officer)); }

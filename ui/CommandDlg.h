@@ -135,12 +135,18 @@ class CCityCommandDlg : public CMainCommandDlg {
   // Modes outside 0-2 read as 0.
   int GetMode() const { return (m_mode >= 0 && m_mode <= 2) ? m_mode : 0; }
   CToshi* GetCity() const { return m_pCity; }
-  CBushou* GetCommander();
+  CBushou* GetCommander() const;
+  // Whose action points the cost is taken from: in mode 2 the commander's.
+  CBushou* GetPayer() const;
   void ShowCost(int cost);
   void ShowCostFor(CBushou* officer);
   void ShowCostForList(const CGameObjectList& officers);
-  int CostFor(CBushou* officer);
-  int CostForList(const CGameObjectList& officers);
+  int CostFor(CBushou* officer) const;
+  int CostForList(const CGameObjectList& officers) const;
+  // Whether the paying officer's action points cover that cost: 執行 stays
+  // grey for a choice he cannot pay, since the action would take what he
+  // has and no more.
+  bool CanPayForList(const CGameObjectList& officers) const;
 
   CColorStatic& GetCostStatic() { return m_cost; }
   CColorStatic& GetCityNameStatic() { return m_cityName; }

@@ -132,7 +132,9 @@ BOOL CDomesticCommandDlg::OnCmdMsg(UINT id, int code) {
     const CString title = FormatWorldMessage(LookOf(m_index).chooserTitle, {GetCity()});
     CBushouList picked(50);
     picked.Assign(m_chosen);
-    if (ChooseOfficers(picked, m_candidates, ChoiceLimit(), title, columns, 3, 5)) {
+    // The chooser that weighs the choice against the officer's action
+    // points: the limit counts 10 a head, but choosing himself costs 40 more.
+    if (ChooseOfficers(picked, m_candidates, ChoiceLimit(), title, columns, 3, 4)) {
       SetChosen(picked);
       RequestUpdate(kUpdateAll, FALSE);
     }

@@ -55,7 +55,7 @@ class CDomesticCommandDlg : public CCityCommandDlg {
   void SetChosen(const CBushouList& picked);
   int ChoiceLimit() const;
   bool CanChoose() const { return GetMode() != 2 && m_candidates.GetCount() >= 2; }
-  bool CanExecute() const { return !m_chosen.IsEmpty(); }
+  bool CanExecute() const { return !m_chosen.IsEmpty() && CanPayForList(m_chosen); }
   const CBushouList& GetChosen() const { return m_chosen; }
 
   BOOL OnInitDialog() override;

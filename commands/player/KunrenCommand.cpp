@@ -70,7 +70,7 @@ BOOL CKunrenDlg::OnCmdMsg(UINT id, int code) {
 void CKunrenDlg::UpdateContents(int /*flags*/) {
   m_grid.SetList(m_chosen);
   ShowCostForList(m_chosen);
-  GetExecuteButton().EnableWindow(!m_chosen.IsEmpty());
+  GetExecuteButton().EnableWindow(!m_chosen.IsEmpty() && CanPayForList(m_chosen));
 }
 
 void CKunrenDlg::OnCancel() {

@@ -356,8 +356,10 @@ void COfficerListDlg::ChooseFromCandidates(int promptId, const BYTE* columns, in
   if (!CanChoose()) return;
   CBushouList picked(50);
   picked.Assign(m_chosen);
+  // The chooser that weighs the choice against the officer's action points:
+  // the limit counts 10 a head, but choosing himself costs 40 more.
   if (ChooseOfficers(picked, m_candidates, ChoiceLimit(), FormatWorldMessage(promptId, {GetCity()}), columns, count,
-                     5)) {
+                     4)) {
     SetChosen(picked);
     RequestUpdate(kUpdateAll, FALSE);
   }

@@ -139,7 +139,7 @@ class CShoushuuDlg : public COfficerListDlg {
 
   CShoushuuDlg(CBushou* officer, CToshi* city, const CBushouList& candidates, CWnd* parent);
   void InitChoice() { InitOfficers(); }
-  bool CanExecute() const { return !m_chosen.IsEmpty(); }
+  bool CanExecute() const { return !m_chosen.IsEmpty() && CanPayForList(m_chosen); }
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -243,7 +243,9 @@ class CIdouDlg : public COfficerListDlg {
   CCargoParts& Cargo() { return m_cargo; }
   CToshi* GetDestination() const { return m_cargo.GetDestination(); }
   bool MayCarry() const { return m_mayCarry; }
-  bool CanExecute() const { return !m_chosen.IsEmpty() && IsValidToshi(m_cargo.GetDestination()); }
+  bool CanExecute() const {
+    return !m_chosen.IsEmpty() && CanPayForList(m_chosen) && IsValidToshi(m_cargo.GetDestination());
+  }
 
   BOOL OnInitDialog() override;
   void OnOK() override;

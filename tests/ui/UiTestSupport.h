@@ -82,12 +82,14 @@ inline bool EnsureSampleData() {
 class CScriptWnd : public CWnd {
  public:
   void OnTimer(UINT_PTR) override {
-    if (next < steps.size()) {
-      steps[next++]();
-      if (next == steps.size()) KillTimer(1);
-    }
+    if (next >= steps.size()) return;
+    // Counted before it runs: a step may open a modal loop in which the
+    // next ones run.
+    const std::size_t at = next++;
+    if (!steps[at]()) next = at;  // not ready: tried again on the next tick
+    if (next == steps.size()) KillTimer(1);
   }
-  std::vector<std::function<void()>> steps;
+  std::vector<std::function<bool()>> steps;
   std::size_t next = 0;
 };
 
@@ -120,6 +122,13 @@ class DialogTest : public PlatformTest {
   // Runs `steps` one at a time, one every 100 ms of the virtual clock, from
   // a hidden window's timer: they run inside any modal loop, timers or not.
   void WhenIdle(std::vector<std::function<void()>> steps) {
+    std::vector<std::function<bool()>> always;
+    for (std::function<void()>& step : steps) always.push_back([step] { return step(), true; });
+    WhenReady(std::move(always));
+  }
+  // As WhenIdle, but a step that answers false is tried again on the next
+  // tick: each waits for the window or the state it acts on.
+  void WhenReady(std::vector<std::function<bool()>> steps) {
     script_ = std::make_unique<CScriptWnd>();
     script_->steps = std::move(steps);
     ASSERT_TRUE(script_->CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
