@@ -212,6 +212,7 @@ int Plain(const char* s, char slash = '/', int mark = 'x') {
             "name.ends_with('\\\\')", "std::views::split(name, '\\\\')", "::strchr(s, '|')", "s.find(sep)",
             "s[3] == '\\134'", "s.rfind(\"\\x7C\")", "s.substr(i, 1) == \"\\\\\"", "\"@\" != s.substr(i, 1)",
             "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr"])
+    big5_allowed_places()
 
 
 def big5_allowed_places():
@@ -411,6 +412,7 @@ void CKunshu::Seat(CToshi* ruler) {
             "events/Split.cpp:4: data->GetToshi(id)->SetKunshu", "events/Split.cpp:9: city->SetKunshu",
             "events/Split.cpp:13: city->HandTo", "events/Split.cpp:17: city->Give",
             "world/Kunshu.cpp:6: ruler->SetKunshu: COVERED calls it a CBushou"])
+    city_handover_marked_elsewhere()
 
 
 def city_handover_marked_elsewhere():
@@ -604,8 +606,8 @@ const DialogTemplate kOne = {CPanel::kOrderOther, 0, 0, 1, 1, 0, "", 16, "", nul
 
 
 def main():
-    for check in (comment_blanking, random_draws, big5_byte_searches, big5_allowed_places, layer_includes, link_cycles, dangling_elses,
-                  city_handover, city_handover_marked_elsewhere, command_gates, deferred_work, dialog_templates):
+    for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
+                  city_handover, command_gates, deferred_work, dialog_templates):
         check()
     for f in FAILURES:
         print("FAIL:", f)
