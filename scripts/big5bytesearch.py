@@ -21,9 +21,12 @@ substr or Mid of one byte compared with a one-byte text). The byte may be
 written as a character (plain, or an octal or hexadecimal escape), as a
 figure in hexadecimal (0x5C) or octal (0134), or by the name of a constant,
 a variable of the file or a parameter's default that holds one, and the
-call's arguments may run on to the next lines. A place judged sound is listed in ALLOWED below with the reason; the script
-fails while a place is neither there nor mended, or an entry of ALLOWED
-matches nothing any more. --all prints the allowed places too.
+call's arguments may run on to the next lines. A place judged sound is
+listed in ALLOWED below with the reason, by a piece of its line that holds
+every comparison and search found on the line; the script fails while a
+place is neither there nor mended, or a piece of ALLOWED excuses no place or
+more than one (a new search written like an allowed one is never excused
+by the old entry). --all prints the allowed places too.
 
 Searches for '/', '.', ':' and the other bytes below 0x40 are not listed:
 no Big5 character holds one. A search from the start of a text (rfind(x, 0),
@@ -41,14 +44,15 @@ FOLDERS = [
     "tools", "turn", "ui", "unlurn", "war", "wiring", "world",
 ]
 
-# path -> (why the places are sound, [a piece of each place's line]).
+# path -> (why the places are sound, [a piece of each place's line, which
+# holds all that is found there and stands on no other such line]).
 ALLOWED = {
     "engine/MessageFormat.cpp": (
         "the conversion letter right after a '%', which is no second byte, in a walk by characters",
-        ["conv == 's'", "*p == 'l'", "conv != 's' && conv != 'd'", "conv == 'u'"]),
+        ["conv == 's'", "*p == 'l'", "conv != 's' && conv != 'd' && conv != 'u'", "conv == 'u'"]),
     "engine/MessageScript.cpp": (
         "the byte after a control code (below 0x20, never inside a character) in the compiled script",
-        ["e == 'H'", "e == 'k'", "case 'C':", "case 'J':", "letter == 'C'", "case 'R':", "case 'S':",
+        ["e == 'H'", "e == 'k'", "case 'C':", "case 'J':", "made = letter == 'C' ?", "if (letter == 'C') {", "case 'R':", "case 'S':",
          "case 'M':", "case 'F':", "case '{':", "case '}':", "joiner == '|'"]),
     "events/EndingScenes.cpp": (
         "the scene tables' own ASCII codes (speaker places, steps, parameters), written in the source",
@@ -97,7 +101,7 @@ ALLOWED = {
     "tools/Dump.cpp": ("a byte dump's escapes, the same for every byte", ["c == '\"' || c == '\\\\'"]),
     "tools/SampleData.cpp": ("the kit's own ASCII list of files", ["files.find('|', from)"]),
     "tools/ScenarioKit.cpp": ("the kit's own ASCII names", ["std::find(name.begin(), name.end(), '|')"]),
-    "tools/KitObjects.cpp": ("the kit's own ASCII file names", ["r.fileName[5] == 'K'"]),
+    "tools/KitObjects.cpp": ("the kit's own ASCII file names", ["r.fileName[5] == 'K' ? 1 : r.fileName[5] == 'Y'"]),
     "tools/MessageCommands.cpp": ("a number typed on the command line", ["s[1] == 'x' || s[1] == 'X'"]),
     "tools/MessageCompiler.cpp": (
         "our message sources, UTF-8, whose bytes of a character are all 0x80 and above",
@@ -287,32 +291,33 @@ def places(root=ROOT):
         compare, argument = kinds[key]
         found = {}
         for a, b in list(compares(s, compare)) + list(searches(s, argument, constants)):
-            found.setdefault(line_of(s, a), (a, b))
-        for number, (a, b) in sorted(found.items()):
-            yield rel, number, lines_between(s, a, b)
+            found.setdefault(line_of(s, a), []).append((a, b))
+        for number, spans in sorted(found.items()):
+            text = cppscan.fold(lines_between(s, min(a for a, _ in spans), max(b for _, b in spans)))
+            yield rel, number, text, sorted({cppscan.fold(s[a:b]) for a, b in spans})
+
+
+def judge(found, allowed):
+    """(the places no entry excuses, what is wrong with the table, the places
+    excused): an entry's piece excuses the one place of its file whose line
+    holds it and every comparison or search found there."""
+    excused, unjudged, faults = cppscan.tie_pieces(found, {p: pieces for p, (_, pieces) in allowed.items()})
+    return unjudged, [cppscan.untied(f) for f in faults], excused
 
 
 def main():
     show_all = "--all" in sys.argv[1:]
-    used = {path: set() for path in ALLOWED}
-    unjudged = []
-    for rel, number, line in places():
-        pieces = ALLOWED.get(rel, ("", []))[1]
-        hit = [p for p in pieces if p in line]
-        if hit:
-            used[rel].update(hit)
-            if show_all:
-                print(f"allowed {rel}:{number}: {line}")
-        else:
-            unjudged.append(f"{rel}:{number}: {line}")
-    stale = [f"{path}: {piece}" for path, (_, pieces) in ALLOWED.items() for piece in pieces
-             if piece not in used[path]]
-    for u in unjudged:
-        print("unjudged " + u)
-    for s in stale:
-        print("allowed but not found " + s)
-    print(f"{sum(len(u) for u in used.values())} places allowed, {len(unjudged)} unjudged, {len(stale)} stale")
-    return 1 if unjudged or stale else 0
+    found = list(places())
+    unjudged, faults, excused = judge(found, ALLOWED)
+    for rel, number, line, _ in found:
+        if show_all and (rel, number) in excused:
+            print(f"allowed {rel}:{number}: {line} ({ALLOWED[rel][0]})")
+    for rel, number, line, _ in unjudged:
+        print(f"unjudged {rel}:{number}: {line}")
+    for f in faults:
+        print("allowed but not tied to one place: " + f)
+    print(f"{len(excused)} places allowed, {len(unjudged)} unjudged, {len(faults)} entries tied to no one place")
+    return 1 if unjudged or faults else 0
 
 
 if __name__ == "__main__":

@@ -7,13 +7,16 @@ The rule: an ability's experience is added with report mode 0 (a rise of a
 player's officer's base ability is told), so every call of `AddWarExp`,
 `AddIntelligenceExp`, `AddPoliticsExp`, `AddCharismaExp`, `CBushou::AddExp`
 and `CGroupCommandAction::AddExperience` passes 0, unless the table
-PART_MODES below gives the calling function another mode (the one its own
-rule states). A call that gives anything else, a value the script cannot
+PART_MODES below gives the call another mode (the one its own rule
+states): a row names the function and the call's very text, and excuses
+that one call. A call that gives anything else, a value the script cannot
 read (an expression, a variable), or the function's address (its calls go
 through a pointer) needs a reason on the call itself: a comment on the
 call's lines or in the comment block just above them that names the mode it
-passes ("report mode 2", "mode 2") and says why. A comment that names no
-mode, or another one, excuses nothing.
+passes as the one given ("report mode 2", "mode 2") and says why. A comment
+that names no mode, another one beside it or in its place, or the mode as
+the one not given ("not mode 2", "instead of mode 2", "mode 2 is wrong"),
+excuses nothing; nor does a reason, or a row, that would excuse two calls.
 
 A function that passes its own parameter on in that place is a helper under
 another name, and its calls are held to the rule in turn (so at any depth).
@@ -41,7 +44,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cppscan import blank_comments  # noqa: E402
+from cppscan import blank_comments, fold  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 SKIPPED = ("tests", "bench", "fuzz", "build", "scripts", "resources", "data", ".git", "docs")
@@ -58,18 +61,23 @@ RULES = {
     "AddExperience": (3, 0),
 }
 
-# The calls whose own rule gives a mode other than 0:
-# (file, calling function, called function) -> (mode, what the rule says).
+# The calls whose own rule gives a mode other than 0: (file, calling
+# function as its definition names it, the call's text from the called name
+# to its closing parenthesis) -> (mode, what the rule says). A row excuses
+# the one call of that text in that function: a second call there, of the
+# same text or another, or one in a function of the same name, is held to
+# the rule, and a row whose text stands twice excuses neither.
 _WAR_REPORT = "the war adds the experience silently and reports a rise through its own report level"
 _LESSON = "the lesson's gain is added silently and reported once the lesson is over"
 PART_MODES = {
-    ("war/WarProcess.cpp", "RaiseBuryoku", "AddWarExp"): (2, _WAR_REPORT),
-    ("war/WarProcess.cpp", "RaiseChiryoku", "AddIntelligenceExp"): (2, _WAR_REPORT),
-    **{("commands/actions/TanrenAction.cpp", "AddGain", name): (2, _LESSON)
+    ("war/WarProcess.cpp", "CWarProcess::RaiseBuryoku", "AddWarExp(exp, 2)"): (2, _WAR_REPORT),
+    ("war/WarProcess.cpp", "CWarProcess::RaiseChiryoku", "AddIntelligenceExp(exp, 2)"): (2, _WAR_REPORT),
+    **{("commands/actions/TanrenAction.cpp", "CTanrenAction::AddGain", f"{name}(amount, 2)"): (2, _LESSON)
        for name in ("AddWarExp", "AddIntelligenceExp", "AddPoliticsExp", "AddCharismaExp")},
-    ("events/MonthlyContests.cpp", "Spectate", "GainLetters"):
+    ("events/MonthlyContests.cpp", "CPoetryContestPhase::Spectate", "GainLetters(b, 2)"):
         (2, "a spectator of the poetry contest gains experience with kind 2"),
-    ("commands/actions/DomesticActions.cpp", "ExecuteParticipant", "AddExperience"):
+    ("commands/actions/DomesticActions.cpp", "CDomesticAction::ExecuteParticipant",
+     "AddExperience(p, amount, w.experienceCode, 2)"):
         (2, "a participant's merit and fame are stored and told with the whole work's result"),
 }
 
@@ -219,25 +227,50 @@ def comment_texts(src):
     return found
 
 
+def reason_lines(comments, first, last):
+    """The lines of the comments on the call's lines and of the block of
+    comment-only lines just above them."""
+    lines = [n for n in range(first, last + 1) if n in comments]
+    n = first - 1
+    while n in comments and comments[n][1]:
+        lines.insert(0, n)
+        n -= 1
+    return lines
+
+
 def reason_at(comments, first, last):
     """The text of the comments on the call's lines and of the block of
     comment-only lines just above them."""
-    texts = [comments[n][0] for n in range(first, last + 1) if n in comments]
-    n = first - 1
-    while n in comments and comments[n][1]:
-        texts.insert(0, comments[n][0])
-        n -= 1
+    texts = [comments[n][0] for n in reason_lines(comments, first, last)]
     return " ".join(re.sub(r"^\s*(?://+|/\*+|\*+)\s*|\s*\*+/\s*$", "", t) for t in texts).strip()
 
 
+# A mode named as the one not given: "not mode 2", "instead of report mode 2",
+# "rather than mode 2", "never mode 2", "mode 2 would be wrong".
+DENIED_BEFORE = re.compile(r"\b(?:not|never|no|nor|instead\s+of|rather\s+than|than|isn't|wrong|should|ought|must)"
+                           r"\W+(?:\w+[ \t]+){0,2}$", re.I)
+DENIED_AFTER = re.compile(r"^\s*(?:is|was|would\s+be|were)\s+(?:wrong|a\s+mistake|a\s+fault|not\b)", re.I)
+
+
 def gives_reason(text, value):
-    """A reason that names the mode passed (any mode when the value cannot be
-    read) and says why in more words than the mode's."""
-    named = [int(m.group(1)) for m in NAMES_A_MODE.finditer(text)]
-    if not named or (value is not None and value not in named):
+    """A reason that names the mode passed as the one given (any one mode
+    when the value cannot be read), no other mode and none as the one not
+    given, and says why in more words than the mode's."""
+    found = list(NAMES_A_MODE.finditer(text))
+    named = {int(m.group(1)) for m in found}
+    if len(named) != 1 or (value is not None and named != {value}):
         return False
+    for m in found:
+        before, after = text[max(0, m.start() - 40):m.start()], text[m.end():m.end() + 40]
+        if DENIED_BEFORE.search(before) or DENIED_AFTER.search(after):
+            return False
     rest = NAMES_A_MODE.sub(" ", text)
     return len(re.findall(r"[A-Za-z\u0080-\uffff]+", rest)) >= REASON_WORDS
+
+
+def call_text(code, start, end):
+    """A call's text from its name to its closing parenthesis, its spaces folded."""
+    return fold(code[start:end])
 
 
 TRAILING = re.compile(r"(?:\s*\b(?:const|noexcept|override|final)|\s*->\s*[\w:<>*&\s]+?)$")
@@ -245,8 +278,9 @@ NOT_FUNCTIONS = {"if", "for", "while", "switch", "catch", "return", "sizeof"}
 
 
 def header(text):
-    """The name and parameter text of a function header that ends `text`
-    (`name(params) const override`), or None."""
+    """The name, parameter text and name as written (`CClass::name`) of a
+    function header that ends `text` (`name(params) const override`), or
+    None."""
     text = text.rstrip()
     arrow = text.rfind("->")
     if arrow > text.rfind(")"):
@@ -267,13 +301,14 @@ def header(text):
             if depth == 0:
                 break
         i -= 1
-    m = re.search(r"(~?\w+)\s*$", text[:max(i, 0)])
-    return (m.group(1), text[i + 1:-1]) if m and i >= 0 else None
+    m = re.search(r"((?:\w+\s*::\s*)*(~?\w+))\s*$", text[:max(i, 0)])
+    return (m.group(2), text[i + 1:-1], re.sub(r"\s+", "", m.group(1))) if m and i >= 0 else None
 
 
 def enclosing_functions(code):
     """For each '{' that opens a function body: (start, end, name, parameter
-    names); a body is found by its header, a name and its parameters."""
+    names, name as written); a body is found by its header, a name and its
+    parameters."""
     bodies, stack = [], []
     for i, c in enumerate(code):
         if c == "{":
@@ -286,7 +321,7 @@ def enclosing_functions(code):
                 for p in found[1].split(","):
                     w = re.findall(r"\w+", p.split("=")[0])
                     params.append(w[-1] if w else "")
-                bodies.append((start, i, found[0], params))
+                bodies.append((start, i, found[0], params, found[2]))
     return bodies
 
 
@@ -371,7 +406,7 @@ class Sources:
         the call can see it, beside the constants."""
         pattern = declared(name)
         inner = [b for b in self.bodies[path] if b[0] < at < b[1]]
-        for start, _, _, params in inner:
+        for start, _, _, params, _ in inner:
             if name in params:
                 return True
         if inner:
@@ -413,8 +448,27 @@ def check(root):
             break
         rules.update(new_rules)
         listed.update(new_listed)
-    matched = {f[3] for f in found}
-    return [f[0] for f in found], sorted(set(PART_MODES) - matched)
+    calls = [f[0] for f in found]
+    # One exception, one call: a row of PART_MODES, or a reason's comment,
+    # that would excuse two calls excuses neither.
+    by_row = collections.defaultdict(list)
+    by_reason = collections.defaultdict(list)
+    for i, f in enumerate(found):
+        if f[3]:
+            by_row[f[3]].append(i)
+        if f[4]:
+            by_reason[(f[0].file, f[4])].append(i)
+    for key, hits in by_row.items():
+        if len(hits) > 1:
+            for i in hits:
+                calls[i] = calls[i]._replace(ok=False, why=f"one of {len(hits)} calls of the text its row of "
+                                                          f"PART_MODES names in {key[1]}: a row excuses one call")
+    for (file, lines), hits in by_reason.items():
+        if len(hits) > 1:
+            for i in hits:
+                calls[i] = calls[i]._replace(ok=False, why=f"one of {len(hits)} calls excused by the one reason of "
+                                                          f"line {lines[0] + 1}: give each call its own")
+    return calls, sorted(set(PART_MODES) - set(by_row))
 
 
 def scan(root):
@@ -427,7 +481,7 @@ def fixed_value(src, name, kind):
     texts = []
     for path in src.paths:
         code = src.codes[path]
-        for start, end, fn, _ in src.bodies[path]:
+        for start, end, fn, _, _ in src.bodies[path]:
             if fn != name:
                 continue
             for other, (index, what) in LISTED.items():
@@ -463,7 +517,8 @@ def scan_with(src, rules, listed):
                 if ruled and takes_address(code, m.start()):
                     ok = gives_reason(reason_at(comments, line, line), None)
                     why = "" if ok else "its address taken without a reason naming the mode"
-                    yield Call(rel, line + 1, name, "&" + name, None, True, ok, why), {}, {}, None
+                    anchor = tuple(reason_lines(comments, line, line)) if ok else None
+                    yield Call(rel, line + 1, name, "&" + name, None, True, ok, why), {}, {}, None, anchor
                 continue
             args, end = arguments(code, m.end() + after.end() - 1)
             if is_declaration(code, m.start(), args):
@@ -473,7 +528,7 @@ def scan_with(src, rules, listed):
             if index is None:
                 if name not in fixed:
                     fixed[name] = fixed_value(src, name, listed[name][1])
-                yield Call(rel, line + 1, name, fixed[name], None, False, True, ""), {}, {}, None
+                yield Call(rel, line + 1, name, fixed[name], None, False, True, ""), {}, {}, None, None
                 continue
             if isinstance(index, dict):
                 index = index.get(len(args), len(args))
@@ -485,23 +540,27 @@ def scan_with(src, rules, listed):
             else:
                 text = args[index].strip() if 0 <= index < len(args) else None
                 value = src.value_of(text, path, m.start()) if text is not None else None
-            ok, why, new_rules, new_listed = True, "", {}, {}
+            ok, why, new_rules, new_listed, anchor = True, "", {}, {}, None
             passed_on = (value is None and text and inner and text in max(inner)[3] and caller != name
                          and isinstance(index, int))
+            key = (rel, max(inner)[4] if inner else "", call_text(code, m.start(), end))
+            key = key if ruled and key in PART_MODES else None
             if ruled:
-                expected = PART_MODES.get((rel, caller, name), (rules[name][1],))[0]
+                expected = PART_MODES[key][0] if key else rules[name][1]
                 if passed_on:
                     new_rules[caller] = (max(inner)[3].index(text), rules[name][1])
                 elif value != expected:
                     ok = gives_reason(reason_at(comments, line, last), value)
-                    if not ok:
+                    if ok:
+                        anchor = tuple(reason_lines(comments, line, last))
+                    else:
                         given = "a value it cannot read" if value is None else f"mode {value}"
                         why = (f"given {text if text is not None else '(default)'} ({given}) where its rule gives "
-                               f"{expected}, without a reason at the call naming the mode")
+                               f"{expected}, without a reason at the call that names the mode passed as the one "
+                               f"given (and no other) and says why")
             elif passed_on:
                 new_listed[caller] = (max(inner)[3].index(text), listed[name][1])
-            key = (rel, caller, name) if ruled and (rel, caller, name) in PART_MODES else None
-            yield Call(rel, line + 1, name, text, value, ruled, ok, why), new_rules, new_listed, key
+            yield Call(rel, line + 1, name, text, value, ruled, ok, why), new_rules, new_listed, key, anchor
 
 
 def main():

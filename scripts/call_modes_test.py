@@ -3,8 +3,9 @@
 it takes: a plain number, a named constant, a macro, an enumerator, a helper
 that passes its own parameter on, a call split over lines, after a case
 label, qualified, in an .inc file, the function's address, a variable read
-through a constant it does not see, a reason that does not name the mode;
-and the forms that keep the rule."""
+through a constant it does not see, a reason that does not name the mode or
+names it as the wrong one, a reason or a row of PART_MODES that would
+excuse more than the one call it names; and the forms that keep the rule."""
 import os
 import sys
 import tempfile
@@ -99,9 +100,24 @@ class ReportModeRule(unittest.TestCase):
             "a reason above the block, not the call": (
                 "int F(CBushou* b, int k) {\n  // report mode 2: the lesson reports the gain at its end\n"
                 "  switch (k) {\n    case 0: return b->AddWarExp(5, 2);\n  }\n  return 0;\n}\n", "", None),
-            "0 where the rule of the function gives another mode": (
-                "", "", {"war/WarProcess.cpp": "int CWarProcess::RaiseBuryoku(CBushou* o, int exp, int mode) {\n"
-                                               "  return o->AddWarExp(exp, 0);\n}\n"}),
+            "a reason that names the mode passed as the wrong one": (
+                "void A::F(CBushou* p) {\n  // report mode 0 belongs here, not mode 2 which hides the rise\n"
+                "  AddExperience(p, 10, 12, 2);\n}\n", "", None),
+            "a reason that denies the mode passed": (
+                "void F(CBushou* b) {\n  // not mode 2: the player must see the rise at once\n"
+                "  b->AddCharismaExp(5, 2);\n}\n", "", None),
+            "a reason that names it instead of another": (
+                "void F(CBushou* b) {\n  // the rise told instead of report mode 2, as the town wants\n"
+                "  b->AddCharismaExp(5, 2);\n}\n", "", None),
+            "a reason that calls the mode wrong": (
+                "void F(CBushou* b) {\n  b->AddCharismaExp(5, 2);  // mode 2 is wrong here, the rise must show\n}\n",
+                "", None),
+            "a reason that names two modes": (
+                "void F(CBushou* b) {\n  // mode 2 here, and mode 0 once the lesson is over\n"
+                "  b->AddCharismaExp(5, 2);\n}\n", "", None),
+            "a reason naming the mode a constant does not hold": (
+                "constexpr int kQuiet = 2;\nvoid F(CBushou* b) {\n  // report mode 0: the rise is told at once\n"
+                "  b->AddWarExp(5, kQuiet);\n}\n", "", None),
         }
         for what, (source, header, more) in cases.items():
             with self.subTest(what):
@@ -122,6 +138,15 @@ class ReportModeRule(unittest.TestCase):
             "a reason on the line": "void F(CBushou* b) {\n  b->AddCharismaExp(5, 2);  // mode 2, told by the caller\n}\n",
             "a reason over two lines": "void F(CBushou* b) {\n  // Silent (report mode 2): the caller\n"
                                        "  // tells the rise with its own words.\n  b->AddCharismaExp(5, 2);\n}\n",
+            "a reason with a comment between": "void F(CBushou* b) {\n  // report mode 2: the lesson tells it later\n"
+                                               "  // (at its end)\n  b->AddCharismaExp(5, 2);\n}\n",
+            "a reason for a constant's mode": "constexpr int kQuiet = 2;\nvoid F(CBushou* b) {\n"
+                                              "  // report mode 2: the lesson tells it at its end\n"
+                                              "  b->AddWarExp(5, kQuiet);\n}\n",
+            "a reason that tells the rise is not told here": "void F(CBushou* b) {\n"
+                                                             "  // Silent (report mode 2): the rise is not told here,\n"
+                                                             "  // the lesson tells it at its end.\n"
+                                                             "  b->AddCharismaExp(5, 2);\n}\n",
             "a helper given 0 or a reason": "int Gain(CBushou* b, int n, int how) const {\n"
                                             "  return b->AddCharismaExp(n, how);\n}\n"
                                             "void F(CBushou* b) { Gain(b, 5, 0); }\n"
@@ -137,15 +162,49 @@ class ReportModeRule(unittest.TestCase):
             with self.subTest(what):
                 self.assertEqual(faults(source), [], what)
 
+    def test_one_reason_excuses_one_call(self):
+        # A reason above a line of two calls, or at the end of it, excuses neither.
+        for what, source in {
+            "above the line": "void F(CBushou* b) {\n  // report mode 2: the lesson tells both at its end\n"
+                              "  b->AddWarExp(5, 2); b->AddCharismaExp(5, 2);\n}\n",
+            "at its end": "void F(CBushou* b) {\n  b->AddWarExp(5, 2); b->AddCharismaExp(5, 2);  "
+                          "// mode 2: the lesson tells both\n}\n",
+        }.items():
+            with self.subTest(what):
+                self.assertEqual(len(faults(source)), 2, what)
+
     def test_the_mode_a_function_is_given(self):
-        files = {
-            "war/WarProcess.cpp": "int CWarProcess::RaiseBuryoku(CBushou* o, int exp, int mode) {\n"
-                                  "  return o->AddWarExp(exp, 2);\n}\n",
-        }
-        calls, stale = planted(files, call_modes.check)
+        row = ("war/WarProcess.cpp", "CWarProcess::RaiseBuryoku", "AddWarExp(exp, 2)")
+        head = "int CWarProcess::RaiseBuryoku(CBushou* o, int exp, int mode) {\n"
+        calls, stale = planted({row[0]: head + "  return o->AddWarExp(exp,\n   /* quiet */ 2);\n}\n"}, call_modes.check)
         self.assertEqual([c.ok for c in calls if c.ruled], [True])
-        self.assertNotIn(("war/WarProcess.cpp", "RaiseBuryoku", "AddWarExp"), stale)
-        self.assertIn(("war/WarProcess.cpp", "RaiseChiryoku", "AddIntelligenceExp"), stale)
+        self.assertNotIn(row, stale)
+        self.assertIn(("war/WarProcess.cpp", "CWarProcess::RaiseChiryoku", "AddIntelligenceExp(exp, 2)"), stale)
+        # The row names one call: a second there (of its text or another), a
+        # call of its text in an overload or in a namesake of another class,
+        # one through a helper or a constant, is held to the rule; 0 passed
+        # leaves the row naming nothing.
+        for what, (source, wanted_faults) in {
+            "the same call twice": (head + "  o->AddWarExp(exp, 2);\n  return o->AddWarExp(exp, 2);\n}\n", 2),
+            "a second call of another text": (head + "  o->AddWarExp(1, 2);\n  return o->AddWarExp(exp, 2);\n}\n", 1),
+            "an overload of the function": (head + "  return o->AddWarExp(exp, 2);\n}\n"
+                                            "int CWarProcess::RaiseBuryoku(CBushou* o, int exp) {\n"
+                                            "  return o->AddWarExp(exp, 2);\n}\n", 2),
+            "a namesake of another class": (head + "  return o->AddWarExp(exp, 2);\n}\n"
+                                            "int CWarReplay::RaiseBuryoku(CBushou* o, int exp, int mode) {\n"
+                                            "  return o->AddWarExp(exp, 2);\n}\n", 1),
+            "a helper of another name": ("int Quietly(CBushou* o, int exp) { return o->AddWarExp(exp, 2); }\n"
+                                         + head + "  return Quietly(o, exp);\n}\n", 1),
+            "a constant for the mode": ("constexpr int kQuiet = 2;\n" + head +
+                                        "  return o->AddWarExp(exp, kQuiet);\n}\n", 1),
+            "0 passed": (head + "  return o->AddWarExp(exp, 0);\n}\n", 0),
+        }.items():
+            with self.subTest(what):
+                calls, stale = planted({row[0]: source}, call_modes.check)
+                self.assertEqual(len([c for c in calls if c.ruled and not c.ok]), wanted_faults, what)
+                if wanted_faults != 2:
+                    self.assertEqual(row in stale, what != "a second call of another text" and
+                                     what != "a namesake of another class", what)
 
 
 class Listing(unittest.TestCase):

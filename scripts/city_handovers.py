@@ -13,8 +13,10 @@ a call run over lines as well), and reports each one whose function does
 not mark the same receiver (in code, not in a comment), unless it hands
 the city to no force (nullptr, NoneKunshu()) or a table below says why the
 call needs no mark: another class's member of the name, held to the class
-the receiver is declared as, or the mark made elsewhere, held to the
-function. An entry that excuses no call is reported too. Exit status 1
+the receiver is declared as, or the mark made elsewhere, held to the one
+call it names (its function and text) and to the callers its reason rests
+on (a new caller of any of them breaks the entry). An entry that excuses no
+call, or would excuse two, is reported too. Exit status 1
 when anything is reported; --list prints every call with what covers it.
 """
 import argparse
@@ -45,15 +47,24 @@ COVERED = {
         ("CWarSakuryaku", "a battle strategy record's side"),
     ("war/WarSakuryakuPrepareDlg.cpp", "free"): ("CWarSakuryaku", "a battle strategy record's side"),
 }
-# (file, function, receiver) -> why a city passes there with its mark made
-# elsewhere, or where nobody has a mission.
+# (file, function as its definition names it, the call's text) -> (why a
+# city passes there with its mark made elsewhere, or where nobody has a
+# mission; the callers the reason rests on). An entry excuses the one call of that text in that function (a
+# second one, or one in a namesake of the function, excuses neither), and
+# only while the callers are as it says: callers[0], given as (file,
+# function), is the one function that calls the entry's function, callers[1]
+# the one that calls callers[0], and so on; the reason holds in the last.
+_SURRENDER = ("a surrender's cities: the demand of surrender marks them for its leader and envoy before the "
+              "force absorbs them")
+_SURRENDER_CALLERS = [("world/KunshuFall.cpp", "CKunshu::Absorb"),
+                      ("commands/actions/DiplomacyActions.cpp", "CKankokuAction::ExecuteParticipant")]
 MARKED_ELSEWHERE = {
-    ("startup/senjutsu/SenjutsuCampaign.cpp", "JoinCity", "city"):
-        "the tactics campaign sets up its own map, where nobody has a mission",
-    ("world/KunshuFall.cpp", "AbsorbToshis", "static_cast<CToshi*>(e)"):
-        "a surrender's cities: the demand of surrender marks them for its leader and envoy before the force absorbs them",
-    ("world/KunshuFall.cpp", "AbsorbToshis", "home"):
-        "a surrender's cities: the demand of surrender marks them for its leader and envoy before the force absorbs them",
+    ("startup/senjutsu/SenjutsuCampaign.cpp", "JoinCity", "city->SetKunshu(force)"):
+        ("the tactics campaign sets up its own map, where nobody has a mission",
+         [("startup/senjutsu/SenjutsuCampaign.cpp", "SetupSenjutsuWar")]),
+    ("world/KunshuFall.cpp", "CKunshu::AbsorbToshis", "static_cast<CToshi*>(e)->SetKunshu(this)"):
+        (_SURRENDER, _SURRENDER_CALLERS),
+    ("world/KunshuFall.cpp", "CKunshu::AbsorbToshis", "home->SetKunshu(this)"): (_SURRENDER, _SURRENDER_CALLERS),
 }
 # An owner that is no force: nothing passes, nobody wins a city.
 NO_FORCE = {"nullptr", "NULL", "0", "NoneKunshu()"}
@@ -181,18 +192,46 @@ def enclosing(lines, at):
         end = at
         while end < len(lines) - 1 and not lines[end].startswith("}"):
             end += 1
-    name = re.search(r"(\w+)\s*\(", lines[start])
+    name = re.search(r"((?:\w+::)*~?\w+)\s*\(", lines[start])
     return (name.group(1) if name else ""), "\n".join(lines[start:end + 1])
 
 
-def argument(code, open_paren):
+def closing(code, open_paren):
+    """The offset just past the parenthesis that closes the one at `open_paren`."""
     depth, i = 0, open_paren
     while i < len(code):
         depth += {"(": 1, ")": -1}.get(code[i], 0)
         if depth == 0:
             break
         i += 1
-    return " ".join(code[open_paren + 1:i].split())
+    return i + 1
+
+
+def argument(code, open_paren):
+    return " ".join(code[open_paren + 1:closing(code, open_paren) - 1].split())
+
+
+def callers_of(root, name):
+    """{(file, function)} of every call of a function of that name in the
+    game's sources, whatever its receiver or class: a namesake's call counts
+    too, as the name cannot tell them apart."""
+    call = re.compile(r"(?<![\w~])%s\s*\(" % re.escape(name))
+    found = set()
+    for path in sorted(sources(root)):
+        rel = os.path.relpath(path, root).replace(os.sep, "/")
+        code = read(path)
+        if name not in code:
+            continue
+        lines = code.split("\n")
+        for m in call.finditer(code):
+            i = code.count("\n", 0, m.start())
+            before = code[code.rfind("\n", 0, m.start()) + 1:m.start()]
+            if not re.search(r"(?:->|\.)\s*$", before) and (
+                    DECLARATION.search(lines[i]) or (DEFINITION.match(lines[i]) or ONE_LINE.match(lines[i]))
+                    and re.match(r"[^(]*\b%s\s*\(" % re.escape(name), lines[i])):
+                continue  # its declaration or definition
+            found.add((rel, enclosing(lines, i)[0]))
+    return found
 
 
 def calls(root):
@@ -218,9 +257,12 @@ def calls(root):
             if receiver == "this" and TYPE_BEFORE.search(code, 0, at):
                 continue  # the member's own declaration, written in its class
             function, body = enclosing(lines, i)
-            if receiver == "this" and function in names:
+            if receiver == "this" and function.rsplit("::", 1)[-1] in names:
                 continue  # a setter handing on to another: its callers are judged
-            yield rel, i + 1, receiver, m.group(m.lastindex), argument(code, m.end() - 1), function, body
+            end = closing(code, m.end() - 1)
+            text = (receiver + ("->" if m.group(1) == "->" else ".") if receiver != "this" else "") + code[at:end]
+            yield (rel, i + 1, receiver, m.group(m.lastindex), argument(code, m.end() - 1), function, body,
+                   cppscan.fold(text))
 
 
 def declared_as(root, rel, body, receiver, cls):
@@ -240,22 +282,51 @@ def declared_as(root, rel, body, receiver, cls):
     return False
 
 
-def judge(root, show=False):
-    """(the calls without a mark or a reason, how many calls were read)."""
+def callers_differ(root, function, callers):
+    """What is wrong with the chain of callers an entry rests on, or None."""
+    name = function
+    for rel, caller in callers:
+        found = callers_of(root, name.rsplit("::", 1)[-1])
+        if found != {(rel, caller)}:
+            named = ", ".join(f"{f} {c}" for f, c in sorted(found)) or "nothing"
+            return f"{name} is called by {named}, not by {rel} {caller} alone"
+        name = caller
+    return None
+
+
+def judge(root, show=False, marked_elsewhere=None):
+    """(the calls without a mark or a reason, how many calls were read);
+    `marked_elsewhere` stands for the table MARKED_ELSEWHERE."""
+    table = MARKED_ELSEWHERE if marked_elsewhere is None else marked_elsewhere
     unmarked = []
     seen = 0
     used = set()
-    for rel, line, receiver, name, arg, function, body in calls(root):
+    found = list(calls(root))
+    elsewhere = {}
+    for rel, line, receiver, name, arg, function, body, text in found:
+        elsewhere.setdefault((rel, function, text), []).append(line)
+    for rel, line, receiver, name, arg, function, body, text in found:
         seen += 1
         marked = re.search(re.escape(receiver) + r"\s*->\s*MarkMissionToshiFor(List)?\s*\(", body)
         why = None
+        key = (rel, function, text)
         if arg in NO_FORCE:
             why = "passes to no force"
         elif marked:
             why = "marked in the same function"
-        elif (rel, function, receiver) in MARKED_ELSEWHERE:
-            why = MARKED_ELSEWHERE[(rel, function, receiver)]
-            used.add((rel, function, receiver))
+        elif key in table:
+            used.add(key)
+            reason, callers = table[key]
+            lines = elsewhere[key]
+            wrong = callers_differ(root, function, callers)
+            if len(lines) > 1:
+                unmarked.append(f"{rel}:{line}: {text}: one of {len(lines)} calls (lines "
+                                f"{', '.join(map(str, lines))}) MARKED_ELSEWHERE names as one")
+                continue
+            if wrong:
+                unmarked.append(f"{rel}:{line}: {text}: MARKED_ELSEWHERE rests on its callers, but {wrong}")
+                continue
+            why = reason
         elif (rel, receiver) in COVERED:
             cls, reason = COVERED[(rel, receiver)]
             used.add((rel, receiver))
@@ -270,8 +341,9 @@ def judge(root, show=False):
         if not why:
             unmarked.append(f"{rel}:{line}: {receiver}->{name} without a won-city mark")
     if os.path.samefile(root, ROOT):
-        unmarked += [f"{' '.join(key)}: an exception that excuses no call" for key in
-                     sorted(set(COVERED) | set(MARKED_ELSEWHERE)) if key not in used]
+        unmarked += [f"{' '.join(key)}: an exception that excuses no call" for key in sorted(COVERED) if key not in used]
+    if os.path.samefile(root, ROOT) or marked_elsewhere is not None:
+        unmarked += [f"{' '.join(key)}: an exception that excuses no call" for key in sorted(table) if key not in used]
     return unmarked, seen
 
 

@@ -47,3 +47,48 @@ def blank_comments(src, blank_literals=False):
             out.append(c + " " * (j - s - 1) + src[j:j + 1] if blank_literals else src[s:j + 1])
             i = j + 1
     return "".join(out)
+
+
+def fold(text):
+    """Code with its spaces folded: one between words, none inside brackets'
+    edges or before a comma, so that a call split over lines, or with a
+    comment between its parts, reads as it would on one line."""
+    return re.sub(r"\s+(?=[)\],])|(?<=[(\[])\s+", "", " ".join(text.split()))
+
+
+def tie_pieces(places, allowed):
+    """Holds places against a table of exceptions, each tied to one place.
+
+    `places` are (path, line, text, cores): `text` the place's code with its
+    spaces folded, `cores` the parts of it that make it a place (a
+    comparison, a call). `allowed` maps a path to its pieces of text. A
+    piece excuses a place of its path whose text holds it and every one of
+    its cores; a piece that would excuse two places, or none, excuses
+    nothing and is told, so that a new place of the same text is never
+    excused by an old entry.
+
+    Returns ({(path, line): piece} of the places excused, [the places not
+    excused], [(path, piece, [the lines it matches]) of each piece that
+    matches no place or more than one]); `untied` words such a piece."""
+    matches = {}
+    for path, line, text, cores in places:
+        for piece in allowed.get(path, ()):
+            if piece in text and all(c in piece for c in cores):
+                matches.setdefault((path, piece), []).append(line)
+    excused, faults = {}, []
+    for path, pieces in allowed.items():
+        for piece in pieces:
+            lines = matches.get((path, piece), [])
+            if len(lines) == 1:
+                excused[(path, lines[0])] = piece
+            else:
+                faults.append((path, piece, lines))
+    return excused, [p for p in places if (p[0], p[1]) not in excused], faults
+
+
+def untied(fault):
+    path, piece, lines = fault
+    if not lines:
+        return f"{path}: {piece!r} excuses no place (mend the entry or take it out)"
+    return (f"{path}: {piece!r} would excuse {len(lines)} places (lines {', '.join(map(str, lines))}): "
+            f"give each its own piece")

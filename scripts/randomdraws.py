@@ -16,15 +16,22 @@ RandomNext), of the kit's KitRandom held by value, reference, pointer or as
 a member, of a standard engine or distribution, or of a function, lambda or
 macro that calls one that draws; an object-like macro that draws is a draw
 where its name stands, and a function whose default argument draws draws
-wherever it is called. Macros' bodies are read as code of their own. The names are matched, not resolved: a call is taken for the
-definitions of its name in its own file and that file's header or source
-when there are any (a file's own helper, which a namesake elsewhere that
-does not draw cannot hide); otherwise it draws when every definition of its
-name does, or, for a name of chance (Random, Chance, Roll, Keyed, Choose
-...), when one does (a keyed draw that falls back on the stream, say). A
-lambda counts as a function of the name it is stored in, and one called
-where it stands counts as a draw in that expression. A draw behind a
-virtual call of a common name is not seen.
+wherever it is called. Macros' bodies are read as code of their own.
+
+The names are matched, not resolved: a call is taken for the definitions
+of its name in its own file and that file's header or source when there
+are any (a file's own helper, which a namesake elsewhere that does not draw
+cannot hide). Otherwise a plain call (`Bonus(4)`) draws when any
+definition it can reach draws: one another source keeps to itself (static,
+or in a namespace without a name) it cannot reach, and a namesake that
+draws nothing does not hide one that draws. A call through an object
+(`u->Bonus(4)`) draws when every definition of its name does, or, for a
+name of chance (Random, Chance, Roll, Keyed, Choose ...), when one does (a
+keyed draw that falls back on the stream, say): a member's name is shared
+by classes too many to hold one against all. A lambda counts as a function
+of the name it is stored in, and one called where it stands counts as a
+draw in that expression. A draw behind a virtual call of a common name is
+not seen.
 
 Draws on the two sides of `&&`, `||`, `?:`, a comma between declarations or
 in braces, one inside another's arguments, and draws in separate
@@ -34,8 +41,9 @@ draws (in `MaxInt(RandomInt(3), x) + RandomInt(2)` the comma orders nothing). Dr
 two sides of an assignment (`a[RandomInt(3)] = RandomInt(4)`, the right one
 first) are listed too: the order is fixed, but not the one the code reads.
 
-The script fails while a place is listed that ALLOWED does not hold (or an
-entry of ALLOWED matches nothing). --all prints the passing places too."""
+The script fails while a place is listed that ALLOWED does not hold, or a
+piece of ALLOWED holds no listed expression or more than one (each entry
+names the one expression it excuses). --all prints the passing places too."""
 import os
 import re
 import sys
@@ -106,10 +114,20 @@ def generators(files):
 
 def calls_in(text, generator):
     """The names a piece of code calls, the generators' calls as GENERATOR."""
-    names = set(CALL.findall(text))
+    names = {member_mark(text, m) + m.group(1) for m in CALL.finditer(text)}
     if generator and generator.search(text):
         names.add(GENERATOR)
     return names
+
+
+MEMBER_ACCESS = re.compile(r"(?:\.|->)\s*(?:template\s+)?$")
+
+
+def member_mark(text, m):
+    """'.' for a call through an object (`x.Name(`, `p->Name(`), '' for a
+    plain one: a plain call is resolved by the definitions its file can
+    reach, a member's by its name alone."""
+    return "." if MEMBER_ACCESS.search(text, max(0, m.start() - 20), m.start()) else ""
 
 
 def close_of(s, i, o, c):
@@ -270,7 +288,8 @@ def definitions(code, lambda_defs, macros=(), gens=None):
         if "{" in body:
             continue  # statements or definitions, never part of an expression
         defs.setdefault(name, []).append((stem(rel), calls_in(body, (gens or {}).get(stem(rel))), False))
-    for rel, _, s in code:
+    for rel, base, s in code:
+        scopes = FileScopes(s) if base == 0 and not rel.endswith(".h") else None
         for m in CALL.finditer(s):
             name = m.group(1)
             before = s[max(0, m.start() - 120):m.start()].rstrip()
@@ -292,8 +311,35 @@ def definitions(code, lambda_defs, macros=(), gens=None):
             body = tail.end() - 1
             end = close_of(s, body, "{", "}")
             if end > 0:
-                defs.setdefault(name, []).append((stem(rel), calls_in(s[body:end], (gens or {}).get(stem(rel))), False))
+                local = bool(scopes) and "::" not in previous.group(1) and scopes.file_local(m.start(), before)
+                defs.setdefault(name, []).append((stem(rel), calls_in(s[body:end], (gens or {}).get(stem(rel))), local))
     return defs, defaults
+
+
+NAMESPACE = re.compile(r"\bnamespace\s*(\w+(?:\s*::\s*\w+)*)?\s*$")
+
+
+class FileScopes:
+    """The braces of a source read once, front to back: whether a function
+    defined at a place is its file's own (static, or in a namespace without
+    a name, outside any class), which no other file can call."""
+
+    def __init__(self, s):
+        self.s, self.at, self.stack = s, 0, []  # stack: whether each open brace is an unnamed namespace, or None
+
+    def file_local(self, at, before):
+        s = self.s
+        for i in range(self.at, at):
+            if s[i] == "{":
+                m = NAMESPACE.search(s, max(0, i - 80), i)
+                self.stack.append(None if not m else not m.group(1))
+            elif s[i] == "}" and self.stack:
+                self.stack.pop()
+        self.at = at
+        if any(kind is None for kind in self.stack):
+            return False  # in a class or a function: a member or a local class's
+        specifiers = re.split(r"[;{}]", before)[-1]
+        return any(self.stack) or bool(re.search(r"\bstatic\b", specifiers))
 
 
 class Draws:
@@ -325,6 +371,8 @@ class Draws:
         self.object_macro = re.compile(r"\b(?:" + "|".join(objects) + r")\b(?!\s*\()") if objects else None
 
     def draws(self, name, where):
+        member = name.startswith(".")
+        name = name.lstrip(".")
         if name in SEEDS or name in self.by_default:
             return True
         bodies = self.defs.get(name)
@@ -334,12 +382,16 @@ class Draws:
         if own:
             return any((name, i) in self.drawing for i in own)
         drawn = [(name, i) in self.drawing for i, (_, _, local) in enumerate(bodies) if not local]
+        if not member:
+            # A plain call may reach any definition its file can see: one
+            # that draws is enough, whatever namesakes beside it do not.
+            return any(drawn)
         return bool(drawn) and (all(drawn) or (bool(CHANCE_NAME.search(name)) and any(drawn)))
 
     def sites(self, p, where):
         """(start, end) of each draw in p: a call from its name to its
         opening parenthesis, or an object-like macro's name."""
-        out = [(m.start(), m.end() - 1) for m in CALL.finditer(p) if self.draws(m.group(1), where)]
+        out = [(m.start(), m.end() - 1) for m in CALL.finditer(p) if self.draws(member_mark(p, m) + m.group(1), where)]
         if self.gens.get(where):
             out += [(m.start(), m.end() - 1) for m in self.gens[where].finditer(p)]
         if self.object_macro:
@@ -446,33 +498,40 @@ def scan(root):
     return list(places(files, code, draws)), draws
 
 
+def judge(found, allowed, elsewhere):
+    """(the places in no fixed order that no entry holds, the places another
+    change mends, what is wrong with the tables): a piece of an entry holds
+    the one listed expression of its file that holds it."""
+    unfixed = [(rel, line, text, []) for rel, line, text, kinds in found if kinds]
+    excused, left, faults = cppscan.tie_pieces(unfixed, {p: [piece for piece, _ in e] for p, e in allowed.items()})
+    later, left, later_faults = cppscan.tie_pieces(left, {p: [piece for piece, _ in e] for p, e in elsewhere.items()})
+    # A place another change mends may be gone already; one entry for two is
+    # still one too many.
+    faults += [f for f in later_faults if f[2]]
+    return left, later, [cppscan.untied(f) for f in faults], excused
+
+
 def main():
     show_all = "--all" in sys.argv[1:]
     found, draws = scan(ROOT)
-    used = set()
-    failing = 0
+    left, later, faults, excused = judge(found, ALLOWED, ELSEWHERE)
+    kinds_of = {(rel, line): kinds for rel, line, _, kinds in found}
     for rel, line, text, kinds in found:
-        if not kinds:
-            if show_all:
-                print(f"ordered {rel}:{line}: {text}")
-            continue
-        judged = [(piece, why) for piece, why in ALLOWED.get(rel, []) if piece in text]
-        elsewhere = [(piece, why) for piece, why in ELSEWHERE.get(rel, []) if piece in text]
-        for piece, _ in judged + elsewhere:
-            used.add((rel, piece))
-        if judged:
-            if show_all:
-                print(f"allowed {rel}:{line}: {text} ({judged[0][1]})")
-        elif elsewhere:
-            print(f"left to another change {rel}:{line}: {text} ({elsewhere[0][1]})")
-        else:
-            failing += 1
-            print(f"{'/'.join(kinds)} {rel}:{line}: {text}")
-    stale = [f"{rel}: {piece}" for rel, entries in ALLOWED.items() for piece, _ in entries if (rel, piece) not in used]
-    for s in stale:
-        print("allowed but not found " + s)
-    print(f"{len({n for n, _ in draws.drawing})} names draw; {failing} expressions with draws in no fixed order, {len(stale)} stale")
-    return 1 if failing or stale else 0
+        if not kinds and show_all:
+            print(f"ordered {rel}:{line}: {text}")
+        elif (rel, line) in excused and show_all:
+            why = dict(ALLOWED[rel])[excused[(rel, line)]]
+            print(f"allowed {rel}:{line}: {text} ({why})")
+        elif (rel, line) in later:
+            why = dict(ELSEWHERE[rel])[later[(rel, line)]]
+            print(f"left to another change {rel}:{line}: {text} ({why})")
+    for rel, line, text, _ in left:
+        print(f"{'/'.join(kinds_of[(rel, line)])} {rel}:{line}: {text}")
+    for f in faults:
+        print("allowed but not tied to one place: " + f)
+    print(f"{len({n for n, _ in draws.drawing})} names draw; {len(left)} expressions with draws in no fixed order, "
+          f"{len(faults)} entries tied to no one place")
+    return 1 if left or faults else 0
 
 
 if __name__ == "__main__":

@@ -104,6 +104,23 @@ int Two() { return Luck() + Luck(); }
 int Kept() { return Plain() + Plain(); }
 """,
         "world/Other.cpp": "int Far() { return Luck() * 2 + Luck(1); }\n",
+        # A drawing function beside namesakes that draw nothing: one kept to
+        # its file (static, or in a namespace without a name), which no other
+        # file reaches, and one of other parameters that any file may call;
+        # through a helper of another name, with a comment between, with a
+        # constant for the argument. A file's own static namesake is the one
+        # its calls reach.
+        "war/Planted.cpp": """
+int Total() { return RandomInt(3) + PlantedBonus(4); }
+int Helped() { return RandomInt(3) + Extra(4); }
+int Spaced() { return RandomInt(3) /* the bonus */ + PlantedBonus(kFour); }
+""",
+        "world/Bonus.cpp": "int PlantedBonus(int n) { return n + RandomInt(n); }\n"
+                           "int Extra(int n) { return PlantedBonus(n) * 2; }\n",
+        "ui/Quiet.cpp": "static int PlantedBonus(int n) { return n; }\nnamespace {\nint Extra(int n) { return n; }\n}\n"
+                        "int Quiet() { return PlantedBonus(1) + Extra(2); }\n",
+        "ui/Named.cpp": "int PlantedBonus(const char* s) { return s[0]; }\n"
+                        "int CPanel::PlantedBonus(int n) const { return n; }\n",
         # The kit's generator through a pointer or a member, and a standard engine.
         "tools/KitParts.h": "struct Parts { KitRandom m_rnd; };\n",
         "tools/KitParts.cpp": """
@@ -122,7 +139,18 @@ int Sample(std::uint32_t seed) {
             "MaxInt(RandomInt(3), x) + RandomInt(2)", "(RandomPercent(30) ? 2 : 0) + RandomInt(2)",
             "std::max(RandomInt(n), 8) * std::min(x, RandomInt(4))",
             "ROLL(6) + ROLL(6)", "COIN + COIN", "(ROLL(a) + RandomInt(a))", "TWICE(3) * TWICE(2)", "Luck() + Luck()", "Luck() * 2 + Luck(1)",
-            "r->Int(3) + r->Int(4)", "m_rnd.Range(20, 40) - m_rnd.Int(5)", "gen() % 6 + die(gen)"])
+            "r->Int(3) + r->Int(4)", "m_rnd.Range(20, 40) - m_rnd.Int(5)", "gen() % 6 + die(gen)",
+            "RandomInt(3) + PlantedBonus(4)", "RandomInt(3) + Extra(4)", "RandomInt(3) + PlantedBonus(kFour)"])
+    # An entry holds the one expression it names: a piece that two hold
+    # holds neither; one that holds none is told.
+    listed = len([f for f in found if f[3]])
+    for allowed, wanted_left, wanted_faults in (
+            ({"war/Planted.cpp": [("RandomInt(3) + PlantedBonus(4)", "judged")]}, listed - 1, 0),
+            ({"war/Planted.cpp": [("RandomInt(3) + PlantedBonus(", "judged")]}, listed, 1),
+            ({"war/Planted.cpp": [("RandomInt(3) + Bonus(4)", "judged")]}, listed, 1)):
+        left, _, faults, _ = randomdraws.judge(found, allowed, {})
+        if (len(left), len(faults)) != (wanted_left, wanted_faults):
+            FAILURES.append(f"randomdraws ALLOWED {allowed}: {len(left)} left, faults {faults}")
 
 
 def big5_byte_searches():
@@ -176,14 +204,54 @@ int Plain(const char* s, char slash = '/', int mark = 'x') {
 }
 """,
     })
-    found = [f"{rel}:{line}: {text}" for rel, line, text in big5bytesearch.places(root)]
+    found = [f"{rel}:{line}: {text}" for rel, line, text, _ in big5bytesearch.places(root)]
     expect("big5bytesearch", found,
            ["strchr(s, kSeparator)", "*s == kYen", "s[1] == 0x5C", "case 0x7C:", "strstr(s, \"@\")",
             "std::getline(in, line, '|')", "std::ranges::find(t, '@')", "c.Replace('\\\\', '/')",
-            "auto at = t.find( '|')", "t.find_first_of(kSeps)",
+            "auto at = t.find('|')", "t.find_first_of(kSeps)",
             "name.ends_with('\\\\')", "std::views::split(name, '\\\\')", "::strchr(s, '|')", "s.find(sep)",
             "s[3] == '\\134'", "s.rfind(\"\\x7C\")", "s.substr(i, 1) == \"\\\\\"", "\"@\" != s.substr(i, 1)",
             "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr"])
+    big5_allowed_places()
+
+
+def big5_allowed_places():
+    # An entry excuses the one place it names: a second search of the same
+    # text (plain, with a comment between), one written with a constant, a
+    # second comparison on the allowed line, or one in a helper of another
+    # name, is not excused by it.
+    record = """
+constexpr BYTE kSecond = 0x40;
+int Spaces(const BYTE* s, int lead) {
+  if (s[lead] == 0xA1 && s[lead + 1] == 0x40) return 1;
+  return 0;
+}
+"""
+    forms = {
+        "the same text again": "int Count(const BYTE* s, int lead, int n) {\n  if (s[lead + 1] == 0x40) ++n;\n"
+                               "  return n;\n}\n",
+        "a comment between": "int Count(const BYTE* s, int lead, int n) {\n  if (s[lead + 1] /* full */ == 0x40) ++n;\n"
+                             "  return n;\n}\n",
+        "a constant for the byte": "int Count(const BYTE* s, int lead) { return s[lead + 1] == kSecond; }\n",
+        "a helper of another name": "bool Second(const BYTE* s, int at) { return s[at] == 0x40; }\n",
+    }
+    allowed = {"world/GameRecord.cpp": ("the full-width space's second byte", ["s[lead + 1] == 0x40"])}
+    sound = list(big5bytesearch.places(tree({"world/GameRecord.cpp": record})))
+    unjudged, faults, _ = big5bytesearch.judge(sound, allowed)
+    if unjudged or faults:
+        FAILURES.append(f"big5bytesearch ALLOWED: the one allowed place failed: {unjudged} {faults}")
+    for what, more in forms.items():
+        found = list(big5bytesearch.places(tree({"world/GameRecord.cpp": record + more})))
+        unjudged, faults, _ = big5bytesearch.judge(found, allowed)
+        if not unjudged and not faults:
+            FAILURES.append(f"big5bytesearch ALLOWED: {what} passed under the allowed piece")
+    # A second byte compared on the allowed line is not excused by a piece
+    # that holds only the first.
+    widened = record.replace("s[lead + 1] == 0x40)", "s[lead + 1] == 0x40 || s[lead + 1] == 0x5C)")
+    unjudged, faults, _ = big5bytesearch.judge(list(big5bytesearch.places(tree({"world/GameRecord.cpp": widened}))),
+                                               allowed)
+    if not unjudged:
+        FAILURES.append("big5bytesearch ALLOWED: a second comparison on the allowed line passed")
 
 
 LAYER_LISTS = {
@@ -344,6 +412,54 @@ void CKunshu::Seat(CToshi* ruler) {
             "events/Split.cpp:4: data->GetToshi(id)->SetKunshu", "events/Split.cpp:9: city->SetKunshu",
             "events/Split.cpp:13: city->HandTo", "events/Split.cpp:17: city->Give",
             "world/Kunshu.cpp:6: ruler->SetKunshu: COVERED calls it a CBushou"])
+    city_handover_marked_elsewhere()
+
+
+def city_handover_marked_elsewhere():
+    # An entry of MARKED_ELSEWHERE excuses the one call it names, while the
+    # callers its reason rests on are the only ones.
+    absorb = """
+void CKunshu::AbsorbToshis(CKunshu* other) {
+  CToshi* home = other->GetHomeToshi();
+  home->SetKunshu(this);
+}
+void CKunshu::Absorb(CKunshu* other) {
+  AbsorbToshis(other);
+}
+"""
+    files = {
+        "world/Kunshu.h": "class CKunshu {\n  void Absorb(CKunshu* other);\n  void AbsorbToshis(CKunshu* other);\n};\n",
+        "world/KunshuFall.cpp": absorb,
+        "commands/Surrender.cpp": "void CSurrender::ExecuteParticipant(CToshi* c, CKunshu* own, CKunshu* target) {\n"
+                                  "  c->MarkMissionToshiForList(list);\n  own->Absorb(target);\n}\n",
+    }
+    table = {("world/KunshuFall.cpp", "CKunshu::AbsorbToshis", "home->SetKunshu(this)"):
+             ("the surrender marks them", [("world/KunshuFall.cpp", "CKunshu::Absorb"),
+                                           ("commands/Surrender.cpp", "CSurrender::ExecuteParticipant")])}
+    unmarked, _ = city_handovers.judge(tree(files), marked_elsewhere=table)
+    if unmarked:
+        FAILURES.append(f"city_handovers MARKED_ELSEWHERE: the one excused call failed: {unmarked}")
+    forms = {
+        "a second caller of the outer function": {"events/Revolt.cpp": "void Revolt(CKunshu* a, CKunshu* b) {\n"
+                                                                       "  a->Absorb(b);\n}\n"},
+        "a second caller of the name its caller bears": {
+            "commands/Surrender.cpp": files["commands/Surrender.cpp"] + "void CRevolt::ExecuteParticipant(CKunshu* a) {\n"
+                                                                       "  a->Absorb(a);\n}\n"},
+        "a second caller through a helper of another name": {
+            "world/KunshuMerge.cpp": "void CKunshu::Merge(CKunshu* o) {\n  AbsorbToshis(o);\n}\n"},
+        "the same call twice": {"world/KunshuFall.cpp": absorb.replace("  home->SetKunshu(this);\n",
+                                                                       "  home->SetKunshu(this);\n"
+                                                                       "  home->SetKunshu(/* again */ this);\n")},
+        "a namesake of the function": {"world/KunshuFall.cpp": absorb + "void CRebel::AbsorbToshis(CToshi* home) {\n"
+                                                                        "  home->SetKunshu(this);\n}\n"},
+        "another call in the function": {"world/KunshuFall.cpp": absorb.replace(
+            "  home->SetKunshu(this);\n", "  home->SetKunshu(this);\n  other->GetHomeToshi()->SetKunshu(this);\n")},
+        "the call gone": {"world/KunshuFall.cpp": absorb.replace("  home->SetKunshu(this);\n", "")},
+    }
+    for what, more in forms.items():
+        unmarked, _ = city_handovers.judge(tree(dict(files, **more)), marked_elsewhere=table)
+        if not unmarked:
+            FAILURES.append(f"city_handovers MARKED_ELSEWHERE: {what} passed")
 
 
 def command_gates():

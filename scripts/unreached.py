@@ -19,11 +19,18 @@ under `#if 0` was never compiled, so it calls nothing.
 Every function defined in the game's sources (read by Universal Ctags),
 constructors and operators among them, is then judged by its compiled
 overload: an overload nobody calls is found beside one that is called, of
-the same number of parameters too. One that is not reached is listed as
+the same number of parameters too, and a file's own function (static, or in
+a namespace without a name) by the object its file is compiled into, so
+that a namesake of another file called by the game does not hide it. One that is not reached is listed as
 called only by tests when a test object refers to it, else as never called.
 Either way the running game does not use it, so it is either reached from
 the step that needs it, kept on purpose (scripts/unreached_allow.txt, in the
-group that says why), or removed. A constexpr function's calls may be
+group that says why), or removed. An entry of the allow-list keeps one
+function: by its qualified name when the name has one definition, by the
+name and its parameters' types (`CToshi::AddDefence(int, int)`, with a
+trailing `const` where it tells two apart) when it has several, and with
+its file (`Data() in missions/CityMission.cpp`) for the functions of their
+own files that share both; an entry that would name several keeps none. A constexpr function's calls may be
 worked out while compiling, so it is judged by name, as a word of the other
 sources.
 
@@ -178,6 +185,44 @@ def type_words(inner):
     return out
 
 
+# The words of a built-in type: never a parameter's name.
+BUILTIN = {"unsigned", "signed", "int", "char", "short", "long", "float", "double", "bool", "void", "wchar_t",
+           "char8_t", "char16_t", "char32_t"}
+PARAM_WORD = re.compile(r"[A-Za-z_][\w:]*|&&|[*&]|\.\.\.")
+
+
+def canon_params(inner):
+    """A parameter list as an entry of the allow-list names an overload:
+    the types alone (`const char*, int`), without the parameters' names,
+    default values, template arguments or the spaces between."""
+    inner = inner.strip()
+    if inner in ("", "void"):
+        return ""
+    out = []
+    for part in split_top(inner):
+        words = PARAM_WORD.findall(part.split("=", 1)[0])
+        names = [w for w in words if w not in ("*", "&", "&&", "...") and w not in NOT_TYPES - BUILTIN]
+        if len(names) > 1 and words[-1] == names[-1] and names[-1] not in BUILTIN:
+            words = words[:-1]
+        out.append(re.sub(r"\s+(?=[*&])", "", " ".join(words)))
+    return ", ".join(out)
+
+
+ENTRY = re.compile(r"^(.*?(?:\boperator\s*\(\s*\))?)\s*(?:\((.*)\)\s*(const|volatile|&&|&)?)?\s*"
+                   r"(?:\s+in\s+(\S+))?$")
+
+
+def entry_key(entry):
+    """An allow-list entry as it names a function: `Name`, `Name(types)`,
+    `Name(types) const`, or either with ` in path`."""
+    m = ENTRY.match(entry.strip())
+    name = re.sub(r"operator\s*\(\s*\)$", "operator()", m.group(1).strip())
+    if m.group(2) is None:
+        return name
+    key = f"{name}({canon_params(m.group(2))})" + (" " + m.group(3) if m.group(3) else "")
+    return key + (f" in {m.group(4)}" if m.group(4) else "")
+
+
 # ----------------------------------------------------------- the objects
 
 SHF_ALLOC, SHF_EXECINSTR = 2, 4
@@ -304,10 +349,12 @@ def read_object(path, graph, tests):
 
 def compile_plan(build):
     """(object files compiled optimised, sources compiled only optimised,
-    whether any game object is not optimised)."""
+    whether any game object is not optimised, {object file: the names of
+    the sources it is compiled from})."""
     path = os.path.join(build, "compile_commands.json")
+    sources_of = {}
     if not os.path.exists(path):
-        return set(), set(), True
+        return set(), set(), True, sources_of
     optimised, plain = set(), set()
     outputs = set()
     with open(path) as f:
@@ -323,6 +370,11 @@ def compile_plan(build):
         if os.path.realpath(entry["file"]).startswith(os.path.realpath(build) + os.sep) and os.path.exists(entry["file"]):
             with open(entry["file"], encoding="utf-8", errors="replace") as u:
                 files = re.findall(r'#include "([^"]+)"', u.read())
+        if "-o" in args:
+            # By file name: a source may be compiled from its converted copy.
+            own = {os.path.basename(p) for p in files if p.endswith((".cpp", ".cc", ".cxx"))}
+            sources_of[os.path.realpath(os.path.join(entry["directory"], args[args.index("-o") + 1]))] = \
+                own or {os.path.basename(entry["file"])}
         files = {os.path.realpath(p) for p in files}
         if levels and levels[-1] != "-O0":
             optimised |= files
@@ -330,7 +382,7 @@ def compile_plan(build):
                 outputs.add(os.path.realpath(os.path.join(entry["directory"], args[args.index("-o") + 1])))
         else:
             plain |= files
-    return outputs, optimised - plain, bool(plain)
+    return outputs, optimised - plain, bool(plain), sources_of
 
 
 def objects(build, tests, leave_out=()):
@@ -470,11 +522,14 @@ def scan(root, build):
             q = f"{scope}::{name}" if scope else name
             inner = parameters(t.get("signature", "()"))
             n, variadic = count_params(inner)
-            defs[q].append((t["path"], t["line"], n, variadic, inner))
+            sig = t.get("signature", "()")
+            # What follows the parameters (`const`) tells apart two overloads of them.
+            quals = sig[len(inner) + 2:].strip() if sig.startswith("(") else ""
+            defs[q].append((t["path"], t["line"], n, variadic, inner, quals))
             # A constant expression's call is worked out by the compiler.
             if re.search(r"\bconst(?:expr|eval)\b", t.get("pattern", "").split("(")[0]):
                 constant.add(q)
-    leave_out, unpaired, judgeable = compile_plan(build)
+    leave_out, unpaired, judgeable, sources_of = compile_plan(build)
     if not judgeable:
         raise Unjudgeable(f"every object of {build} is optimised: its calls are inlined away")
     if unpaired:
@@ -517,8 +572,10 @@ def scan(root, build):
             signatures[mangled] = signature(d) if wanted else None
         return signatures[mangled]
 
-    # Each qualified name's compiled overloads: parameter list -> (parameters,
-    # variadic, reached, kept in a virtual table).
+    # Each qualified name's compiled overloads: (parameter list, the sources
+    # of its object when it is a file's own, else None) -> (parameters,
+    # variadic, reached, kept in a virtual table). A file's own function is
+    # told from its namesakes of other files by the object it is in.
     overloads = defaultdict(dict)
     tested = defaultdict(set)  # qualified name -> parameter lists the tests reach
     for key, mangled in graph.defined.items():
@@ -526,8 +583,10 @@ def scan(root, build):
         if not sig:
             continue
         q, n, variadic, inner = sig
-        was = overloads[q].get(inner, (n, variadic, False, False))
-        overloads[q][inner] = (n, variadic, was[2] or key in reached, was[3] or key in graph.in_vtables)
+        place = frozenset(sources_of.get(os.path.realpath(key.split("\0", 1)[0]), ())) if "\0" in key else None
+        was = overloads[q].get((inner, place or None), (n, variadic, False, False))
+        overloads[q][(inner, place or None)] = (n, variadic, was[2] or key in reached,
+                                                 was[3] or key in graph.in_vtables)
         if key in by_tests:
             tested[q].add((n, variadic, inner))
     for mangled in test_graph.referred:
@@ -548,19 +607,35 @@ def scan(root, build):
 
     def best(inner, candidates):
         """The compiled overload whose parameter types a definition's are."""
-        mine = type_words(inner)
+        mine = re.findall(r"\w+|[*&]", canon_params(inner))
 
         def score(c):
-            theirs = type_words(c)
+            theirs = re.findall(r"\w+|[*&]", canon_params(c[0]))
             common = sum(min(mine.count(w), theirs.count(w)) for w in set(theirs))
-            return common - (len(theirs) - common)
+            # A type's other name (UINT, COLORREF) is not matched, but a
+            # pointer or a reference tells at once.
+            indirect = sum(abs(mine.count(m) - theirs.count(m)) for m in "*&")
+            return common - (len(theirs) - common) - 2 * indirect
         return max(candidates, key=score)
 
-    def judge(q, n, variadic, inner, where):
+    def judge(q, n, variadic, inner, where, path):
         """None when reached, else (whether a test refers to it)."""
+        source = os.path.basename(path)
+        # A header's own function is compiled into each object that includes it.
+        own_file = path.endswith((".cpp", ".cc", ".cxx"))
         compiled = lookup(overloads, q)
-        fitting = {c: v for c, v in compiled.items() if fits(n, variadic, v[0], v[1])}
-        twins = [w for w in where if fits(n, variadic, w[2], w[3])]
+        fitting = {c: v for c, v in compiled.items()
+                   if fits(n, variadic, v[0], v[1]) and (c[1] is None or source in c[1] or not own_file)}
+        # A file's own function is the one compiled in its object, not a
+        # namesake of the same parameters another file gives the program.
+        own = {c: v for c, v in fitting.items() if c[1] is not None and source in c[1]}
+        if own and own_file:
+            fitting = own
+        # Its twins: definitions of as many parameters that the same compiled
+        # functions may be (a template's instances are all its own).
+        places = set().union(*(c[1] for c in own)) if own and own_file else None
+        twins = [w for w in where if fits(n, variadic, w[2], w[3])
+                 and (places is None or os.path.basename(w[0]) in places)]
         if fitting and len(twins) > 1 and not all(v[2] for v in fitting.values()):
             # Overloads of as many parameters: this definition's own.
             c = best(inner, list(fitting))
@@ -568,26 +643,30 @@ def scan(root, build):
         if any(v[2] for v in fitting.values()):
             return None
         refs = lookup(tested, q)
-        by_tests = any(fits(n, variadic, m, mv) and (not fitting or c in fitting) for m, mv, c in refs)
+        by_tests = any(fits(n, variadic, m, mv) and (not fitting or c in {f[0] for f in fitting})
+                       for m, mv, c in refs)
         # A slot of a virtual table is called through the table by its name.
         if any(v[3] for v in fitting.values()) and bare_name(q) in test_words:
             by_tests = True
         return by_tests
 
+    keys, _ = def_keys(defs)
+
+    def key_of(q, w, where):
+        return keys[(q, w)]
+
     never, tests_only = {}, {}
     for q, where in defs.items():
         if q in constant:
             if not words[bare_name(q)]:
-                never[q] = sorted(where)[0][:2]
+                for w in sorted(where):
+                    never.setdefault(key_of(q, w, where), w[:2])
             continue
-        verdicts = {w: judge(q, w[2], w[3], w[4], where) for w in where}
+        verdicts = {w: judge(q, w[2], w[3], w[4], where, w[0]) for w in where}
         for w in sorted(where):
             if verdicts[w] is None:
                 continue
-            path, line = w[:2]
-            # One overload unreached beside others that are: named with its place.
-            key = q if all(v is not None for v in verdicts.values()) else f"{q} ({path}:{line})"
-            (tests_only if verdicts[w] else never).setdefault(key, (path, line))
+            (tests_only if verdicts[w] else never).setdefault(key_of(q, w, where), w[:2])
     return never, tests_only, defs
 
 
@@ -639,9 +718,46 @@ def load_allow(root):
     return allow
 
 
-def kept(key, allow):
-    """An entry keeps a function by its qualified name, every overload of it."""
-    return key in allow or key.split(" (", 1)[0] in allow
+def def_keys(defs):
+    """({(qualified name, definition): its key}, a function that gives the
+    keys of the definitions an entry names). A function's key is its
+    qualified name when the name has one definition; else the name and its
+    parameters' types with its qualifiers (`CToshi::AddDefence(int, int)`,
+    `CList::GetAt(POSITION) const`); else, for functions of their own files
+    that share both, that and the file (`Data() in
+    missions/CityMission.cpp`). An entry may leave out the qualifiers where
+    no other definition needs them told apart."""
+    exact, loose, forms_of = defaultdict(list), defaultdict(list), {}
+    for q, where in defs.items():
+        for w in where:
+            bare = f"{q}({canon_params(w[4])})"
+            typed = bare + (" " + w[5] if w[5] else "")
+            forms_of[(q, w)] = (q, typed, f"{typed} in {w[0]}")
+            for form in (typed, f"{typed} in {w[0]}"):
+                exact[form].append((q, w))
+            for form in dict.fromkeys((q, bare, f"{bare} in {w[0]}")):
+                loose[form].append((q, w))
+    keys = {}
+    for d, (q, typed, placed) in forms_of.items():
+        keys[d] = q if len(loose[q]) == 1 else typed if len(exact[typed]) == 1 else placed
+
+    def named(entry):
+        found = exact.get(entry) or loose.get(entry) or []
+        return sorted({keys[d] for d in found}) or [entry]
+    return keys, named
+
+
+def entry_keys(allow, defs):
+    """({entry: the key of the one function it keeps}, {entry: the keys of
+    the functions it would keep, where it names more than one})."""
+    _, names = def_keys(defs)
+    out, ambiguous = {}, {}
+    for a in allow:
+        named = names(entry_key(a))
+        if len(named) > 1:
+            ambiguous[a] = named
+        out[a] = named[0]
+    return out, ambiguous
 
 
 def main(argv):
@@ -670,29 +786,37 @@ def main(argv):
         return 2
     never, tests_only, defs = result
     allow = load_allow(root)
+    keys, ambiguous = entry_keys(allow, defs)
+    kept_keys = {k for a, k in keys.items() if a not in ambiguous}
     bad = 0
     for title, found in (("never called", never), ("called only by tests", tests_only)):
-        listed = {q: w for q, w in found.items() if show_all or not kept(q, allow)}
-        print(f"{title}: {len(found)} ({sum(1 for q in found if kept(q, allow))} kept on the allow-list)")
+        listed = {q: w for q, w in found.items() if show_all or q not in kept_keys}
+        print(f"{title}: {len(found)} ({sum(1 for q in found if q in kept_keys)} kept on the allow-list)")
         for q in sorted(listed, key=lambda q: listed[q]):
             path, line = listed[q]
-            mark = "  (kept)" if kept(q, allow) else ""
+            mark = "  (kept)" if q in kept_keys else ""
             print(f"  {path}:{line}: {q}{mark}")
-            if not kept(q, allow):
+            if q not in kept_keys:
                 bad += 1
     found_as = {}
     for title, found in (("never called", never), ("called only by tests", tests_only)):
         for k in found:
-            found_as.setdefault(k.split(" (", 1)[0], set()).add(title)
-    stale = sorted(a for a in allow if a not in found_as)
+            found_as.setdefault(k, set()).add(title)
+    # An entry that names a function of several definitions without telling
+    # which (its parameters' types, its file) would keep each of them, a new
+    # one too: it keeps none.
+    for a in sorted(ambiguous, key=lambda a: allow[a][1]):
+        print(f"  {ALLOW}:{allow[a][1]}: {a} names {len(ambiguous[a])} functions: name the one kept "
+              f"({'; '.join(ambiguous[a])})")
+    stale = sorted(a for a in allow if keys[a] not in found_as and a not in ambiguous)
     if stale or stale_only:
         print(f"allow-list entries now called or gone: {len(stale)}")
         for a in stale:
-            print(f"  {a}{'' if a in defs else '  (gone)'}")
+            print(f"  {a}{'' if keys[a].split('(', 1)[0] in defs else '  (gone)'}")
     # An entry filed under a group whose evidence it lacks: the reason given
     # is not the one that holds.
-    misfiled = sorted((line, a, evidence, found_as[a]) for a, (evidence, line, _) in allow.items()
-                      if a in found_as and evidence not in (None, "any") and evidence not in found_as[a])
+    misfiled = sorted((line, a, evidence, found_as[keys[a]]) for a, (evidence, line, _) in allow.items()
+                      if keys[a] in found_as and evidence not in (None, "any") and evidence not in found_as[keys[a]])
     undeclared = sorted((line, a) for a, (evidence, line, _) in allow.items() if evidence is None)
     # A group that declares what its entries are but not why they are kept
     # excuses them without a claim anyone can check.
@@ -717,7 +841,10 @@ def main(argv):
     if unreasoned:
         print(f"{len(unreasoned)} entries of {ALLOW} are in a group without a reason: say above the "
               f"group's @ line why its entries are kept, or reach or remove them.")
-    return 1 if bad or stale or misfiled or undeclared or unreasoned else 0
+    if ambiguous:
+        print(f"{len(ambiguous)} entries of {ALLOW} name several functions: an entry keeps one, by its "
+              f"parameters' types where its name has several definitions, and its file where they share those.")
+    return 1 if bad or stale or misfiled or undeclared or unreasoned or ambiguous else 0
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks scripts/unreached.py on a small source tree made and compiled here:
 the compiler tells a member from a namesake, an overload from its twin, a
-call from recursion or from code under #if 0."""
+file's own function from its namesake of another file, a call from
+recursion or from code under #if 0; an entry of the allow-list keeps the one
+function it names."""
 import json
 import os
 import shutil
@@ -62,6 +64,8 @@ bool CCity::operator==(const CCity& other) const { return m_gold == other.m_gold
 bool CCity::operator<(const CCity& other) const { return m_gold < other.m_gold; }
 void SetProducibleSoubi(CSoubiList&, int) {}
 const char* kText = "GetFood()";
+static int Half(int v) { return v / 3; }   // a file's own helper nobody calls
+int Quarter(int v) { return v / 4; }       // nobody calls it either
 static_assert(sizeof(CCity) > 0);
 """,
     # Compiled optimised: its calls are inlined away. Shade is called only
@@ -75,7 +79,9 @@ int BlitRow(int v) { return Shade(v) + 1; }
 #include "world/City.h"
 struct CWnd { virtual void OnTimer() {} virtual ~CWnd() = default; };
 void Tick(CWnd& w) { w.OnTimer(); }
-int Income(CCity& c) { c.Rename(3); return c.GetGold() + c.Pay(1); }
+static int Half(int v) { return v / 2; }   // its namesake of another file, called
+static int Quarter(int v) { return v / 5; }  // a file's own namesake of one nobody calls
+int Income(CCity& c) { c.Rename(3); return Half(c.GetGold()) + Quarter(c.Pay(1)); }
 int main() {
   CWnd w;
   Tick(w);
@@ -96,8 +102,9 @@ int Check(CCity& c, CSoubiList& l) { l.SetProducibleSoubi(1); return c.GetFood()
 }
 
 COMPILER = shutil.which("clang++") or shutil.which("g++")
-NEVER = {"CCity::Flood", "CCity::Tax", "CCity::Pay (world/City.cpp:10)", "CCity::Drain", "CCity::Sink",
-         "CCity::Rename (world/City.cpp:12)", "CCity::CCity (world/City.cpp:4)", "CCity::operator==", "Dither"}
+NEVER = {"CCity::Flood", "CCity::Tax", "CCity::Pay(int, int)", "CCity::Drain", "CCity::Sink",
+         "CCity::Rename(const char*)", "CCity::CCity(int)", "CCity::operator==", "Dither",
+         "Half(int) in world/City.cpp", "Quarter(int) in world/City.cpp"}
 TESTS_ONLY = {"CCity::GetFood", "CSoubiList::SetProducibleSoubi"}
 
 
@@ -132,13 +139,15 @@ KEPT = """# kept
 @ called by nothing
 CCity::Flood  # a comment
 CCity::Tax
-CCity::Pay
+CCity::Pay(int gold, int food)
 CCity::Drain
 CCity::Sink
-CCity::Rename
-CCity::CCity
+CCity::Rename(const char *)
+CCity::CCity(int)
 CCity::operator==
 Dither
+Half(int v) in world/City.cpp
+Quarter(int) in world/City.cpp
 
 # read by the tests
 @ called only by tests
@@ -204,6 +213,29 @@ def main():
             write_allow(root, text)
             if unreached.main([root]) != 1:
                 failures.append(f"a group without a reason passed ({form})")
+        # An entry keeps the one overload it names: without its parameters,
+        # or with those of the overload the game calls, it keeps none, and
+        # an overload nobody calls beside the listed one is listed.
+        for entry, wrong in (("CCity::Pay(int gold, int food)", "CCity::Pay"),
+                             ("CCity::Rename(const char *)", "CCity::Rename"),
+                             ("CCity::Rename(const char *)", "CCity::Rename(int)"),
+                             ("CCity::CCity(int)", "CCity::CCity"),
+                             ("Half(int v) in world/City.cpp", "Half"),
+                             ("Half(int v) in world/City.cpp", "Half(int)"),
+                             ("Half(int v) in world/City.cpp", "Half(int) in turn/Month.cpp")):
+            write_allow(root, KEPT.replace(entry + "\n", wrong + "\n"))
+            if unreached.main([root]) != 1:
+                failures.append(f"the entry {wrong} passed for {entry}")
+        # A lone definition may be named with its types, its names and spaces
+        # as the developer writes them; an entry with another's types is stale.
+        write_allow(root, KEPT.replace("CCity::Flood  #", "CCity::Flood()  #").replace(
+            "CCity::Pay(int gold, int food)", "CCity::Pay(int,int)").replace(
+            "CCity::operator==\n", "CCity::operator==(const CCity& other)\n"))
+        if unreached.main([root]) != 0:
+            failures.append("an entry naming its lone or its own overload by its types failed")
+        write_allow(root, KEPT.replace("CCity::Flood  #", "CCity::Flood(int)  #"))
+        if unreached.main([root]) != 1:
+            failures.append("an entry with the types of no definition passed")
         write_allow(root, KEPT)
         # The optimised file with no unoptimised copy cannot be judged: it fails,
         # naming the file; a build optimised throughout is skipped.
