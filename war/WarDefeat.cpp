@@ -3,12 +3,14 @@
 // of the war with its announcement.
 #include <algorithm>
 
+#include "app/TavoDoc.h"
 #include "engine/Random.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarManager.h"
 #include "war/WarMapNode.h"
+#include "war/WarMenuBaseVOMenu.h"
 #include "war/WarProcess.h"
 #include "war/WarServices.h"
 #include "war/WarYasenMap.h"
@@ -137,6 +139,7 @@ int CWarProcess::LeaveForCity(CWarButai* unit, CToshi* city, int announce) {
   unit->SetState(kButaiWithdrawn);
   unit->SetWithdrawalToshi(city);
   unit->SetPos(-1, -1);
+  ShowButaiGone(unit);
   CBushou* b = unit->GetBushou();
   if (announce && IsValidBushou(b)) {
     if (b->GetSoldiers() == 0) {
@@ -163,12 +166,27 @@ void CWarProcess::CaptureButai(CWarButai* unit, CBushou* captor, int announce) {
   unit->SetState(kButaiCaptured);
   unit->SetCaptor(captor);
   unit->SetPos(-1, -1);
+  ShowButaiGone(unit);
   if (announce && IsValidBushou(b)) {
     ShowBushouSpeech(b, FormatWorldMessage(20005, {b}));
     SpeakCaptured(b);
     ShowLoggedMessage(FormatWorldMessage(20006, {b, captor}), -1);
   }
   ReleaseCaptives(unit, announce);
+}
+
+void CWarProcess::ShowButaiGone(CWarButai* unit) {
+  CWarManager* war = GetWarManager();
+  if (!unit || !war) return;
+  // The shown battle redraws what it changed and lets the panels follow at
+  // the next idle pass. Once it has ended its field stays on the screen
+  // while the war's end sends the units home (or into captivity) one by
+  // one, each with its message, and no idle pass comes between them: the
+  // unit leaves the picture, and the panels count it gone, before its
+  // message shows.
+  if (!war->TestFlag(kWarFieldShown))
+    if (CFieldScreen& screen = *WarServices().fieldScreen; screen.IsCurrent()) screen.View().RefreshButai(unit);
+  if (CGameDoc* doc = GetDocument()) doc->DispatchVOCommand(3, kWarManagerKey, war->GetId(), 0, CGameDoc::kMainViewKey);
 }
 
 void CWarProcess::CaptureByUnit(CWarButai* unit, CWarButai* captor, int announce) {

@@ -22,6 +22,40 @@ class CWarChildQueue;
 class CWarObjective;
 class CWarSakuryaku;
 
+// The notices a war task holds back. A notice from the view or a panel sets
+// the state whose step answers it, and the step runs at the next pass of the
+// game's tasks; two inputs can come before that pass (a click, then at once
+// a button). Taken at once, the second's state would replace the first's
+// before its step ran: the first choice lost, or the war holding what the
+// screen never shows. So a notice that comes while a step is still to run
+// is held, and the held ones are taken in the order they came once the task
+// waits for the player again.
+class CHeldNotices {
+ public:
+  void Hold(int code, LPARAM a, LPARAM b) { m_held.push_back({code, a, b}); }
+  // Drops the held notices of a code: a click on the map made before the
+  // game named what the next click chooses is no answer to that question.
+  void Forget(int code) {
+    std::erase_if(m_held, [code](const Notice& n) { return n.code == code; });
+  }
+  // Hands the held notices, oldest first, to `take` while `waiting` holds.
+  template <class Waiting, class Take>
+  void TakeWhile(Waiting waiting, Take take) {
+    while (!m_held.empty() && waiting()) {
+      const Notice n = m_held.front();
+      m_held.pop_front();
+      take(n.code, n.a, n.b);
+    }
+  }
+
+ private:
+  struct Notice {
+    int code;
+    LPARAM a, b;
+  };
+  std::deque<Notice> m_held;
+};
+
 class CWarProcess : public CGameProcess {
  public:
   static constexpr std::uint8_t kShowMessages = 1;
@@ -101,6 +135,9 @@ class CWarProcess : public CGameProcess {
   int LeaveForCity(CWarButai* unit, CToshi* city, int announce);
   int WithdrawToArmyCity(CWarButai* unit, int announce);
   void CaptureButai(CWarButai* unit, CBushou* captor, int announce);
+  // Shows at once a unit gone from the battle: its picture off a field the
+  // battle has left on the screen, and the counts of the war's panels.
+  void ShowButaiGone(CWarButai* unit);
   void CaptureByUnit(CWarButai* unit, CWarButai* captor, int announce);
   int ReleaseCaptives(CWarButai* unit, int announce);
   bool NeedsNewDelegation(const CWarButai* beaten) const;

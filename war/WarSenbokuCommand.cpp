@@ -264,7 +264,7 @@ void CWarSenbokuCommand::SpeakCure(CWarButai* target) { Say(Actor(), 20117, {Act
 void CWarSenbokuCommand::Cure(CWarButai* target) {
   CBushou* t = ButaiOfficer(target);
   if (!t) return;
-  t->SetHealth(0);
+  t->CureHealth();
   Tell(20121, {Actor(), t});
 }
 
@@ -312,7 +312,7 @@ void CWarSenbokuCommand::LengthenLife(CWarButai* target) {
   CBushou* t = ButaiOfficer(target);
   if (!t) return;
   Say(Actor(), 20127, {Actor(), t});
-  t->SetLifespan(t->GetLifespan() + 1);
+  t->AddLifespan(1);
   Tell(20131, {Actor(), t});
 }
 
@@ -324,7 +324,7 @@ void CWarSenbokuCommand::ShortenLife(CWarButai* target) {
   CBushou* t = ButaiOfficer(target);
   if (!t) return;
   Say(Actor(), 20132, {Actor(), t});
-  t->SetLifespan(t->GetLifespan() - 1);
+  t->SubLifespan(1);
   Tell(20136, {Actor(), t});
 }
 
@@ -334,15 +334,10 @@ bool CWarSenbokuCommand::CanFlood() const {
 }
 void CWarSenbokuCommand::SpeakFlood(CWarButai* target) { Say(Actor(), 20137, {Actor(), ButaiOfficer(target)}); }
 
-void CWarSenbokuCommand::LoseSoldiers(CWarButai* target, int loss) {
-  target->SetHeishi(target->GetHeishi() - loss);
-  if (m_unit && CWarManager::AreEnemies(m_unit, target)) m_unit->AddMerit(loss / 10);
-}
-
 void CWarSenbokuCommand::Flood(CWarButai* target) {
   CBushou* t = ButaiOfficer(target);
   if (!t) return;
-  LoseSoldiers(target, target->GetHeishi() * 9 / 10);
+  target->LoseHeishi(m_unit, target->GetHeishi() * 9 / 10, true);
   target->SetWounded(target->GetWounded() / 10);
   if (t->GetHealth() < 7) t->WorsenHealth(1);
   Tell(20138, {Actor(), t});
@@ -354,7 +349,7 @@ void CWarSenbokuCommand::Plague(const CWarButaiList& units) {
   for (CGameObject* o : units) {
     auto* u = static_cast<CWarButai*>(o);
     if (!u || !u->HasBushou()) continue;
-    LoseSoldiers(u, u->GetHeishi() / 5);
+    u->LoseHeishi(m_unit, u->GetHeishi() / 5, true);
     u->SetWounded(u->GetWounded() * 8 / 10);
   }
   Tell(20140, {Actor(), EnemyForce()});

@@ -103,5 +103,4 @@ class CWarSenbokuCommand : public CWarCommand {
   // The officer speaks, or the message window shows, the message.
   void Say(CBushou* speaker, int id, std::initializer_list<const CGameObject*> params);
   void Tell(int id, std::initializer_list<const CGameObject*> params);
-  void LoseSoldiers(CWarButai* target, int loss);
 };

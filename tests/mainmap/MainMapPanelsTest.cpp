@@ -375,6 +375,46 @@ TEST_F(MainMapPanelsTest, ClicksReachTheRunningTaskAndStepButtonsNeedTwoKnownCit
   EXPECT_EQ(std::count(CParkedTitle::params.begin(), CParkedTitle::params.end(), 1306), 0);
 }
 
+// The next city, then a command, pressed before the game takes an idle pass
+// between them: the command reaches the task with the city the panel shows.
+TEST_F(MainMapPanelsTest, ACommandStraightAfterTheNextCityActsOnTheCityThePanelShows) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = PlayerOfStatus(4);
+  ASSERT_NE(officer, nullptr);
+  for (int i = 0; i < 54; ++i) officer->SetToshiKnowledge(data_->GetToshi(i), 0);
+  CToshi* other = data_->GetToshi((officer->GetToshi()->GetId() + 5) % 54);
+  officer->SetToshiKnowledge(other, 1);
+  doc_->SetFocusToshi(officer->GetToshi());
+  CParkedTitle::allowAll = true;  // the turn offers its commands
+  view->StartPlayerTurn(officer);
+  RunUntil([] { return false; }, 600);
+  CParkedTitle::params.clear();
+  for (int id : {1306, 33620}) {
+    CMenuVO* item = Item(view, id);
+    ASSERT_TRUE(item && item->IsEnabled()) << id;
+    CRect r;
+    item->GetRect(&r);
+    POINT s;
+    view->GetScrollOffset(s);
+    CPoint p(r.CenterPoint().x - s.x, r.CenterPoint().y - s.y);
+    view->ClientToScreen(&p);
+    backend_->Click(p.x, p.y);
+  }
+  RunUntil([] { return false; }, 50);
+  EXPECT_EQ(CParkedTitle::params, std::vector<int>{33620});
+  EXPECT_EQ(doc_->GetFocusToshi(), other);
+  CObList keyed;
+  view->GetMenuList().FindByKey(&keyed, 8, 0);
+  int stale = 0;
+  for (POSITION p = keyed.GetHeadPosition(); p;) {
+    auto* item = dynamic_cast<CMenuVO*>(keyed.GetNext(p));
+    int city = -1;
+    if (item && item->m_pMenu == view->GetCommandPanel() && item->GetKey(&city) >= 0) stale += city != other->GetId();
+  }
+  EXPECT_EQ(stale, 0) << "the panel's items still show the city before";
+}
+
 TEST_F(MainMapPanelsTest, FunctionPanelMarkersMarksAndLookSwitch) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);

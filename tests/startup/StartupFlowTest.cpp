@@ -446,6 +446,42 @@ TEST_F(StartupFlowTest, TheEditorMenuFollowsAtOnceAndBacksOutToTheTitleMenu) {
   EXPECT_EQ(Exit(), 0);
 }
 
+// Two clicks on a page before the start-up takes a step between them (two
+// quick clicks, or a busy machine): the page answers the first and takes no
+// other, so the page that follows is the first click's.
+TEST_F(StartupFlowTest, APageAnswersTheFirstOfTwoQuickClicks) {
+  // A click queued where the picture button is solid, without running the
+  // program.
+  const auto queue = [&](CWnd* page, int id) {
+    HWND button = ::GetDlgItem(page->m_hWnd, id);
+    RECT r;
+    ::GetWindowRect(button, &r);
+    for (int fy = 4; fy >= 1; --fy)
+      for (int fx = 4; fx >= 1; --fx) {
+        const POINT p{r.left + (r.right - r.left) * fx / 5, r.top + (r.bottom - r.top) * fy / 5};
+        if (::WindowFromPoint(p) != button) continue;
+        backend_->Click(p.x, p.y);
+        return;
+      }
+    ADD_FAILURE() << "no solid point on " << id;
+  };
+  CStartupTitleMenuDlg* menu = ToTitleMenu();
+  ASSERT_NE(menu, nullptr);
+  queue(menu, 7389);  // the editors
+  queue(menu, 4000);  // a new game
+  ASSERT_TRUE(RunUntil([&] { return Page<CStartupEditMenuDlg>() || StandIn(StartupPage::Scenario); }, 3000));
+  CStartupEditMenuDlg* editors = Page<CStartupEditMenuDlg>();
+  ASSERT_NE(editors, nullptr) << "the second click was taken";
+  queue(editors, 7394);  // back
+  queue(editors, 7410);  // a new game
+  ASSERT_TRUE(RunUntil([&] { return Menu() || StandIn(StartupPage::Scenario); }, 3000));
+  EXPECT_NE(Menu(), nullptr) << "the second click was taken";
+  RunUntil([] { return false; }, 300);
+  EXPECT_NE(Menu(), nullptr);
+  AnswerBox(IDOK);
+  EXPECT_EQ(Exit(), 0);
+}
+
 // Every way back through the new-game pages, and a registered officer
 // still waiting, who is given a city on the city page.
 TEST_F(StartupFlowTest, TheSetUpPagesLeadBackAndAWaitingOfficerChoosesACity) {

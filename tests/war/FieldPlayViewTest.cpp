@@ -3,6 +3,9 @@
 // reach the turn, the palette and the panels show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -11,12 +14,14 @@
 #include "app/GameProcess.h"
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
+#include "engine/DIB.h"
 #include "engine/MenuVO.h"
 #include "mainmap/Ending.h"
 #include "platform/backend/null/NullBackend.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/NoteWatch.h"
 #include "tests/support/TestServices.h"
 #include "tests/war/WarRulesFixture.h"
 #include "ui/AppServices.h"
@@ -26,6 +31,7 @@
 #include "ui/WarButaiInfoDlg.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
+#include "war/WarInfoBaseVOMenu.h"
 #include "war/WarManager.h"
 #include "war/WarWeather.h"
 #include "war/WarYasenMap.h"
@@ -42,6 +48,7 @@
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/Kunshu.h"
+#include "world/Player.h"
 #include "world/Toshi.h"
 
 namespace {
@@ -293,6 +300,133 @@ TEST_F(FieldPlayViewTest, TheAttackDialogOpensWithoutTheHoverPanels) {
   ClickCell(1, CWarMapPos(from.x, from.y - 1));
   EXPECT_EQ(g_attackAsked, 1);
   EXPECT_FALSE(g_panelOverDialog);
+}
+
+// Two inputs before the battle takes a step between them (two quick clicks,
+// or a busy machine): the turn takes a notice only while it waits for the
+// player, so the second is dropped, and the screen shows what the first did.
+TEST_F(FieldPlayViewTest, AnInputBeforeTheTurnsStepIsDroppedAndTheScreenAgrees) {
+  Open("/M1024");
+  fieldDialogs_.attackKind = &NoteHoverPanels;
+  g_attackAsked = 0;
+  const CWarMapPos from = units_[0]->GetPos();
+  units_[3]->SetPos(from.x, from.y - 1);  // an enemy next to the player's unit
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  CWarButai* u = WaitingTurn()->GetButai();
+  ASSERT_EQ(u, units_[0]);
+  const CWarMapPos reach(from.x - 2, from.y);
+  ASSERT_TRUE(u->IsInReachSet(reach.x, reach.y));
+  g_view = View();
+  g_view->ScrollToButai(u);
+  RunUntil([] { return false; }, 30);
+  const auto queue = [&](int button, CWarMapPos cell) {
+    POINT s;
+    g_view->GetScrollOffset(s);
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    backend_->MouseButton(button, true, c.x - s.x, c.y - s.y);
+    backend_->MouseButton(button, false, c.x - s.x, c.y - s.y);
+  };
+  struct Case {
+    const char* pair;
+    int firstButton, secondButton;
+    CWarMapPos first, second;
+    int palettes, attacks;
+  } cases[] = {
+      {"a right click, then a cell in reach", 2, 1, from, reach, 1, 0},
+      {"a click on the enemy, then a right click", 1, 2, units_[3]->GetPos(), from, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pair);
+    g_paletteAsked = g_attackAsked = 0;
+    queue(c.firstButton, c.first);
+    queue(c.secondButton, c.second);
+    ASSERT_TRUE(RunUntil([&] { return g_paletteAsked + g_attackAsked > 0 && WaitingTurn(); }, 2000));
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(g_paletteAsked, c.palettes);
+    EXPECT_EQ(g_attackAsked, c.attacks);
+    EXPECT_EQ(u->GetPos(), from);
+    EXPECT_TRUE(u->GetPath().IsEmpty()) << "a path drawn for the dropped click";
+    EXPECT_NE(u->GetTargetPos(), reach);
+  }
+}
+
+// The commander's 委任 and 指示, each with a click on the map and the panel's
+// button pressed straight after it, before the battle takes a step: the
+// click is answered first, and the button then closes the mode.
+TEST_F(FieldPlayViewTest, ThePanelsButtonStraightAfterAClickOnTheMapWaitsForItsAnswer) {
+  Open("/M1024");
+  // The player's commander leads the army: its units are his to entrust.
+  war_->SetArmyBushou(0, units_[0]->GetBushou());
+  war_->UpdatePlayerArmies();
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  CWarButai* chief = WaitingTurn()->GetButai();
+  ASSERT_EQ(chief, units_[0]);
+  CWarButai* ally = units_[2];  // a unit leader: the staff officer is not entrusted
+  g_view = View();
+  g_view->ScrollToButai(chief);
+  RunUntil([] { return false; }, 30);
+  const auto queueCell = [&](CWarMapPos cell) {
+    POINT s;
+    g_view->GetScrollOffset(s);
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    backend_->MouseButton(1, true, c.x - s.x, c.y - s.y);
+    backend_->MouseButton(1, false, c.x - s.x, c.y - s.y);
+  };
+  const auto queuePanelButton = [&] {
+    HWND panel = nullptr;
+    for (HWND c = ::GetTopWindow(nullptr); c && !panel; c = ::GetWindow(c, GW_HWNDNEXT))
+      if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
+    ASSERT_NE(panel, nullptr);
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  };
+  const auto deepest = [&]() -> CTask* { return doc_->GetRootTask()->GetDeepest(); };
+  static int s_palette;
+  fieldDialogs_.command = [](CWarButai*, int) { return s_palette; };
+
+  // 委任: an ally, then 結束 — the ally is entrusted.
+  s_palette = 107;
+  ClickCell(2, chief->GetPos());
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        auto* c = dynamic_cast<CWarYasenIninCommand*>(deepest());
+        return c && c->GetState() == CWarYasenIninCommand::kPickAlly;
+      },
+      3000));
+  queueCell(ally->GetPos());
+  queuePanelButton();
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
+  EXPECT_TRUE(ally->IsDelegated()) << "結束 took the place of the click on the ally";
+
+  // 指示: the entrusted ally, a cell, the same cell again, then 取消 — the
+  // order is given.
+  s_palette = 106;
+  ally->SetMark(kMarkDelegated);  // as 委任 left it, whatever it did above
+  ClickCell(2, chief->GetPos());
+  const auto shijiAt = [&](int state) {
+    return RunUntil(
+        [&] {
+          auto* c = dynamic_cast<CWarYasenShijiCommand*>(deepest());
+          return c && c->GetState() == state;
+        },
+        60000);
+  };
+  ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickUnit)) << DeepestName();
+  ClickCell(1, ally->GetPos());
+  ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickCell)) << DeepestName();
+  const CWarMapPos cell(ally->GetPos().x - 3, ally->GetPos().y - 3);
+  ClickCell(1, cell);
+  ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickCell)) << DeepestName();
+  // The double-click time waited out: the next click on the cell is a click
+  // of its own.
+  RunUntil([] { return false; }, ::GetDoubleClickTime() + 50);
+  queueCell(cell);
+  queuePanelButton();
+  // Looked at as the mode closes, before the ally's own turn follows it.
+  ASSERT_TRUE(RunUntil([&] { return !dynamic_cast<CWarYasenShijiCommand*>(deepest()); }, 60000)) << DeepestName();
+  EXPECT_TRUE(ally->TestMark(kMarkInstructed)) << "取消 took the place of the confirming click";
+  EXPECT_EQ(ally->GetOrderPos(), cell);
 }
 
 // The mouse over a city's cell shows the city's panel beside it, at both
@@ -547,5 +681,104 @@ class FieldReviewTest : public FieldPlayViewTest {
 
 TEST_F(FieldReviewTest, TheReviewsQuestionShowsOverTheFieldFromThePanelsButton) { Check("/M1024"); }
 TEST_F(FieldReviewTest, TheReviewsQuestionShowsOverTheSmallField) { Check("/M800"); }
+
+// Whether two pictures hold the same pixels.
+bool SamePicture(CDIB* a, CDIB* b) {
+  if (!a || !b || a->GetWidth() != b->GetWidth() || a->GetHeight() != b->GetHeight() ||
+      a->GetBitCount() != b->GetBitCount())
+    return false;
+  const int bytes = std::max(a->GetBitCount() / 8, 1);
+  for (int y = 0; y < a->GetHeight(); ++y)
+    for (int x = 0; x < a->GetWidth(); ++x)
+      if (std::memcmp(a->GetPixelAddress(x, y), b->GetPixelAddress(x, y), static_cast<std::size_t>(bytes)) != 0)
+        return false;
+  return true;
+}
+
+// The field stays on the screen after the battle, while the war's end sends
+// the units left on it home one by one, each told by a message: at each
+// message the unit is gone from the field and the commanders' board at the
+// bottom counts it gone, as it counted the commander who left first.
+TEST_F(FieldPlayViewTest, TheCommandersBoardFollowsEachWithdrawalAtTheBattlesEnd) {
+  CBattleEntry::s_onTheWarsRoad = true;
+  Open("/M1024");
+  ASSERT_TRUE(units_[0]->GetBushou()->IsKunshu()) << "the player's ruler leads the attackers";
+  data_->GetPlayer(0)->SetBushou(units_[0]->GetBushou());  // his force is a player's
+  // The attack city's ground: 撤退 takes the ruler home and decides the battle.
+  for (int y = 0; y < kWarMapSize; ++y)
+    for (int x = 0; x < kWarMapSize; ++x) GetWarYasenMap()->GetCell(x, y)->SetEntryNumber(11);
+  fieldDialogs_.command = [](CWarButai*, int) { return 104; };  // 撤退
+  // At each withdrawal's message: whether the board's items show the war as
+  // it is now (their pictures drawn afresh from the war are the same), and
+  // whether the unit named still stands on the field.
+  struct Seen {
+    std::string said;
+    bool boardFollows = true;
+    bool unitGone = true;
+  };
+  std::vector<Seen> seen;
+  CNoteWatch watch(*Services().presenter);
+  watch.onMessage = [&](const char* text) {
+    const std::string said(text);
+    if (said.find(warrules::Big5("撤退到了")) == std::string::npos) return;
+    Seen s{said};
+    for (POSITION p = View()->GetMenuList().GetHeadPosition(); p;) {
+      auto* item = dynamic_cast<CMenuVO*>(View()->GetMenuList().GetNext(p));
+      if (!item || !dynamic_cast<CWarShikiVOMenu*>(item->m_pMenu)) continue;
+      if (item->m_itemId != 3207 && item->m_itemId != 3209 && item->m_itemId != 3210 && item->m_itemId != 3212)
+        continue;
+      CDIB* now = item->m_pMenu->GetItemImage(item->m_itemId);
+      if (!SamePicture(item->GetImage(), now)) s.boardFollows = false;
+      if (now) now->Release();
+    }
+    for (CWarButai* u : units_)
+      if (CObList sprites; said.find(u->GetBushou()->GetName()) == 0 &&
+                           View()->GetMenuList().FindByKey(&sprites, static_cast<int>(CWarYasenView::kFlagUnit),
+                                                           static_cast<int>(reinterpret_cast<std::intptr_t>(u))))
+        s.unitGone = false;
+    seen.push_back(s);
+  };
+  CUseTwin<CPresenter> useWatch(Services().presenter, watch);
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
+  ASSERT_EQ(WaitingTurn()->GetButai(), units_[0]);
+  ClickCell(2, units_[0]->GetPos());
+  ASSERT_TRUE(RunUntil([] { return !WarYasenMapExists(); }, 120000)) << DeepestName();
+  ASSERT_GE(seen.size(), 2u) << "the attackers left on the field withdraw, each told";
+  for (const Seen& s : seen) {
+    EXPECT_TRUE(s.boardFollows) << s.said;
+    EXPECT_TRUE(s.unitGone) << s.said;
+  }
+}
+
+// A unit in the low band of the view, inside the margins, whose soldier
+// count would stand under the commanders' board at the bottom left: its
+// turn brings it to the middle, its count clear of the board. Outside the
+// board's columns the same place is left as it is.
+TEST_F(FieldPlayViewTest, ScrollToButaiTakesACountFromUnderTheCommandersBoard) {
+  Open("/M1024");
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  CWarYasenView* view = View();
+  const CRect board = view->GetCommanderBoardRect();
+  ASSERT_FALSE(board.IsRectEmpty());
+  CWarButai* u = units_[0];
+  u->SetPos(17, 19);
+  const POINT c = CWarYasenView::GetCenter(17, 19);
+  ASSERT_GT(c.y + CWarYasenView::kCountTop, board.top) << "the bottom row lies in the board's band";
+  for (const int at : {188, 600}) {
+    SCOPED_TRACE(at);
+    // The unit's centre `at` pixels from the view's left edge.
+    view->CenterOn(POINT{c.x - at + 512, 384}, true);
+    view->ScrollToButai(u);
+    POINT s;
+    view->GetScrollOffset(s);
+    const CRect count(c.x - s.x - 22, c.y - s.y + CWarYasenView::kCountTop, c.x - s.x + CWarYasenView::kCountRight,
+                      c.y - s.y + CWarYasenView::kCountTop + 12);
+    CRect covered;
+    EXPECT_FALSE(covered.IntersectRect(count, board)) << "the count at " << count.left << "," << count.top;
+    if (at == 600) {
+      EXPECT_EQ(c.x - s.x, 600) << "clear of the board, nothing moves";
+    }
+  }
+}
 
 }  // namespace

@@ -945,24 +945,32 @@ TEST_F(FieldViewTest, DamageDigitsUpdateFlagsAndWaits) {
   ASSERT_NE(view, nullptr);
   CWarButai* u = units_[1];
   const POINT c = CWarYasenView::GetCenter(u->GetPos().x, u->GetPos().y);
+  // The figures carry no flags: nothing waits for them, and no still of
+  // the field keeps them.
+  auto figures = [&] {
+    std::vector<CVisualObject*> out;
+    for (CVisualObject* o : Objects(view, 0))
+      if (dynamic_cast<COozyAnimationVO*>(o)) out.push_back(o);
+    return out;
+  };
   auto popups = [&] {
     std::vector<std::string> out;
-    for (CVisualObject* o : Objects(view, CWarYasenView::kFlagEffect))
-      if (dynamic_cast<COozyAnimationVO*>(o))
-        out.push_back(std::to_string(o->GetX() - c.x) + "@" + std::to_string(o->GetY() - c.y));
+    for (CVisualObject* o : figures())
+      out.push_back(std::to_string(o->GetX() - c.x) + "@" + std::to_string(o->GetY() - c.y));
     return out;
   };
   view->ShowDamage(u, 0);
   EXPECT_EQ(popups(), std::vector<std::string>{"14@-17"});
   view->RemoveBattleName();  // nothing of the caption; the pop-ups stay
-  RunUntil([&] { return view->IsAnimationDone(); }, 10000);
+  EXPECT_EQ(popups(), std::vector<std::string>{"14@-17"});
+  RunUntil([&] { return figures().empty(); }, 10000);
   view->ShowDamage(u, -1500);
   EXPECT_EQ(popups(), (std::vector<std::string>{"-13@-17", "-4@-17", "5@-17", "14@-17"}));
-  // The figure is read at once: every digit starts at full strength.
-  for (CVisualObject* o : Objects(view, CWarYasenView::kFlagEffect)) EXPECT_EQ(o->GetPhase(), 4);
-  EXPECT_FALSE(view->IsAnimationDone());
-  RunUntil([&] { return view->IsAnimationDone(); }, 10000);
+  // The figure is read at once: every digit starts at full strength. The
+  // fight goes on while it fades: it is no effect that a command waits for.
+  for (CVisualObject* o : figures()) EXPECT_EQ(o->GetPhase(), 4);
   EXPECT_TRUE(view->IsAnimationDone());
+  EXPECT_TRUE(RunUntil([&] { return figures().empty(); }, 10000)) << "the figures fade and go";
 
   // 0 changes nothing; -1 rebuilds everything.
   EXPECT_EQ(view->UpdateView(0, nullptr, nullptr), 0);

@@ -46,12 +46,52 @@ class OperationsPanelsTest : public OperationsViewTest {
     backend_->MouseButton(1, false, x, y);
     RunUntil([] { return false; }, 60);
   }
-  void MoveTo(int cellX, int cellY) {
+  // The middle of a map cell on the screen.
+  POINT CellPoint(CWarMapPos cell) {
     POINT s;
     View()->GetScrollOffset(s);
-    const CWarSakusenMapPos p = CWarSakusenMapPos(cellX, cellY).ToScreenCopy();
-    backend_->MouseMove(p.x - s.x, p.y + 12 - s.y);
+    const CWarSakusenMapPos p = CWarSakusenMapPos(cell.x, cell.y).ToScreenCopy();
+    return POINT{p.x - s.x, p.y + 12 - s.y};
+  }
+  void MoveTo(int cellX, int cellY) {
+    const POINT p = CellPoint(CWarMapPos(cellX, cellY));
+    backend_->MouseMove(p.x, p.y);
     RunUntil([] { return false; }, 30);
+  }
+  // A press and release queued without running the program: the next
+  // input comes before the game's tasks take a step.
+  void QueueClick(CWnd* control) {
+    ASSERT_TRUE(control && control->m_hWnd);
+    RECT r;
+    control->GetWindowRect(&r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  void QueueCellClick(CWarMapPos cell) {
+    const POINT p = CellPoint(cell);
+    backend_->Click(p.x, p.y);
+  }
+  // The cell the selected-unit mark stands on, (-1, -1) for none or more.
+  CWarMapPos SelectedMarkCell() {
+    CObList found;
+    if (!View()->GetVOList()->FindByFlags(&found, CWarSakusenView::kLayerSelected, 2) || found.GetCount() != 1)
+      return CWarMapPos();
+    const auto* mark = static_cast<CVisualObject*>(found.GetHead());
+    for (int i = 0; i < kWarMapCells; ++i) {
+      const CWarSakusenMapPos p = CWarSakusenMapPos(i % 20, i / 20).ToScreenCopy();
+      if (p.x - 12 == mark->GetX() && p.y == mark->GetY()) return CWarMapPos(i % 20, i / 20);
+    }
+    return CWarMapPos();
+  }
+  // The operations screen with the side's phase started for its planning
+  // officer (0 the attacker, 3 the defender); null when either fails.
+  CWarSakusenView* OpenPhase(const char* size, int side) {
+    CWarSakusenView* view = Open(size);
+    if (!view) return nullptr;
+    if (side == 0)
+      PlayerPlansTheAttack();
+    else
+      PlayerPlansTheDefence();
+    return StartPhase(side, 1) ? view : nullptr;
   }
   static bool Enabled(CWnd* w) { return w && w->m_hWnd && w->IsWindowEnabled(); }
   static bool Shown(CWnd* w) { return w && w->m_hWnd && w->IsWindowVisible(); }
@@ -84,10 +124,8 @@ class OperationsPanelsTest : public OperationsViewTest {
 };
 
 TEST_F(OperationsPanelsTest, TheAttackersRadiosSetThePlanAndNeitherEnterNorEscapeClosesAPanel) {
-  CWarSakusenView* view = Open("/M1024");
+  CWarSakusenView* view = OpenPhase("/M1024", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheAttack();
-  ASSERT_NE(StartPhase(0, 1), nullptr);
   CWarSakusenAttackPlanDlg* plans = view->GetAttackPlanPanel();
   CWarSakusenCommandDlg* command = view->GetCommandPanel();
   ASSERT_TRUE(Shown(plans) && Shown(command));
@@ -174,10 +212,8 @@ TEST_F(OperationsPanelsTest, AChiefWithoutStaffEndsThePhaseOnTheDefaultPlanAtOnc
 }
 
 TEST_F(OperationsPanelsTest, TheCellPlateNumbersOnlyAnObjectiveTheDefenderHolds) {
-  CWarSakusenView* view = Open("/M1024");
+  CWarSakusenView* view = OpenPhase("/M1024", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheAttack();
-  ASSERT_NE(StartPhase(0, 1), nullptr);
   CWarSakusenCellInfoDlg* plate = view->GetCellInfoPanel();
   ASSERT_NE(plate, nullptr);
   CWarYasenMap* map = GetWarYasenMap();
@@ -251,11 +287,9 @@ TEST_P(OperationsPlatesTest, BothPlatesOpenBesideThePointedCell) {
 INSTANTIATE_TEST_SUITE_P(BothScreens, OperationsPlatesTest, ::testing::Values("/M800", "/M1024"));
 
 TEST_F(OperationsPanelsTest, ATrapKindThatCanNoLongerBePaidIsDeselected) {
-  CWarSakusenView* view = Open("/M1024");
+  CWarSakusenView* view = OpenPhase("/M1024", 3);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheDefence();
-  CWarSakusenPlayerPhase* phase = StartPhase(3, 1);
-  ASSERT_NE(phase, nullptr);
+  CWarSakusenPlayerPhase* phase = Phase();
   CWarSakusenCommandDlg* command = view->GetCommandPanel();
   ASSERT_TRUE(Enabled(command->GetButton(3107)));
   Click(command->GetButton(3107));
@@ -269,14 +303,7 @@ TEST_F(OperationsPanelsTest, ATrapKindThatCanNoLongerBePaidIsDeselected) {
   // One pit spends the budget below a second one's cost.
   const CWarMapPos cell = PitCell();
   ASSERT_TRUE(cell.IsValid());
-  const POINT p = [&] {
-    POINT s;
-    view->GetScrollOffset(s);
-    const CWarSakusenMapPos c = CWarSakusenMapPos(cell.x, cell.y).ToScreenCopy();
-    return POINT{c.x - s.x, c.y + 12 - s.y};
-  }();
-  backend_->MouseButton(1, true, p.x, p.y);
-  backend_->MouseButton(1, false, p.x, p.y);
+  QueueCellClick(cell);
   RunUntil([] { return false; }, 60);
   EXPECT_EQ(war_->GetDefenderBudget(), 5);
   EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTraps), 1);
@@ -291,11 +318,77 @@ TEST_F(OperationsPanelsTest, ATrapKindThatCanNoLongerBePaidIsDeselected) {
   EXPECT_TRUE(Enabled(view->GetDefencePlanPanel()->GetRadio(3104)));
 }
 
-TEST_F(OperationsPanelsTest, ThePagesOfTheSmallScreenLeaveTheCommandMenuAlone) {
-  CWarSakusenView* view = Open("/M800");
+// Two inputs straight after each other, before the game's tasks take a step
+// between them (two quick clicks, or a busy machine): each is answered, in
+// its order, and the screen shows what the war holds.
+TEST_F(OperationsPanelsTest, TheAttackersSecondInputWaitsForTheFirstOnesStep) {
+  CWarSakusenView* view = OpenPhase("/M1024", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheAttack();
-  ASSERT_NE(StartPhase(0, 1), nullptr);
+  CWarSakusenAttackPlanDlg* plans = view->GetAttackPlanPanel();
+  CWarSakusenCommandDlg* command = view->GetCommandPanel();
+  ASSERT_EQ(SelectedMarkCell(), units_[0]->GetPos());
+  // A unit, then a plan: the mark moves to the unit the war selected.
+  QueueCellClick(units_[1]->GetPos());
+  QueueClick(plans->GetRadio(3103));
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(war_->GetSelectedButai(), units_[1]);
+  EXPECT_EQ(SelectedMarkCell(), units_[1]->GetPos()) << "the mark stays on the unit selected before";
+  EXPECT_EQ(war_->GetAttackPlan(), 3);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerAttackArrows), 3);
+  // A plan, then the end: the phase ends on the plan its radio shows.
+  war_->AddSakuryaku(9, 0, -1, -1);
+  QueueClick(plans->GetRadio(3101));
+  QueueClick(command->GetButton(3109));
+  RunUntil([this] { return Phase() == nullptr; }, 200);
+  EXPECT_EQ(Phase(), nullptr);
+  EXPECT_EQ(war_->GetAttackPlan(), 1) << "the radio showed 迂迴‧右";
+}
+
+// At 800 x 600: a unit, then a page of the information menu.
+TEST_F(OperationsPanelsTest, APageStraightAfterAUnitShowsThePageItsButtonShows) {
+  CWarSakusenView* view = OpenPhase("/M800", 0);
+  ASSERT_NE(view, nullptr);
+  CWarSakusenPageDlg* pages = view->GetPagePanel();
+  ASSERT_TRUE(Shown(pages));
+  QueueCellClick(units_[1]->GetPos());
+  QueueClick(pages->GetRadio(3117));
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(war_->GetSelectedButai(), units_[1]);
+  EXPECT_EQ(SelectedMarkCell(), units_[1]->GetPos());
+  EXPECT_EQ(pages->GetRadio(3117)->GetCheck(), 1);
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(view->GetInfoPage(page) != nullptr, page == 2) << page;
+}
+
+TEST_F(OperationsPanelsTest, TheDefendersSecondInputWaitsForTheFirstOnesStep) {
+  CWarSakusenView* view = OpenPhase("/M1024", 3);
+  ASSERT_NE(view, nullptr);
+  CWarSakusenPlayerPhase* phase = Phase();
+  ASSERT_EQ(SelectedMarkCell(), units_[5]->GetPos());
+  // A unit, then the trap button.
+  QueueCellClick(units_[6]->GetPos());
+  QueueClick(view->GetCommandPanel()->GetButton(3107));
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(war_->GetSelectedButai(), units_[6]);
+  EXPECT_EQ(SelectedMarkCell(), units_[6]->GetPos()) << "the mark stays on the unit selected before";
+  CWarSakusenTrapDlg* traps = view->GetTrapPanel();
+  ASSERT_TRUE(Shown(traps));
+  // A pit chosen, a cell, then the leave button: the pit is laid first.
+  Click(traps->GetRadio(3079));
+  const CWarMapPos cell = PitCell();
+  ASSERT_TRUE(cell.IsValid());
+  QueueCellClick(cell);
+  QueueClick(&traps->GetLeaveButton());
+  RunUntil([] { return false; }, 60);
+  EXPECT_EQ(war_->GetDefenderBudget(), 5);
+  EXPECT_EQ(view->CountLayer(CWarSakusenView::kLayerTraps), 1);
+  EXPECT_FALSE(Shown(traps));
+  EXPECT_EQ(phase->GetState(), CWarSakusenPlayerPhase::kAwaitPlayer);
+  EXPECT_TRUE(Enabled(view->GetDefencePlanPanel()->GetRadio(3104)));
+}
+
+TEST_F(OperationsPanelsTest, ThePagesOfTheSmallScreenLeaveTheCommandMenuAlone) {
+  CWarSakusenView* view = OpenPhase("/M800", 0);
+  ASSERT_NE(view, nullptr);
   CWarSakusenPageDlg* pages = view->GetPagePanel();
   ASSERT_TRUE(Shown(pages));
   EXPECT_TRUE(war_->TestFlag(kWarInfoPageBattle));
@@ -343,10 +436,8 @@ class OperationsPanelsGoldenTest : public OperationsPanelsTest {
 // At 800 x 600 the plan bar reaches into the command panel's corner: every
 // plan button stays whole above it, and the command buttons stay clear.
 TEST_F(OperationsPanelsTest, NoPlanButtonIsCoveredByTheCommandPanelAt800) {
-  CWarSakusenView* view = Open("/M800");
+  CWarSakusenView* view = OpenPhase("/M800", 0);
   ASSERT_NE(view, nullptr);
-  PlayerPlansTheAttack();
-  ASSERT_NE(StartPhase(0, 1), nullptr);
   CWnd* plans = View()->GetAttackPlanPanel();
   CWnd* commands = View()->GetCommandPanel();
   ASSERT_NE(plans, nullptr);

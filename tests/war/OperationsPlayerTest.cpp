@@ -232,16 +232,33 @@ TEST_F(OperationsPlayerTest, InterceptionPlacedByHandAsksUntilAFreeDefenderCellI
     ASSERT_EQ(phase->GetState(), 1008);
     ASSERT_EQ(phase->GetPlacingButai(), order[i]) << i;
     EXPECT_EQ(War().GetSelectedButai(), order[i]);
-    // The attacker's ground, a cell taken, a cell off the map: asked again.
-    Notice(sakusen::kNoticeCell, 12, 12);
-    EXPECT_EQ(phase->GetState(), 1008);
-    Notice(sakusen::kNoticeCell, attackChief_->GetPos().x, attackChief_->GetPos().y);
-    EXPECT_EQ(phase->GetState(), 1008);
-    EXPECT_EQ(order[i]->GetState(), kButaiWaiting);
-    // The defenders' row (entries 1-10) takes him.
-    Notice(sakusen::kNoticeCell, 6 + static_cast<int>(i), 0);
+    const int x = 6 + static_cast<int>(i);
+    if (i == 1) {
+      // A refused cell and a free one before a step between them: the free
+      // one is the unit's next try.
+      host_->SendNotify(sakusen::kNoticeCell, 12, 12);
+      host_->SendNotify(sakusen::kNoticeCell, x, 0);
+      Steps(4);
+    } else if (i == 2) {
+      // Two free cells before a step: the second was clicked before the
+      // next unit was named, and places nobody.
+      host_->SendNotify(sakusen::kNoticeCell, x, 0);
+      host_->SendNotify(sakusen::kNoticeCell, x + 1, 0);
+      Steps(4);
+      EXPECT_EQ(phase->GetPlacingButai(), order[i + 1]);
+      EXPECT_EQ(order[i + 1]->GetState(), kButaiWaiting);
+    } else {
+      // The attacker's ground, a cell taken, a cell off the map: asked again.
+      Notice(sakusen::kNoticeCell, 12, 12);
+      EXPECT_EQ(phase->GetState(), 1008);
+      Notice(sakusen::kNoticeCell, attackChief_->GetPos().x, attackChief_->GetPos().y);
+      EXPECT_EQ(phase->GetState(), 1008);
+      EXPECT_EQ(order[i]->GetState(), kButaiWaiting);
+      // The defenders' row (entries 1-10) takes him.
+      Notice(sakusen::kNoticeCell, x, 0);
+    }
     EXPECT_EQ(order[i]->GetState(), kButaiOnField) << i;
-    EXPECT_EQ(order[i]->GetPos(), CWarMapPos(6 + static_cast<int>(i), 0));
+    EXPECT_EQ(order[i]->GetPos(), CWarMapPos(x, 0));
     EXPECT_FALSE(order[i]->GetTargetPos().IsValid());
   }
   EXPECT_EQ(phase->GetState(), 1002);

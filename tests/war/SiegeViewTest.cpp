@@ -792,6 +792,54 @@ TEST_F(SiegeOrderSceneTest, DiggingUnderTheWall) {
   Shoot(view, "stratagem_digging_800", 800, 600);
 }
 
+// Two presses on the order panel before the siege takes a step between them
+// (two quick clicks, or a busy machine): the panel takes one press and the
+// order waits for no other, so the order given is the one pressed first.
+TEST_F(SiegeOrderSceneTest, ASecondPressBeforeTheOrdersStepIsNotTaken) {
+  CWarKoujousenView* view = OpenPanel("/M1024", true);
+  ASSERT_NE(view, nullptr);
+  CWarKoujousenPanelDlg* panel = view->GetOpenPanel();
+  for (int id : {4301, 4300}) {
+    ASSERT_TRUE(panel->IsButtonShown(id)) << id;
+    RECT r;
+    panel->GetButton(id)->GetWindowRect(&r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  ASSERT_TRUE(RunUntil([&] { return war_->TestFlag(kWarAttackerOrderGiven); }, 60000));
+  EXPECT_EQ(Played(), (std::vector<std::pair<int, int>>{
+                          {kSiegeSceneGateRush, 1}, {kSiegeSceneGateRush, 2}, {kSiegeSceneGateRush, 3}}));
+}
+
+// Behind the panel, the order phase itself takes a notice only while it
+// waits for one: a second, before the first one's step, leaves its state.
+TEST_F(SiegeOrderSceneTest, TheOrderPhaseTakesNoNoticeBeforeTheFirstOnesStep) {
+  CWarKoujousenView* view = OpenPanel("/M1024", true);
+  ASSERT_NE(view, nullptr);
+  auto* order = dynamic_cast<CWarKoujousenOrderProcess*>(doc_->GetRootTask()->GetDeepest());
+  ASSERT_NE(order, nullptr);
+  ASSERT_EQ(order->GetState(), CWarKoujousenOrderProcess::kAwaitPanel);
+  doc_->NotifyTask(1, 0, 0);  // all to the gate
+  doc_->NotifyTask(0, 0, 0);  // all attack
+  EXPECT_EQ(order->GetState(), CWarKoujousenOrderProcess::kStartAllGate);
+}
+
+// The unit's turn, behind its panel: a notice that comes while the first
+// one's step is still to run is not taken, not even the gate's, which would
+// set the unit's order at once.
+TEST_F(SiegeOrderSceneTest, AUnitsTurnTakesNoNoticeBeforeTheFirstOnesStep) {
+  CWarKoujousenView* view = Stage("/M1024", 0, kWeatherFair);
+  ASSERT_NE(view, nullptr);
+  CWarButai* unit = units_[0];
+  CSiegeSink::start = [unit](CTask* parent) -> CTask* { return new CWarKoujousenButaiProcess(unit, parent, true); };
+  ASSERT_TRUE(RunUntil([view] { return view->GetOpenPanel() && view->GetOpenPanel()->IsWindowEnabled(); }, 2000));
+  ASSERT_NE(dynamic_cast<CWarKoujousenButaiProcess*>(doc_->GetRootTask()->GetDeepest()), nullptr);
+  const int order = unit->GetSiegeOrder();
+  ASSERT_NE(order, kSiegeActionGate);
+  doc_->NotifyTask(4, 0, 0);  // stand by, asked at the next step
+  doc_->NotifyTask(2, 0, 0);  // the gate
+  EXPECT_EQ(unit->GetSiegeOrder(), order);
+}
+
 TEST_F(SiegeOrderSceneTest, AllUnitsBreakTheGateInThreeWaves) {
   CWarKoujousenView* view = OpenPanel("/M1024", true);
   ASSERT_NE(view, nullptr);

@@ -313,10 +313,22 @@ bool CWarYasenIninCommand::Check(int) {
   return m_unit && m_unit->GetRole() == kRoleSoudaishou && !m_unit->TestMark(kMarkMoved);
 }
 
+// A click on an ally is answered by the next step; a click or 結束 that comes
+// before it is held until the ally has been entrusted (CHeldNotices), or
+// 結束 would end the mode on "nothing entrusted" with the ally clicked.
 void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
+  if (m_state < kPickAlly || m_state == kTellNothingState) return;
+  if (m_state != kPickAlly) {
+    m_held.Hold(code, a, b);
+    return;
+  }
+  TakeNotice(code, a, b);
+}
+
+void CWarYasenIninCommand::TakeNotice(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
-  if (!war || m_state < kPickAlly || m_state == kTellNothingState) return;
-  if (code == 0 && m_state == kPickAlly) {
+  if (!war) return;
+  if (code == 0) {
     const int x = static_cast<int>(a), y = static_cast<int>(b);
     if (!CWarMapPos(x, y).IsValid() || !war->IsAllyAt(x, y, m_unit)) return;
     m_chosen = war->GetButaiAt(x, y);
@@ -328,9 +340,10 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
       for (int i = 0; i < kWarButaiSlots && !any; ++i)
         any = war->GetButai(i)->IsActive() && war->GetButai(i)->IsDelegated();
       CTavoDoc* doc = GetDocument();
-      // Asked inside the button's click: the question's box is modal and
-      // runs its own loop, so it shows over the field from here, unlike the
-      // empty delegation's message window below, said from the next step.
+      // Asked at once, inside the button's click (or the step that takes
+      // it held): the question's box is modal and runs its own loop, so it
+      // shows over the field from here, unlike the empty delegation's
+      // message window below, said from the next step.
       if (any && doc && !Services().presenter->AskYesNo(FormatWorldMessage(22019).GetString())) return;
     } else {
       RefreshSets(m_unit);
@@ -348,6 +361,12 @@ void CWarYasenIninCommand::OnNotify(int code, LPARAM a, LPARAM b) {
 }
 
 void CWarYasenIninCommand::Run() {
+  Step();
+  m_held.TakeWhile([this] { return m_state == kPickAlly; },
+                   [this](int code, LPARAM a, LPARAM b) { TakeNotice(code, a, b); });
+}
+
+void CWarYasenIninCommand::Step() {
   if (m_state == kOpenPanel) {
     // The view's own notes have the delegate panel (結束) stand for giving
     // standing orders and the select panel for choosing a target; the
@@ -390,9 +409,22 @@ bool CWarYasenShijiCommand::Check(int) {
   return m_unit && m_unit->GetRole() == kRoleSoudaishou && !m_unit->TestMark(kMarkMoved);
 }
 
+// A click is answered by the next step; a click or 取消 that comes before
+// it is held until that step has run (CHeldNotices): 取消 straight after the
+// click that confirms a cell would otherwise close with the order never
+// given.
 void CWarYasenShijiCommand::OnNotify(int code, LPARAM a, LPARAM b) {
+  if (m_state < kAskUnit || m_state == kClose) return;
+  if (m_state != kPickUnit && m_state != kPickCell) {
+    m_held.Hold(code, a, b);
+    return;
+  }
+  TakeNotice(code, a, b);
+}
+
+void CWarYasenShijiCommand::TakeNotice(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
-  if (!war || m_state < kAskUnit) return;
+  if (!war) return;
   if (code == 2) {
     if (fieldview::IsOrderPreview()) fieldview::SetOrderPreview(false);
     m_state = kClose;
@@ -450,6 +482,12 @@ void CWarYasenShijiCommand::GiveOrder() {
 }
 
 void CWarYasenShijiCommand::Run() {
+  Step();
+  m_held.TakeWhile([this] { return m_state == kPickUnit || m_state == kPickCell; },
+                   [this](int code, LPARAM a, LPARAM b) { TakeNotice(code, a, b); });
+}
+
+void CWarYasenShijiCommand::Step() {
   if (m_state == kStart) {
     // The select panel, whose button reads 取消, as for a target: pressing
     // it ends the choosing, and the orders given so far stand, each having
@@ -458,6 +496,7 @@ void CWarYasenShijiCommand::Run() {
     m_state = kAskUnit;
   }
   if (m_state == kAskUnit) {
+    m_held.Forget(0);  // clicked before the unit was asked for
     ShowMessage(FormatWorldMessage(22020), -1);
     fieldview::SetHoverInfo(true);
     fieldview::SetOrderPreview(true);
@@ -465,6 +504,7 @@ void CWarYasenShijiCommand::Run() {
     return;
   }
   if (m_state == kUnitPicked) {
+    m_held.Forget(0);  // clicked before the cell was asked for
     fieldview::SetOrderPreview(false);
     ShowMessage(FormatWorldMessage(22021, {ButaiOfficerOrNone(m_chosen)}), -1);
     m_state = kPickCell;

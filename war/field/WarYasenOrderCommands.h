@@ -109,6 +109,9 @@ class CWarYasenIninCommand : public CWarCommand {
   int GetState() const { return m_state; }
 
  private:
+  void Step();
+  void TakeNotice(int code, LPARAM a, LPARAM b);
+  CHeldNotices m_held;  // a click or 結束 straight after a click on an ally
   CWarButai* m_chosen = nullptr;
   int m_mode;
   int m_state = kOpenPanel;
@@ -133,9 +136,13 @@ class CWarYasenShijiCommand : public CWarCommand {
   bool Check(int arg) override;
   void Run() override;
   void OnNotify(int code, LPARAM a, LPARAM b) override;
+  int GetState() const { return m_state; }
 
  private:
+  void Step();
+  void TakeNotice(int code, LPARAM a, LPARAM b);
   void GiveOrder();
+  CHeldNotices m_held;  // a click or 取消 straight after a click on the map
   CWarButai* m_chosen = nullptr;
   CWarMapPos m_cell;
   int m_state = kStart;

@@ -820,12 +820,38 @@ void CWarYasenView::ScrollToButai(CWarButai* u) {
   const POINT b = GetCenter(u->GetPos().x, u->GetPos().y);
   POINT s;
   GetScrollOffset(s);
-  if (IsSmallScreen()) {
-    if (s.x + 144 <= b.x && b.x <= s.x + 656 && s.y + 144 <= b.y && b.y <= s.y + 456) return;
-  } else if (s.x + 144 <= b.x && b.x <= s.x + 880) {
-    return;
+  bool inside = false;
+  if (IsSmallScreen())
+    inside = s.x + 144 <= b.x && b.x <= s.x + 656 && s.y + 144 <= b.y && b.y <= s.y + 456;
+  else
+    inside = s.x + 144 <= b.x && b.x <= s.x + 880;
+  // The margins leave a unit low in the view where the commanders' board
+  // may stand over its soldier count (at 1024 x 768 the height is not
+  // tested, and the bottom rows lie below the view's lowest scroll at
+  // either size): such a unit is brought to the middle too, which takes
+  // its count clear of the board at the bottom left.
+  if (inside) {
+    const CRect count(b.x - s.x + kCountRight - 9 * 5, b.y - s.y + kCountTop, b.x - s.x + kCountRight,
+                      b.y - s.y + kCountTop + static_cast<int>(PictureSize(2768).cy));
+    CRect hidden;
+    if (!hidden.IntersectRect(count, GetCommanderBoardRect())) return;
   }
   CenterOn(b, true);
+}
+
+CRect CWarYasenView::GetCommanderBoardRect() {
+  CRect board(0, 0, 0, 0);
+  if (!m_commanderMenu) return board;
+  for (POSITION p = m_list.GetHeadPosition(); p;) {
+    auto* item = dynamic_cast<CMenuVO*>(m_list.GetNext(p));
+    if (!item || item->m_pMenu != m_commanderMenu) continue;
+    RECT r;
+    item->GetRect(&r);
+    board.UnionRect(board, r);
+  }
+  const CPoint origin = GetViewOrigin();
+  board.OffsetRect(-origin.x, -origin.y);
+  return board;
 }
 
 void CWarYasenView::PreviewOrder(int x, int y) {
@@ -1297,10 +1323,11 @@ void CWarYasenView::ShowDamage(CWarButai* u, int value) {
       continue;
     }
     // A struck unit's loss is read at once: the figure comes at full
-    // strength, stands, and only then dissolves.
+    // strength, stands, and only then dissolves. It carries no flags: it is
+    // no effect that a command waits for (the fight goes on while it
+    // fades), and no part of the field that a still of it keeps.
     o->StartDissolveOut();
     o->SetInterval(50);
-    o->SetFlags(kFlagEffect);
     m_list.Add(o);
   }
   EndUpdate();

@@ -152,6 +152,9 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   // ---- CFieldView: what the field tasks call ----
   int UpdateView(int flags, const CWarMapNodeList* cells, CWarButai* unit) override;
   void ScrollToButai(CWarButai* unit) override;
+  // Where the commanders' board at the bottom stands, in client
+  // coordinates (empty while it is closed).
+  CRect GetCommanderBoardRect();
   void RefreshButai(CWarButai* unit) override;
   void RemoveButai(CWarButai* unit) override;
   void RecomputeSightAround(CWarButai* unit) override;

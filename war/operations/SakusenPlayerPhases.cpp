@@ -67,7 +67,24 @@ void CWarSakusenPlayerPhase::Run() {
     return;
   }
   if (m_state > 2) Step();
+  m_held.TakeWhile([this] { return m_state > 2 && IsWaiting(); },
+                   [this](int code, LPARAM a, LPARAM b) { TakeNotice(code, a, b); });
   if (m_state >= 0 && m_state <= 2) SetNext(GetParent(), 0);
+}
+
+// The notice table sets the state whose step answers each notice; a notice
+// that would replace a state whose step has not run yet (a plan's radio
+// straight after a click on a unit, whose mark the step moves) is held until
+// that step has run (CHeldNotices). A notice that a panel sends while a step
+// changes it (a trap kind that can no longer be paid) comes in a waiting
+// state and is taken at once, as part of that step.
+void CWarSakusenPlayerPhase::OnNotify(int code, LPARAM a, LPARAM b) {
+  if (m_state <= 2) return;  // the phase has ended: the notice is nobody's
+  if (!IsWaiting()) {
+    m_held.Hold(code, a, b);
+    return;
+  }
+  TakeNotice(code, a, b);
 }
 
 void CWarSakusenPlayerPhase::OnParam(int id) {
@@ -115,8 +132,7 @@ bool CWarSakusenPlayerPhase::HasStrategyRecord() const {
 CWarSakusenAttackerPhase::CWarSakusenAttackerPhase(CTask* parent, int confirm)
     : CWarSakusenPlayerPhase(0, parent, confirm) {}
 
-void CWarSakusenAttackerPhase::OnNotify(int code, LPARAM a, LPARAM b) {
-  if (m_state <= 2) return;  // the phase has ended: the notice is nobody's
+void CWarSakusenAttackerPhase::TakeNotice(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
   switch (code) {
     case kNoticeCell: {
@@ -212,8 +228,7 @@ void CWarSakusenAttackerPhase::ClosePanels() {
 CWarSakusenDefenderPhase::CWarSakusenDefenderPhase(CTask* parent, int confirm)
     : CWarSakusenPlayerPhase(3, parent, confirm) {}
 
-void CWarSakusenDefenderPhase::OnNotify(int code, LPARAM a, LPARAM b) {
-  if (m_state <= 2) return;  // the phase has ended: the notice is nobody's
+void CWarSakusenDefenderPhase::TakeNotice(int code, LPARAM a, LPARAM b) {
   CWarManager* war = GetWarManager();
   const int x = static_cast<int>(a), y = static_cast<int>(b);
   switch (code) {
@@ -427,6 +442,7 @@ void CWarSakusenDefenderPhase::Step() {
       }
       m_placing = m_placement.front();
       m_placement.erase(m_placement.begin());
+      m_held.Forget(kNoticeCell);  // clicked before this unit was named
       war->SetSelectedButai(m_placing);
       RefreshView(kRefreshBarred | kRefreshSelected | kRefreshUnits);
       if (IsSmallMode()) RefreshView(kRefreshInfoPage);

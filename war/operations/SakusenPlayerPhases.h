@@ -26,6 +26,8 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
 
   void Run() override;
   void OnParam(int id) override;
+  // A notice from the panels or the map, held while a step is still to run.
+  void OnNotify(int code, LPARAM a, LPARAM b) final;
 
  protected:
   CWarSakusenPlayerPhase(int side, CTask* parent, int confirm);
@@ -35,6 +37,10 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
   virtual int QuitState() const = 0;
   // Closes the panels the phase opened.
   virtual void ClosePanels() = 0;
+  // True in the states that wait for the player, with no step to run.
+  virtual bool IsWaiting() const = 0;
+  // Takes a notice in a state that waits for the player.
+  virtual void TakeNotice(int code, LPARAM a, LPARAM b) = 0;
 
   static CWarSakusenPanelSeam* Panels();
   static bool IsSmallMode();
@@ -48,6 +54,7 @@ class CWarSakusenPlayerPhase : public CWarSakusenProcess {
 
   int m_confirm;
   int m_state = kOpenPanels;
+  CHeldNotices m_held;
 };
 
 class CWarSakusenAttackerPhase : public CWarSakusenPlayerPhase {
@@ -58,12 +65,13 @@ class CWarSakusenAttackerPhase : public CWarSakusenPlayerPhase {
   static constexpr int kQuit = 1010;
 
   CWarSakusenAttackerPhase(CTask* parent, int confirm);
-  void OnNotify(int code, LPARAM a, LPARAM b) override;
 
  protected:
   void Step() override;
   int QuitState() const override { return kQuit; }
   void ClosePanels() override;
+  bool IsWaiting() const override { return m_state == kAwaitPlayer; }
+  void TakeNotice(int code, LPARAM a, LPARAM b) override;
 };
 
 class CWarSakusenDefenderPhase : public CWarSakusenPlayerPhase {
@@ -88,7 +96,6 @@ class CWarSakusenDefenderPhase : public CWarSakusenPlayerPhase {
   static constexpr int kQuit = 1019;
 
   CWarSakusenDefenderPhase(CTask* parent, int confirm);
-  void OnNotify(int code, LPARAM a, LPARAM b) override;
 
   CWarButai* GetPlacingButai() const { return m_placing; }
 
@@ -96,6 +103,11 @@ class CWarSakusenDefenderPhase : public CWarSakusenPlayerPhase {
   void Step() override;
   int QuitState() const override { return kQuit; }
   void ClosePanels() override;
+  bool IsWaiting() const override {
+    return m_state == kAwaitPlayer || m_state == kAwaitPlacement || m_state == kTrapPanelUp ||
+           m_state == kAwaitTrapCell;
+  }
+  void TakeNotice(int code, LPARAM a, LPARAM b) override;
 
  private:
   // The army of the city under attack leaves the field and comes on again
