@@ -151,7 +151,7 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
   Fill(c, 4, 35, s.w - 8, 1, art::Shade(art::kGold, 6));
   // The sheets behind the names and values, each a dark board in a gold
   // rim; the council's well is sunken round its map.
-  for (const FramePlate& p : Plates(id)) {
+  for (const FramePlate& p : GetFramePlates(id)) {
     if (id == 35 && p.y == kCouncilWell.y) {
       art::Bevel(c, p.x, p.y, p.w, p.h, art::kWood, 2, true);
       continue;
