@@ -1,12 +1,17 @@
 #include "app/TavoApp.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,9 +97,10 @@ void ReportMissingDataSet() {
 
 // The uninstaller is removing the install this program was started from.
 constexpr const char* kBeingRemovedText = "遊戲正在解除安裝中，無法啟動。";
-// A mark of the uninstaller's this program may not read: followed by its
-// place and the reason.
-constexpr const char* kRemovalUnknownText = "無法讀取解除安裝程式的標記，不能確定遊戲是否正在解除安裝，無法啟動。";
+// An install folder this program cannot hold, which an uninstaller could
+// then remove under it: followed by the folder and the reason.
+constexpr const char* kInstallUnheldText =
+    "無法鎖定遊戲的安裝目錄，解除安裝程式可能在遊戲執行時將它刪除，因此無法啟動。";
 
 // 遊戲的使用者資料夾無法寫入，將無法儲存進度。
 constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法寫入，將無法儲存進度。";
@@ -459,28 +465,49 @@ CString CTavoApp::GetEudcFontFile() {
 }
 
 BOOL CTavoApp::InitInstance() {
-  // The program file is held first, so that an uninstaller of any user sees
-  // this game; one that looks before it was held has taken its mark by
-  // then, which the look below finds.
-  if (std::string why; !tavo::sys::HoldProgramFile(why))
-    std::fprintf(stderr,
-                 "tavo: the program file is not held (%s); an uninstaller finds this game only by its process\n",
-                 why.c_str());
-  // Before anything of the install is used: a game started while its
-  // install is being removed would run on without its files. The install
-  // is the one the player started it from, and the one its program file
-  // lies in where that was a link to it.
-  for (const std::string& folder : {tavo::sys::InvokedFolder(), tavo::sys::ProgramFolder()}) {
+  // Before anything of the install is used, the game holds each folder it
+  // runs from for as long as it runs: the one it was started from (where
+  // its program may be a link to one elsewhere), its program's own (also
+  // when it was started through the dynamic loader) and its data's. An
+  // uninstaller of any user sees that hold, and a game started while one
+  // removes the install cannot take it and refuses, rather than run on
+  // without its files.
+  std::set<std::string> folders;
+  const std::string data = tavo::sys::DataFolder();
+  for (const std::string& named : {tavo::sys::InvokedFolder(), tavo::sys::ProgramFolder(), data}) {
+    // The folder itself where a link names it (TAVO_DATA may); a data
+    // folder that is not there is told as missing data, further on.
+    char real[PATH_MAX];
+    const bool found = !named.empty() && ::realpath(named.c_str(), real);
+    if (named.empty() || (!found && named == data)) continue;
+    const std::string folder = found ? std::string(real) : named;
+    if (!folders.insert(folder).second) continue;
     std::string why;
-    const tavo::sys::RemovalLook look =
-        folder.empty() ? tavo::sys::RemovalLook::None : tavo::sys::LookForRemoval(folder, why);
-    if (look == tavo::sys::RemovalLook::None) continue;
-    const bool underWay = look == tavo::sys::RemovalLook::UnderWay;
+    const tavo::sys::InstallHold hold = tavo::sys::HoldInstallFolder(folder, why);
+    if (hold == tavo::sys::InstallHold::Held) continue;
+    // A file system that keeps no locks lets no uninstaller take one either.
+    if (hold == tavo::sys::InstallHold::NoLocks) {
+      std::fprintf(stderr, "tavo: the install folder is not held (%s); no uninstaller can remove it meanwhile\n",
+                   why.c_str());
+      continue;
+    }
+    const bool removed = hold == tavo::sys::InstallHold::BeingRemoved;
     ReportStartupFailure(
-        std::string(underWay ? "the install is being removed (" : "the install may be being removed (") + why + ")");
-    ShowFailure(underWay ? kBeingRemovedText : (std::string(kRemovalUnknownText) + "\n\n" + why).c_str());
+        std::string(removed ? "the install is being removed (" : "the install folder cannot be held (") + why + ")");
+    ShowFailure(removed ? kBeingRemovedText : (std::string(kInstallUnheldText) + "\n\n" + why).c_str());
     m_startupFailed = true;
     return FALSE;
+  }
+  // Started from its file just before an uninstaller took the folder and
+  // removed that file (one replaced by a new install is no removal).
+  if (const std::string program = tavo::sys::ProgramFile(); !program.empty()) {
+    struct stat st{};
+    if (::lstat(program.c_str(), &st) != 0 && errno == ENOENT) {
+      ReportStartupFailure("the install is being removed (" + program + ": the program file has been removed)");
+      ShowFailure(kBeingRemovedText);
+      m_startupFailed = true;
+      return FALSE;
+    }
   }
   // The owner-drawn control classes the dialog templates name.
   AppServices().controls->RegisterControlClasses();

@@ -342,13 +342,14 @@ std::optional<std::pair<int, int>> FrameSize(int id) {
     case 50:
       return std::pair{296, 216};
     // The interactions: visit, patrol and letter show one line, the gift
-    // a second one with the gold.
+    // a second one with the gold, and its help line, the longest of them
+    // (43 bytes, 258 pixels in the line's font), wants a wider frame.
     case 45:
     case 46:
     case 55:
       return std::pair{296, 208};
     case 57:
-      return std::pair{296, 232};
+      return std::pair{312, 232};
     default:
       return std::nullopt;
   }

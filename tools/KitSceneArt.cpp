@@ -477,12 +477,15 @@ GraphicFilePicture DrawBalloon(int id, std::uint32_t seed) {
   const int fx = right ? 264 : 20;
   c.Rect(fx - 3, 13, 70, 86, gold);
   c.Rect(fx - 1, 15, 66, 82, plate);
-  // The name is centred 16 pixels further in than the portrait (a 64-pixel
-  // box at 36, mirrored 280): the plate reaches from under the portrait to
-  // the box's far side, so a four-character name stays on it.
-  const int pw = 64 + 16;
-  c.Rect(fx - 2, 138, pw + 4, 20, gold);
-  c.Rect(fx, 140, pw, 16, plate);
+  // The name is centred in a 64 x 16 box at (36, 140), mirrored (280, 140):
+  // the plate stands centred on that box, wider and taller than it, so a
+  // four-character name and the strokes a glyph has in its top row (a grass
+  // radical's) keep clear of its gold rim.
+  const int box = right ? 280 : 36;
+  const int pw = 64 + 16, ph = 16 + 6;
+  const int px = box + 32 - pw / 2, py = 148 - ph / 2;
+  c.Rect(px - 2, py - 2, pw + 4, ph + 4, gold);
+  c.Rect(px, py, pw, ph, plate);
   return c.Take();
 }
 

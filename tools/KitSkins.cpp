@@ -21,12 +21,14 @@ void DrawButtonPhase(Canvas c, int phase, int ramp, std::uint32_t seed) {
   Texture(inner, 0, 0, inner.width, inner.height, body, lo, hi, seed, 8, 0, 0, body == kWood);
   Bevel(inner, 0, 0, inner.width, inner.height, grey ? kStone : lit ? kGold : body, 2, pressed);
   if (lit) Bevel(c, 0, 0, c.width, c.height, kGold, 1, false);
-  // A gold inlay line inside the bevel; the label goes over the middle.
+  // A gold inlay line along the bevel's inner edge, leaving the face
+  // between for the label (two lines of 12 pixels on a 32-pixel face, a
+  // row clear of each line); pressed, the lines move down with the label.
   const std::uint8_t inlay = grey ? Shade(kStone, 7) : Shade(kGold, pressed ? 4 : 7);
-  const int o = pressed ? 5 : 4;
+  const int o = 2, down = pressed ? 1 : 0;
   if (c.width > 24 && c.height > 16) {
-    FillRect(c, o, o, c.width - 2 * o, 1, inlay);
-    FillRect(c, o, c.height - o - 1, c.width - 2 * o, 1, inlay);
+    FillRect(c, o, o + down, c.width - 2 * o, 1, inlay);
+    FillRect(c, o, c.height - o - 1 + down, c.width - 2 * o, 1, inlay);
   }
 }
 

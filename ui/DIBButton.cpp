@@ -60,10 +60,13 @@ void SetWindowRegionCopy(CWnd* wnd, const CRgn& region, BOOL redraw) {
 }
 
 namespace {
-// The face's painted rim, which a caption keeps clear of; the smallest face
-// a caption reads easily in, before it takes two lines; and the smallest
-// face a long caption is shrunk to before it wraps in its own.
+// The face's painted rim, which a caption keeps clear of (above and below,
+// the gold rule inlaid along the edge and a row of the face inside it, so
+// that two lines of a long caption do not touch the rules); the smallest
+// face a caption reads easily in, before it takes two lines; and the
+// smallest face a long caption is shrunk to before it wraps in its own.
 constexpr int kCaptionRim = 3;
+constexpr int kCaptionRimAboveAndBelow = 4;
 constexpr int kComfortableCaption = 12;
 constexpr int kSmallestCaption = 10;
 
@@ -107,7 +110,7 @@ CDIBButton::CaptionFit CDIBButton::FitCaption(CDC* dc, const CString& text, CSiz
   CFont* oldFont = font ? dc->SelectObject(font) : nullptr;
   fit.size = Measure(dc, text, 0);
   // The caption keeps off the face's rim.
-  const int room = face.cx - 2 * kCaptionRim, roomY = face.cy - 2 * kCaptionRim;
+  const int room = face.cx - 2 * kCaptionRim, roomY = face.cy - 2 * kCaptionRimAboveAndBelow;
   LOGFONT lf{};
   if (fit.size.cx > room && font && font->GetLogFont(&lf)) {
     const int own = std::abs(lf.lfHeight);

@@ -717,8 +717,13 @@ BOOL CTavoDlg::Create(CWnd* parent, const RECT* rect) {
     SetInitialRect(rect);
   } else {
     const POINT p = GetSavedPosition();
-    const SIZE s = GetSavedSize();
+    SIZE s = GetSavedSize();
     const int sw = ::GetSystemMetrics(SM_CXSCREEN), sh = ::GetSystemMetrics(SM_CYSCREEN);
+    // The place is pulled back on the screen; a size remembered from the
+    // larger screen (a list window the player widened at 1024 x 768) is cut
+    // to the smaller one too, or the window runs past its edges, border cut.
+    s.cx = std::min<LONG>(s.cx, sw);
+    s.cy = std::min<LONG>(s.cy, sh);
     const int x = std::max(std::min(static_cast<int>(p.x), sw - static_cast<int>(s.cx)), 0);
     const int y = std::max(std::min(static_cast<int>(p.y), sh - static_cast<int>(s.cy)), 0);
     const CRect r(x, y, x + s.cx, y + s.cy);

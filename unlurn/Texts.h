@@ -23,10 +23,14 @@ inline constexpr const char* kConfirm = "要刪除%s嗎？";
 inline constexpr const char* kUntitled = "這個應用程式";
 inline constexpr const char* kCopyFailed = "檔案複製失敗。";
 inline constexpr const char* kFileNotFound = "找不到「%s」。";
-inline constexpr const char* kFinishingRemoval = "上次的解除安裝沒有完成，找不到「%s」。現在刪除其餘的檔案。";
-inline constexpr const char* kCannotTell = "無法確認遊戲是否正在執行，因此未刪除任何檔案：\n\n";
-inline constexpr const char* kProgramsUnseen = "無法查看執行中的程式（%s）\n";
-inline constexpr const char* kProcessUnseen = "無法讀取行程 %d（%s，使用者 %s）的程式\n";
+// What holds the install folder's lock, a line each, after the refusal.
+inline constexpr const char* kInstallHeld = "安裝目錄「%s」正被下列程式使用，因此未刪除任何檔案：\n\n";
+inline constexpr const char* kHolderGame = "遊戲（行程 %d，使用者 %s）\n";
+inline constexpr const char* kHolderProcess = "行程 %d（%s，使用者 %s）\n";
+inline constexpr const char* kHolderUnnamed = "無法得知名稱的程式（系統沒有顯示它的行程）\n";
+inline constexpr const char* kInstallUnlockable = "無法鎖定安裝目錄（%s），因此未刪除任何檔案。";
+inline constexpr const char* kForeignList =
+    "「%s」沒有列出「%s」內的任何檔案，不是這個安裝的解除安裝情報檔案，因此未刪除任何檔案。";
 inline constexpr const char* kProgress = "正在刪除檔案……";
 inline constexpr const char* kCannotDeleteFile = "無法刪除%s檔案。";
 inline constexpr const char* kSharedFiles = "下列的檔案可能被其他應用程式使用中，因此無法刪除。\n\n";

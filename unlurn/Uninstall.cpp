@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -371,23 +372,32 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
   // A linked folder (Music/, Help/) refuses every file below it: it is named
   // once, not once a file.
   std::set<std::string> refusedFolders;
-  std::set<std::vector<std::string>> last;
-  for (const std::string& path : places.lastFiles)
-    if (PathBelow(places.installRoot, path, parts) && !parts.empty()) last.insert(parts);
-  // The list's order, but for the files that must stay until the end.
-  for (const bool lastPass : {false, true}) {
-    for (const std::string& path : info.files) {
-      if ((PathBelow(places.installRoot, path, parts) && last.count(parts)) != lastPass) continue;
-      if (!InsideRoot(places, path, false, parts, ui)) continue;
-      const SafeFolder::Outcome outcome = root.RemoveFile(parts);
-      if (outcome == SafeFolder::Outcome::Refused) {
-        const std::string folder = RefusingFolder(places.installRoot, parts);
-        if (refusedFolders.insert(folder).second) TellOutside(ui, folder);
-      } else if (outcome == SafeFolder::Outcome::Failed && root.OpensForReading(parts)) {
-        Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
-      }
+  const auto removeListed = [&](const std::string& path) {
+    if (!InsideRoot(places, path, false, parts, ui)) return;
+    const SafeFolder::Outcome outcome = root.RemoveFile(parts);
+    if (outcome == SafeFolder::Outcome::Refused) {
+      const std::string folder = RefusingFolder(places.installRoot, parts);
+      if (refusedFolders.insert(folder).second) TellOutside(ui, folder);
+    } else if (outcome == SafeFolder::Outcome::Failed && root.OpensForReading(parts)) {
+      Tell(ui, Format(texts::kCannotDeleteFile, path.c_str()), MB_ICONERROR);
     }
-  }
+  };
+  std::vector<std::vector<std::string>> last;
+  for (const std::string& path : places.lastFiles)
+    if (PathBelow(places.installRoot, path, parts) && !parts.empty()) last.push_back(parts);
+  const auto isLast = [&](const std::string& path) {
+    return PathBelow(places.installRoot, path, parts) && std::find(last.begin(), last.end(), parts) != last.end();
+  };
+  // The list's order, but for the files that must stay until the end, which
+  // then go in their own order.
+  for (const std::string& path : info.files)
+    if (!isLast(path)) removeListed(path);
+  for (const std::vector<std::string>& lastParts : last)
+    for (const std::string& path : info.files)
+      if (PathBelow(places.installRoot, path, parts) && parts == lastParts) {
+        removeListed(path);
+        break;
+      }
   if (filesGone) filesGone();
   std::vector<std::string> folders = info.directories;
   if (info.addDir) folders.push_back(*info.addDir);

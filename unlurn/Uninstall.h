@@ -21,8 +21,9 @@ struct UninstallPlaces {
   std::string menuFolder;   // $XDG_DATA_HOME/applications
   std::string iconsFolder;  // $XDG_DATA_HOME/icons
   std::vector<std::string> protectedFolders;
-  // Listed files removed after all the others: the running uninstaller and
-  // the list it reads, so that a run ended while files go can be run again.
+  // Listed files removed after all the others, in this order (the list the
+  // run reads, the running uninstaller, the second stage), so that a run
+  // ended while files go can be run again.
   std::vector<std::string> lastFiles;
 };
 

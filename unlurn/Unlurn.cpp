@@ -1,11 +1,14 @@
 #include "unlurn/Unlurn.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -44,18 +47,71 @@ std::string TempBase() {
 
 void ShowApiError(UnlurnUi& ui, const char* name) { ui.Box(name, Big5(texts::kApiErrorCaption), MB_OK); }
 
+// The private folder of the second stage's copy is noted in this user's
+// own lock file (the run holds it) from before the folder is made until the
+// copy is handed over or gone, so that the next run clears what a run
+// killed meanwhile left behind.
+void NoteTempFolder(const std::string& folder) {
+  if (lockFd < 0) return;
+  if (::ftruncate(lockFd, 0) == 0 && !folder.empty() &&
+      ::pwrite(lockFd, folder.data(), folder.size(), 0) != static_cast<ssize_t>(folder.size())) {
+    // Unnoted, a killed run's copy stays where it is; nothing else depends on it.
+  }
+}
+
+constexpr const char* kTempPrefix = "unlurn-";
+
+void RemoveTempFolder(const std::string& folder) {
+  if (folder.empty()) return;
+  ::unlink((folder + "/" + kRemoverCopyName).c_str());
+  ::rmdir(folder.c_str());
+  NoteTempFolder("");
+}
+
+// What a killed run left: only a folder of this user's of the name this
+// program gives, in the temporary folder, and only the copy in it.
+void ClearLeftTempFolder() {
+  if (lockFd < 0) return;
+  char noted[PATH_MAX] = {};
+  const ssize_t n = ::pread(lockFd, noted, sizeof noted - 1, 0);
+  if (n <= 0) return;
+  const std::string folder(noted, static_cast<std::size_t>(n));
+  const std::string base = TempBase() + "/";
+  struct stat st{};
+  if (folder.rfind(base + kTempPrefix, 0) == 0 && folder.find('/', base.size()) == std::string::npos &&
+      ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir >= 0) {
+      ::unlinkat(dir, kRemoverCopyName, 0);
+      ::close(dir);
+      ::rmdir(folder.c_str());
+    }
+  }
+  NoteTempFolder("");
+}
+
+// A fresh private folder for the copy, noted before it is made.
+std::string MakeTempFolder() {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[6];
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return "";
+    std::string folder = TempBase() + "/" + kTempPrefix;
+    for (unsigned char r : random) folder += kLetters[r % (sizeof kLetters - 1)];
+    NoteTempFolder(folder);
+    if (::mkdir(folder.c_str(), 0700) == 0) return folder;
+    if (errno != EEXIST) break;
+  }
+  NoteTempFolder("");
+  return "";
+}
+
 // The second stage into a fresh private folder; the copy's path, or empty
 // (`missing` then telling whether the install has none at all).
 std::string CopyRemover(const std::string& root, std::string& folder, bool& missing) {
   missing = !SafeFolder(root).Exists({kRemoverName});
-  folder = TempBase() + "/unlurn-XXXXXX";
-  std::vector<char> name(folder.begin(), folder.end());
-  name.push_back('\0');
-  if (!::mkdtemp(name.data())) {
-    folder.clear();
-    return "";
-  }
-  folder = name.data();
+  folder = MakeTempFolder();
+  if (folder.empty()) return "";
   const SafeFolder install(root);
   const int in = install.OpenFile({kRemoverName});
   if (in < 0) return "";
@@ -75,12 +131,6 @@ std::string CopyRemover(const std::string& root, std::string& folder, bool& miss
     return "";
   }
   return copy;
-}
-
-void RemoveTempFolder(const std::string& folder) {
-  if (folder.empty()) return;
-  ::unlink((folder + "/" + kRemoverCopyName).c_str());
-  ::rmdir(folder.c_str());
 }
 
 std::string FolderOf(const std::string& path) {
@@ -141,21 +191,39 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 }
 
 namespace {
-// Whether a game may be running, told in a box: the game's window in this
-// home; a game of this session with a home of its own (TAVO_HOME), seen by
-// its session marker; or any process of any user running the install's
-// game, or holding its program file, whatever its environment and however
-// far it has started (a game at its first start-up box holds no marker
-// yet). Where the processes cannot be looked at, or one that may be the
-// game cannot be read, it cannot tell: that is named, and nothing goes.
-bool GameMayRun(const std::string& root, UnlurnUi& ui) {
+// One line for each process holding a lock, as the system shows it; a
+// holder it will not name (another PID namespace) is said once.
+std::string HolderLines(const std::vector<tavo::sys::LockHolder>& holders) {
+  std::string lines;
+  bool unnamed = false;
+  for (const tavo::sys::LockHolder& h : holders) {
+    if (h.pid <= 0)
+      unnamed = true;
+    else if (h.game)
+      lines += Format(texts::kHolderGame, h.pid, h.owner.c_str());
+    else
+      lines += Format(texts::kHolderProcess, h.pid, h.name.c_str(), h.owner.c_str());
+  }
+  if (unnamed || lines.empty()) lines += Big5(texts::kHolderUnnamed);
+  return lines;
+}
+
+// Whether a game may be running, told in a box that names what was seen:
+// the game's window in this home, a game of this session with a home of
+// its own (TAVO_HOME) by its session marker, or any process of any user
+// holding the install folder (every game of the install holds it while it
+// runs, whatever its environment and however far it has started). With
+// `hold` the folder's lock is taken and kept there; without, it is only
+// tried. A lock held by something that is not the install's game is named
+// as such, and nothing goes; so does a folder that cannot be locked.
+bool GameMayRun(const std::string& root, UnlurnUi& ui, int* hold = nullptr) {
+  const std::string game = root.empty() ? std::string() : root + "/" + kGameProgramName;
   std::string unseen;
   const tavo::sys::SessionLookout lookout = tavo::sys::LookForInstanceInSession(kGameWindowClass, unseen);
-  tavo::sys::ProgramLookout look;
-  if (!root.empty()) look = tavo::sys::LookForProgram(root + "/" + kGameProgramName);
-  if (::FindWindow(kGameWindowClass, nullptr) || lookout == tavo::sys::SessionLookout::Runs || look.held ||
-      !look.running.empty()) {
-    ui.Box(Big5(texts::kGameRunning), Big5(texts::kCaption), MB_OK | MB_ICONERROR | kTaskModal);
+  if (::FindWindow(kGameWindowClass, nullptr) || lookout == tavo::sys::SessionLookout::Runs) {
+    const auto holders = tavo::sys::InstanceHolders(kGameWindowClass, game);
+    ui.Box(Big5(texts::kGameRunning) + (holders.empty() ? "" : "\n\n" + HolderLines(holders)), Big5(texts::kCaption),
+           MB_OK | MB_ICONERROR | kTaskModal);
     return true;
   }
   // Something else where the game's marker should be: a game may run that
@@ -165,30 +233,60 @@ bool GameMayRun(const std::string& root, UnlurnUi& ui) {
     ShowApiError(ui, ("FindWindow: " + unseen).c_str());
     return true;
   }
-  if (!look.blind.empty() || !look.unseen.empty()) {
-    std::string text = Big5(texts::kCannotTell);
-    if (!look.blind.empty()) text += Format(texts::kProgramsUnseen, look.blind.c_str());
-    for (const tavo::sys::UnseenProcess& p : look.unseen)
-      text += Format(texts::kProcessUnseen, p.pid, p.name.c_str(), p.owner.c_str());
-    ui.Box(text, Big5(texts::kCaption), MB_OK | MB_ICONERROR);
+  if (root.empty()) return false;
+  bool held = false;
+  std::string why;
+  const int fd = tavo::sys::TakeInstallFolder(root, held, why);
+  if (fd >= 0) {
+    if (hold)
+      *hold = fd;
+    else
+      ::close(fd);
+    return false;
+  }
+  if (!held) {
+    ui.Box(Format(texts::kInstallUnlockable, why.c_str()), Big5(texts::kCaption), MB_OK | MB_ICONERROR);
     return true;
   }
-  return false;
+  const auto holders = tavo::sys::LockHolders(root, game);
+  const bool aGame = std::any_of(holders.begin(), holders.end(), [](const auto& h) { return h.game; });
+  const std::string lead = aGame ? Big5(texts::kGameRunning) + "\n\n" : Format(texts::kInstallHeld, root.c_str());
+  ui.Box(lead + HolderLines(holders), Big5(texts::kCaption), MB_OK | MB_ICONERROR | kTaskModal);
+  return true;
 }
 
-// A hook for the tests alone: with UNLURN_HOLD_BEFORE_REMOVAL naming a
-// FIFO, the run waits here, after its last look and before the install's
-// files go, until the FIFO's writer closes it. A test starts a game from
-// the install meanwhile, or ends the run, without any timing of its own.
+// A hook for the tests alone: with UNLURN_HOLD_BEFORE_REMOVAL naming a FIFO
+// of this user's that a test holds open for reading, the run writes one
+// byte into it after its last look, before the install's files go, and
+// waits until that reader closes it. With no reader there it does not wait
+// at all, so a FIFO nobody reads cannot keep a run waiting; the wait lasts
+// as long as the reader it waits for, and no longer.
 void HoldBeforeRemoval() {
   const char* fifo = std::getenv("UNLURN_HOLD_BEFORE_REMOVAL");
-  struct stat st{};
-  if (!fifo || *fifo != '/' || ::lstat(fifo, &st) != 0 || !S_ISFIFO(st.st_mode)) return;
-  const int fd = ::open(fifo, O_RDONLY | O_CLOEXEC);
+  struct stat named{}, opened{};
+  if (!fifo || *fifo != '/' || ::lstat(fifo, &named) != 0 || !S_ISFIFO(named.st_mode) || named.st_uid != ::geteuid())
+    return;
+  // Opening for writing without a reader fails at once (ENXIO).
+  const int fd = ::open(fifo, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;
-  for (char buffer[64]; ::read(fd, buffer, sizeof buffer) > 0;) {
+  if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
+      ::write(fd, "h", 1) == 1) {
+    // POLLERR comes when no reader is left.
+    pollfd p{fd, 0, 0};
+    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+    }
   }
   ::close(fd);
+}
+
+// Whether the list names anything inside the install root: another
+// install's list, an empty one, or one whose root its lines cannot hold (a
+// newline in it), names nothing of this install, and this run removes
+// nothing on its word, not even its own second stage.
+bool ListIsThisInstalls(const UninstallInfo& info, const std::string& root) {
+  std::vector<std::string> parts;
+  return std::any_of(info.files.begin(), info.files.end(),
+                     [&](const std::string& file) { return PathBelow(root, file, parts) && !parts.empty(); });
 }
 }  // namespace
 
@@ -217,6 +315,7 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   struct Unlock {
     ~Unlock() { ReleaseUnlurnLock(); }
   } unlock;
+  ClearLeftTempFolder();
 
   UninstallPlaces places = UserPlaces(root);
   if (places.fontsFolder.empty()) {
@@ -245,6 +344,11 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
 
   UninstallInfo info;
   if (ReadUninstallInfo(infoPath, info, ui) != ReadResult::Read) return 0;
+  if (!ListIsThisInstalls(info, root)) {
+    FreeUninstallInfo(info);
+    ui.Box(Format(texts::kForeignList, infoPath.c_str(), root.c_str()), caption, MB_OK | MB_ICONERROR);
+    return 0;
+  }
   const std::string title = info.title ? *info.title : Big5(texts::kUntitled);
   if (ui.Box(Format(texts::kConfirm, title.c_str()), caption, MB_YESNO | MB_ICONWARNING) == IDNO) {
     FreeUninstallInfo(info);
@@ -252,36 +356,26 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
 
   ui.BeginProgress();
-  // The mark of a run that ended before the install's files were gone (it
-  // was killed, or the machine stopped).
-  const bool interrupted = tavo::sys::RemovalMarkLeft(root);
-  // From here a game started from the install refuses to start, so the look
-  // right before removing is the last one needed. Nothing is removed
-  // without the mark: a game could start unwarned.
-  std::string unmarked;
-  int removal = tavo::sys::TakeRemovalLock(root, unmarked);
-  if (removal < 0) {
+  // The install folder, locked alone from here to the end: a game started
+  // from the install meanwhile cannot take its share and refuses to start,
+  // so this look is the last one needed. A game started while the question
+  // stood is found here.
+  int hold = -1;
+  if (GameMayRun(root, ui, &hold)) {
     FreeUninstallInfo(info);
-    ShowApiError(ui, ("CreateMutex: " + unmarked).c_str());
     ui.EndProgress();
     return 0;
   }
-  const auto dropMark = [&] {
-    tavo::sys::DropRemovalLock(root, removal);
-    removal = -1;
-  };
+  struct LetGo {
+    int& fd;
+    ~LetGo() { ::close(fd); }
+  } letGo{hold};
   std::string tempFolder;
   bool noRemover = false;
   const std::string copy = CopyRemover(root, tempFolder, noRemover);
   const std::string remover = root + "/" + kRemoverName;
-  if (copy.empty()) RemoveTempFolder(tempFolder);
-  // The second stage goes before the install's other files, so a run ended
-  // after that finds none to copy. Where its mark shows such a run, this
-  // one finishes the removal without a second stage rather than refuse for
-  // ever; a fresh install without one still removes nothing.
-  const bool finishing = copy.empty() && noRemover && interrupted;
-  if (copy.empty() && !finishing) {
-    dropMark();
+  if (copy.empty()) {
+    RemoveTempFolder(tempFolder);
     FreeUninstallInfo(info);
     std::string text = Big5(texts::kCopyFailed);
     if (noRemover) text += "\n" + Format(texts::kFileNotFound, remover.c_str());
@@ -289,32 +383,18 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     ui.EndProgress();
     return 0;
   }
-  // A game started while the question stood, or since.
-  if (GameMayRun(root, ui)) {
-    RemoveTempFolder(tempFolder);
-    dropMark();
-    FreeUninstallInfo(info);
-    ui.EndProgress();
-    return 0;
-  }
-  if (finishing) ui.Box(Format(texts::kFinishingRemoval, remover.c_str()), caption, MB_OK | MB_ICONINFORMATION);
-  SafeFolder(root).RemoveFile({kRemoverName});
   HoldBeforeRemoval();
-  // The uninstaller and its list go last of the files, so that a run ended
-  // while files go can be run again.
-  places.lastFiles = {run.ownPath, infoPath};
+  // The list, the uninstaller and the second stage go last of the files,
+  // in that order: a run ended before then leaves all three, so that the
+  // next run does the whole removal again, second stage and all; one ended
+  // after the list went leaves at least the uninstaller.
+  places.lastFiles = {infoPath, run.ownPath, remover};
   for (std::string& last : places.lastFiles)
     if (char real[PATH_MAX]; ::realpath(last.c_str(), real)) last = real;
-  // The mark goes with the install's files, before its folders, so that
-  // the emptied install root can go too.
-  UninstallAll(info, places, ui, dropMark);
-  dropMark();
+  // The second stage goes whether the list names it or not.
+  UninstallAll(info, places, ui, [&] { SafeFolder(root).RemoveFile({kRemoverName}); });
   const int depth = info.dirDepth;
   FreeUninstallInfo(info);
-  if (finishing) {
-    ui.EndProgress();
-    return 0;
-  }
   // The copy removes itself and its folder when it is done, so nothing waits
   // for a restart. It works from that temporary folder: what matters is a
   // working folder outside the game's, which is being removed, and here a
@@ -327,6 +407,8 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     // program is started by posix_spawn.
     ShowApiError(ui, "posix_spawn");
   }
+  // Handed over: the copy is the second stage's to remove.
+  NoteTempFolder("");
   ui.EndProgress();
   return 0;
 }

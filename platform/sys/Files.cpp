@@ -117,12 +117,37 @@ std::vector<std::string> Candidates() {
 
 }  // namespace
 
+std::string ProgramFile() {
+  // Taken once, before anything could change the working folder a relative
+  // start path was given from.
+  static const std::string file = []() -> std::string {
+    // Started by the kernel with its interpreter (AT_BASE set), the program
+    // is what /proc/self/exe names. Started through the dynamic loader
+    // (`ld-linux.so PROGRAM`), that names the loader, and the loader sets
+    // AT_EXECFN to the program it was given; so does the kernel for a
+    // program it starts itself. Without /proc, AT_EXECFN is all there is.
+    char buf[PATH_MAX];
+    if (::getauxval(AT_BASE) != 0) {
+      const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+      if (n > 0) {
+        std::string path(buf, static_cast<std::size_t>(n));
+        static const std::string kGone = " (deleted)";
+        if (path.size() > kGone.size() && path.compare(path.size() - kGone.size(), kGone.size(), kGone) == 0 &&
+            ::access(path.c_str(), F_OK) != 0)
+          path.resize(path.size() - kGone.size());
+        return path;
+      }
+    }
+    const char* invoked = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    if (!invoked || !*invoked || !::realpath(invoked, buf)) return "";
+    return buf;
+  }();
+  return file;
+}
+
 std::string ProgramFolder() {
   static const std::string folder = []() -> std::string {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "./";
-    std::string path(buf, static_cast<std::size_t>(n));
+    const std::string path = ProgramFile();
     auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
   }();

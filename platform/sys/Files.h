@@ -21,6 +21,10 @@
 
 namespace tavo::sys {
 
+// The running program's file, however it was started (directly, through a
+// link, or through the dynamic loader, where /proc/self/exe names the
+// loader); "" when the system does not tell it.
+std::string ProgramFile();
 // Folders end with '/'.
 std::string ProgramFolder();
 // The folder of the path this program was started by, its folders

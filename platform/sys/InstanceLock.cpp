@@ -1,14 +1,11 @@
 #include "platform/sys/InstanceLock.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <pwd.h>
 #include <signal.h>
-#include <sys/auxv.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -298,29 +295,6 @@ SessionLookout LookForInstanceInSession(const std::string& className, std::strin
 }
 
 namespace {
-// The path a process's program was started from (`exe` its /proc link),
-// "" when it cannot be read; `gone` tells whether that file was removed
-// (or replaced) since.
-std::string StartedFrom(const std::string& exe, bool& gone) {
-  char path[PATH_MAX];
-  const ssize_t n = ::readlink(exe.c_str(), path, sizeof path - 1);
-  std::string started(path, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-  static const std::string kGone = " (deleted)";
-  gone = started.size() > kGone.size() && started.compare(started.size() - kGone.size(), kGone.size(), kGone) == 0;
-  if (gone) started.resize(started.size() - kGone.size());
-  return started;
-}
-}  // namespace
-
-namespace {
-// The name the system gives a process started from `path`: the last part,
-// cut where the system cuts it.
-std::string ProcessNameOf(const std::string& path) {
-  std::string name = path.substr(path.rfind('/') + 1);
-  if (name.size() > 15) name.resize(15);
-  return name;
-}
-
 std::string NameShownFor(const std::string& base) {
   char buf[64] = {};
   const int fd = ::open((base + "/comm").c_str(), O_RDONLY | O_CLOEXEC);
@@ -337,185 +311,132 @@ std::string OwnerName(uid_t uid) {
   return std::to_string(uid);
 }
 
-// Whether another open of the file holds a lock on it: asked without taking
-// one, so that a game starting meanwhile is never turned away.
-bool ProgramFileHeld(const std::string& program) {
-  const int fd = ::open(program.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct flock probe{};
-  probe.l_type = F_WRLCK;
-  probe.l_whence = SEEK_SET;
-  const bool held = ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-  ::close(fd);
-  return held;
-}
-}  // namespace
-
-ProgramLookout LookForProgram(const std::string& program) {
-  ProgramLookout look;
-  struct stat target{};
-  const bool known = !program.empty() && ::stat(program.c_str(), &target) == 0;
-  look.held = known && ProgramFileHeld(program);
-  // The names a game of the program shows: the link's and its target's.
-  std::set<std::string> names;
-  if (!program.empty()) {
-    names.insert(ProcessNameOf(program));
-    char real[PATH_MAX];
-    if (::realpath(program.c_str(), real)) names.insert(ProcessNameOf(real));
+// Whether the process at `base` (/proc/PID) runs the program file
+// `program`: as its program, or mapped as one started through the dynamic
+// loader is (its program file is then the loader's).
+bool RunsProgram(const std::string& base, const struct stat& program) {
+  struct stat image{};
+  if (::stat((base + "/exe").c_str(), &image) != 0) return false;
+  if (image.st_dev == program.st_dev && image.st_ino == program.st_ino) return true;
+  FILE* maps = std::fopen((base + "/maps").c_str(), "re");
+  if (!maps) return false;
+  bool mapped = false;
+  for (char line[1024]; !mapped && std::fgets(line, sizeof line, maps);) {
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    mapped = std::sscanf(line, "%*s %*s %*s %x:%x %llu", &major, &minor, &inode) == 3 && inode == program.st_ino &&
+             major == ::major(program.st_dev) && minor == ::minor(program.st_dev);
   }
-  DIR* proc = ::opendir("/proc");
-  if (!proc) {
-    look.blind = std::string("/proc: ") + std::strerror(errno);
-    return look;
-  }
-  // A bare folder where the system's processes should show shows none.
-  if (struct statfs fs{}; ::fstatfs(::dirfd(proc), &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) {
-    look.blind = "/proc: the processes are not mounted there";
-    ::closedir(proc);
-    return look;
-  }
-  const int self = ::getpid();
-  // Every user's processes: a game of a system install is played by users
-  // other than the one removing it, and the superuser sees them all.
-  while (const dirent* e = ::readdir(proc)) {
-    char* end = nullptr;
-    const long pid = std::strtol(e->d_name, &end, 10);
-    if (pid <= 0 || *end != '\0' || pid == self) continue;
-    const std::string base = std::string("/proc/") + e->d_name;
-    struct stat owner{};
-    if (::stat(base.c_str(), &owner) != 0) continue;  // ended meanwhile
-    const std::string exe = base + "/exe";
-    struct stat image{};
-    if (::stat(exe.c_str(), &image) == 0) {
-      if (known && image.st_dev == target.st_dev && image.st_ino == target.st_ino) {
-        look.running.push_back(static_cast<int>(pid));
-        continue;
-      }
-      // A program whose file was removed (or replaced) since it started is
-      // named by its old path.
-      bool gone = false;
-      if (!program.empty() && StartedFrom(exe, gone) == program) look.running.push_back(static_cast<int>(pid));
-      continue;
-    }
-    // No program at all (a kernel thread, a process ending) is no game; one
-    // the system will not show may be, when it bears the game's name.
-    if (errno != EACCES && errno != EPERM) continue;
-    const std::string name = NameShownFor(base);
-    if (names.count(name)) look.unseen.push_back({static_cast<int>(pid), name, OwnerName(owner.st_uid)});
-  }
-  ::closedir(proc);
-  return look;
+  std::fclose(maps);
+  return mapped;
 }
 
-bool HoldProgramFile(std::string& why) {
-  static int held = -1;
-  if (held >= 0) return true;
-  // The running program's own file; without /proc, the path it was started by.
-  int fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const char* invoked = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
-    if (invoked) fd = ::open(invoked, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  }
-  if (fd < 0) {
-    why = std::strerror(errno);
-    return false;
-  }
-  // Shared, and tied to this open file rather than to the process, so that
-  // nothing this program starts or ends among its threads lets it go.
-  struct flock hold{};
-  hold.l_type = F_RDLCK;
-  hold.l_whence = SEEK_SET;
-  if (::fcntl(fd, F_OFD_SETLK, &hold) != 0) {
-    why = std::strerror(errno);
-    ::close(fd);
-    return false;
-  }
-  held = fd;
-  return true;
+// The install folder, opened for its lock: the folder itself, never a link
+// in its place, never anything but a folder.
+int OpenInstallFolder(const std::string& folder) {
+  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 }
 
-namespace {
-std::string RemovalLockPath(std::string folder) {
+// A lock the file system does not keep (some network file systems).
+bool NoLocksKept(int err) { return err == ENOLCK || err == EOPNOTSUPP || err == EINVAL || err == EBADF; }
+
+std::string Unslashed(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder + "/" + kRemovalLockName;
+  return folder;
 }
 }  // namespace
 
-int TakeRemovalLock(const std::string& folder, std::string& why) {
+InstallHold HoldInstallFolder(const std::string& folderIn, std::string& why) {
   why.clear();
-  const std::string path = RemovalLockPath(folder);
-  std::string refused;
-  const int fd = OpenLockFile(path, O_RDWR | O_CREAT, refused);
+  const std::string folder = Unslashed(folderIn);
+  // Each folder once, for as long as the game runs; closing would let go.
+  static std::map<std::string, int> held;
+  if (held.count(folder)) return InstallHold::Held;
+  const int fd = OpenInstallFolder(folder);
   if (fd < 0) {
-    why = path + ": " + (refused.empty() ? std::strerror(ENOENT) : refused);
+    const int err = errno;
+    why = folder + ": " + std::strerror(err);
+    return err == ENOENT ? InstallHold::BeingRemoved : InstallHold::Unheld;
+  }
+  if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    why = folder + ": " + (err == EWOULDBLOCK ? std::string("the uninstaller holds it") : std::strerror(err));
+    if (err == EWOULDBLOCK) return InstallHold::BeingRemoved;
+    return NoLocksKept(err) ? InstallHold::NoLocks : InstallHold::Unheld;
+  }
+  held[folder] = fd;
+  return InstallHold::Held;
+}
+
+int TakeInstallFolder(const std::string& folderIn, bool& held, std::string& why) {
+  held = false;
+  why.clear();
+  const std::string folder = Unslashed(folderIn);
+  const int fd = OpenInstallFolder(folder);
+  if (fd < 0) {
+    why = folder + ": " + std::strerror(errno);
     return -1;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    why = path + ": " + (errno == EWOULDBLOCK ? "another program holds it" : std::strerror(errno));
-    ::close(fd);
-    return -1;
-  }
-  // Other users' games of a system install look for it too: readable by
-  // everyone whatever the umask, or a game that cannot read it would start.
-  struct stat st{};
-  if (::fchmod(fd, 0644) != 0 && (::fstat(fd, &st) != 0 || (st.st_mode & 0444) != 0444)) {
-    why = path + ": other users cannot read it";
+    held = errno == EWOULDBLOCK;
+    why = folder + ": " + (held ? std::string("another program holds it") : std::strerror(errno));
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
-void DropRemovalLock(const std::string& folder, int fd) {
-  if (fd < 0) return;
-  // Only the file this run holds: whatever took its name meanwhile stays.
-  const std::string path = RemovalLockPath(folder);
-  struct stat held{}, named{};
-  if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-      held.st_ino == named.st_ino)
-    ::unlink(path.c_str());
-  ::close(fd);
-}
-
-bool RemovalMarkLeft(const std::string& folder) {
-  std::string refused;
-  const int fd = OpenLockFile(RemovalLockPath(folder), O_RDONLY, refused);
-  if (fd < 0) return false;
-  const bool left = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
-  ::close(fd);
-  return left;
-}
-
-RemovalLook LookForRemoval(const std::string& folder, std::string& why) {
-  why.clear();
-  const std::string path = RemovalLockPath(folder);
-  std::string refused;
-  bool notAFile = false;
-  // Anything but a plain file at the mark's name no uninstaller holds.
-  if (const int fd = OpenLockFile(path, O_RDONLY, refused, &notAFile); fd >= 0) {
-    const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
-    const int err = errno;
-    ::close(fd);  // a mark left by an uninstaller that ended is no removal
-    if (!free) {
-      why = path + ": " + (err == EWOULDBLOCK ? "the uninstaller holds it" : std::strerror(err));
-      return err == EWOULDBLOCK ? RemovalLook::UnderWay : RemovalLook::CannotTell;
+std::vector<LockHolder> LockHolders(const std::string& path, const std::string& game) {
+  std::vector<LockHolder> holders;
+  struct stat target{}, program{};
+  if (::stat(path.c_str(), &target) != 0) return holders;
+  const bool known = !game.empty() && ::stat(game.c_str(), &program) == 0;
+  // Each lock a line: "1: FLOCK  ADVISORY  READ 1234 fe:00:5678 0 EOF";
+  // "->" marks one waiting, not holding. A holder the system will not
+  // name (another PID namespace) shows as 0, an open-file lock as -1.
+  FILE* locks = std::fopen("/proc/locks", "re");
+  if (!locks) return holders;
+  std::set<int> seen;
+  for (char line[512]; std::fgets(line, sizeof line, locks);) {
+    char kind[16] = {}, mode[16] = {}, access[16] = {};
+    long pid = 0;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    if (std::sscanf(line, "%*[^:]: %15s %15s %15s %ld %x:%x:%llu", kind, mode, access, &pid, &major, &minor,
+                    &inode) != 7)
+      continue;  // a waiter's line ("->") does not parse
+    if (std::strcmp(kind, "FLOCK") != 0 || major != ::major(target.st_dev) || minor != ::minor(target.st_dev) ||
+        inode != target.st_ino)
+      continue;
+    if (pid > 0 && !seen.insert(static_cast<int>(pid)).second) continue;
+    LockHolder holder;
+    if (pid > 0) {
+      const std::string base = "/proc/" + std::to_string(pid);
+      struct stat owner{};
+      if (::stat(base.c_str(), &owner) != 0) continue;  // ended meanwhile
+      holder.pid = static_cast<int>(pid);
+      holder.name = NameShownFor(base);
+      holder.owner = OwnerName(owner.st_uid);
+      holder.game = known && RunsProgram(base, program);
     }
-  } else if (!refused.empty() && !notAFile) {
-    // A mark this user may not read (another user's uninstaller's, under
-    // a strict umask): a removal may be under way.
-    why = path + ": " + refused;
-    return RemovalLook::CannotTell;
+    holders.push_back(holder);
   }
-  // Started from its file just before that file was removed (one replaced
-  // by a new install is no removal).
-  bool gone = false;
-  const std::string started = StartedFrom("/proc/self/exe", gone);
-  struct stat st{};
-  if (gone && !started.empty() && ::lstat(started.c_str(), &st) != 0 && errno == ENOENT) {
-    why = started + ": the program file has been removed";
-    return RemovalLook::UnderWay;
-  }
-  return RemovalLook::None;
+  std::fclose(locks);
+  return holders;
+}
+
+std::vector<LockHolder> InstanceHolders(const std::string& className, const std::string& game) {
+  std::vector<std::string> paths{LockPath(className)};
+  std::string why;
+  if (const std::string folder = SessionFolder(false, why); !folder.empty())
+    paths.insert(paths.end(), {folder + HomeLockName(className), folder + MarkerName(className)});
+  std::vector<LockHolder> holders;
+  std::set<int> seen;
+  for (const std::string& path : paths)
+    for (const LockHolder& h : LockHolders(path, game))
+      if (h.pid <= 0 || seen.insert(h.pid).second) holders.push_back(h);
+  return holders;
 }
 
 bool RequestRaise(int pid) { return pid > 0 && ::kill(pid, SIGUSR1) == 0; }

@@ -26,54 +26,37 @@ int ProbeInstanceLock(const std::string& className);
 // reason.
 enum class SessionLookout { NoneRuns, Runs, CannotTell };
 SessionLookout LookForInstanceInSession(const std::string& className, std::string& why);
-// A process that may run a program but whose program cannot be read
-// (another user's, or one the system keeps from being looked at): its id,
-// the name the system shows for it and its owner.
-struct UnseenProcess {
+// The install's own witness, which the kernel keeps: a lock on the install
+// folder itself. Every game holds a shared one on each folder it runs from
+// (the one it was started from, its program's own, its data's) for as long
+// as it runs; the uninstaller takes it alone before it removes anything and
+// keeps it until it ends. There is nothing to make and nothing to name, so
+// nothing another user may put in its place, whoever runs either program,
+// in whatever namespace, and nothing is left behind by a program killed.
+enum class InstallHold {
+  Held,          // this game holds the folder
+  BeingRemoved,  // an uninstaller holds it, or it is gone
+  NoLocks,       // its file system keeps no locks: nor can an uninstaller take one
+  Unheld,        // it cannot be opened: an uninstaller could remove it unseen
+};
+// For a game at start; `why` names the folder and the reason when not Held.
+InstallHold HoldInstallFolder(const std::string& folder, std::string& why);
+// For the uninstaller: the folder opened and locked alone, as long as the
+// descriptor stays open; -1 when another process holds it (`held` true) or
+// it cannot be taken (`why` naming the folder and the reason).
+int TakeInstallFolder(const std::string& folder, bool& held, std::string& why);
+// A process holding a lock as the system shows it (/proc/locks): its id (0
+// where the system will not say: another PID namespace, no /proc), its name
+// and owner, and whether it runs `game`.
+struct LockHolder {
   int pid = 0;
   std::string name, owner;
+  bool game = false;
 };
-// What the system shows of the games of one program file, whoever runs
-// them, whatever their environment and however far they have started.
-struct ProgramLookout {
-  // Processes running the file (a hard link, a path through a link), or
-  // started from its path whose file has since gone.
-  std::vector<int> running;
-  // A game of the file holds it (HoldProgramFile): seen whatever the
-  // look over the processes cannot see (another user's game, another PID
-  // namespace, a /proc that hides processes or none at all).
-  bool held = false;
-  // Processes named as the program whose program could not be read.
-  std::vector<UnseenProcess> unseen;
-  // Why the processes could not be looked at at all ("" when they could).
-  std::string blind;
-};
-ProgramLookout LookForProgram(const std::string& program);
-// For a game at start: holds a shared lock on the running program file for
-// as long as it runs, so that an uninstaller of any user sees it. False
-// when it cannot, `why` then saying why.
-bool HoldProgramFile(std::string& why);
-
-// The uninstaller's mark that the install in a folder is being removed: a
-// lock file in that folder, held from before its last look for a running
-// game until the install's files are gone. A game started from the folder
-// meanwhile refuses to start rather than run on without its files.
-inline constexpr const char* kRemovalLockName = "unLurnRemoving.lock";
-// Takes the mark in `folder` (never through a link, nor a FIFO or a folder
-// at its name), readable by every user whatever the umask: the descriptor,
-// or -1 with `why` naming the place and the reason.
-int TakeRemovalLock(const std::string& folder, std::string& why);
-// Removes the mark's file and lets go of it.
-void DropRemovalLock(const std::string& folder, int fd);
-// Whether a plain mark file lies in `folder` that no uninstaller holds: a
-// removal that was interrupted.
-bool RemovalMarkLeft(const std::string& folder);
-// For a game at start: whether the install in `folder` (its program's) is
-// being removed, or its program file is already gone; `why` then names it.
-// CannotTell when a mark is there that cannot be looked at (one this user
-// may not read): a removal may be under way.
-enum class RemovalLook { None, UnderWay, CannotTell };
-RemovalLook LookForRemoval(const std::string& folder, std::string& why);
+std::vector<LockHolder> LockHolders(const std::string& path, const std::string& game);
+// The holders of the locks a game of the class holds in this home and this
+// session (its home's lock, the session's lock of the home, its marker).
+std::vector<LockHolder> InstanceHolders(const std::string& className, const std::string& game);
 
 // Asks the holder to restore and raise its window.
 bool RequestRaise(int pid);

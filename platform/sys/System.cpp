@@ -82,16 +82,10 @@ void GetSystemInfo(SYSTEM_INFO* info) {
 
 DWORD GetModuleFileName(HMODULE, LPSTR buffer, DWORD size) {
   if (!buffer || size == 0) return 0;
-  char path[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  // Without /proc, the path the program was started by, resolved.
-  if (n <= 0) {
-    const char* invoked = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
-    if (!invoked || !::realpath(invoked, path)) return 0;
-    n = static_cast<ssize_t>(std::strlen(path));
-  }
-  std::size_t len = std::min<std::size_t>(static_cast<std::size_t>(n), size - 1);
-  std::memcpy(buffer, path, len);
+  const std::string path = tavo::sys::ProgramFile();
+  if (path.empty()) return 0;
+  std::size_t len = std::min<std::size_t>(path.size(), size - 1);
+  std::memcpy(buffer, path.data(), len);
   buffer[len] = '\0';
   return static_cast<DWORD>(len);
 }

@@ -48,6 +48,38 @@ TEST_F(InteractionDialogTest, VisitOffersTheOfficerVisitedLastTime) {
   EXPECT_EQ(tavo::test::CompareGolden("commands_visit_dialog", picture), "");
 }
 
+// The gift's help line, the longest of the three dialogs', shows whole
+// with the pointer over the dialog, its closing mark too.
+TEST_F(InteractionDialogTest, GiftShowsItsWholeHelpLine) {
+  CGiftDlg dlg(visitor_, candidates_, nullptr);
+  CString line;
+  tavo::test::RgbImage picture;
+  // The game's application font 1, which the help line takes from the
+  // application: the tests' host has none to give.
+  LOGFONT lf{};
+  lf.lfHeight = -12;
+  lf.lfCharSet = CHINESEBIG5_CHARSET;
+  CFont small;
+  ASSERT_TRUE(small.CreateFontIndirect(&lf));
+  WhenIdle({[&] {
+              dlg.GetHelpLine().SetFont(small, FALSE);
+              const CRect window = WindowRectOf(dlg.m_hWnd);
+              backend_->MouseMove(window.left + 40, window.top + 60);
+              backend_->Advance(100);
+            },
+            [&] {
+              dlg.GetHelpLine().GetWindowText(line);
+              picture = DialogPicture(dlg);
+            },
+            [&] { dlg.EndDialog(IDCANCEL); }});
+  dlg.DoModal();
+  CString own;
+  ASSERT_TRUE(dlg.GetControlHelpText(static_cast<int>(dlg.GetIDD()), own));
+  EXPECT_FALSE(line.IsEmpty());
+  EXPECT_STREQ(line, own);
+  EXPECT_EQ(tavo::test::CompareGolden("commands_gift_dialog", picture), "");
+}
+
 // With one candidate he is offered and there is nobody else to choose:
 // the choose button is off; with several it is on.
 TEST_F(InteractionDialogTest, OneCandidateLeavesNothingToChoose) {

@@ -17,6 +17,7 @@
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "platform/sys/Files.h"
+#include "platform/win/Window.h"
 #include "resources/DialogTemplates.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
@@ -325,6 +326,57 @@ TEST_F(PlayerStrategyTest, AFreeOfficerStillSeesTheOfficersHeKnows) {
     RunUntil([] { return false; }, 50);
     EXPECT_GT(rows(c.list), 0);
   }
+}
+
+// The list windows of 一覽, opened by their commands on an 800 x 600
+// screen, stand whole on it: with no place remembered, with the place and
+// size a 1024 x 768 game left (down in its far corner), and with a size
+// the player gave one there that the smaller screen cannot hold.
+TEST_F(PlayerStrategyTest, TheListWindowsOpenWithinAnEightHundredScreen) {
+  doc_->SetTurnBushou(officer_);
+  tavo::win::SetScreenMode(800, 600, false);
+  struct Back {
+    ~Back() { tavo::win::SetScreenMode(1024, 768, false); }
+  } back;
+  const CRect screen(0, 0, 800, 600);
+  const struct {
+    int command;
+    const char* window;
+  } kLists[] = {{33101, "CAllBushouListInfoDlg"},
+                {33102, "CAllKunshuListInfoDlg"},
+                {33103, "CAllToshiListInfoDlg"},
+                {33105, "CRankListInfoDlg"}};
+  const struct {
+    const char* what;
+    int x, y, cx, cy;  // remembered; 0 x 0: nothing
+  } kPlaces[] = {{"nothing remembered", 0, 0, 0, 0},
+                 {"the far corner of 1024 x 768", 424, 328, 600, 440},
+                 {"made larger at 1024 x 768", 100, 60, 900, 700}};
+  CWinApp* app = AfxGetApp();
+  ASSERT_NE(app, nullptr);
+  for (const auto& list : kLists)
+    for (const auto& place : kPlaces) {
+      SCOPED_TRACE(std::string(list.window) + ", " + place.what);
+      const std::string name = list.window;
+      app->WriteProfileInt("Window", (name + " Pos").c_str(), (place.y << 16) | (place.x & 0xFFFF));
+      app->WriteProfileInt("Window", (name + " Size").c_str(), (place.cy << 16) | (place.cx & 0xFFFF));
+      root_->SendParam(list.command);
+      RunUntil([] { return false; }, 50);
+      CWnd* window = doc_->FindInfoWindow(list.window);
+      ASSERT_NE(window, nullptr);
+      ASSERT_TRUE(window->IsWindowVisible());
+      CRect r;
+      window->GetWindowRect(&r);
+      CRect both;
+      both.IntersectRect(r, screen);
+      EXPECT_EQ(both, r) << "at " << r.left << "," << r.top << " to " << r.right << "," << r.bottom;
+      window->DestroyWindow();
+      RunUntil([] { return false; }, 5);
+    }
+  // Nothing remembered for the cases after this one.
+  for (const auto& list : kLists)
+    for (const char* value : {" Pos", " Size"})
+      app->WriteProfileInt("Window", (std::string(list.window) + value).c_str(), 0);
 }
 
 // On the 地圖 window's city page a click on a city opens that city's

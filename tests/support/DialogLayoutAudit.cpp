@@ -232,18 +232,20 @@ bool WithinGroup(const Child& c, const Child& group, const std::string& title) {
 
 // A picture button fits its caption to its face itself: smaller, then on
 // two lines. A caption it can only fit below the size that reads easily, or
-// that reaches the face's painted rim, is cramped.
+// that reaches the face's painted rim, is cramped. Above and below, the rim
+// is the face's edge and the gold rule inlaid along it, with a row of the
+// face between the rule and the words: a caption there touches the rule.
 std::string CrampedCaption(const Child& c) {
   auto* button = dynamic_cast<CDIBButton*>(CWnd::FromHandlePermanent(c.hwnd));
   if (!button || !button->DrawsText()) return {};
   const std::string text = WindowText(c.hwnd);
   if (text.empty()) return {};
-  constexpr int kRim = 3, kReadable = 12;
+  constexpr int kRim = 3, kRimAboveAndBelow = 4, kReadable = 12;
   const CSize face(c.rect.right - c.rect.left, c.rect.bottom - c.rect.top);
   CClientDC dc(button);
   const CDIBButton::CaptionFit fit = button->FitCaption(&dc, CString(text.c_str()), face);
   if ((fit.height == 0 || fit.height >= kReadable) && fit.size.cx <= face.cx - 2 * kRim &&
-      fit.size.cy <= face.cy - 2 * kRim)
+      fit.size.cy <= face.cy - 2 * kRimAboveAndBelow)
     return {};
   std::ostringstream s;
   s << "caption of " << c.id << " " << Shown(text) << " takes " << fit.size.cx << "x" << fit.size.cy;
@@ -269,6 +271,40 @@ std::vector<RECT> FramePlatesOf(CDialog& dialog, const RECT& client) {
 constexpr int kPlateGap = 2;
 
 std::string ClassOf(CDialog& dialog) { return Demangled(typeid(dialog).name()); }
+
+// Every line the help line can show as the pointer goes over the dialog:
+// the dialog's own and each shown control's (the part before a newline),
+// held to the help line's width in its font. The line is empty as the
+// dialog opens and shows a text only on a tick with the pointer over it,
+// so its texts are asked of the dialog rather than read off the line.
+std::vector<std::string> HelpLinesCut(CDialog& dialog, const std::vector<Child>& children) {
+  std::vector<std::string> faults;
+  auto* game = dynamic_cast<CTavoDlg*>(&dialog);
+  if (!game) return faults;
+  const Child* line = nullptr;
+  for (const Child& c : children)
+    if (c.id == IDC_HELP_LINE && ::GetParent(c.hwnd) == dialog.m_hWnd) line = &c;
+  if (!line) return faults;
+  std::set<int> keys{static_cast<int>(game->GetIDD())};
+  for (const Child& c : children)
+    if (c.id != IDC_HELP_LINE && ::GetParent(c.hwnd) == dialog.m_hWnd) keys.insert(c.id);
+  const int room = line->rect.right - line->rect.left;
+  std::set<std::string> told;
+  for (int key : keys) {
+    CString text, shown;
+    if (!game->GetControlHelpText(key, text)) continue;
+    SplitHelpText(text, &shown, nullptr);
+    const std::string words(shown.GetString(), static_cast<std::size_t>(shown.GetLength()));
+    if (words.empty() || !told.insert(words).second) continue;
+    const SIZE need = TextExtent(*line, words);
+    if (need.cx > room) {
+      std::ostringstream s;
+      s << "help line of " << key << " " << Shown(words) << " takes " << need.cx << " pixels of its " << room;
+      faults.push_back(s.str());
+    }
+  }
+  return faults;
+}
 
 // Controls that stand over another by design, each with its reason naming
 // what it excuses (a second control kCut allows a text that does not fit its box,
@@ -409,6 +445,7 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
       s << c.kind << " " << c.id;
     return s.str();
   };
+  for (const std::string& fault : HelpLinesCut(dialog, children)) faults.push_back(where() + ": " + fault);
   for (size_t i = 0; i < children.size(); ++i) {
     const Child& t = children[i];
     if (const std::string fault = CrampedCaption(t); !fault.empty()) faults.push_back(where() + ": " + fault);

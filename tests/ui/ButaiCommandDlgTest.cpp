@@ -189,7 +189,7 @@ TEST_F(ButaiCommandDlgTest, HelpLineShowsAnOfficerNamedWithPercentSignsAsItStand
             [&] { line = TextOf(dlg.GetHelpLine()); }, [&] { dlg.EndDialog(IDCANCEL); }});
   dlg.DoModal();
   EXPECT_EQ(line,
-            Big5("變更") + b->GetName() + Big5("的兵種。可以使用的兵種：") + HeikaName(0) + Big5("‧") + HeikaName(1));
+            Big5("變更") + b->GetName() + Big5("的兵種。可用兵種：") + HeikaName(0) + Big5("‧") + HeikaName(1));
   EXPECT_NE(line.find("%s%n%%"), std::string::npos);
 }
 

@@ -22,6 +22,7 @@
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "tests/support/WorldFixture.h"
+#include "ui/DIBButton.h"
 #include "ui/GameDlg.h"
 
 namespace {
@@ -46,12 +47,13 @@ class CTestDlg : public CTavoDlg {
       return TRUE;
     }
     if (id == static_cast<int>(kTestId)) {
-      text = "dialog";
+      text = own;
       return TRUE;
     }
     return FALSE;
   }
   CString help = "line\ntip";
+  CString own = "dialog";
 };
 
 class GameDlgTest : public DialogTest {
@@ -262,6 +264,29 @@ TEST_F(GameDlgTest, HelpLineAndTooltipsSplitTheHelpText) {
   dlg.GetClientRect(&client);
   EXPECT_EQ(r, CRect(8, client.bottom - 8 - 12, client.right - 8, client.bottom - 8));
   EXPECT_EQ(dlg.GetHelpTimerId(), 0xFF0000u | kTestId);
+  dlg.DestroyWindow();
+}
+
+// The help line is empty as a dialog opens and shows a control's text only
+// while the pointer rests on it: the audit asks the dialog for each text its
+// line can show, and finds one a character longer than the line (its end
+// cut off), the control's or the dialog's own; a long tooltip after the
+// newline is no help line's.
+TEST_F(GameDlgTest, TheLayoutAuditHoldsEveryHelpLineTextToItsLine) {
+  CTestDlg dlg(6, kDlgHelpLine);
+  Open(dlg);
+  ::ShowWindow(::GetDlgItem(dlg.m_hWnd, 1), SW_HIDE);  // the fixture's OK stands where the line goes
+  CRect line;
+  dlg.GetHelpLineRect(&line);
+  const CString fits('w', line.Width() / 6);  // six pixels a letter in the line's font
+  dlg.help = fits + "\n" + fits + fits;
+  dlg.own = fits;
+  ExpectFaults(tavo::test::DialogLayoutFaults(dlg), {});
+  dlg.help = fits + "w\ntip";
+  ExpectFaults(tavo::test::DialogLayoutFaults(dlg), {"help line of 1001 "});
+  dlg.help = "line";
+  dlg.own = fits + "w";
+  ExpectFaults(tavo::test::DialogLayoutFaults(dlg), {"help line of 9300 "});
   dlg.DestroyWindow();
 }
 
@@ -511,6 +536,30 @@ TEST_F(GameDlgTest, TheLayoutAuditLooksAgainAsADialogsContentChanges) {
       },
       "text 1 \"Text\" reaches under Button 2 at 30,10-70,26 (as its content changed)");
   dlg.DestroyWindow();
+}
+
+// Picture buttons on the game's 72 x 32 cancel face, which fit their
+// captions themselves: a caption too long for the face at any size it
+// reads in goes on lines of its own font, over the gold rules inlaid along
+// the face's top and bottom, and the audit tells it; a caption that two
+// lines of the readable size hold passes.
+const DialogControlTemplate kPictureButtons[] = {
+    {1, "Button", 10, 10, 72, 32, WS_VISIBLE, "Cancel the saved game data", 0},
+    {2, "Button", 100, 10, 72, 32, WS_VISIBLE, "Cancel the save", 0},
+};
+const DialogTemplate kPictureButtonTemplate[] = {
+    {9406, 0, 0, 240, 150, WS_POPUP, resources::kDialogFace, 16, "", kPictureButtons, 2}};
+
+TEST_F(GameDlgTest, TheLayoutAuditFindsAPictureButtonsCaptionOnTheFacesRules) {
+  RegisterDialogTemplates(kPictureButtonTemplate, 1);
+  CDIBButton buttons[2];
+  const auto faults = LayoutFaultsOf(9406, [&](CDialog& dlg) {
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(buttons[i].SubclassDlgItem(1 + i, &dlg));
+      buttons[i].SetImage(3513, FALSE, TRUE);
+    }
+  });
+  ExpectFaults(faults, {"caption of 1 \"Cancel the saved game data\" takes "});
 }
 
 // A box cut for the sample's names: a name of three characters fits it, a

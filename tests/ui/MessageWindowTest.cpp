@@ -3,6 +3,8 @@
 // their pictures on the same base.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -45,6 +47,15 @@ std::vector<int> FirstTicks(const std::vector<int>& pages) {
 
 class MessageWindowTest : public DialogTest {
  protected:
+  // A speech window that takes its own picture at its first tick and closes.
+  struct SpeechShot : CBushouSpeechDlg {
+    using CBushouSpeechDlg::CBushouSpeechDlg;
+    void OnTick() override {
+      picture = ScreenPicture(WindowRectOf(m_hWnd));
+      EndDialog(IDCANCEL);
+    }
+    tavo::test::RgbImage picture;
+  };
   // Presses the left button at (x, y) now and lets it go `held` ms later;
   // answers the tick of the release.
   std::uint32_t PressAndReleaseLater(int x, int y, std::uint32_t held) {
@@ -179,16 +190,78 @@ TEST_F(MessageWindowTest, SpeechMovesByAQuarterOfTheMainView) {
   view->DestroyWindow();
 }
 
-TEST_F(MessageWindowTest, SpeechGolden) {
-  struct Shot : CBushouSpeechDlg {
-    using CBushouSpeechDlg::CBushouSpeechDlg;
-    void OnTick() override {
-      picture = PlatformTest::ScreenPicture(DialogTest::WindowRectOf(m_hWnd));
-      EndDialog(IDCANCEL);
+// What the player sees of the name on its plate: the plate's inside (the
+// dark between its gold rims) and the name's ink over it, in the window's
+// picture. The plate is found down a column left of any name's ink.
+struct PlateSeen {
+  CRect inside;  // the dark between the rims
+  CRect ink;     // the name's white and its shade
+  int inkOnRim = 0;
+};
+PlateSeen SeePlate(const tavo::test::RgbImage& picture, int column) {
+  auto at = [&](int x, int y) {
+    const std::uint8_t* p = &picture.pixels[(static_cast<std::size_t>(y) * picture.width + x) * 3];
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  auto gold = [&](int x, int y) {
+    const auto p = at(x, y);
+    return p[0] > 190 && p[1] > 140 && p[1] < 210 && p[2] < 110;
+  };
+  auto ink = [&](int x, int y) {
+    const auto p = at(x, y);
+    return p[0] > 225 && p[1] > 215 && p[2] > 195;
+  };
+  PlateSeen seen;
+  int y = 100;
+  while (y < picture.height && !gold(column, y)) ++y;
+  while (y < picture.height && gold(column, y)) ++y;
+  seen.inside.top = y;
+  while (y < picture.height && !gold(column, y)) ++y;
+  seen.inside.bottom = y;
+  const int middle = (seen.inside.top + seen.inside.bottom) / 2;
+  int x = column;
+  while (x > 0 && !gold(x - 1, middle)) --x;
+  seen.inside.left = x;
+  x = column;
+  while (x < picture.width && !gold(x, middle)) ++x;
+  seen.inside.right = x;
+  seen.ink = CRect(picture.width, picture.height, 0, 0);
+  for (int yy = seen.inside.top - 2; yy < seen.inside.bottom + 2; ++yy)
+    for (int xx = seen.inside.left - 2; xx < seen.inside.right + 2; ++xx) {
+      if (!ink(xx, yy)) continue;
+      if (!seen.inside.PtInRect(CPoint(xx, yy))) ++seen.inkOnRim;
+      seen.ink.left = std::min<int>(seen.ink.left, xx), seen.ink.top = std::min<int>(seen.ink.top, yy);
+      seen.ink.right = std::max<int>(seen.ink.right, xx + 1), seen.ink.bottom = std::max<int>(seen.ink.bottom, yy + 1);
     }
-    tavo::test::RgbImage picture;
-  } dlg("張三", 3619,
-        "我們一起出陣吧！", -1, 0, nullptr);
+  return seen;
+}
+
+// A name whose glyphs reach their top row (the grass radical of 薛) and one
+// of four characters stand whole on their plate, clear of its gold rims, and
+// in its middle, on either side of the window.
+TEST_F(MessageWindowTest, SpeechNameStandsWholeInTheMiddleOfItsPlate) {
+  for (const char* name : {"薛輔璋", "司馬仲薛"})
+    for (int placement : {0, static_cast<int>(CBushouSpeechDlg::kMirror)}) {
+      SCOPED_TRACE(std::string(placement ? "mirrored, " : "") + "name of " + std::to_string(std::strlen(name) / 2));
+      SpeechShot dlg(name, 3619, "我們一起出陣吧！", -1, placement, nullptr);
+      dlg.DoModal();
+      // Left of the 64-pixel box the name is centred in (at 36, mirrored 280).
+      const PlateSeen seen = SeePlate(dlg.picture, placement ? 280 + 2 : 36 + 2);
+      ASSERT_GT(seen.inside.Height(), 0);
+      ASSERT_GT(seen.ink.Width(), 0);
+      EXPECT_EQ(seen.inkOnRim, 0);
+      // A row of the plate's own dark above and below the strokes.
+      EXPECT_GE(seen.ink.top - seen.inside.top, 1) << "ink from " << seen.ink.top << ", plate from " << seen.inside.top;
+      EXPECT_GE(seen.inside.bottom - seen.ink.bottom, 1)
+          << "ink to " << seen.ink.bottom << ", plate to " << seen.inside.bottom;
+      // As much dark left of the name as right of it (the shade one pixel more).
+      const int left = seen.ink.left - seen.inside.left, right = seen.inside.right - seen.ink.right;
+      EXPECT_LE(std::abs(left - right), 2) << "dark " << left << " left and " << right << " right of the name";
+    }
+}
+
+TEST_F(MessageWindowTest, SpeechGolden) {
+  SpeechShot dlg("薛輔璋", 3619, "我們一起出陣吧！", -1, 0, nullptr);
   dlg.DoModal();
   EXPECT_EQ(tavo::test::CompareGolden("ui_speech_window", dlg.picture), "");
 }

@@ -3,11 +3,14 @@
 // and everything else stays byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <link.h>
+#include <pwd.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -166,11 +169,15 @@ class Sandbox : public ::testing::Test {
                          const std::function<void(pid_t)>& atHold = {}) {
     std::vector<std::string> envText = Environment();
     const std::string hold = top_ + "/hold.fifo";
+    // The run holds while this end is open: it says so by one byte.
+    int holdFd = -1;
     if (atHold) {
       ::unlink(hold.c_str());
       EXPECT_EQ(::mkfifo(hold.c_str(), 0600), 0);
-      // The run may be another user's.
-      ::chmod(hold.c_str(), 0666);
+      // The run may be another user's: the FIFO is its.
+      if (holdOwner_ >= 0) EXPECT_EQ(::chown(hold.c_str(), holdOwner_, holdOwner_), 0);
+      holdFd = ::open(hold.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      EXPECT_GE(holdFd, 0);
       envText.push_back("UNLURN_HOLD_BEFORE_REMOVAL=" + hold);
     }
     std::vector<char*> envp;
@@ -225,24 +232,27 @@ class Sandbox : public ::testing::Test {
       atFirstWord();
     }
     int st = 0;
-    bool reaped = false;
     if (r == 0 && atHold) {
-      // Held once it opens the FIFO; a run that ends first never is.
-      int fd = -1;
-      while ((fd = ::open(hold.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && errno == ENXIO) {
-        if ((reaped = ::waitpid(pid, &st, WNOHANG) != 0)) break;
-        ::poll(nullptr, 0, 10);
-      }
-      if (fd >= 0) {
-        atHold(pid);
-        ::close(fd);
+      // Held once it writes into the FIFO; a run that ends first closes its
+      // stream and never is. What it says meanwhile is taken in.
+      for (char buf[4096];;) {
+        pollfd p[2] = {{holdFd, POLLIN, 0}, {pipeFds[0], POLLIN, 0}};
+        if (::poll(p, 2, -1) < 0) continue;
+        if (p[0].revents & POLLIN) {
+          atHold(pid);
+          break;
+        }
+        const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        said.append(buf, static_cast<std::size_t>(n));
       }
     }
+    if (holdFd >= 0) ::close(holdFd);
     if (r == 0) {
       // The second stage inherits the stream: its end means both are done.
       char buf[4096];
       for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
-      if (!reaped) ::waitpid(pid, &st, 0);
+      ::waitpid(pid, &st, 0);
       if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
     ::close(pipeFds[0]);
@@ -293,6 +303,8 @@ class Sandbox : public ::testing::Test {
 
   std::map<std::string, std::string> env_;
   std::string top_, home_, root_, share_;
+  // The user who runs the uninstaller when another does (-1: this one).
+  int holdOwner_ = -1;
   tavo::backend::null::NullBackend* backend_ = nullptr;
 };
 
@@ -482,6 +494,50 @@ TEST_F(Sandbox, AFileSizeLimitFailsTheCopyWithAWord) {
   EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
 }
 
+// The tests' hold is no wait for a player's run: with the hook's variable
+// naming a FIFO nobody reads, the run goes through without waiting on it.
+TEST_F(Sandbox, TheTestHoldNeverKeepsARunWaitingOnAFifoNobodyReads) {
+  InstallWithOneFile();
+  const std::string fifo = top_ + "/nobody.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::string> envText = Environment();
+  envText.push_back("UNLURN_HOLD_BEFORE_REMOVAL=" + fifo);
+  std::vector<char*> envp;
+  for (std::string& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string program = root_ + "/unlurn", list = root_ + "/unlurn.inf";
+  char* argv[] = {program.data(), list.data(), nullptr};
+  int err[2];
+  ASSERT_EQ(::pipe2(err, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(err[1]);
+  // Until it ends; the system shows a program waiting for the other end
+  // of a FIFO, and one found so is let go and fails the test.
+  const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
+  std::string said;
+  bool waited = false;
+  for (char buf[4096];;) {
+    pollfd p{err[0], POLLIN, 0};
+    if (::poll(&p, 1, 10) > 0) {
+      const ssize_t n = ::read(err[0], buf, sizeof buf);
+      if (n <= 0) break;
+      said.append(buf, static_cast<std::size_t>(n));
+    } else if (ReadAll(wchan) == "wait_for_partner") {
+      waited = true;
+      ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    }
+  }
+  ::close(err[0]);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_FALSE(waited) << said;
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+}
+
 TEST_F(Sandbox, SecondUninstallerEndsSilently) {
   InstallPrograms();
   Put(root_ + "/data/a.dat", "a");
@@ -501,40 +557,35 @@ TEST_F(Sandbox, ALockNameThatIsNotALockFileIsNamedAndStopsTheRun) {
   InstallPrograms();
   Put(root_ + "/data/a.dat", "a");
   Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
-  for (const std::string& lock : {top_ + "/run/unLurnMutex.lock", root_ + "/" + tavo::sys::kRemovalLockName}) {
-    SCOPED_TRACE(lock);
-    // The mark is taken once the question is answered.
-    const bool asked = lock.find(tavo::sys::kRemovalLockName) != std::string::npos;
-    const std::string players = home_ + "/letter.txt";
-    const struct {
-      const char* what;
-      std::function<void()> make;
-      const char* why;
-    } cases[] = {
-        {"a folder", [&] { fs::create_directories(lock + "/inside"); }, asked ? "it is a folder" : "Is a directory"},
-        {"a link to a player's file", [&] { Put(players, "a letter"), fs::create_symlink(players, lock); },
-         asked ? "it is a symbolic link" : "a symbolic link"},
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
-         asked ? "it is not a regular file" : "not a plain file"},
-    };
-    for (const auto& c : cases) {
-      c.make();
-      int status = -1;
-      const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
-      EXPECT_EQ(status, 0) << c.what;
-      EXPECT_NE(said.find("CreateMutex: " + lock + ": " + c.why), std::string::npos) << c.what << "\n" << said;
-      EXPECT_EQ(said.find("要刪除") != std::string::npos, asked) << c.what << "\n" << said;
-      EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << c.what;
-      EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << c.what;
-      EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << c.what;
-      std::error_code ec;
-      if (fs::is_symlink(lock)) {
-        EXPECT_EQ(ReadAll(players), "a letter");
-        fs::remove(lock);
-      } else {
-        EXPECT_TRUE(fs::exists(lock)) << c.what;
-        fs::remove_all(lock, ec);
-      }
+  const std::string lock = top_ + "/run/unLurnMutex.lock";
+  const std::string players = home_ + "/letter.txt";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* why;
+  } cases[] = {
+      {"a folder", [&] { fs::create_directories(lock + "/inside"); }, "Is a directory"},
+      {"a link to a player's file", [&] { Put(players, "a letter"), fs::create_symlink(players, lock); },
+       "a symbolic link"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "not a plain file"},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    int status = -1;
+    const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status);
+    EXPECT_EQ(status, 0) << c.what;
+    EXPECT_NE(said.find("CreateMutex: " + lock + ": " + c.why), std::string::npos) << c.what << "\n" << said;
+    EXPECT_EQ(said.find("要刪除"), std::string::npos) << c.what << "\n" << said;
+    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << c.what;
+    EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << c.what;
+    EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << c.what;
+    std::error_code ec;
+    if (fs::is_symlink(lock)) {
+      EXPECT_EQ(ReadAll(players), "a letter");
+      fs::remove(lock);
+    } else {
+      EXPECT_TRUE(fs::exists(lock)) << c.what;
+      fs::remove_all(lock, ec);
     }
   }
 }
@@ -557,7 +608,8 @@ TEST_F(Sandbox, ALinkToTheSecondStageIsNotCopied) {
   InstallPrograms();
   fs::rename(root_ + "/rmLurn.bin", top_ + "/rmLurn.bin");
   fs::create_symlink(top_ + "/rmLurn.bin", root_ + "/rmLurn.bin");
-  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n");
+  Put(root_ + "/data/a.dat", "a");
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
   const std::string said = RunProgram({root_ + "/unlurn.inf"});
   EXPECT_NE(said.find("檔案複製失敗。"), std::string::npos) << said;
   EXPECT_TRUE(fs::is_symlink(root_ + "/rmLurn.bin"));
@@ -969,6 +1021,13 @@ TEST_F(Sandbox, ARunningGameIsSeenOrTheRunStopsWhateverStandsInTheWay) {
   EXPECT_FALSE(fs::exists(top_ + "/never-made"));
 }
 
+// A system tool by its full path, "" when this machine has none.
+std::string Tool(const std::string& name) {
+  for (const char* folder : {"/usr/bin/", "/usr/sbin/", "/bin/", "/sbin/"})
+    if (::access((folder + name).c_str(), X_OK) == 0) return folder + name;
+  return "";
+}
+
 // Whether a process holds a lock (shared or not) on the file at `path`.
 bool LockHeld(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -1023,16 +1082,28 @@ class InstalledGame : public Sandbox {
   void ExpectTheInstallStands(const std::string& said) {
     EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << said;
     EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << said;
-    EXPECT_FALSE(fs::exists(fs::symlink_status(root_ + "/" + tavo::sys::kRemovalLockName))) << said;
     EXPECT_FALSE(fs::exists(top_ + "/record.txt"));
     for (const auto& e : fs::directory_iterator(top_ + "/tmp"))
       EXPECT_EQ(e.path().filename().string().rfind("unlurn-", 0), std::string::npos) << e.path();
   }
-  // A system tool by its full path, "" when this machine has none.
-  static std::string Tool(const std::string& name) {
-    for (const char* folder : {"/usr/bin/", "/usr/sbin/", "/bin/", "/sbin/"})
-      if (::access((folder + name).c_str(), X_OK) == 0) return folder + name;
-    return "";
+  // The dynamic loader this program (and so the game) is started by, ""
+  // when it names none.
+  static std::string Loader() {
+    std::string interpreter;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+          for (int i = 0; i < info->dlpi_phnum; ++i)
+            if (info->dlpi_phdr[i].p_type == PT_INTERP)
+              *static_cast<std::string*>(out) =
+                  reinterpret_cast<const char*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+          return 1;  // the program itself comes first
+        },
+        &interpreter);
+    return interpreter;
+  }
+  static std::string OwnerName() {
+    const passwd* pw = ::getpwuid(::geteuid());
+    return pw ? pw->pw_name : std::to_string(::geteuid());
   }
   // Starts a program as another user, who has none of this one's groups.
   static std::vector<std::string> AsPlayer() {
@@ -1162,11 +1233,13 @@ TEST_F(InstalledGame, TheInstallsGameIsFoundHoweverItRuns) {
   }
 }
 
-// Whoever runs the game of the install, and wherever the uninstaller cannot
-// look at the running processes, it removes nothing: it finds the game by
-// the program file the game holds, or says that it cannot tell and what it
-// could not see.
-TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
+// Whoever runs the game of the install, however it was started, and
+// wherever the uninstaller runs, it removes nothing while the game runs:
+// the game holds the install folder, and the refusal names what holds it
+// as far as the system shows it. A game it does not hold the folder for
+// (another program of the game's name) keeps nothing, and nor does a
+// missing /proc: the folder's lock needs none.
+TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
   if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
   ::chmod(top_.c_str(), 0755);
   const std::string game = root_ + "/tavo", elsewhere = top_ + "/elsewhere/tavo";
@@ -1176,10 +1249,12 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
   const std::string ownLock = ownHome + "/" + kGameWindowClass + ".lock";
   fs::create_directories(top_ + "/run2");
   ::chmod((top_ + "/run2").c_str(), 0700);
-  const std::string unshare = Tool("unshare"), sh = Tool("sh");
+  const std::string unshare = Tool("unshare"), sh = Tool("sh"), loader = Loader();
   const std::vector<std::string> noProc = {unshare, "--mount", "--propagation", "private", sh, "-c",
                                            "umount -l /proc && exec \"$0\" \"$@\""};
   const std::vector<std::string> ownPids = {unshare, "--pid", "--fork", "--mount-proc"};
+  // A game ends with what started it, as one started directly does.
+  const std::vector<std::string> gameOwnPids = {unshare, "--pid", "--fork", "--kill-child", "--mount-proc"};
   enum class Player { None, Superuser, Other };
   struct Row {
     const char* what;
@@ -1187,95 +1262,258 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItOrTheRunCannotTell) {
     std::string program;
     bool userInstall;      // the install and the uninstaller are the other user's
     bool setGroupId;       // the install's game carries a set-group-id bit
-    std::vector<std::string> uninstaller;  // what starts it
-    std::string said;
+    bool executeOnly;      // the install's game is mode 0111
+    std::vector<std::string> gameStarter, uninstaller;  // what starts each
+    // What the refusal says, by the game's process id; "" when the run
+    // goes through.
+    std::function<std::string(pid_t)> said;
   };
-  const std::string running = "請結束應用程式後執行。";
-  const std::string cannotTell = "無法確認遊戲是否正在執行，因此未刪除任何檔案：\n\n";
+  const auto theGame = [](const char* owner) {
+    return [owner](pid_t pid) {
+      return "請結束應用程式後執行。\n\n遊戲（行程 " + std::to_string(pid) + "，使用者 " + owner + "）\n";
+    };
+  };
+  const auto aProcess = [this](const char* owner) {
+    return [this, owner](pid_t pid) {
+      return "安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n行程 " + std::to_string(pid) +
+             "（tavo，使用者 " + owner + "）\n";
+    };
+  };
+  const auto unnamed = [this](pid_t) {
+    return "安裝目錄「" + root_ +
+           "」正被下列程式使用，因此未刪除任何檔案：\n\n無法得知名稱的程式（系統沒有顯示它的行程）\n";
+  };
+  const std::function<std::string(pid_t)> goesThrough = [](pid_t) { return std::string(); };
+  const std::vector<std::string> none;
+  const std::vector<std::string> asPlayerThroughTheLoader = [&] {
+    std::vector<std::string> w = AsPlayer();
+    w.push_back(loader);
+    return w;
+  }();
   const Row rows[] = {
       {"a system install, the game another user's, the uninstaller the superuser's", Player::Other, game, false, false,
-       {}, running},
+       false, AsPlayer(), none, theGame("nobody")},
+      // The superuser's program cannot be looked at by the user: named as it shows.
       {"a user's install, the game the superuser's, the uninstaller the user's", Player::Superuser, game, true, false,
-       AsPlayer(), running},
-      {"a set-group-id game of the uninstaller's own user", Player::Other, game, true, true, AsPlayer(), running},
-      {"the uninstaller in a PID namespace of its own", Player::Superuser, game, false, false, ownPids, running},
-      {"the uninstaller without /proc, the game running", Player::Superuser, game, false, false, noProc, running},
-      {"the uninstaller without /proc", Player::None, "", false, false, noProc,
-       cannotTell + "無法查看執行中的程式（/proc: the processes are not mounted there）\n"},
+       false, none, AsPlayer(), aProcess("root")},
+      {"a set-group-id game of the uninstaller's own user", Player::Other, game, true, true, false, AsPlayer(),
+       AsPlayer(), aProcess("nobody")},
+      {"the game started through the dynamic loader", Player::Superuser, game, false, false, false, {loader}, none,
+       theGame("root")},
+      {"another user's game started through the dynamic loader", Player::Other, game, false, false, false,
+       asPlayerThroughTheLoader, none, theGame("nobody")},
+      {"another user's game whose program cannot be read", Player::Other, game, false, false, true, AsPlayer(), none,
+       theGame("nobody")},
+      {"the uninstaller started through the dynamic loader", Player::Superuser, game, false, false, false, none,
+       {loader}, theGame("root")},
+      {"the uninstaller in a PID namespace of its own", Player::Superuser, game, false, false, false, none, ownPids,
+       unnamed},
+      // The game's own id is its namespace's: the system names the one it has here.
+      {"the game in a PID namespace of its own", Player::Superuser, game, false, false, false, gameOwnPids, none,
+       [](pid_t) { return std::string("請結束應用程式後執行。\n\n遊戲（行程 "); }},
+      {"the uninstaller in a PID namespace of its own, the game's program unreadable", Player::Other, game, false,
+       false, true, AsPlayer(), ownPids, unnamed},
+      {"the uninstaller without /proc, the game running", Player::Superuser, game, false, false, false, none, noProc,
+       unnamed},
+      {"the uninstaller without /proc", Player::None, "", false, false, false, none, noProc, goesThrough},
+      {"the uninstaller started through the dynamic loader, no game", Player::None, "", false, false, false, none,
+       {loader}, goesThrough},
       {"another user's program of the game's name that cannot be read", Player::Superuser, elsewhere, true, false,
-       AsPlayer(), cannotTell + "無法讀取行程 "},
+       false, none, AsPlayer(), goesThrough},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    if (row.uninstaller.size() > 1 && row.uninstaller[0] == unshare) {
-      // Only a new namespace of the kind the row needs tells whether the
-      // machine allows them.
-      GameBeside check({"PATH=/usr/bin:/bin"}, "", "/bin/true", row.uninstaller);
-      const int status = check.Ended();
-      if (unshare.empty() || status != 0) {
-        std::printf("[  SKIPPED ] %s: this machine does not allow it (%s)\n", row.what, check.Said().c_str());
-        continue;
+    bool allowed = true;
+    for (const std::vector<std::string>* starter : {&row.gameStarter, &row.uninstaller}) {
+      if (starter->size() > 1 && (*starter)[0] == unshare) {
+        // Only a new namespace of the kind the row needs tells whether the
+        // machine allows them.
+        GameBeside check({"PATH=/usr/bin:/bin"}, "", "/bin/true", *starter);
+        const int status = check.Ended();
+        if (unshare.empty() || status != 0) {
+          std::printf("[  SKIPPED ] %s: this machine does not allow it (%s)\n", row.what, check.Said().c_str());
+          allowed = false;
+        }
+      }
+      if (std::find(starter->begin(), starter->end(), loader) != starter->end() && loader.empty()) {
+        std::printf("[  SKIPPED ] %s: this program names no dynamic loader\n", row.what);
+        allowed = false;
       }
     }
+    if (!allowed) continue;
     // Each row with the install whole.
     fs::remove(top_ + "/record.txt");
     InstallWithOneFile();
     CopyProgram(TAVO_PROGRAM, game);
     if (row.userInstall) ChownAll(top_, kPlayer);
+    holdOwner_ = row.userInstall ? static_cast<int>(kPlayer) : -1;
     if (row.setGroupId) {
       ASSERT_EQ(::chown(game.c_str(), kPlayer, 0), 0);
       ASSERT_EQ(::chmod(game.c_str(), 02755), 0);
     }
+    if (row.executeOnly) ASSERT_EQ(::chmod(game.c_str(), 0111), 0);
     std::optional<GameBeside> beside;
     if (row.game == Player::Other) {
-      beside.emplace(PlayerEnvironment(), "", row.program, AsPlayer());
+      beside.emplace(PlayerEnvironment(), "", row.program, row.gameStarter);
       ASSERT_TRUE(beside->WaitUntil([&] { return LockHeld(PlayerLock()); })) << beside->Said();
     } else if (row.game == Player::Superuser) {
       // A session of its own: only the install shows the game.
-      beside.emplace(GameEnvironment({{"TAVO_HOME", ownHome}, {"XDG_RUNTIME_DIR", top_ + "/run2"}}), "", row.program);
+      beside.emplace(GameEnvironment({{"TAVO_HOME", ownHome}, {"XDG_RUNTIME_DIR", top_ + "/run2"}}), "", row.program,
+                     row.gameStarter);
       ASSERT_TRUE(beside->WaitUntil([&] { return LockHeld(ownLock); })) << beside->Said();
     }
     const std::string said = RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {}, row.uninstaller);
-    EXPECT_NE(said.find(row.said), std::string::npos) << said;
-    if (row.program == elsewhere) {
-      EXPECT_NE(said.find(std::to_string(beside->Pid()) + "（tavo，使用者 root）的程式\n"), std::string::npos) << said;
-    }
-    EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+    const std::string expected = row.said(beside ? beside->Pid() : 0);
     EXPECT_EQ(said.find("API 錯誤"), std::string::npos) << said;
-    ExpectTheInstallStands(said);
+    if (expected.empty()) {
+      EXPECT_NE(said.find("要刪除"), std::string::npos) << said;
+      EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+      EXPECT_TRUE(fs::exists(top_ + "/record.txt")) << said;
+    } else {
+      EXPECT_NE(said.find(expected), std::string::npos) << said;
+      EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+      ExpectTheInstallStands(said);
+    }
+    // unshare lets a game of its namespace end only with itself, and ends
+    // only by a signal it cannot ignore.
+    if (beside && row.gameStarter == gameOwnPids) ::kill(beside->Pid(), SIGKILL);
     beside.reset();
+    holdOwner_ = -1;
+    fs::create_directories(root_);
     ChownAll(top_, 0);
-    ::chmod(game.c_str(), 0755);
+    if (fs::exists(game)) ::chmod(game.c_str(), 0755);
     std::error_code ec;
     fs::remove_all(ownHome, ec);
     fs::remove_all(top_ + "/player", ec);
   }
 }
 
+// What a test lets hold a lock: a program of the system's holding `path`,
+// shared, as `wrapper` starts it, until the object goes: flock(1) takes
+// the kind of lock the game does, Python's lockf the record lock another
+// kind of program takes.
+class ForeignLock {
+ public:
+  ForeignLock(const std::string& path, bool recordLock, const std::vector<std::string>& wrapper) {
+    std::vector<std::string> argText = wrapper;
+    // Each holds its lock until this end closes; "-o": flock's command
+    // itself holds nothing.
+    if (recordLock)
+      argText.insert(argText.end(), {Tool("python3"), "-c",
+                                     "import fcntl, sys\nf = open(sys.argv[1])\nfcntl.lockf(f, fcntl.LOCK_SH)\n"
+                                     "print('held', flush=True)\nsys.stdin.read()\n",
+                                     path});
+    else
+      argText.insert(argText.end(), {Tool("flock"), "-o", "-s", path, "/bin/sh", "-c",
+                                     "echo held && exec cat >/dev/null"});
+    std::vector<char*> argv;
+    for (std::string& a : argText) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    input_ = in[1];
+    std::string heard;
+    for (char c; heard.find("held") == std::string::npos && ::read(out[0], &c, 1) == 1;) heard += c;
+    held_ = heard.find("held") != std::string::npos;
+    ::close(out[0]);
+  }
+  ~ForeignLock() {
+    if (input_ >= 0) ::close(input_);  // its command ends, and flock with it
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  ForeignLock(const ForeignLock&) = delete;
+  ForeignLock& operator=(const ForeignLock&) = delete;
+  bool Held() const { return held_; }
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  bool held_ = false;
+};
+
+// A lock some other program holds, with no game running: on the install
+// folder it keeps the removal off, and the refusal names the holder, not
+// a game; a record lock on the game's program file is nothing to the
+// uninstaller.
+TEST_F(InstalledGame, AForeignLockIsNamedNotTakenForAGame) {
+  ::chmod(top_.c_str(), 0755);
+  const bool otherUser = WhyNoOtherUser().empty();
+  const std::vector<std::string> wrapper = otherUser ? AsPlayer() : std::vector<std::string>{};
+  const std::string owner = otherUser ? "nobody" : OwnerName();
+  struct Row {
+    const char* what;
+    std::string locked;
+    bool recordLock;
+    const char* holder;  // its name as the refusal gives it; nullptr: no refusal
+  };
+  const Row rows[] = {
+      {"the install folder held by another program", root_, false, "flock"},
+      {"the game's program file held by lockf", root_ + "/tavo", true, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (Tool(row.recordLock ? "python3" : "flock").empty()) {
+      std::printf("[  SKIPPED ] %s: %s is not installed\n", row.what, row.recordLock ? "python3" : "flock");
+      continue;
+    }
+    fs::remove(top_ + "/record.txt");
+    InstallWithOneFile();
+    CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
+    ForeignLock lock(row.locked, row.recordLock, wrapper);
+    ASSERT_TRUE(lock.Held());
+    const std::string said = RunProgram({root_ + "/unlurn.inf"});
+    EXPECT_EQ(said.find("請結束應用程式後執行。"), std::string::npos) << said;
+    if (row.holder) {
+      EXPECT_NE(said.find("安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n行程 " +
+                          std::to_string(lock.Pid()) + "（" + row.holder + "，使用者 " + owner + "）\n"),
+                std::string::npos)
+          << said;
+      ExpectTheInstallStands(said);
+    } else {
+      EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
+      EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+    }
+    fs::create_directories(root_);
+  }
+}
+
 // A game started from the install after the uninstaller's last look, while
 // its files go, refuses to start, whoever starts it and however its program
-// is placed: the mark is looked for in the install the game was started
-// from, and every user can read it.
+// is placed or started: the uninstaller holds the install folder alone, and
+// the game cannot take its share of it.
 TEST_F(InstalledGame, AGameStartedAfterTheLastLookRefusesToStart) {
   ::chmod(top_.c_str(), 0755);
   const std::string game = root_ + "/tavo", real = top_ + "/elsewhere/tavo";
-  const std::string mark = root_ + "/" + tavo::sys::kRemovalLockName;
-  const std::string sh = Tool("sh");
+  const std::string sh = Tool("sh"), loader = Loader();
   struct Row {
     const char* what;
     bool linked;  // the install's game is a link to a program elsewhere
     bool otherUser;
-    std::vector<std::string> uninstaller;
+    std::vector<std::string> gameStarter, uninstaller;
   };
   const Row rows[] = {
-      {"the install's program a link to one elsewhere", true, false, {}},
-      {"another user's game, the uninstaller under a strict umask", false, true,
+      {"the install's program a link to one elsewhere", true, false, {}, {}},
+      {"another user's game, the uninstaller under a strict umask", false, true, {},
        {sh, "-c", "umask 077 && exec \"$0\" \"$@\""}},
+      {"the game started through the dynamic loader", false, false, {loader}, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     if (const std::string why = WhyNoOtherUser(); row.otherUser && !why.empty()) {
       std::printf("[  SKIPPED ] %s: %s\n", row.what, why.c_str());
+      continue;
+    }
+    if (!row.gameStarter.empty() && loader.empty()) {
+      std::printf("[  SKIPPED ] %s: this program names no dynamic loader\n", row.what);
       continue;
     }
     InstallWithOneFile();
@@ -1294,7 +1532,9 @@ TEST_F(InstalledGame, AGameStartedAfterTheLastLookRefusesToStart) {
       std::vector<std::string> envText = row.otherUser ? PlayerEnvironment() : GameEnvironment({});
       // Its refusal is said on standard error, not in a box it would wait at.
       envText.push_back("TAVO_BACKEND=null");
-      GameBeside beside(envText, "", game, row.otherUser ? AsPlayer() : std::vector<std::string>{});
+      std::vector<std::string> starter = row.otherUser ? AsPlayer() : std::vector<std::string>{};
+      starter.insert(starter.end(), row.gameStarter.begin(), row.gameStarter.end());
+      GameBeside beside(envText, "", game, starter);
       const std::string ownLock = home_ + "/.config/lurn/" + kGameWindowClass + ".lock";
       const bool ranOn = beside.WaitUntil([&] { return LockHeld(PlayerLock()) || LockHeld(ownLock); });
       EXPECT_FALSE(ranOn) << "the game started: " << beside.Said();
@@ -1304,39 +1544,38 @@ TEST_F(InstalledGame, AGameStartedAfterTheLastLookRefusesToStart) {
     const std::string said =
         RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {}, row.uninstaller, startTheGame);
     EXPECT_EQ(status, 1) << told;
-    EXPECT_NE(told.find("tavo: the install is being removed (" + mark + ": the uninstaller holds it)"),
+    EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + ": the uninstaller holds it)"),
               std::string::npos)
         << told;
     EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
-    EXPECT_FALSE(fs::exists(fs::symlink_status(mark))) << said;
     std::error_code ec;
     fs::remove_all(top_ + "/player", ec);
     fs::remove_all(top_ + "/elsewhere", ec);
+    fs::create_directories(root_);
   }
 }
 
-// A mark the game may not read is no proof that no removal is under way:
-// the game refuses, and says which file and why.
-TEST_F(InstalledGame, AMarkTheGameCannotReadKeepsItFromStarting) {
+// An install folder the player may not read is one the game cannot hold,
+// and an uninstaller of another user could remove it under the game: the
+// game refuses to start, and says which folder and why.
+TEST_F(InstalledGame, AnInstallFolderTheGameCannotHoldKeepsItFromStarting) {
   if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
   ::chmod(top_.c_str(), 0755);
-  const std::string mark = root_ + "/" + tavo::sys::kRemovalLockName;
-  Put(mark, "");
-  ASSERT_EQ(::chmod(mark.c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(root_.c_str(), 0711), 0);
   std::vector<std::string> envText = PlayerEnvironment();
   envText.push_back("TAVO_BACKEND=null");
   GameBeside game(envText, "", root_ + "/tavo", AsPlayer());
   EXPECT_EQ(game.Ended(), 1) << game.Said();
-  EXPECT_NE(game.Said().find("tavo: the install may be being removed (" + mark + ": Permission denied)"),
+  EXPECT_NE(game.Said().find("tavo: the install folder cannot be held (" + root_ + ": Permission denied)"),
             std::string::npos)
       << game.Said();
-  EXPECT_NE(game.Said().find("無法讀取解除安裝程式的標記"), std::string::npos) << game.Said();
+  EXPECT_NE(game.Said().find("無法鎖定遊戲的安裝目錄"), std::string::npos) << game.Said();
 }
 
-// An uninstaller ended (killed, or told to end) once the second stage is
-// gone leaves the rest of the install: the next run finishes the removal
-// without a second stage, naming what it misses.
+// An uninstaller ended (killed, or told to end) while it holds the install
+// leaves the install whole enough to be removed by the next run, second
+// stage and all; the next run also clears the copy the ended run made.
 TEST_F(Sandbox, AnInterruptedRemovalIsFinishedByTheNextRun) {
   for (const int signal : {SIGKILL, SIGTERM}) {
     SCOPED_TRACE(signal);
@@ -1349,19 +1588,87 @@ TEST_F(Sandbox, AnInterruptedRemovalIsFinishedByTheNextRun) {
     int status = 0;
     RunProgram({R + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t pid) { ::kill(pid, signal); });
     EXPECT_EQ(status, -1);
-    EXPECT_FALSE(fs::exists(R + "/rmLurn.bin"));
+    EXPECT_TRUE(fs::exists(R + "/rmLurn.bin"));
     EXPECT_TRUE(fs::exists(R + "/data/a.dat"));
-    // The next run asks, says what it misses, and finishes.
+    // The next run asks and removes it all, as a first run does.
     const std::string said = RunProgram({R + "/unlurn.inf"}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
-    EXPECT_NE(said.find("上次的解除安裝沒有完成，找不到「" + R + "/rmLurn.bin」。現在刪除其餘的檔案。"),
-              std::string::npos)
-        << said;
     EXPECT_EQ(said.find("檔案複製失敗"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(R)) << said;
-    EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << said;
+    EXPECT_TRUE(fs::exists(top_ + "/record.txt")) << said;
+    for (const auto& e : fs::directory_iterator(top_ + "/tmp"))
+      EXPECT_EQ(e.path().filename().string().rfind("unlurn-", 0), std::string::npos) << e.path();
+    fs::remove(top_ + "/record.txt");
   }
+}
+
+// A list that names nothing of this install (another install's, an empty
+// one, or one whose lines cannot hold the root: a newline in it) is refused
+// before anything goes, second stage and all; the install's own list then
+// removes the install as a first run does.
+TEST_F(Sandbox, AListNotOfThisInstallRemovesNothing) {
+  const std::string other = top_ + "/other/tavo", ownRoot = root_;
+  Put(other + "/data/b.dat", "b");
+  Put(other + "/unlurn.inf", "TITLE=Other\n" + other + "/data/b.dat\n" + other + "/unlurn.inf\n");
+  struct Row {
+    const char* what;
+    std::string root;
+    std::string list;  // "" the root's own unlurn.inf, written below
+  };
+  const Row rows[] = {
+      {"another install's list", ownRoot, other + "/unlurn.inf"},
+      {"a list of no file", ownRoot, ownRoot + "/empty.inf"},
+      {"a root whose name holds a newline", top_ + "/new\nline/tavo", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    root_ = row.root;
+    fs::create_directories(root_);
+    fs::remove(top_ + "/record.txt");
+    InstallWithOneFile();
+    Put(ownRoot + "/empty.inf", "TITLE=Tavo\n");
+    const std::string list = row.list.empty() ? root_ + "/unlurn.inf" : row.list;
+    if (row.list.empty()) Put(list, "TITLE=Tavo\n" + root_ + "/data/a.dat\n" + root_ + "/unlurn\n");
+    std::string said = RunProgram({list});
+    EXPECT_NE(said.find("「" + list + "」沒有列出「" + root_ +
+                        "」內的任何檔案，不是這個安裝的解除安裝情報檔案，因此未刪除任何檔案。"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin")) << said;
+    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << said;
+    EXPECT_TRUE(fs::exists(other + "/data/b.dat")) << said;
+    EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << said;
+    if (row.list.empty()) continue;
+    // The install's own list, run after: nothing stands in its way.
+    said = RunProgram({root_ + "/unlurn.inf"});
+    EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+    EXPECT_TRUE(fs::exists(top_ + "/record.txt")) << said;
+  }
+  root_ = ownRoot;
+}
+
+// A file of someone else's linked into the install under any name (the
+// name an uninstaller once gave its mark, say) is nothing the uninstaller
+// opens, makes or changes: its mode, owner and bytes stay.
+TEST_F(Sandbox, AHardLinkIntoTheInstallLeavesTheFileItNames) {
+  InstallWithOneFile();
+  const std::string outside = top_ + "/shared/notes.txt";
+  Put(outside, "shared notes");
+  ASSERT_EQ(::chmod(outside.c_str(), 0660), 0);
+  if (::geteuid() == 0) ASSERT_EQ(::chown(outside.c_str(), 0, 4242), 0);
+  fs::create_hard_link(outside, root_ + "/unLurnRemoving.lock");
+  struct stat before{}, after{};
+  ASSERT_EQ(::stat(outside.c_str(), &before), 0);
+  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+  ASSERT_EQ(::stat(outside.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode) << said;
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(ReadAll(outside), "shared notes");
 }
 
 // A game started from the install while the uninstaller removes it refuses
@@ -1395,8 +1702,7 @@ TEST_F(InstalledGame, AGameStartedDuringTheRemovalRefusesToStart) {
   run.start = [](const std::string&, const std::vector<std::string>&, const std::string&) { return true; };
   EXPECT_EQ(RunUnlurn(run, ui), 0);
   EXPECT_NE(told.find("遊戲正在解除安裝中，無法啟動。"), std::string::npos) << told;
-  EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + "/" + tavo::sys::kRemovalLockName +
-                      ": the uninstaller holds it)"),
+  EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + ": the uninstaller holds it)"),
             std::string::npos)
       << told;
   EXPECT_EQ(status, 1) << told;
@@ -1404,7 +1710,6 @@ TEST_F(InstalledGame, AGameStartedDuringTheRemovalRefusesToStart) {
   EXPECT_EQ(ReadAll(outside), "kept");
   EXPECT_FALSE(fs::exists(root_ + "/tavo"));
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(root_ + "/" + tavo::sys::kRemovalLockName)));
 }
 
 // Without a runtime folder, in a session where no game has run (no private
@@ -1514,6 +1819,43 @@ TEST_F(Flow, TheUninstallerAndItsListGoLastOfTheFiles) {
   EXPECT_FALSE(fs::exists(root_ + "/unlurn"));
   EXPECT_FALSE(fs::exists(root_ + "/unlurn.inf"));
   EXPECT_EQ(ReadAll(outside), "kept");
+}
+
+// Ended between the list and the uninstaller, a run leaves the uninstaller.
+TEST_F(Flow, TheListTheUninstallerAndTheSecondStageGoLastInThatOrder) {
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/rmLurn.bin\n" + root_ + "/unlurn\n" + root_ +
+                                 "/unlurn.inf\n" + root_ + "/data/a.dat\n");
+  std::vector<std::string> order;
+  const std::vector<std::string> watched{"unlurn.inf", "unlurn", "rmLurn.bin", "data/a.dat"};
+  struct Watches : test::ScriptedUi {
+    std::function<void()> atQuestion;
+    int Box(const std::string& text, const std::string& caption, UINT type) override {
+      if (atQuestion) atQuestion();
+      return ScriptedUi::Box(text, caption, type);
+    }
+  } ui;
+  // Each removal is seen by the folder's change: a watch on the root.
+  int watch = -1;
+  ui.atQuestion = [&] {
+    if (watch >= 0) return;
+    watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ::inotify_add_watch(watch, root_.c_str(), IN_DELETE);
+    ::inotify_add_watch(watch, (root_ + "/data").c_str(), IN_DELETE);
+  };
+  RunUnlurn(Run(root_ + "/unlurn.inf"), ui);
+  ASSERT_GE(watch, 0);
+  alignas(inotify_event) char buf[8192];
+  for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
+    for (char* at = buf; at < buf + n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(at);
+      if (e->len > 0 && std::find(watched.begin(), watched.end(), std::string(e->name)) != watched.end())
+        order.push_back(e->name);
+      else if (e->len > 0 && std::string(e->name) == "a.dat")
+        order.push_back("data/a.dat");
+      at += sizeof(inotify_event) + e->len;
+    }
+  ::close(watch);
+  EXPECT_EQ(order, (std::vector<std::string>{"data/a.dat", "unlurn.inf", "unlurn", "rmLurn.bin"}));
 }
 
 TEST_F(Flow, HandsTheDepthAndItsPathToTheCopy) {
