@@ -336,6 +336,14 @@ void CMainMapView::SetCommandPanelCity(CToshi* city) {
   EndUpdate();
 }
 
+// The focus city changes at once and the command panel with it: a command
+// chosen from the panel acts on the focus city, so the panel never names
+// another. The town follows after its delay (1900).
+void CMainMapView::FocusCity(CToshi* city) {
+  if (CTavoDoc* doc = GetTavoDoc()) doc->SetFocusToshi(city);
+  SetCommandPanelCity(city);
+}
+
 CMainMapView::CMenuKeeper::CMenuKeeper(CMainMapView& view) : m_view(view) {
   view.BeginUpdate();
   CMenuVO* open = view.m_list.FindSelectedPanelItem();
@@ -396,8 +404,7 @@ void CMainMapView::StepCity(bool forward) {
     CToshi* city = data->GetToshi(n);
     if (!IsValidToshi(city)) continue;
     if (IsValidBushou(player) && !player->KnowsToshi(city)) continue;
-    doc->SetFocusToshi(city);
-    SetCommandPanelCity(city);
+    FocusCity(city);
     return;
   }
 }
@@ -913,9 +920,7 @@ BOOL CMainMapView::OnCommand(WPARAM wParam, LPARAM lParam) {
       break;
     default:
       if (doc && doc->GetGameData()) {
-        CToshi* city = doc->GetGameData()->GetToshi(id - 1400);
-        doc->SetFocusToshi(city);
-        SetCommandPanelCity(city);
+        FocusCity(doc->GetGameData()->GetToshi(id - 1400));
       }
       break;
   }

@@ -104,6 +104,8 @@ class CMainMapView : public CTavoVOMenuView {
   void ShowLookMenu();
   void CloseLookMenu();
   void SetCommandPanelCity(CToshi* city);
+  // Makes a city the focus, the command panel naming it at once.
+  void FocusCity(CToshi* city);
 
   CBushou* GetPlayerBushou();
   CToshi* GetShownToshi();

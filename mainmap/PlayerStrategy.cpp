@@ -364,7 +364,13 @@ void CPlayerStrategy::AfterCommand(bool acted) {
   CTavoDoc* doc = Doc();
   if (acted) {
     CToshi* city = GetBushou()->GetToshi();
-    if (doc && city != m_rememberedCity) doc->SetFocusToshi(city);
+    // The panel names the new city at once, as the next command takes it.
+    if (city != m_rememberedCity) {
+      if (CMainMapView* view = GetMainMapView())
+        view->FocusCity(city);
+      else if (doc)
+        doc->SetFocusToshi(city);
+    }
     if (doc) doc->SetModifiedFlag(TRUE);
     // The whole world may have changed: the information windows and the
     // main map are refreshed after this step.

@@ -6,6 +6,7 @@
 #include "engine/MessageFormat.h"
 #include "engine/MessageManager.h"
 #include "engine/Random.h"
+#include "mainmap/MainMapView.h"
 #include "world/Bushou.h"
 #include "world/GameObjectList.h"
 #include "world/Toshi.h"
@@ -182,14 +183,18 @@ const P* Pick(const PathRef* table, int n, int path, int& count) {
   return table[path].points;
 }
 
-// The document's turn officer and focus city when the officer is a player's;
-// otherwise nobody speaks.
+// The document's turn officer when he is a player's (otherwise nobody
+// speaks), and the city of the town the person stands in. The focus city
+// moves at once when another is chosen while its town is built a moment
+// later: a person of the town still shown speaks of that town, not of the
+// next (the focus city only where no town was built).
 bool SpeechContext(CBushou*& officer, CToshi*& city) {
   CTavoDoc* doc = GetActiveTavoDoc();
   if (!doc) return false;
   officer = doc->GetTurnBushou();
   if (!IsValidBushou(officer) || !officer->IsPlayer()) return false;
-  city = doc->GetFocusToshi();
+  CMainMapView* view = CMainMapView::Shown();
+  city = view && IsValidToshi(view->GetBuiltToshi()) ? view->GetBuiltToshi() : doc->GetFocusToshi();
   if (!city) city = NoneToshi();
   return true;
 }

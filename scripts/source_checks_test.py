@@ -418,9 +418,9 @@ void Wake() { ::SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT_PTR, DWORD) {}); }
 }
 """,
     })
-    known = {("ui/Late.cpp", "CLateDlg::Gone", "timer"): "stale"}
-    unlisted, stale = deferred_refresh.judge(root, known)
-    expect("deferred_refresh", ("%s %s %s" % (f, w, k) for f, w, k, _ in unlisted),
+    known = {("ui/Late.cpp", "CLateDlg::Gone", "timer", "body 0"): "stale"}
+    unlisted, stale, _ = deferred_refresh.judge(root, known)
+    expect("deferred_refresh", ("%s %s %s" % (f, w, k) for f, w, k, _, _ in unlisted),
            ["ui/Late.h CLateDlg::OnTimer timer", "ui/Late.h CLateDlg::OnIdleAnimate idle",
             "ui/Late.cpp CLateView::OnIdle idle", "ui/Late.cpp CLateDlg::Later post",
             "ui/Late.cpp CLateDlg::Ticks callback timer", "ui/Late.cpp CLateDlg::Ticks request",
@@ -428,8 +428,221 @@ void Wake() { ::SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT_PTR, DWORD) {}); }
     found = list(unlisted)
     if len([x for x in found if x[2] == "post"]) != 3:
         FAILURES.append("deferred_refresh: three posts in CLateDlg::Later, found %s" % found)
-    if stale != [("ui/Late.cpp", "CLateDlg::Gone", "timer")]:
+    if stale != [("ui/Late.cpp", "CLateDlg::Gone", "timer", "body 0")]:
         FAILURES.append("deferred_refresh: the stale entry not told: %s" % stale)
+
+
+TASKS = {
+    "app/Task.h": "class CTask : public CTypedObject {\n public:\n"
+                  "  virtual void OnNotify(int /*code*/, LPARAM /*a*/, LPARAM /*b*/) {}\n};\n",
+    "war/Phase.h": "class CPhase : public CTask {\n protected:\n  int m_state = 0;\n};\n"
+                   "class CPlan : public CPhase {\n  void OnNotify(int code, LPARAM a, LPARAM b) override;\n};\n",
+    "war/Phase.cpp": """
+constexpr int kPicked = 1003;
+void CPhase::Choose(int code) {
+  if (code > 2) m_state = kPicked + code;
+}
+void CPhase::Run() {
+  if (m_state == kPicked) RefreshView(1);
+}
+void CPlan::OnNotify(int code, LPARAM a, LPARAM b) {
+  if (m_state == 3) return;
+  war->SetSelectedButai(a);
+  m_state = kPicked;
+  Choose(code);
+}
+""",
+}
+
+
+def task_states():
+    # A notice, a command or a value sent to a task that sets the task's own
+    # state (or a flag, an answer, a notice held) for a later step: by a
+    # constant, through a helper of its base under another name (the call
+    # and the helper's own statement), a comment between the parts, a class
+    # template over its base, a switch to the next task. Beside them, a
+    # window's notification, a class that is no task, another object's state,
+    # a comparison, a call that acts at once.
+    root = tree(dict(TASKS, **{
+        "war/Pick.h": """
+template <class Command>
+class CSelect : public Command {
+  void OnNotify(int code, LPARAM a, LPARAM b) override {
+    if (m_pick != kWait) return;
+    this->m_unit->SetTargetPos(a, b);
+    m_pick = kPicked;
+  }
+};
+using CPickTrap = CSelect<CPhase>;
+class CPickDlg : public CTavoDlg {
+  BOOL OnNotify(WPARAM id, LPARAM header, LRESULT* result) override { m_sorted = 1; return TRUE; }
+};
+class CBoard : public CWnd {
+  void OnNotify(int code, LPARAM a, LPARAM b) { m_state = code; }
+};
+""",
+        "duel/Ask.cpp": """
+void CAsk::OnNotify(int code, LPARAM value, LPARAM) {
+  m_answered
+      = true;
+  m_state /* the answer's step */ = 4;
+  m_held.push_back({code, value});
+  m_later.Hold(code, value, 0);
+  m_cell.x = static_cast<int>(value);
+  if (m_cell.GetX() == 3 || m_later.empty()) return;
+  unit->m_state = 2;
+  unit->m_held.push_back(code);
+  int local = 0;
+  local = code;
+}
+void CAsk::OnParam(int id) {
+  if (id == 1) SetNext( /* the next page */ GetParent(), 0);
+  else this->m_state++;
+}
+int CAsk::OnCommand(int id, LPARAM b, LPARAM c) { return Show(id); }
+void CAsk::Show(int id) { ShowWindow(id); }
+""",
+        "duel/Ask.h": "class CAsk : public CPhase {};\n",
+    }))
+    unlisted, _, _ = deferred_refresh.judge(root, {})
+    expect("deferred_refresh task states",
+           ("%s %s %s: %s" % (f, w, k, t) for f, w, k, t, _ in unlisted if k == "task state"),
+           ["war/Phase.cpp CPlan::OnNotify task state: m_state = kPicked",
+            "war/Phase.cpp CPlan::OnNotify task state: Choose(code)",
+            "war/Phase.cpp CPhase::Choose task state: m_state = kPicked + code",
+            "duel/Ask.cpp CAsk::OnNotify task state: m_held.push_back({code, value})",
+            "duel/Ask.cpp CAsk::OnNotify task state: m_cell.x = static_cast<int>(value)",
+            "duel/Ask.cpp CAsk::OnNotify task state: m_later.Hold(code, value, 0)",
+            "war/Pick.h CSelect::OnNotify task state: m_pick = kPicked",
+            "duel/Ask.cpp CAsk::OnNotify task state: m_answered = true",
+            "duel/Ask.cpp CAsk::OnNotify task state: m_state = 4",
+            "duel/Ask.cpp CAsk::OnParam task state: SetNext( GetParent(), 0)",
+            "duel/Ask.cpp CAsk::OnParam task state: this->m_state++"])
+
+
+def info_marks():
+    # An information window's change mark left for the idle pass, by its own
+    # call (a constant for "later", a comment between the parts) and through
+    # helpers that pass their figures on, under other names, two deep; beside
+    # them the marks refreshed at once.
+    root = tree({
+        "app/Doc.cpp": """
+void CDoc::Point(int type, CGameObject* object) {
+  m_keeper->SetFocus(type, object);
+  m_keeper->MarkChanged(type);
+}
+void CDoc::ShowCity(CToshi* city) { Point(8, city); }
+void CDoc::Edited() {
+  SetInfoChanged(26, 0);
+  m_keeper->MarkChanged(3);
+  m_keeper->Refresh();
+}
+void CDoc::EditedBoth() {
+  SetInfoChanged(26, 0);
+  SetInfoChanged(8, TRUE);
+}
+""",
+        "ui/Windows.cpp": """
+constexpr BOOL kLater = FALSE;
+void CWindows::Open(int type) {
+  MarkTypeChanged(type + 2, TRUE);
+  MarkTypeChanged(type, /* filled at the idle pass */ FALSE);
+  MarkTypeChanged(type + 1, kLater);
+}
+void CCityView::Click(CToshi* city) {
+  if (city) GetDoc()->ShowCity(city);
+  GetDoc()->GetKeeper().MarkChanged(26);
+}
+""",
+    })
+    unlisted, _, _ = deferred_refresh.judge(root, {})
+    expect("deferred_refresh info marks",
+           ("%s %s: %s" % (f, w, t) for f, w, k, t, _ in unlisted if k == "info mark"),
+           ["app/Doc.cpp CDoc::Point: m_keeper->MarkChanged(type)", "app/Doc.cpp CDoc::ShowCity: Point(8, city)",
+            "app/Doc.cpp CDoc::Edited: SetInfoChanged(26, 0)",
+            "ui/Windows.cpp CWindows::Open: MarkTypeChanged(type, FALSE)",
+            "ui/Windows.cpp CWindows::Open: MarkTypeChanged(type + 1, kLater)",
+            "ui/Windows.cpp CCityView::Click: GetDoc()->ShowCity(city)",
+            "ui/Windows.cpp CCityView::Click: GetDoc()->GetKeeper().MarkChanged(26)"])
+
+
+def exceptions_tied():
+    # An entry excuses the one thing it names: a handler's body as read (a
+    # second refill in the helper its timer calls is not excused), a hook a
+    # subclass fills under the timer (read on its own), one call by its text
+    # (a second post beside it is not excused; two of the same text fail
+    # unless each has its marker), one state set by a notice.
+    files = {
+        "ui/Prepare.h": """
+class CPrepareDlg : public CTavoDlg {
+  void OnTimer(UINT_PTR id) override;
+  virtual void OnTick() {}
+};
+class CPictureDlg : public CPrepareDlg {};
+class CRankDlg : public CPrepareDlg {
+  void OnTick() override { Step(); }
+};
+""",
+        "ui/Prepare.cpp": """
+void CPrepareDlg::OnTimer(UINT_PTR id) {
+  if (id == 7) Marks();
+  OnTick();
+}
+void CPrepareDlg::Marks() { ClearMarks(); }
+void CPictureDlg::OnTick() { Animate(); }
+""",
+        "app/Doc.cpp": """
+void CDoc::SetFocusCity(CToshi* toshi) {
+  if (CView* view = GetMainView()) view->PostMessage(WM_COMMAND, 1900, 0);
+}
+""",
+    }
+    files.update(TASKS)
+    found = deferred_refresh.find(tree(files))
+    known = {x[:4]: "read" for x in found}
+    hooks = sorted(x[1] for x in found if x[2] == "timer work")
+    if hooks != ["CPictureDlg::OnTick", "CRankDlg::OnTick"]:
+        FAILURES.append("deferred_refresh: the subclasses' hooks under the timer, found %s" % hooks)
+    planted = dict(files)
+    planted["ui/Prepare.cpp"] = planted["ui/Prepare.cpp"].replace("ClearMarks(); }", "ClearMarks();\n  Refill(); }")
+    planted["app/Doc.cpp"] = planted["app/Doc.cpp"].replace(
+        "view->PostMessage(WM_COMMAND, 1900, 0);",
+        "view->PostMessage(WM_COMMAND, 1900, 0);\n  GetMainView()->PostMessage(WM_COMMAND, 1901, 0);")
+    planted["war/Phase.cpp"] = planted["war/Phase.cpp"].replace("Choose(code);", "Choose(code);\n  m_state = 7;")
+    unlisted, stale, shared = deferred_refresh.judge(tree(planted), known)
+    expect("deferred_refresh tied", ("%s %s" % (w, t) for _, w, _, t, _ in unlisted),
+           ["CPrepareDlg::OnTimer body", "GetMainView()->PostMessage(WM_COMMAND, 1901, 0)", "m_state = 7"])
+    if [k[1] for k in stale] != ["CPrepareDlg::OnTimer"] or shared:
+        FAILURES.append("deferred_refresh: the changed body's entry not told stale: %s %s" % (stale, shared))
+    # Two of one text in one branch of a function: one entry would excuse
+    # both. In two branches, each is told by its own.
+    twice = dict(files)
+    twice["app/Doc.cpp"] = twice["app/Doc.cpp"].replace(
+        "view->PostMessage(WM_COMMAND, 1900, 0);", "view->PostMessage(WM_COMMAND, 1900, 0);\n"
+        "  if (CView* view = GetMainView()) view->PostMessage(WM_COMMAND,\n      1900, 0);")
+    both = {x[:4]: "read" for x in deferred_refresh.find(tree(twice))}
+    _, _, shared = deferred_refresh.judge(tree(twice), both)
+    if [k[3] for k, _ in shared] != ["view->PostMessage(WM_COMMAND, 1900, 0) (in if (CView* view = GetMainView()))"]:
+        FAILURES.append("deferred_refresh: one entry for two posts passed: %s" % shared)
+    branches = dict(files)
+    branches["war/Phase.cpp"] = branches["war/Phase.cpp"].replace("  Choose(code);", """  switch (code) {
+    case 1:
+      m_state = kPicked;
+      break;
+    default:
+      if (a) { m_state = kPicked; }
+  }""")
+    states = sorted(x[3] for x in deferred_refresh.find(tree(branches)) if x[2] == "task state")
+    if states != ["m_state = kPicked (in case 1)", "m_state = kPicked (in if (a))",
+                  "m_state = kPicked (in its function)"]:
+        FAILURES.append("deferred_refresh: one text in three branches: %s" % states)
+    marked = dict(files)
+    marked["app/Doc.cpp"] = marked["app/Doc.cpp"].replace(
+        "view->PostMessage(WM_COMMAND, 1900, 0);", "view->PostMessage(WM_COMMAND, 1900, 0);  // deferred: town\n"
+        "  // deferred: again\n  if (CView* view = GetMainView()) view->PostMessage(WM_COMMAND, 1900, 0);")
+    unlisted, _, shared = deferred_refresh.judge(tree(marked), known)
+    if sorted(x[3] for x in unlisted) != ["again", "town"] or shared:
+        FAILURES.append("deferred_refresh: the markers not taken: %s %s" % (unlisted, shared))
 
 
 def comment_blanking():
@@ -491,7 +704,8 @@ const DialogTemplate kOne = {CPanel::kOrderOther, 0, 0, 1, 1, 0, "", 16, "", nul
 
 def main():
     for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
-                  city_handover, command_gates, deferred_work, dialog_templates):
+                  city_handover, command_gates, deferred_work, task_states, info_marks, exceptions_tied,
+                  dialog_templates):
         check()
     for f in FAILURES:
         print("FAIL:", f)

@@ -23,6 +23,7 @@
 #include "platform/sys/Files.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
+#include "tests/support/NoteWatch.h"
 #include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
@@ -559,4 +560,79 @@ TEST_F(MainMapViewTest, PeopleSpeakOnlyToAPlayersOfficer) {
   angler.m_catches = 12;
   ASSERT_TRUE(angler.GetSpeech(&speaker, &face, &text));
   EXPECT_NE(std::string(text).find("12"), std::string::npos);
+}
+
+namespace {
+
+// Keeps the named speeches the town's people say, showing none.
+class CSpeechKeeper : public CNoteWatch {
+ public:
+  using CNoteWatch::CNoteWatch;
+  void ShowNamedSpeech(const char*, int, const char* text, int, int) override { said.emplace_back(text); }
+  std::vector<std::string> said;
+};
+
+}  // namespace
+
+// A person of the town speaks of the town he stands in. Another city chosen
+// on the map becomes the focus at once while its town is rebuilt a moment
+// later; a click on a person in between still hears the shown town's line.
+TEST_F(MainMapViewTest, APersonClickedBeforeTheTownFollowsSpeaksOfHisOwnTown) {
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = StartFirstOfficersTurn(view);
+  ASSERT_NE(officer, nullptr);
+  officer->SetPlayerIndex(0);
+  doc_->SetTurnBushou(officer);
+  CToshi* home = officer->GetToshi();
+  doc_->SetFocusToshi(home);
+  Acted(home, 0, 2);  // people at work: farmers, a shopkeeper
+  Acted(home, 1, 1);
+  view->RebuildTown(home, false);
+  RunUntil([] { return false; }, 600);  // the focus notice of the start is acted on
+  ASSERT_EQ(view->GetBuiltToshi(), home);
+  CToshi* other = nullptr;
+  for (int i = 1; i < 54 && !other; ++i)
+    if (CToshi* c = data_->GetToshi((home->GetId() + i) % 54); IsValidToshi(c)) other = c;
+  ASSERT_NE(other, nullptr);
+
+  CSpeechKeeper keeper(*Services().presenter);
+  const CUseTwin<CPresenter> listening(Services().presenter, keeper);
+  // Where a person stands in the view's client area.
+  auto centre = [&](CPeopleVO* person) {
+    const CPoint c = person->Rect().CenterPoint(), origin = view->GetViewOrigin();
+    return POINT{c.x - origin.x, c.y - origin.y};
+  };
+  // A standing person of the town, clear of the panels, who names the city.
+  auto clickable = [&](CPeopleVO* person) {
+    const CPoint c = person->Rect().CenterPoint();
+    CRect client;
+    view->GetClientRect(&client);
+    if (!client.PtInRect(centre(person)) || view->GetMenuList().HitTest(c.x, c.y, nullptr) != person) return false;
+    CString speaker, text;
+    int face = 0;
+    return person->GetSpeech(&speaker, &face, &text) && std::string(text).find(home->GetName()) != std::string::npos;
+  };
+  CPeopleVO* person = nullptr;
+  CObList all;
+  view->GetMenuList().FindByFlags(&all, 0, 3);
+  for (POSITION pos = all.GetHeadPosition(); pos && !person;)
+    if (auto* p = dynamic_cast<CPeopleVO*>(all.GetNext(pos)); p && !dynamic_cast<CPeopleAnimationVO*>(p) && clickable(p))
+      person = p;
+  ASSERT_NE(person, nullptr);
+  auto click = [&] {
+    POINT p = centre(person);
+    ::ClientToScreen(view->m_hWnd, &p);
+    const size_t before = keeper.said.size();
+    backend_->Click(p.x, p.y);
+    return RunUntil([&] { return keeper.said.size() > before; }, 100) ? keeper.said.back() : std::string();
+  };
+  const std::string own = click();
+  ASSERT_NE(own.find(home->GetName()), std::string::npos);
+  backend_->Advance(1000);  // the next click is no double click
+  // The other city's marker, as the function panel sends it.
+  view->SendMessage(WM_COMMAND, 1400 + other->GetId(), 0);
+  ASSERT_EQ(doc_->GetFocusToshi(), other);
+  ASSERT_EQ(view->GetBuiltToshi(), home);  // the town has not followed yet
+  EXPECT_EQ(click(), own);
 }

@@ -13,6 +13,7 @@
 #include "app/TavoDoc.h"
 #include "app/VOMenu.h"
 #include "engine/MessageManager.h"
+#include "mainmap/MainMapPanels.h"
 #include "mainmap/MainMapServices.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
@@ -67,6 +68,20 @@ class CTestPlayerStrategy : public CPlayerStrategy {
 
 using CRoot = mainmaptest::CStrategyRoot;
 
+
+// A command that moves its officer to another city and acts.
+CToshi* g_moveTo = nullptr;
+class CMoveCommand : public CTask {
+ public:
+  CMoveCommand(CTask* parent, CBushou* officer) : CTask(parent), m_officer(officer) {}
+  void Run() override {
+    m_officer->MoveTo(g_moveTo);
+    SetNext(GetParent(), 0);
+  }
+  int OnEnd() override { return 1; }
+  CBushou* m_officer;
+};
+CTask* MakeMoveCommand(CTask* parent, CBushou* officer, CToshi*) { return new CMoveCommand(parent, officer); }
 
 int g_made = 0;
 CTask* MakeNothingCommand(CTask*, CBushou*, CToshi*) {
@@ -216,6 +231,34 @@ TEST_F(PlayerStrategyTest, AnActedCommandRefreshesTheInformationWindows) {
     strategy_->AfterCommand(acted);
     EXPECT_EQ(doc_->GetInfoWindows().IsChanged(26), acted);
   }
+}
+
+// A command that took the officer to another city makes it the focus, and
+// the command panel names it at once: the next command chosen from the
+// panel acts on the focus city, while the town follows a moment later.
+TEST_F(PlayerStrategyTest, TheCommandPanelNamesTheCityTheNextCommandActsOn) {
+  const CUseTwin use(MainMapServices().parts, GameMainMapParts());  // the panels the game shows
+  static constexpr PlayerCommandEntry kCommands[] = {{33501, &MakeMoveCommand}};
+  const CPlayerCommandTable commands{kCommands};
+  const CUseTwin<const CPlayerCommandMakers> using_(MainMapServices().playerCommands, commands);
+  auto* view = dynamic_cast<CMainMapView*>(doc_->GetMainView());
+  ASSERT_NE(view, nullptr);
+  view->StartPlayerTurn(officer_);
+  CToshi* home = officer_->GetToshi();
+  g_moveTo = nullptr;
+  for (int i = 1; i < 54 && !g_moveTo; ++i)
+    if (CToshi* c = data_->GetToshi((home->GetId() + i) % 54); IsValidToshi(c)) g_moveTo = c;
+  ASSERT_NE(g_moveTo, nullptr);
+  auto* panel = dynamic_cast<CCommandBaseVOMenu*>(view->GetCommandPanel());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_STREQ(panel->GetItemText(1201), home->GetName());
+  root_->SendParam(33501);  // the panel's button
+  for (int i = 0; i < 10 && (root_->GetDeepest() != strategy_ || strategy_->GetState() != 1001); ++i) root_->Step();
+  ASSERT_EQ(strategy_->GetState(), 1001);
+  ASSERT_EQ(doc_->GetFocusToshi(), g_moveTo);
+  panel = dynamic_cast<CCommandBaseVOMenu*>(view->GetCommandPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_STREQ(panel->GetItemText(1201), g_moveTo->GetName());
 }
 
 TEST_F(PlayerStrategyTest, GovernorPraisedFromEleventHundred) {
