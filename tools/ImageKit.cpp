@@ -137,6 +137,8 @@ constexpr std::uint8_t kFirstTint = 16;  // 16..245 tints
 
 }  // namespace
 
+std::vector<FramePlate> GetFramePlates(int id) { return GetAppointFramePlates(id); }
+
 PictureShape GetPictureShape(const char* f, int id) {
   if (auto operations = GetOperationsArtShape(id)) return *operations;
   if (auto panels = GetOperationsPanelShape(id)) return *panels;

@@ -19,6 +19,14 @@ struct PictureShape {
   bool sprite;  // transparent background (index 0)
 };
 PictureShape GetPictureShape(const char* fileName, int id);
+// A plate a dialog's frame picture draws under some of its controls (a
+// sheet in a rim, a well), in the picture's pixels: what stands on it
+// stands inside its rim, and the rest clear of it.
+struct FramePlate {
+  int x, y, w, h;
+};
+// The plates frame picture `id` draws; none for a picture without any.
+std::vector<FramePlate> GetFramePlates(int id);
 // The field battle's backgrounds ("G_YMap%d%d.gd"), painted from each
 // battlefield's terrain.
 std::string WriteFieldBackgrounds(const std::filesystem::path& dir, std::uint32_t seed);

@@ -1,6 +1,7 @@
 #include "tools/KitAppointArt.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tools/KitArt.h"
 #include "tools/KitCommandArt.h"
@@ -98,6 +99,43 @@ void Rim(art::Canvas& c, int x, int y, int w, int h, std::uint8_t colour) {
   Fill(c, x, y, 1, h, colour), Fill(c, x + w - 1, y, 1, h, colour);
 }
 
+// The council's well: frame point = client point + (16, 36), so the map
+// covers (24, 80)-(424, 440); the well holds it and the cost above it.
+constexpr FramePlate kCouncilWell{12, 48, 416, 404};
+
+// The sheets a frame draws under its names and values (frame pixels). The
+// dialogs' buttons stand clear of them, and what stands on one stands
+// whole inside its rim: the sheet starts 8 pixels right of the buttons of
+// its left column (client x 8 to 80) and ends above execute and cancel.
+std::vector<FramePlate> Plates(int id) {
+  switch (id) {
+    case 35:
+      // The rows' sheet: the sort buttons and all ten rows whole on it.
+      return {kCouncilWell, {428, 78, 288, 312}};
+    case 32:
+    case 36:
+      // One sheet under both officers, their faces and figures.
+      return {{20, 110, 352, 106}};
+    case 38:
+      // 將軍: the sheet holds only the ruler's name and the cost (client y
+      // 20 to 36); the row of the ruler, his court rank and its highest
+      // title below it, and the two lists, stand on the board.
+      return {{96, 52, kSheetW, 24}};
+    case 34:
+    case 37:
+      // The name, the cost and the grid of five names (client y 52 to 140).
+      return {{104, 52, kSheetW, 132}};
+    case 33:
+    case 39:
+      // The name, the cost and the chosen officer's figures down to his
+      // merit and loyalty (client y 160 to 176); the city's row below
+      // stands on the board.
+      return {{104, 52, kSheetW, 161}};
+    default:
+      return {};
+  }
+}
+
 // A wooden board in a gold rim under a lacquer title band; the council's
 // frame gives the map a sunken well and the rows a ruled sheet.
 GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
@@ -111,38 +149,28 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
   Rim(c, 0, 0, s.w, s.h, art::Shade(art::kGold, 6));
   Rim(c, 3, 3, s.w - 6, s.h - 6, art::Shade(art::kGold, 4));
   Fill(c, 4, 35, s.w - 8, 1, art::Shade(art::kGold, 6));
+  // The sheets behind the names and values, each a dark board in a gold
+  // rim; the council's well is sunken round its map.
+  for (const FramePlate& p : GetFramePlates(id)) {
+    if (id == 35 && p.y == kCouncilWell.y) {
+      art::Bevel(c, p.x, p.y, p.w, p.h, art::kWood, 2, true);
+      continue;
+    }
+    Fill(c, p.x, p.y, p.w, p.h, art::Shade(art::kWood, 1));
+    Rim(c, p.x, p.y, p.w, p.h, art::Shade(art::kGold, 5));
+  }
   if (id == 35) {
-    // The map's well: frame point = client point + (16, 36), so the map
-    // covers (24, 80)-(424, 440); the well holds it and the cost above it.
-    art::Bevel(c, 12, 48, 416, 404, art::kWood, 2, true);
-    // The rows stand on a dark sheet so that their light names read: the
+    // The rows stand on the dark sheet so that their light names read: the
     // sort buttons and all ten rows (the last ends at frame y 384) whole on
     // it, a line between each two.
-    Fill(c, 428, 78, 288, 312, art::Shade(art::kWood, 1));
-    Rim(c, 428, 78, 288, 312, art::Shade(art::kGold, 5));
     for (int i = 1; i <= 10; ++i) Fill(c, 432, 78 + i * 28, 280, 1, art::Shade(art::kWood, 3));
   } else if (id == 32 || id == 36) {
-    // The treasure dialogs: one sheet under both officers, their faces and
-    // figures, with the ability names written before each figure (frame
-    // point = client point + (16, 36)); the treasure stands below it.
-    Fill(c, 20, 108, 352, 108, art::Shade(art::kWood, 1));
-    Rim(c, 20, 108, 352, 108, art::Shade(art::kGold, 5));
+    // The ability names written before each figure (frame point = client
+    // point + (16, 36)); the treasure stands below the sheet.
     static constexpr FrameCaption kWords[] = {
         {94, 132, "武力"},  {94, 152, "智力"},  {94, 172, "政治"},  {94, 192, "魅力"},
         {270, 132, "武力"}, {270, 152, "智力"}, {270, 172, "政治"}, {270, 192, "魅力"}};
     DrawFrameCaptions(pic, kWords, std::size(kWords));
-  } else if (id == 38) {
-    // 將軍: the sheet holds only the ruler's name and the cost (client y 20
-    // to 36); the row of the ruler, his court rank and its highest title
-    // below it, and the two lists, stand on the board.
-    Fill(c, 96, 52, kSheetW, 24, art::Shade(art::kWood, 1));
-    Rim(c, 96, 52, kSheetW, 24, art::Shade(art::kGold, 5));
-  } else {
-    // A dark sheet behind the names and values; it ends left of the help
-    // and close buttons of the dialog's top-right corner, which would
-    // otherwise stand inside it.
-    Fill(c, 96, 56, kSheetW, std::min(s.h - 120, 180), art::Shade(art::kWood, 1));
-    Rim(c, 96, 56, kSheetW, std::min(s.h - 120, 180), art::Shade(art::kGold, 5));
   }
   if (id == 33 || id == 39) {
     // The chosen officer's figures stand bare on the sheet: each gets its
@@ -199,6 +227,8 @@ std::optional<GraphicFilePicture> MakeAppointArt(int id, std::uint32_t seed) {
   if (id == kPolicyImage) return PolicySprite();
   return std::nullopt;
 }
+
+std::vector<FramePlate> GetAppointFramePlates(int id) { return kit_appoint_art::Plates(id); }
 
 std::optional<PictureShape> GetAppointArtShape(int id) {
   using namespace kit_appoint_art;

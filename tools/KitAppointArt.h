@@ -4,6 +4,7 @@
 // sizes of their small buttons.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/GraphicFile.h"
 #include "tools/ImageKit.h"
@@ -13,5 +14,6 @@ namespace tavo::tool {
 // The picture when it is one of ours, else nothing (the generic art stands).
 std::optional<GraphicFilePicture> MakeAppointArt(int id, std::uint32_t seed);
 std::optional<PictureShape> GetAppointArtShape(int id);
+std::vector<FramePlate> GetAppointFramePlates(int id);
 
 }  // namespace tavo::tool

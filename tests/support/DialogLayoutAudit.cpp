@@ -25,6 +25,7 @@
 #include "ui/GameDlg.h"
 #include "resources/AppResources.h"
 #include "resources/TestDialogTemplates.h"
+#include "tools/ImageKit.h"
 
 namespace tavo::test {
 
@@ -253,6 +254,22 @@ std::string CrampedCaption(const Child& c) {
   return s.str();
 }
 
+// The plates the dialog's frame picture draws under its controls (a sheet
+// in a rim, a well), on the screen. They are no controls, so nothing else
+// of the audit sees them.
+std::vector<RECT> FramePlatesOf(CDialog& dialog, const RECT& client) {
+  std::vector<RECT> plates;
+  auto* game = dynamic_cast<CGameDlg*>(&dialog);
+  if (!game) return plates;
+  for (const tavo::tool::FramePlate& p : tavo::tool::GetFramePlates(game->GetFrameImage()))
+    plates.push_back(RECT{client.left + p.x, client.top + p.y, client.left + p.x + p.w, client.top + p.y + p.h});
+  return plates;
+}
+
+// What stands on a plate stands inside its one-pixel rim; anything else
+// keeps this far from it, so that the rim shows whole between them.
+constexpr int kPlateGap = 2;
+
 std::string ClassOf(CDialog& dialog) { return Demangled(typeid(dialog).name()); }
 
 // Every line the help line can show as the pointer goes over the dialog:
@@ -291,13 +308,14 @@ std::vector<std::string> HelpLinesCut(CDialog& dialog, const std::vector<Child>&
 
 // Controls that stand over another by design, each with its reason naming
 // what it excuses (a second control kCut allows a text that does not fit its box,
-// kPastTheEdge a control past its dialog's client area).
+// kPastTheEdge a control past its dialog's client area, kOnAPlate a control
+// across or against the rim of a plate its frame draws).
 struct Allowed {
   unsigned dialog;  // template id
   int first, second;  // the two controls, either way round
   const char* reason;
 };
-constexpr int kCut = 0, kPastTheEdge = -1;
+constexpr int kCut = 0, kPastTheEdge = -1, kOnAPlate = -2;
 // At 800 x 600 the menus' title picture (800 x 240 from y 84) reaches 12
 // pixels under their top row of picture buttons (from y 312), the row
 // that at 1024 x 768 starts where the 312-pixel picture ends: the strip is
@@ -405,6 +423,7 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
   const unsigned id = dialog.m_nIDHelp;
   const std::vector<Child> children = ShownChildren(dialog.m_hWnd);
   const RECT dialogArea = ClientOnScreen(dialog.m_hWnd);
+  const std::vector<RECT> plates = FramePlatesOf(dialog, dialogArea);
   std::vector<std::string> texts(children.size());
   for (size_t i = 0; i < children.size(); ++i)
     if (Shows(children[i]) || IsGroup(children[i])) texts[i] = WindowText(children[i].hwnd);
@@ -468,6 +487,20 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
         << "-" << std::min(t.rect.right, b.rect.right) - d.left << "," << std::min(t.rect.bottom, b.rect.bottom) - d.top;
       faults.push_back(s.str());
     }
+    // On a plate of the frame or clear of it: a control across its rim,
+    // or against it, reads as standing over it.
+    if (::GetParent(t.hwnd) == dialog.m_hWnd)
+      for (const RECT& p : plates) {
+        const RECT rim{p.left + 1, p.top + 1, p.right - 1, p.bottom - 1};
+        const RECT near{p.left - kPlateGap, p.top - kPlateGap, p.right + kPlateGap, p.bottom + kPlateGap};
+        if (!Meet(t.rect, near) || Inside(t.rect, rim) || IsAllowed(id, t.id, kOnAPlate)) continue;
+        const RECT& d = dialogArea;
+        std::ostringstream s;
+        s << where() << ": " << named(i) << " crosses or touches the rim of the frame's plate " << p.left - d.left
+          << "," << p.top - d.top << "-" << p.right - d.left << "," << p.bottom - d.top << " at " << t.rect.left - d.left
+          << "," << t.rect.top - d.top << "-" << t.rect.right - d.left << "," << t.rect.bottom - d.top;
+        faults.push_back(s.str());
+      }
     if (!IsText(t) && !IsCaptioned(t)) continue;
     const std::string& text = texts[i];
     if (text.empty() || IsAllowed(id, t.id, kCut)) continue;

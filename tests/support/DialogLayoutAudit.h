@@ -6,7 +6,9 @@
 // stand within the client area they are laid in; no text reaches under a
 // button, list, slider, scroll bar, edit, tab or picture of the same
 // dialog; no button or edit stands over another control; a group box's
-// controls stand inside its frame, clear of its title; and every text fits
+// controls stand inside its frame, clear of its title; a control stands
+// inside the rim of a plate the dialog's frame picture draws, or two pixels
+// clear of it (tools/ImageKit.h's GetFramePlates); and every text fits
 // its box in the dialog's font. Each finding fails the running test once,
 // unless the allow table in DialogLayoutAudit.cpp gives it a reason.
 #include <string>

@@ -18,6 +18,7 @@
 #include "tests/support/DialogLayoutAudit.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tools/FullWidthNames.h"
+#include "tools/ImageKit.h"
 #include "tools/ScenarioKit.h"
 #include "world/Bushou.h"
 #include "tests/support/WorldFixture.h"
@@ -587,6 +588,48 @@ TEST_F(GameDlgTest, TheLayoutAuditHoldsANameAtTheFullWidthOfItsField) {
   };
   open(fullName.substr(0, 6));
   EXPECT_NONFATAL_FAILURE(open(fullName), "text 1 ");
+}
+
+
+// A frame draws plates the dialog's controls stand on (a dark sheet in a
+// rim under the names and figures): no control, so the checks between
+// controls never see them. What stands on one stands inside its rim;
+// anything else keeps two pixels clear of it. Planted over the stipends'
+// frame: a button against its left rim (touching, no pixel between), one a
+// pixel off it, one over its lower right corner, a text on its top rim;
+// beside them a text inside it and a button clear of it pass.
+TEST_F(GameDlgTest, TheLayoutAuditHoldsControlsToTheFramesPlates) {
+  constexpr int kStipendFrame = 34;
+  const std::vector<tavo::tool::FramePlate> plates = tavo::tool::GetFramePlates(kStipendFrame);
+  ASSERT_EQ(plates.size(), 1u);
+  const tavo::tool::FramePlate p = plates[0];
+  tavo::test::CLayoutAuditPause pause;
+  CTestDlg dlg(kStipendFrame, 0);
+  Open(dlg);
+  // The fixture's own controls stand where the test needs none.
+  for (int id : {1, 1001}) dlg.GetDlgItem(id)->ShowWindow(SW_HIDE);
+  struct Placed {
+    int id;
+    const char* kind;
+    const char* text;
+    int x, y;
+  };
+  const Placed placed[] = {
+      {31, "Button", "Against", p.x - 72, p.y + 30},  {32, "Button", "Near", p.x - 73, p.y + 60},
+      {33, "Button", "Corner", p.x + p.w - 40, p.y + p.h - 8}, {34, "Static", "Top", p.x + 8, p.y},
+      {35, "Static", "Inside", p.x + 8, p.y + 40},     {36, "Button", "Clear", p.x - 74, p.y + 90},
+  };
+  for (const Placed& c : placed)
+    ::CreateWindowEx(0, c.kind, c.text, WS_CHILD | WS_VISIBLE, c.x, c.y, 72, 24, dlg.m_hWnd,
+                     reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(c.id)), nullptr, nullptr);
+  Drain();
+  ExpectFaults(tavo::test::DialogLayoutFaults(dlg), {
+                                                        "of 31 \"Against\" crosses or touches the rim of the frame's plate",
+                                                        "of 32 \"Near\" crosses or touches the rim of the frame's plate",
+                                                        "of 33 \"Corner\" crosses or touches the rim of the frame's plate",
+                                                        "text 34 \"Top\" crosses or touches the rim of the frame's plate",
+                                                    });
+  dlg.DestroyWindow();
 }
 
 }  // namespace layoutaudit
