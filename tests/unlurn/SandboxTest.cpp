@@ -175,7 +175,9 @@ class Sandbox : public ::testing::Test {
       ::unlink(hold.c_str());
       EXPECT_EQ(::mkfifo(hold.c_str(), 0600), 0);
       // The run may be another user's: the FIFO is its.
-      if (holdOwner_ >= 0) EXPECT_EQ(::chown(hold.c_str(), holdOwner_, holdOwner_), 0);
+      if (holdOwner_ >= 0) {
+        EXPECT_EQ(::chown(hold.c_str(), holdOwner_, holdOwner_), 0);
+      }
       holdFd = ::open(hold.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       EXPECT_GE(holdFd, 0);
       envText.push_back("UNLURN_HOLD_BEFORE_REMOVAL=" + hold);
@@ -1351,7 +1353,9 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
       ASSERT_EQ(::chown(game.c_str(), kPlayer, 0), 0);
       ASSERT_EQ(::chmod(game.c_str(), 02755), 0);
     }
-    if (row.executeOnly) ASSERT_EQ(::chmod(game.c_str(), 0111), 0);
+    if (row.executeOnly) {
+      ASSERT_EQ(::chmod(game.c_str(), 0111), 0);
+    }
     std::optional<GameBeside> beside;
     if (row.game == Player::Other) {
       beside.emplace(PlayerEnvironment(), "", row.program, row.gameStarter);
@@ -1658,7 +1662,9 @@ TEST_F(Sandbox, AHardLinkIntoTheInstallLeavesTheFileItNames) {
   const std::string outside = top_ + "/shared/notes.txt";
   Put(outside, "shared notes");
   ASSERT_EQ(::chmod(outside.c_str(), 0660), 0);
-  if (::geteuid() == 0) ASSERT_EQ(::chown(outside.c_str(), 0, 4242), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(outside.c_str(), 0, 4242), 0);
+  }
   fs::create_hard_link(outside, root_ + "/unLurnRemoving.lock");
   struct stat before{}, after{};
   ASSERT_EQ(::stat(outside.c_str(), &before), 0);
