@@ -57,6 +57,24 @@ BOOL TakeOver(T* self, int id, CWnd* dialog, void (*copy)(T* to, T* from)) {
 
 void FillRect(CDC* dc, const RECT& r, COLORREF c) { dc->FillSolidRect(&r, c); }
 
+// Both controls change many times a second while a slider is dragged: each
+// is drawn off screen and copied once, so no fill flickers under a figure.
+// Without the memory to draw off screen it draws straight on the window.
+template <class DrawFn>
+void PaintOffScreen(CWnd* self, const CRect& client, DrawFn draw) {
+  CPaintDC dc(self);
+  CDC mem;
+  CBitmap bitmap;
+  if (!mem.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height())) {
+    draw(&dc);
+    return;
+  }
+  CBitmap* old = mem.SelectObject(&bitmap);
+  draw(&mem);
+  dc.BitBlt(0, 0, client.Width(), client.Height(), &mem, 0, 0, SRCCOPY);
+  mem.SelectObject(old);
+}
+
 }  // namespace
 
 // =============================================================== CCustomSlider
@@ -287,17 +305,7 @@ void CCustomSlider::OnDestroy() {
 BOOL CCustomSlider::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CCustomSlider::OnPaint() {
-  CPaintDC dc(this);
-  CDC mem;
-  CBitmap bitmap;
-  if (!mem.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, m_client.Width(), m_client.Height())) {
-    Draw(&dc);
-    return;
-  }
-  CBitmap* old = mem.SelectObject(&bitmap);
-  Draw(&mem);
-  dc.BitBlt(0, 0, m_client.Width(), m_client.Height(), &mem, 0, 0, SRCCOPY);
-  mem.SelectObject(old);
+  PaintOffScreen(this, m_client, [this](CDC* dc) { Draw(dc); });
 }
 
 void CCustomSlider::Draw(CDC* dc) {
@@ -445,21 +453,8 @@ void CValueCtrl::OnSize(UINT type, int cx, int cy) {
 
 BOOL CValueCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
 
-// Drawn off screen and copied once, like the slider: the bar and its figure
-// change many times a second while a slider beside them is dragged, and a
-// direct draw shows the fill flicker under the number.
 void CValueCtrl::OnPaint() {
-  CPaintDC dc(this);
-  CDC mem;
-  CBitmap bitmap;
-  if (!mem.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, m_client.Width(), m_client.Height())) {
-    Draw(&dc);
-    return;
-  }
-  CBitmap* old = mem.SelectObject(&bitmap);
-  Draw(&mem);
-  dc.BitBlt(0, 0, m_client.Width(), m_client.Height(), &mem, 0, 0, SRCCOPY);
-  mem.SelectObject(old);
+  PaintOffScreen(this, m_client, [this](CDC* dc) { Draw(dc); });
 }
 
 void CValueCtrl::Draw(CDC* dc) {
