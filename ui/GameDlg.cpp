@@ -719,9 +719,9 @@ BOOL CTavoDlg::Create(CWnd* parent, const RECT* rect) {
     const POINT p = GetSavedPosition();
     SIZE s = GetSavedSize();
     const int sw = ::GetSystemMetrics(SM_CXSCREEN), sh = ::GetSystemMetrics(SM_CYSCREEN);
-    // The place is pulled back on the screen; a size remembered from the
-    // larger screen (a list window the player widened at 1024 x 768) is cut
-    // to the smaller one too, or the window runs past its edges, border cut.
+    // The place is pulled back on the screen; a remembered size larger than
+    // the screen (kept from a larger screen, or a damaged setting) is cut to
+    // it too, or the window runs past its edges, its border cut.
     s.cx = std::min<LONG>(s.cx, sw);
     s.cy = std::min<LONG>(s.cy, sh);
     const int x = std::max(std::min(static_cast<int>(p.x), sw - static_cast<int>(s.cx)), 0);
