@@ -465,8 +465,10 @@ int CPoetryContestRun::JudgeScore(CBushou* c, CBushou* judge) {
   const bool ownOfficer = judge->GetId() <= 519;
   int score = m_base;
   if (IsPlayerOfficer(c) && ownOfficer && c->GetIntimacy(judge) > 50) score += 1 + RandomInt(2);
+  // The guests judge strictly, as the famous poets do; every other officer
+  // of the force, a newly made one among them, by his own talent.
   int leniency = 0;
-  if (ownOfficer && !IsFamousPoet(judge)) {
+  if (!judge->IsSpare() && !IsFamousPoet(judge)) {
     const int best = std::max(judge->GetPolitics(), judge->GetIntelligence());
     leniency = best < 80 ? 3 : best < 90 ? 2 : 1;
   }

@@ -12,6 +12,7 @@
 #include "events/MonthlyPhases.h"
 #include "events/SceneDialogues.h"
 #include "events/StageScripts.h"
+#include "platform/text/Big5.h"
 #include "turn/TurnDisplay.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
@@ -377,15 +378,15 @@ int CStateNamePhase::ValidateStateName(const char* name, int length, CString& er
   const auto* p = reinterpret_cast<const unsigned char*>(name);
   for (int i = 0; i < length; i += 2) {
     const unsigned lead = p[i];
-    if (lead < 0x80) {
+    // Every byte that leads no pair is a character of its own, 0x80 and
+    // 0xFF as much as ASCII.
+    if (!IsDBCSLeadByte(static_cast<BYTE>(lead))) {
       error = kNameHalfWidth;
       return 0;
     }
     // A lead byte needs its trail within the name.
-    const bool leadOk = lead >= 0x81 && lead <= 0xFE;
     const unsigned trail = i + 1 < length ? p[i + 1] : 0;
-    const bool trailOk = (trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE);
-    if (!leadOk || !trailOk) {
+    if (!text::IsBig5Trail(static_cast<BYTE>(trail))) {
       error = kNameBadText;
       return 0;
     }

@@ -153,6 +153,10 @@ TEST_F(PhaseTest, TheNameTestReadsOnlyTheName) {
       {"13 bytes", std::string(13, '\xA4'), 13, 0, "勢力名無效。"},
       {"a half-width letter", "左x", 3, 0,
        "勢力名不能使用半形文字。"},
+      {"0x80, which leads no pair", "\x80\xA4", 2, 0,
+       "勢力名不能使用半形文字。"},
+      {"0xFF, which leads no pair", "左\xFF\xA4", 4, 0,
+       "勢力名不能使用半形文字。"},
       {"a lone lead byte at the end", "左\xA4", 3, 0,
        "勢力名不能使用不正確的文字。"},
       {"a bad trail byte", "\xA5\x20", 2, 0,
@@ -425,6 +429,63 @@ TEST_F(PhaseTest, TheRecitalsStepThroughTheirStatesAndTheJudgesSpeakMirrored) {
     judged += judge;
   }
   EXPECT_EQ(judged, 15);
+}
+
+// A judge of the force numbered past the first 520 officers (one made in
+// the game) is still lenient by his talent; only guests and famous poets
+// are strict. Contestants of 75 score 15 or 16: a modest judge's 3 makes
+// that the middle comment, a strict guest's 0 the lowest.
+TEST_F(PhaseTest, ALateNumberedJudgeIsLenientAndAGuestIsNot) {
+  CBushouList five(10), unused(10);
+  CKunshu* force = CastContest(five, unused, true);
+  ASSERT_TRUE(force);
+  ASSERT_TRUE(uitest::EnsureSampleData());
+  for (CGameObject* e : five) {
+    auto* c = static_cast<CBushou*>(e);
+    ASSERT_FALSE(IsFamousPoet(c));
+    c->SetBaseAbilityRaw(1, 75);
+    c->SetBaseAbilityRaw(2, 75);
+    c->RefreshAbilities();
+  }
+  struct Case {
+    const char* what;
+    bool guests;
+    int comment;
+  } cases[] = {{"officers 560-562", false, 17121}, {"guests", true, 17122}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CBushouList three(10);
+    for (int i = 0; i < 3; ++i) {
+      CBushou* j = k.guests ? D().GetExtraBushou(i) : D().GetBushou(560 + i);
+      if (k.guests)
+        j->InitSpare("客", "", 4255 + i);
+      else if (!IsValidBushou(j))
+        j = doc_.MakeBushou(560 + i, "J", STATUS_IPPAN, force);
+      j->SetBaseAbilityRaw(1, 60);
+      j->SetBaseAbilityRaw(2, 60);
+      j->RefreshAbilities();
+      three.AddTail(j);
+    }
+    CPoetryContestRun run(nullptr, force, five, three, 1);
+    ASSERT_TRUE(run.Start());
+    CRecordingPresenter told;
+    {
+      const CUseTwin<CPresenter> inPlace(Services().presenter, told);
+      for (int i = 0; i < 200 && run.GetState() != 2; ++i) run.Run();
+    }
+    int expected = 0, comments = 0;
+    for (CGameObject* c : five)
+      for (CGameObject* j : three) {
+        const std::string wanted = FormatWorldMessage(k.comment, {j, c}).GetString();
+        for (const std::string& line : told.Lines()) expected += line.find(wanted) != std::string::npos;
+        for (int id : {17120, 17121, 17122}) {
+          const std::string any = FormatWorldMessage(id, {j, c}).GetString();
+          for (const std::string& line : told.Lines()) comments += line.find(any) != std::string::npos;
+        }
+      }
+    EXPECT_EQ(comments, 15);
+    EXPECT_EQ(expected, 15);
+  }
 }
 
 TEST_F(PhaseTest, ThePoetryPhaseVisitsEachForceThroughItsStates) {
