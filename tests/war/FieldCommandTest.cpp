@@ -222,6 +222,50 @@ TEST_F(FieldCommandTest, MeleeStrikeTakesSoldiersCountersAndEndsTheAction) {
   }
 }
 
+// Two players' officers strike together: the friend who answers the call is
+// chosen by his own regard for the striker, not by the striker's for him.
+// Each regard is set while the other is not a player yet, so the two
+// players' tables differ, as when an officer takes a slot anew.
+TEST_F(FieldCommandTest, TheFriendWhoJoinsTheCallIsTheOneWhoHoldsTheStrikerDear) {
+  struct Row {
+    const char* name;
+    bool friendHoldsHimDear;
+    int strikerSlot, friendSlot;
+  } rows[] = {
+      {"the friend holds him dear", true, 0, 1},
+      {"only the striker holds his friend dear", false, 2, 3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    DestroyWarManager();
+    CWarManager& w = *CreateWarManager();
+    w.SetArmyToshi(0, attackCity_);
+    w.SetArmyToshi(3, defenceCity_);
+    CBushou* struck = Defender(0);
+    CBushou* striker = Attacker(0);
+    CBushou* mate = Attacker(1);
+    CWarButai* t = Unit(struck, 3, 5, 5);
+    CWarButai* a = Unit(striker, 0, 5, 6);
+    Unit(mate, 0, 6, 5);
+    auto play = [](CBushou* b, int slot) {
+      b->SetPlayerIndex(slot);
+      b->TakePlayerSlot(slot);
+    };
+    CBushou* first = r.friendHoldsHimDear ? mate : striker;
+    CBushou* second = r.friendHoldsHimDear ? striker : mate;
+    play(first, first == striker ? r.strikerSlot : r.friendSlot);
+    first->SetIntimacy(second, 100);
+    play(second, second == striker ? r.strikerSlot : r.friendSlot);
+    ASSERT_EQ(mate->GetIntimacy(striker), r.friendHoldsHimDear ? 100 : 0);
+    ASSERT_EQ(striker->GetIntimacy(mate), r.friendHoldsHimDear ? 0 : 100);
+    Aim(a, t);
+    PresenterRecord().ClearRecord();
+    ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarYasenChokusetsuCommand(p, a, 0); }));
+    EXPECT_EQ(ShownMessage(20166, {striker, mate, struck}), r.friendHoldsHimDear);
+    EXPECT_EQ(ShownMessage(20169, {mate, striker, struck}), r.friendHoldsHimDear);
+  }
+}
+
 TEST_F(FieldCommandTest, ComputerAttackFallsThroughToMeleeOnTheWeakestNeighbour) {
   // No missile, charge or duel command is registered here: every try before
   // the melee is dropped and the attack goes on with the next kind.

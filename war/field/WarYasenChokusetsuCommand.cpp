@@ -269,7 +269,9 @@ void CWarYasenChokusetsuCommand::BeginStrike() {
       CWarButai* p = static_cast<CWarButai*>(o);
       Face(p, t);
       if (p == a) continue;
-      const int i = ButaiOfficerOrNone(a)->GetIntimacy(ButaiOfficerOrNone(p));
+      // The friend is the one who holds the striker dearest: two players'
+      // officers each keep their own regard for the other.
+      const int i = ButaiOfficerOrNone(p)->GetIntimacy(ButaiOfficerOrNone(a));
       if (i > best) best = i, friendOf = ButaiOfficerOrNone(p);
     }
     if (n < 1) n = 1;  // the striker stands apart: it still strikes alone
