@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <strings.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +18,8 @@
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
 #include "engine/DIB.h"
+#include "engine/GraphicFile.h"
+#include "engine/GraphicManager.h"
 #include "engine/MenuVO.h"
 #include "platform/backend/null/NullBackend.h"
 #include "resources/DialogTemplates.h"
@@ -1129,6 +1134,50 @@ TEST(FieldViewRules, StrikeAndHitMotionsHoldAndRest) {
   move.m_mode = kMotionCharge, move.m_stepsLeft = -8, phase = 0;
   move.Tick(&phase, &pos, &depth);
   EXPECT_EQ(move.m_mode, kMotionCharge);
+}
+
+// A data set in which a glyph of a battle's name has no picture: the
+// caption stops at that glyph and answers 0; the glyphs before it play out
+// and are removed as ever.
+TEST_F(FieldViewTest, ABattleNameWithAGlyphThatDoesNotLoadAnswers0) {
+  const int missing = CWarYasenView::BattleGlyphs(6)[2];
+  const CImageTableRow* row = kImageTableRows;
+  while (row->name && !(row->firstId <= missing && missing <= row->lastId)) ++row;
+  ASSERT_NE(row->name, nullptr);
+  std::string fileName;
+  for (const auto& entry : std::filesystem::directory_iterator(shelltest::SampleData()))
+    if (strcasecmp(entry.path().filename().c_str(), row->name) == 0) fileName = entry.path().filename().string();
+  ASSERT_FALSE(fileName.empty());
+  CGraphicFile file;
+  ASSERT_TRUE(file.Open((shelltest::SampleData() / fileName).c_str()));
+  std::vector<GraphicFilePicture> pictures;
+  for (int i = 0; i < file.GetCount(); ++i) {
+    SIZE s{};
+    file.GetImageInfo(i, &s);
+    GraphicFilePicture p{0, 0, {}};
+    if (row->firstId + i != missing) {
+      p = GraphicFilePicture{static_cast<int>(s.cx), static_cast<int>(s.cy),
+                             std::vector<BYTE>(static_cast<std::size_t>(s.cx) * static_cast<std::size_t>(s.cy))};
+      ASSERT_TRUE(file.ReadImage(i, p.pixels.data()));
+    }
+    pictures.push_back(std::move(p));
+  }
+  file.Close();
+  const auto data = shelltest::SampleDataWithout(std::filesystem::path(root_) / "glyphless", {fileName});
+  {
+    const std::vector<BYTE> bytes = MakeGraphicFileBytes(pictures);
+    std::ofstream out(data / fileName, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  UseData(data);
+  CWarYasenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  war_->SetCampaignBattle(6);
+  EXPECT_EQ(view->ShowBattleName(), 0);
+  EXPECT_FALSE(view->IsBattleNameDone());  // the first two glyphs play
+  RunUntil([&] { return view->IsBattleNameDone(); }, 10000);
+  EXPECT_TRUE(view->IsBattleNameDone());
+  view->RemoveBattleName();
 }
 
 TEST(FieldViewRules, BattleNameGlyphTimings) {

@@ -213,19 +213,24 @@ int CWarSenjouNameAnimationVO::Setup(int glyph, int sx, int sy, int mx, int my, 
   m_delay = delay, m_fadeIn = fadeIn, m_hold = hold, m_fadeOut = fadeOut;
   m_depth = depth;
   m_tick = 0;
+  bool made = true;
   if (glyph != -1) {
     // A sprite, so that the glyph's clear pixels stay clear in the sheet.
+    CSprite* sheet = nullptr;
     if (CDIB* image = CreateImageSprite(glyph, true, kOwnPalette)) {
-      CSprite* sheet = COozyAnimationVO::MakeDissolveSprite(image);
+      sheet = COozyAnimationVO::MakeDissolveSprite(image);
       image->Release();
-      if (sheet) AttachPhasedImage(sheet, 1, 5, sx, sy);
     }
+    if (sheet)
+      AttachPhasedImage(sheet, 1, 5, sx, sy);
+    else
+      made = false;
   }
   SetInterval(50);
   SetForceStep(true);
   SetPosition(sx, sy);
   SetZ(-1);
-  return 1;
+  return made ? 1 : 0;
 }
 
 bool CWarSenjouNameAnimationVO::Advance(int* phase, POINT* position, int* depth, int frames) {

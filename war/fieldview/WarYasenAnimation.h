@@ -64,6 +64,7 @@ class CWarSenjouNameAnimationVO : public CAnimationVO {
  public:
   explicit CWarSenjouNameAnimationVO(int startOffset = 0, int repeatCount = -1)
       : CAnimationVO(startOffset, repeatCount) {}
+  // 0 when the glyph's picture does not load (glyph -1 asks for none).
   int Setup(int glyph, int sx, int sy, int mx, int my, int ex, int ey, int delay, int fadeIn, int hold, int fadeOut,
             int depth);
   bool Advance(int* phase, POINT* position, int* depth, int frames) override;

@@ -1585,8 +1585,13 @@ int CWarYasenView::ShowBattleName() {
   BeginUpdate();
   for (int k = 0; k < n; ++k) {
     auto* o = new CWarSenjouNameAnimationVO(0, -1);
-    o->Setup(glyphs[k], x, y, x, y, x, y, 5 * k, 5, 5 * n + 30, 5, 2803);
-    m_list.Add(o);
+    // A glyph whose picture does not load ends the caption there; those
+    // added already play out and are removed with the rest.
+    if (!o->Setup(glyphs[k], x, y, x, y, x, y, 5 * k, 5, 5 * n + 30, 5, 2803) || !m_list.Add(o)) {
+      delete o;
+      EndUpdate();
+      return 0;
+    }
     x += GlyphWidth(glyphs[k]);
   }
   EndUpdate();
