@@ -490,6 +490,41 @@ TEST_F(SiegeSummonTest, TheStormsThunderSoundsOverUnitsThePictureDoesNotDraw) {
   EXPECT_EQ(struck, 1);
 }
 
+// On a shown siege the healer's effect and then the patient's are played,
+// also when the picture does not draw the healer's troops.
+TEST_F(SiegeCommandTest, TheHealShowsThePatientEvenWhenTheHealerIsNotDrawn) {
+  struct Shown : CSiegeScreenTwin {
+    bool IsCurrent() const override { return true; }
+    bool Play(int scene, CWarButai* a, CWarButai*, const CWarButaiList*, int flag) override {
+      if (scene == kSiegeSceneEffect) played.push_back({a, flag});
+      return a != undrawn;
+    }
+    bool AreAnimationsDone() const override { return true; }
+    CWarButai* undrawn = nullptr;
+    std::vector<std::pair<CWarButai*, int>> played;
+  };
+  CWarButai* healer = Att(0, 3000);
+  healer->GetBushou()->SetOwnSkills(kSkillMedicine);
+  CWarButai* patient = Att(1, 2000);
+  Def(0, 3000);
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "the healer drawn" : "the healer not drawn");
+    Shown screen;
+    screen.undrawn = drawn ? nullptr : healer;
+    CUseTwin<CSiegeScreen> useScreen(WarServices().siegeScreen, screen);
+    healer->ClearMark(kMarkActed);
+    healer->SetStratagemPoints(100);
+    patient->SetWounded(500);
+    ASSERT_TRUE(CWarKoujousenChiryouCommand::HasTarget(healer));
+    healer->SetOpponent(patient);
+    ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenChiryouCommand(p, healer, 1, nullptr); }));
+    const std::vector<std::pair<CWarButai*, int>> both{{healer, 0}, {patient, 2}};
+    EXPECT_EQ(screen.played, both);
+    EXPECT_EQ(patient->GetWounded(), 0);
+    EXPECT_EQ(healer->GetStratagemPoints(), 70);
+  }
+}
+
 TEST_F(SiegeSummonTest, TheCalmWithNothingToChangeKeepsTheTreasureButTakesThePoints) {
   CWarButai* c = Caster(71);
   War().GetWeather()->SetWind(kWindNone);
@@ -578,6 +613,29 @@ TEST_F(SiegeTurnTest, ASupportCommandIsTriedInTheShuffledOrder) {
   }
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0);
+}
+
+// A summoning treasure not in play (its record empty) is held by nobody:
+// no unit calls its beast, however many points it has.
+TEST_F(SiegeTurnTest, NoBeastIsCalledWithATreasureNotInPlay) {
+  CWarButai* a = Att(0, 3000);
+  Def(0, 3000);
+  a->SetStratagemPoints(500);
+  for (int id = 68; id <= 71; ++id) Data().GetItem(id)->Clear();
+  int chosen = 0;
+  for (int seed = 1; seed <= 40; ++seed) {
+    SetRandomSeed(seed);
+    a->SetSiegeOrder(0);
+    std::unique_ptr<CWarCommand> c(Choose(a));
+    if (!c) continue;
+    ++chosen;
+    EXPECT_NE(c->GetKind(), kSiegeShoukan) << "seed " << seed;
+  }
+  EXPECT_GT(chosen, 0);
+  for (int id = 68; id <= 71; ++id) {
+    CWarKoujousenShoukanCommand summon(nullptr, a, id, 1, nullptr);
+    EXPECT_FALSE(summon.Check(-1)) << id;
+  }
 }
 
 TEST_F(SiegeTurnTest, AUnitUnderItsSidesOrderNeverActsOnItsOwn) {

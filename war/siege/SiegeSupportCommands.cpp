@@ -201,8 +201,11 @@ void CWarKoujousenChiryouCommand::Run() {
     case kStart:
       m_state = kCasterEffect;
       return;
+    // On a shown siege both effects are asked for, whether or not the
+    // picture draws the caster's or the target's troops.
     case kCasterEffect:
-      m_state = siegecmd::Play(this, kSiegeSceneEffect, m_unit) ? kCasterEffectPlaying : kApplyHealing;
+      siegecmd::Play(this, kSiegeSceneEffect, m_unit);
+      m_state = shown ? kCasterEffectPlaying : kApplyHealing;
       return;
     case kCasterEffectPlaying:
     case kTargetEffectPlaying:
@@ -215,8 +218,8 @@ void CWarKoujousenChiryouCommand::Run() {
       m_state = kTargetEffect;
       return;
     case kTargetEffect:
-      m_state =
-          siegecmd::Play(this, kSiegeSceneEffect, Target(), nullptr, nullptr, 2) ? kTargetEffectPlaying : kApplyHealing;
+      siegecmd::Play(this, kSiegeSceneEffect, Target(), nullptr, nullptr, 2);
+      m_state = shown ? kTargetEffectPlaying : kApplyHealing;
       return;
     case kTargetEffectDone:
       m_state = kApplyHealing;
@@ -744,7 +747,9 @@ CWarKoujousenShoukanCommand::CWarKoujousenShoukanCommand(CTask* parent, CWarButa
 bool CWarKoujousenShoukanCommand::Check(int arg) {
   const CBushou* b = ButaiOfficer(m_unit);
   if (!CTask::Check(arg) || !b || m_unit->GetStratagemPoints() < kCost || !GetDocument()) return false;
-  return !IsValidItem(m_item) || m_item->GetHolder() == b;
+  // Only the none treasure asks for no holder: a treasure not in play is
+  // held by nobody and calls no beast.
+  return m_item == NoneItem() || m_item->GetHolder() == b;
 }
 
 void CWarKoujousenShoukanCommand::Tell(int id, int wait) {
