@@ -420,10 +420,11 @@ const PreferredByOther kPreferredByOther[28] = {
     {417, PREFER_GROUP, {481, 413, 150}, {-1, -1, -1}}, {455, PREFER_CITY_OR_PROVINCES, {115, -1, -1}, {15, -1, -1}},
 };
 
+// A city is listed once for each officer in it: where two relatives stay,
+// an easy-going wanderer goes twice as readily.
 void AddCityOfActive(CToshiList& out, CGameData& d, int number) {
   CBushou* b = d.GetBushou(number);
-  if (IsValidBushou(b) && b->IsActive() && IsValidToshi(b->GetToshi()) && !out.Contains(b->GetToshi()))
-    out.AddTail(b->GetToshi());
+  if (IsValidBushou(b) && b->IsActive() && IsValidToshi(b->GetToshi())) out.AddTail(b->GetToshi());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "commands/actions/InteractionActions.h"
@@ -260,6 +261,25 @@ TEST(WanderPlan, ChoosesAReachableCityNearAndBig) {
   SetRandomSeed(2);
   for (int i = 0; i < 50; ++i) seen.insert(CWanderPlan(&w.root, z).ChooseDestination());
   EXPECT_EQ(seen, (std::set<CToshi*>{w.c, w.v}));
+}
+
+// Each relative names his city: with two in C and one in V, an easy-going
+// wanderer draws among C, C and V.
+TEST(WanderPlan, EachRelativeCountsHisCityOnce) {
+  Land w;
+  CBushou* z = w.Make(40, STATUS_ZAIYA, w.b);
+  z->SetStrategyTendency(0);
+  z->Dislike(w.ruler, 6);  // B is his ruler's: not a destination
+  z->SetBloodline(9);
+  for (const auto& [id, city] : {std::pair{50, w.c}, std::pair{51, w.c}, std::pair{52, w.v}})
+    w.Make(id, STATUS_ZAIYA, city)->SetBloodline(9);
+  CToshi* const drawn[3] = {w.c, w.c, w.v};
+  for (int seed = 1; seed <= 20; ++seed) {
+    SetRandomSeed(seed);
+    CToshi* expected = drawn[RandomInt(3)];
+    SetRandomSeed(seed);
+    EXPECT_EQ(CWanderPlan(&w.root, z).ChooseDestination(), expected) << "seed " << seed;
+  }
 }
 
 TEST(WanderPlan, ADislikedHeadSendsHimOffAtOnce) {
