@@ -164,17 +164,19 @@ CSousakuDlg::CSousakuDlg(int index, CBushou* officer, CToshi* city, const CBusho
 void CSousakuDlg::InitChoice() {
   SortByCharisma(m_participants);
   m_participant = PickOfficer(nullptr, nullptr, m_participants, TRUE);
-  Consult();
+  m_consultDue = true;
 }
 
 void CSousakuDlg::SetParticipant(CBushou* b) {
   if (!IsValidBushou(b) || !m_participants.Contains(b) || b == m_participant) return;
   m_participant = b;
-  Consult();
+  m_consultDue = true;
 }
 
+// The approver of a proposal hears the adviser too: he weighs the chance
+// of the search he is asked to allow.
 void CSousakuDlg::Consult() {
-  if (GetMode() == 2 || !CanExecute()) return;
+  if (!CanExecute()) return;
   ++m_consultations;
   if (GetMode() == 1) {
     CSousakuAction probe(nullptr, GetSubject(), GetCommander(), m_participant);
@@ -223,6 +225,11 @@ void CSousakuDlg::UpdateContents(int flags) {
       SetText(m_charisma, "");
     ShowCostFor(m_participant);
   }
+  // The adviser speaks of the choice the dialog now shows.
+  if (m_consultDue) {
+    m_consultDue = false;
+    Consult();
+  }
   GetExecuteButton().EnableWindow(CanExecute());
 }
 
@@ -251,13 +258,13 @@ void CRokuyouDlg::InitChoice() {
   SortByPlace(m_targets);
   m_participant = PickOfficer(nullptr, nullptr, m_participants, TRUE);
   m_target = m_targets.GetCount() == 1 ? m_targets.GetAt(0) : NoneBushou();
-  Consult();
+  m_consultDue = true;
 }
 
 void CRokuyouDlg::SetTarget(CBushou* b) {
   if (!IsValidBushou(b) || !m_targets.Contains(b) || b == m_target) return;
   m_target = b;
-  Consult();
+  m_consultDue = true;
 }
 
 void CRokuyouDlg::Consult() {

@@ -68,6 +68,8 @@ class CSousakuDlg : public CCityCommandDlg {
   CBushou* m_participant;
   CBushouList m_participants{50};
   int m_consultations = 0;
+  // A choice changed: the adviser speaks once the dialog shows it.
+  bool m_consultDue = false;
   CDIBButton m_participantButton;
   CColorStatic m_name, m_charisma;
 };

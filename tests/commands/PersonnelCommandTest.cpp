@@ -283,6 +283,8 @@ TEST(RokuyouCommand, TargetsAndTheAdvisersComment) {
     targets = d.GetTargets().GetCount();
     EXPECT_FALSE(d.CanExecute()) << "two targets: the player chooses";
     d.SetTarget(w.free);
+    // The dialog's next update shows the target, then the adviser speaks.
+    d.UpdateContents(CMainCommandDlg::kUpdateAll);
     consultations = d.GetConsultations();
     return 1;
   };

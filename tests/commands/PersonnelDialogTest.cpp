@@ -2,7 +2,13 @@
 // neighbour with food and troops, and how it looks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "commands/player/PersonnelDialogs.h"
+#include "tests/support/TestServices.h"
+#include "world/Kunshu.h"
+#include "world/PresentationRecorder.h"
 #include "resources/PersonnelDialogTemplates.h"
 #include "tests/ui/ListTestSupport.h"
 #include "world/GameData.h"
@@ -115,6 +121,61 @@ TEST_F(PersonnelDialogTest, AButtonOpensAChoiceOnlyWhenThereIsOne) {
       EXPECT_EQ(enabled != FALSE, n > 1) << r.dlg->GetCommandName();
     }
   }
+}
+
+// The adviser speaks of the searcher the dialog shows: the first one as the
+// dialog opens, and the one the player then picks in the chooser once his
+// name stands in the dialog, not while it still shows the one before.
+TEST_F(PersonnelDialogTest, TheAdviserSpeaksOfTheSearcherTheDialogShows) {
+  CKunshu* force = city_->GetKunshu();
+  CBushou* ruler = force->GetRuler();
+  ruler->SetActionPoints(200);
+  CBushouList workers(50);
+  for (CGameObject* o : officers_)
+    if (o != ruler && workers.GetCount() < 2) workers.AddTail(o);
+  ASSERT_EQ(workers.GetCount(), 2);
+  CBushou* adviser = officers_.GetAt(3) != ruler ? officers_.GetAt(3) : officers_.GetAt(2);
+  ASSERT_FALSE(workers.Contains(adviser));
+  force->SetGunshi(adviser);
+  CSousakuDlg dlg(ruler, city_, workers, nullptr);
+  struct Watch : CRecordingPresenter {
+    void ShowBushouSpeech(CBushou* speaker, const char* text, int wait, int placement) override {
+      CString name;
+      if (dlg->GetDlgItem(CSousakuDlg::kNameId)) dlg->GetDlgItem(CSousakuDlg::kNameId)->GetWindowText(name);
+      shown.push_back(name.GetString());
+      CRecordingPresenter::ShowBushouSpeech(speaker, text, wait, placement);
+    }
+    CDialog* dlg = nullptr;
+    std::vector<std::string> shown;
+  } watch;
+  watch.dlg = &dlg;
+  const CUseTwin<CPresenter> useWatch(Services().presenter, watch);
+  CBushou* first = nullptr;
+  CBushou* second = nullptr;
+  WhenReady({[&] {
+               first = dlg.GetParticipant();
+               second = dlg.GetParticipant() == workers.GetAt(0) ? workers.GetAt(1) : workers.GetAt(0);
+               // The chooser lists the searchers as the dialog orders them:
+               // the preset one first, the other second.
+               PresenterRecord().answers = {1};
+               dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CSousakuDlg::kParticipantId, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(dlg.GetDlgItem(CSousakuDlg::kParticipantId)->m_hWnd));
+               return true;
+             },
+             [&] { return watch.shown.size() >= 2; }, [&] { return dlg.EndDialog(IDCANCEL), true; }});
+  dlg.DoModal();
+  ASSERT_EQ(dlg.GetConsultations(), 2);
+  EXPECT_EQ(watch.shown, (std::vector<std::string>{first->GetName(), second->GetName()}));
+
+  // The ruler asked to allow a proposed search hears the adviser too, as the
+  // dialog opens on the proposer's searcher.
+  CSousakuDlg approval(ruler, city_, workers, nullptr);
+  approval.SetMode(2);
+  watch.dlg = &approval;
+  watch.shown.clear();
+  WhenIdle({[&] { approval.EndDialog(IDCANCEL); }});
+  approval.DoModal();
+  EXPECT_EQ(watch.shown, std::vector<std::string>{first->GetName()});
 }
 
 }  // namespace
