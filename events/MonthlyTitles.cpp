@@ -380,7 +380,7 @@ int CStateNamePhase::ValidateStateName(const char* name, int length, CString& er
     const unsigned lead = p[i];
     // Every byte that leads no pair is a character of its own, 0x80 and
     // 0xFF as much as ASCII.
-    if (!IsDBCSLeadByte(static_cast<BYTE>(lead))) {
+    if (!text::IsBig5Lead(static_cast<BYTE>(lead))) {
       error = kNameHalfWidth;
       return 0;
     }
