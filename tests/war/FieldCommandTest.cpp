@@ -36,6 +36,16 @@ class FieldCommandTest : public warrules::WarRulesTest {
     if (HasFatalFailure()) return;
     Field(kTerrainPlain);
   }
+  // A new war between the fixture's two cities, both sides' morale 60.
+  CWarManager& FreshWar() {
+    DestroyWarManager();
+    CWarManager& w = *CreateWarManager();
+    w.SetArmyToshi(0, attackCity_);
+    w.SetArmyToshi(3, defenceCity_);
+    w.SetAttackerMorale(60);
+    w.SetDefenderMorale(60);
+    return w;
+  }
   // Runs a task as the child of a fresh root until it hands back; false
   // when it did not within the step limit.
   template <class Make>
@@ -179,12 +189,7 @@ TEST_F(FieldCommandTest, MeleeStrikeTakesSoldiersCountersAndEndsTheAction) {
   const int cells[4][2] = {{5, 6}, {6, 5}, {4, 5}, {5, 4}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
-    w.SetAttackerMorale(60);
-    w.SetDefenderMorale(60);
+    FreshWar();
     CWarButai* t = Unit(Defender(0), 3, 5, 5);
     t->SetWounded(0);
     if (r.musou) Defender(0)->AddSkill(kSkillPeerless);
@@ -237,10 +242,7 @@ TEST_F(FieldCommandTest, TheFriendWhoJoinsTheCallIsTheOneWhoHoldsTheStrikerDear)
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
+    FreshWar();
     CBushou* struck = Defender(0);
     CBushou* striker = Attacker(0);
     CBushou* mate = Attacker(1);
@@ -300,10 +302,7 @@ TEST_F(FieldCommandTest, OccupationPowerCountsSeenSteadyAllies) {
   const int cells[2][2] = {{5, 6}, {6, 5}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
+    FreshWar();
     CWarButai* a = Unit(Officer(attackCity_->GetKunshu(), 0, 70, 60, 3000), 0, 5, 5);
     for (int i = 0; i < r.allies; ++i) {
       CWarButai* b = Unit(Attacker(1 + i), 1, cells[i][0], cells[i][1]);
@@ -391,12 +390,7 @@ TEST_F(FieldWalkTest, WalksAreCutShortByEnemiesTrapsAndTheirOwnPath) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
-    w.SetAttackerMorale(60);
-    w.SetDefenderMorale(60);
+    FreshWar();
     GetWarYasenMap()->GetCell(5, 9)->ClearTraps();
     CWarButai* u = Walker(Attacker(0), 0);
     Attacker(0)->SetOwnSkills(0);
@@ -525,12 +519,7 @@ TEST_F(FieldCommandTest, TrapsGoOffSpreadChainAndDestroyOtherTraps) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
-    w.SetAttackerMorale(60);
-    w.SetDefenderMorale(60);
+    CWarManager& w = FreshWar();
     w.GetWeather()->SetWeather(kWeatherFair);
     Field(kTerrainPlain);
     for (const auto& t : r.traps) w.AddSakuryaku(t[0], 3, t[1], t[2]);
@@ -708,12 +697,7 @@ TEST_F(FieldCommandTest, DelegateAndInstructByNotices) {
 TEST_F(FieldCommandTest, ReviewsAfterATrapAreNeverLost) {
   for (bool shown : {true, false}) {
     SCOPED_TRACE(shown ? "shown" : "not shown");
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
-    w.SetAttackerMorale(60);
-    w.SetDefenderMorale(60);
+    CWarManager& w = FreshWar();
     w.SetArmyToshi(1, attackCity_);
     if (shown) w.SetFlag(kWarFieldShown);
     w.AddSakuryaku(kTrapRock, 3, 5, 9);
