@@ -396,6 +396,42 @@ void Emptied(CToshi* city) {
       SetKunshu(NoneKunshu());
 }
 """,
+        # A mark that never runs, or made for the city the variable held
+        # before: under `#if 0`, under `if (false)`, before a reassignment.
+        "events/Dead.cpp": """
+void Disabled(CToshi* city, CKunshu* rebel) {
+#if 0
+  city->MarkMissionToshiFor(rebel);
+#else
+  Log(rebel);
+#endif
+  city->SetKunshu(rebel);
+}
+
+void Never(CToshi* city, CKunshu* rebel) {
+  if (false) {
+    city->MarkMissionToshiFor(rebel);
+  }
+  city->SetKunshu(rebel);
+}
+
+void Moved(CGameData* data, CToshi* city, CKunshu* rebel) {
+  city->MarkMissionToshiFor(rebel);
+  city = data->GetToshi(city->GetNeighbour(0));
+  city->SetKunshu(rebel);
+}
+
+void Sound(CGameData* data, int id, CKunshu* rebel) {
+#if 0
+  Log(rebel);
+#else
+  data->GetToshi(id)->MarkMissionToshiFor(rebel);
+#endif
+  if (false) Log(rebel); else Log(id);
+  data->GetToshi(id)->SetKunshu(rebel);
+  ++rebel;
+}
+""",
         # An exception holds only for the class it names.
         "world/Kunshu.cpp": """
 void CKunshu::Crown(CBushou* ruler) {
@@ -411,7 +447,9 @@ void CKunshu::Seat(CToshi* ruler) {
            ["events/Revolt.cpp:4: city->SetOwner", "events/Revolt.cpp:8: data->GetToshi(id)->SetKunshu",
             "events/Split.cpp:4: data->GetToshi(id)->SetKunshu", "events/Split.cpp:9: city->SetKunshu",
             "events/Split.cpp:13: city->HandTo", "events/Split.cpp:17: city->Give",
-            "world/Kunshu.cpp:6: ruler->SetKunshu: COVERED calls it a CBushou"])
+            "world/Kunshu.cpp:6: ruler->SetKunshu: COVERED calls it a CBushou",
+            "events/Dead.cpp:8: city->SetKunshu", "events/Dead.cpp:15: city->SetKunshu",
+            "events/Dead.cpp:21: city->SetKunshu"])
     city_handover_marked_elsewhere()
 
 
