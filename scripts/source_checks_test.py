@@ -548,6 +548,13 @@ class CLateDlg : public CTavoDlg {
 };
 class CPickDlg : public CCityCommandDlg {};
 class CCityCommandDlg : public CMainCommandDlg {};
+class CFadeDlg : public CTavoDlg {
+  void OnTimer(UINT_PTR id) override { if (!IsStillBusy()) EndDialog(1); }
+  virtual BOOL IsStillBusy() { return m_sound > 0; }
+};
+class CChimeDlg : public CFadeDlg {
+  BOOL IsStillBusy() override { StopSE(0); return FALSE; }
+};
 """,
         "ui/Late.cpp": """
 void CLateDlg::Refill() { OnTimer(0); }  // PostMessage( in a comment
@@ -578,7 +585,8 @@ void Wake() { ::SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT_PTR, DWORD) {}); }
            ["ui/Late.h CLateDlg::OnTimer timer", "ui/Late.h CLateDlg::OnIdleAnimate idle",
             "ui/Late.cpp CLateView::OnIdle idle", "ui/Late.cpp CLateDlg::Later post",
             "ui/Late.cpp CLateDlg::Ticks callback timer", "ui/Late.cpp CLateDlg::Ticks request",
-            "ui/Late.cpp Wake callback timer"])
+            "ui/Late.cpp Wake callback timer", "ui/Late.h CFadeDlg::OnTimer timer",
+            "ui/Late.h CChimeDlg::IsStillBusy timer work"])
     found = list(unlisted)
     if len([x for x in found if x[2] == "post"]) != 3:
         FAILURES.append("deferred_refresh: three posts in CLateDlg::Later, found %s" % found)
@@ -653,10 +661,30 @@ void CAsk::OnParam(int id) {
   if (id == 1) SetNext( /* the next page */ GetParent(), 0);
   else this->m_state++;
 }
-int CAsk::OnCommand(int id, LPARAM b, LPARAM c) { return Show(id); }
+int CAsk::OnCommand(int id, LPARAM b, LPARAM c) {
+  if (id == 9) CPhase::Choose(id);
+  return Show(id);
+}
 void CAsk::Show(int id) { ShowWindow(id); }
 """,
-        "duel/Ask.h": "class CAsk : public CPhase {};\n",
+        "duel/Ask.h": "#define KEEP_ANSWER(v) \\\n  m_answer = (v)\nclass CAsk : public CPhase {};\n",
+        # Through an alias, a pointer to the task, a macro, std::exchange.
+        "duel/Reply.cpp": """
+void CReply::OnNotify(int code, LPARAM value, LPARAM) {
+  auto& state = m_state;
+  const auto& held = m_held;
+  if (held.empty() || unit->m_state == 2) return;
+  state = kAnswered;
+  int* slot = &this->m_slot;
+  *slot = static_cast<int>(value);
+  CReply* self = this;
+  self->m_answer = code;
+  auto later = [me = this] { me->m_held.push_back(1); };
+  KEEP_ANSWER(code);
+  if (std::exchange(m_pending, false)) Flush();
+}
+""",
+        "duel/Reply.h": "#include \"duel/Ask.h\"\nclass CReply : public CPhase {};\n",
     }))
     unlisted, _, _ = deferred_refresh.judge(root, {})
     expect("deferred_refresh task states",
@@ -671,7 +699,14 @@ void CAsk::Show(int id) { ShowWindow(id); }
             "duel/Ask.cpp CAsk::OnNotify task state: m_answered = true",
             "duel/Ask.cpp CAsk::OnNotify task state: m_state = 4",
             "duel/Ask.cpp CAsk::OnParam task state: SetNext( GetParent(), 0)",
-            "duel/Ask.cpp CAsk::OnParam task state: this->m_state++"])
+            "duel/Ask.cpp CAsk::OnParam task state: this->m_state++",
+            "duel/Ask.cpp CAsk::OnCommand task state: CPhase::Choose(id)",
+            "duel/Reply.cpp CReply::OnNotify task state: state = kAnswered",
+            "duel/Reply.cpp CReply::OnNotify task state: *slot = static_cast<int>(value)",
+            "duel/Reply.cpp CReply::OnNotify task state: self->m_answer = code",
+            "duel/Reply.cpp CReply::OnNotify task state: me->m_held.push_back(1)",
+            "duel/Reply.cpp CReply::OnNotify task state: KEEP_ANSWER(code)",
+            "duel/Reply.cpp CReply::OnNotify task state: std::exchange(m_pending, false)"])
 
 
 def info_marks():
