@@ -121,6 +121,46 @@ int Spaced() { return RandomInt(3) /* the bonus */ + PlantedBonus(kFour); }
                         "int Quiet() { return PlantedBonus(1) + Extra(2); }\n",
         "ui/Named.cpp": "int PlantedBonus(const char* s) { return s[0]; }\n"
                         "int CPanel::PlantedBonus(int n) const { return n; }\n",
+        # Draws through a pointer to a function, a std::function, a bind, a
+        # functor, a call naming its template arguments; beside them, the
+        # same held apart, or bound to a function that draws nothing.
+        "events/Bound.cpp": """
+int Pointer() {
+  int (*roll)(int) = RandomInt;
+  return roll(6) + roll(6);
+}
+int Later() {
+  int (*coin)(int) = nullptr;
+  coin = &RandomPercent;
+  return coin(50) + coin(50);
+}
+int Held() {
+  std::function<int(int)> die = RandomInt;
+  return die(6) - die(2);
+}
+int Bound() {
+  const std::function<int()> d6{std::bind(RandomInt, 6)};
+  return d6() * d6();
+}
+struct Dice {
+  int operator()(int n) const { return RandomInt(n); }
+};
+int Functor(const Dice& dice) { return dice(6) + dice(6); }
+int Temporary() { return Dice()(6) + Dice()(6); }
+template <typename T>
+T Pick(T n) { return static_cast<T>(RandomInt(static_cast<int>(n))); }
+template int Pick<int>(int);
+int Instance() { return Pick<int>(3) + Pick<int>(4); }
+int Apart() {
+  std::function<int(int)> toss = RandomInt;
+  const int a = toss(6);
+  return a + toss(6);
+}
+int Plain() {
+  auto total = &Sum;
+  return total(1) + total(2);
+}
+""",
         # The kit's generator through a pointer or a member, and a standard engine.
         "tools/KitParts.h": "struct Parts { KitRandom m_rnd; };\n",
         "tools/KitParts.cpp": """
@@ -140,7 +180,9 @@ int Sample(std::uint32_t seed) {
             "std::max(RandomInt(n), 8) * std::min(x, RandomInt(4))",
             "ROLL(6) + ROLL(6)", "COIN + COIN", "(ROLL(a) + RandomInt(a))", "TWICE(3) * TWICE(2)", "Luck() + Luck()", "Luck() * 2 + Luck(1)",
             "r->Int(3) + r->Int(4)", "m_rnd.Range(20, 40) - m_rnd.Int(5)", "gen() % 6 + die(gen)",
-            "RandomInt(3) + PlantedBonus(4)", "RandomInt(3) + Extra(4)", "RandomInt(3) + PlantedBonus(kFour)"])
+            "RandomInt(3) + PlantedBonus(4)", "RandomInt(3) + Extra(4)", "RandomInt(3) + PlantedBonus(kFour)",
+            "roll(6) + roll(6)", "coin(50) + coin(50)", "die(6) - die(2)", "d6() * d6()", "dice(6) + dice(6)",
+            "Dice()(6) + Dice()(6)", "Pick<int>(3) + Pick<int>(4)"])
     # An entry holds the one expression it names: a piece that two hold
     # holds neither; one that holds none is told.
     listed = len([f for f in found if f[3]])
