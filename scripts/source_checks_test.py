@@ -245,6 +245,25 @@ int Plain(const char* s, char slash = '/', int mark = 'x') {
   return s.starts_with('\\') + (s.substr(0, 4) == "RIFF") + (dot != nullptr) + riff;
 }
 """,
+        # A byte in decimal where a search takes its byte, std::search with a
+        # constant, a scanf's scanset; beside them, decimal positions and
+        # counts, a scanset of figures.
+        "ui/Fields.cpp": r"""
+constexpr char kBar[] = "|";
+constexpr BYTE kMark = 64;
+const char* Back(const char* s) { return strchr(s, 92); }
+int Pipe(const std::string& t) { return static_cast<int>(t.find(124)); }
+auto Yen(const std::string& t) { return std::count(t.begin(), t.end(), 0x5C) + std::find(t.begin(), t.end(),
+                                                                                       static_cast<char>(92)); }
+auto Cut(const std::string& t) { return std::search(t.begin(), t.end(), kBar, kBar + 1); }
+auto At(const BYTE* b, const BYTE* e) { return std::find(b, e, kMark); }
+int Read(const char* s, char* name, int* n) { return sscanf(s, "%[^|]|%d", name, n); }
+int Word(const char* s, char* name) { return std::sscanf(s, "%31[A-Za-z]", name); }
+int Count(const std::string& t, const char* s, char* d) {
+  return static_cast<int>(t.find('/', 92)) + (strchr(s, 32) != nullptr) + sscanf(s, "%[0-9]", d) +
+         static_cast<int>(t.substr(100).size());
+}
+""",
     })
     found = [f"{rel}:{line}: {text}" for rel, line, text, _ in big5bytesearch.places(root)]
     expect("big5bytesearch", found,
@@ -253,7 +272,10 @@ int Plain(const char* s, char slash = '/', int mark = 'x') {
             "auto at = t.find('|')", "t.find_first_of(kSeps)",
             "name.ends_with('\\\\')", "std::views::split(name, '\\\\')", "::strchr(s, '|')", "s.find(sep)",
             "s[3] == '\\134'", "s.rfind(\"\\x7C\")", "s.substr(i, 1) == \"\\\\\"", "\"@\" != s.substr(i, 1)",
-            "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr"])
+            "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr",
+            "strchr(s, 92)", "t.find(124)", "std::count(t.begin(), t.end(), 0x5C)",
+            "std::search(t.begin(), t.end(), kBar, kBar + 1)", "std::find(b, e, kMark)",
+            "sscanf(s, \"%[^|]|%d\", name, n)", "std::sscanf(s, \"%31[A-Za-z]\", name)"])
     big5_allowed_places()
 
 
