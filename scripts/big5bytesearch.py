@@ -46,6 +46,7 @@ import re
 import sys
 
 import cppscan
+from call_modes import arguments
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = [
@@ -293,7 +294,7 @@ def searches(s, argument, constants):
 def decimal_byte(s, m, call):
     """Whether a search's byte argument is a decimal figure from 64 to 126."""
     name = m.group(1)
-    args, _ = arguments(call)
+    args, _ = arguments(call, 0)
     member = re.search(r"(?:\.|->)\s*$", s[max(0, m.start() - 8):m.start()])
     if member:
         at = DECIMAL_AT_MEMBER.get(name)
@@ -302,27 +303,6 @@ def decimal_byte(s, m, call):
     else:
         at = DECIMAL_AT.get(name)
     return at is not None and at < len(args) and bool(DECIMAL.match(args[at]))
-
-
-def arguments(call):
-    """The top-level arguments of a call's parenthesised text, and its end."""
-    depth, args, current = 0, [], []
-    for i, c in enumerate(call):
-        if c in "([{":
-            depth += 1
-            if depth == 1:
-                continue
-        elif c in ")]}":
-            depth -= 1
-            if depth == 0:
-                args.append("".join(current))
-                return ([] if len(args) == 1 and not args[0].strip() else args), i + 1
-        elif c == "," and depth == 1:
-            args.append("".join(current))
-            current = []
-            continue
-        current.append(c)
-    return args, len(call)
 
 
 def scansets(s):

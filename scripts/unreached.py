@@ -63,6 +63,9 @@ import subprocess
 import sys
 from collections import defaultdict
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from call_modes import arguments  # noqa: E402
+
 TEST_DIRS = ("tests/", "bench/", "fuzz/")
 ALLOW = "scripts/unreached_allow.txt"
 SKIPPED = 77
@@ -246,21 +249,9 @@ def blank_comments(text):
 
 def macro_args(text, at):
     """The arguments of the macro call whose `(` is at `at`, split at the
-    top-level commas, and the offset past its `)`."""
-    depth, args, start = 0, [], at + 1
-    for i in range(at, len(text)):
-        c = text[i]
-        if c in "([{":
-            depth += 1
-        elif c in ")]}":
-            depth -= 1
-            if depth == 0:
-                args.append(text[start:i].strip())
-                return args, i + 1
-        elif c == "," and depth == 1:
-            args.append(text[start:i].strip())
-            start = i + 1
-    return None, len(text)
+    top-level commas, and the offset past its `)`; None for a call not closed."""
+    args, end = arguments(text, at)
+    return ([a.strip() for a in args] or [""], end) if text[end - 1:end] == ")" else (None, len(text))
 
 
 def expand(text, macros, depth=0):
