@@ -12,7 +12,8 @@ names in the game's sources, on any receiver (`data->GetToshi(id)->` too,
 a call run over lines as well), and reports each one whose function does
 not mark the same receiver (in code, not in a comment, not under `#if 0`
 or `if (false)`, and with no name the receiver is read through assigned
-between the mark and the call), unless it hands
+between the mark and the call; any other condition, of the preprocessor or
+not, is read as if it held), unless it hands
 the city to no force (nullptr, NoneKunshu()) or a table below says why the
 call needs no mark: another class's member of the name, held to the class
 the receiver is declared as, or the mark made elsewhere, held to the one

@@ -41,7 +41,8 @@ called, and so does the class's name (`Dice()(6)`); the objects are found by
 their declarations (`Dice d;`, `const Dice& d`). A call that names its template arguments
 (`Pick<int>(3)`, an explicit instantiation's) is a call of its name. Not
 seen: a drawing function handed to another function as an argument (the
-callee calls its parameter), a functor's object declared with `auto` (but
+callee calls its parameter), a call through a pointer to member
+(`(u->*roll)(6)`), a functor's object declared with `auto` (but
 `auto d = Dice{}`, a name bound as above) or made by a factory, and a draw behind a
 pointer whose target is chosen at run time from a table.
 
