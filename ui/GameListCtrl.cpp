@@ -554,8 +554,7 @@ void CGameListCtrl::OnLButtonUp(UINT flags, CPoint pt) {
   (void)flags, (void)pt;
   Default();
   if (m_dragging && m_hWnd) {
-    if (const int anchor = AnchorRow(); anchor >= 0)
-      ApplyToHighlighted(GetRowState(anchor) == kRowChecked ? 1 : 2);
+    if (const int anchor = AnchorRow(); anchor >= 0) ApplyToHighlighted(GetRowState(anchor) == kRowChecked ? 1 : 2);
     m_anchor = nullptr;
   }
   m_dragging = FALSE;

@@ -234,63 +234,63 @@ TEST_F(ChooserCost, ShiftRangeAfterASortTakesTheFirstClickedOfficersState) {
       backend_->PressKey(vk);
       backend_->Key(VK_SHIFT, false);
     };
-    WhenReady({[&] {
-                 CMainCommandDlg* dlg = CommandDialog();
-                 if (!dlg || dlg->GetPendingFlags() != 0) return false;
-                 ClickOn(dlg->GetDlgItem(COfficerListDlg::kChooseId)->m_hWnd);
-                 return true;
-               },
-               [&] {
-                 CGameListCtrl* l = list();
-                 if (!l || l->GetItemCount() < 6) return false;
-                 // Strengths by the rows shown: by the strength column, the
-                 // most first, the first row goes last and the third first.
-                 for (int i = 0; i < l->GetItemCount(); ++i)
-                   static_cast<CBushou*>(l->GetRowObject(i))->SetSoldiersRaw(i == 0 ? 100 : i == 2 ? 9000 : 1000 + 100 * i);
-                 first = static_cast<CBushou*>(l->GetRowObject(0));
-                 const POINT p = RowPoint(*l, 0);
-                 backend_->Click(p.x, p.y);
-                 for (int k = 0; k < shiftDowns; ++k) shiftKey(VK_DOWN);
-                 return true;
-               },
-               [&] {
-                 CGameListCtrl* l = list();
-                 if (!l || l->GetRowState(0) != kRowChecked || l->GetNextItem(-1, LVNI_FOCUSED) != shiftDowns)
-                   return false;
-                 for (int c = 1; l->GetColumnIdAt(l->GetCurrentTab(), c) >= 0; ++c)
-                   if (l->GetColumnIdAt(l->GetCurrentTab(), c) == 31) column = c;
-                 if (column < 0) return true;
-                 const POINT p = HeaderPoint(*l, column);
-                 backend_->Click(p.x, p.y);
-                 return true;
-               },
-               [&] {
-                 CGameListCtrl* l = list();
-                 if (!l || column < 0) return column < 0;
-                 if (l->GetSortColumn() != column) return false;
-                 at = l->FindObject(first);
-                 if (at < 3) return true;
-                 const POINT p = RowPoint(*l, at - 3);
-                 backend_->Key(VK_SHIFT, true);
-                 backend_->Click(p.x, p.y);
-                 backend_->Key(VK_SHIFT, false);
-                 return true;
-               },
-               [&] {
-                 CGameListCtrl* l = list();
-                 if (l && at >= 3 && l->GetNextItem(-1, LVNI_FOCUSED) != at - 3) return false;
-                 if (l) {
-                   for (int i = 0; i < l->GetItemCount(); ++i) states.push_back(l->GetRowState(i));
-                   ClickOn(Chooser()->GetDlgItem(IDCANCEL)->m_hWnd);
-                 }
-                 return true;
-               },
-               [&] {
-                 CMainCommandDlg* dlg = CommandDialog();
-                 if (!dlg || Chooser()) return false;
-                 ClickOn(dlg->GetDlgItem(IDCANCEL)->m_hWnd);
-                 return true;
-               }});
+    WhenReady(
+        {[&] {
+           CMainCommandDlg* dlg = CommandDialog();
+           if (!dlg || dlg->GetPendingFlags() != 0) return false;
+           ClickOn(dlg->GetDlgItem(COfficerListDlg::kChooseId)->m_hWnd);
+           return true;
+         },
+         [&] {
+           CGameListCtrl* l = list();
+           if (!l || l->GetItemCount() < 6) return false;
+           // Strengths by the rows shown: by the strength column, the
+           // most first, the first row goes last and the third first.
+           for (int i = 0; i < l->GetItemCount(); ++i)
+             static_cast<CBushou*>(l->GetRowObject(i))->SetSoldiersRaw(i == 0 ? 100 : i == 2 ? 9000 : 1000 + 100 * i);
+           first = static_cast<CBushou*>(l->GetRowObject(0));
+           const POINT p = RowPoint(*l, 0);
+           backend_->Click(p.x, p.y);
+           for (int k = 0; k < shiftDowns; ++k) shiftKey(VK_DOWN);
+           return true;
+         },
+         [&] {
+           CGameListCtrl* l = list();
+           if (!l || l->GetRowState(0) != kRowChecked || l->GetNextItem(-1, LVNI_FOCUSED) != shiftDowns) return false;
+           for (int c = 1; l->GetColumnIdAt(l->GetCurrentTab(), c) >= 0; ++c)
+             if (l->GetColumnIdAt(l->GetCurrentTab(), c) == 31) column = c;
+           if (column < 0) return true;
+           const POINT p = HeaderPoint(*l, column);
+           backend_->Click(p.x, p.y);
+           return true;
+         },
+         [&] {
+           CGameListCtrl* l = list();
+           if (!l || column < 0) return column < 0;
+           if (l->GetSortColumn() != column) return false;
+           at = l->FindObject(first);
+           if (at < 3) return true;
+           const POINT p = RowPoint(*l, at - 3);
+           backend_->Key(VK_SHIFT, true);
+           backend_->Click(p.x, p.y);
+           backend_->Key(VK_SHIFT, false);
+           return true;
+         },
+         [&] {
+           CGameListCtrl* l = list();
+           if (l && at >= 3 && l->GetNextItem(-1, LVNI_FOCUSED) != at - 3) return false;
+           if (l) {
+             for (int i = 0; i < l->GetItemCount(); ++i) states.push_back(l->GetRowState(i));
+             ClickOn(Chooser()->GetDlgItem(IDCANCEL)->m_hWnd);
+           }
+           return true;
+         },
+         [&] {
+           CMainCommandDlg* dlg = CommandDialog();
+           if (!dlg || Chooser()) return false;
+           ClickOn(dlg->GetDlgItem(IDCANCEL)->m_hWnd);
+           return true;
+         }});
     ASSERT_TRUE(w.Run(MakeRegisteredPlayerCommand(33564, &w.root, w.ruler, w.city)));
     ASSERT_GE(column, 1) << "the strength column is shown";
     ASSERT_EQ(at, 5) << "the sort put the officer clicked first last";
