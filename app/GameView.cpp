@@ -131,7 +131,9 @@ void CGameView::OnInitialUpdate() {
 
 void CGameView::OnSize(UINT type, int cx, int cy) {
   if ((m_movieFlags & 1) && m_movie && m_movie->m_hWnd) m_movie->MoveWindow(0, 0, cx, cy, TRUE);
-  if (m_sizeGuard) {
+  // Before a background there is no view to keep anchored: the first
+  // background lays the view out at the client's size itself.
+  if (m_sizeGuard || !m_hMemDC) {
     CView::OnSize(type, cx, cy);
     return;
   }

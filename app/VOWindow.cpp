@@ -467,9 +467,8 @@ BOOL CVOWindow::OnEraseBkgnd(CDC* dc) {
   return CView::OnEraseBkgnd(dc);
 }
 
-// The size is kept even before a background exists (without the change's
-// redraw): the first background is then laid out at the window's real size
-// instead of an empty rectangle.
+// Before a back buffer exists the new size is only stored: there is
+// nothing to redraw yet. (A game view leaves it alone until then.)
 void CVOWindow::OnSize(UINT type, int cx, int cy) {
   const CRect next(m_viewRect.left, m_viewRect.top, m_viewRect.left + cx, m_viewRect.top + cy);
   if (!SameRect(next, m_viewRect)) {
