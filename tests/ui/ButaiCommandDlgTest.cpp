@@ -250,7 +250,7 @@ TEST_F(ButaiCommandDlgTest, TroopKindButtonsCutTheSheetIntoEightKinds) {
   GetImageSize(&sheet, 3362);
   ASSERT_GT(sheet.cy, 0);
   struct Drawn {
-    int rows = -1, width = -1, height = -1, phase = -1;
+    int phases = -1, width = -1, height = -1, phase = -1;
     BOOL enabled = TRUE;
   };
   Drawn drawn[2];
@@ -260,14 +260,14 @@ TEST_F(ButaiCommandDlgTest, TroopKindButtonsCutTheSheetIntoEightKinds) {
       CDIBButton& button = dlg.GetRow(i)->m_heika;
       const CPhasedSprite* sprite = DrawnSprite::Of(button);
       ASSERT_NE(sprite, nullptr);
-      drawn[i] = {sprite->GetRowCount(), sprite->GetWidth(), sprite->GetHeight(), sprite->GetPhase(),
+      drawn[i] = {sprite->GetPhaseCount(), sprite->GetWidth(), sprite->GetHeight(), sprite->GetPhase(),
                   button.IsWindowEnabled()};
     }
     dlg.EndDialog(IDCANCEL);
   }});
   dlg.DoModal();
   for (const Drawn& d : drawn) {
-    EXPECT_EQ(d.rows, 8);
+    EXPECT_EQ(d.phases, 8 * 4);
     EXPECT_EQ(d.width, sheet.cx / 4);
     EXPECT_EQ(d.height, sheet.cy / 8);
   }
