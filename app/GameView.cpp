@@ -131,12 +131,11 @@ void CGameView::OnInitialUpdate() {
 
 void CGameView::OnSize(UINT type, int cx, int cy) {
   if ((m_movieFlags & 1) && m_movie && m_movie->m_hWnd) m_movie->MoveWindow(0, 0, cx, cy, TRUE);
-  // Before a background there is no view to keep anchored: the first
-  // background lays the view out at the client's size itself.
-  if (m_sizeGuard || !m_hMemDC) {
+  if (m_sizeGuard) {
     CView::OnSize(type, cx, cy);
     return;
   }
+  // Stored before a background too (see CVOWindow::OnSize).
   CVOWindow::OnSize(type, cx, cy);
 }
 

@@ -467,8 +467,10 @@ BOOL CVOWindow::OnEraseBkgnd(CDC* dc) {
   return CView::OnEraseBkgnd(dc);
 }
 
-// Before a back buffer exists the new size is only stored: there is
-// nothing to redraw yet. (A game view leaves it alone until then.)
+// The size is kept even before a background exists (without the change's
+// redraw), in a game view too: a menu or a tip opened over a view before its
+// first picture is then placed and kept inside the view's real size, not an
+// empty rectangle. The first background lays the view out again anyway.
 void CVOWindow::OnSize(UINT type, int cx, int cy) {
   const CRect next(m_viewRect.left, m_viewRect.top, m_viewRect.left + cx, m_viewRect.top + cy);
   if (!SameRect(next, m_viewRect)) {

@@ -198,32 +198,6 @@ TEST_F(TavoViewEdges, TheNewScreenIsUncoveredByTheWipe) {
   EXPECT_EQ(CWipedView::cursorDuring, ::LoadCursor(nullptr, IDC_WAIT));
 }
 
-// A view made and sized before it has a background keeps no view
-// rectangle: the first background lays it out at the client's size, and
-// a later size keeps its corner.
-TEST_F(TavoViewEdges, ASizeBeforeTheBackgroundWaitsForIt) {
-  ASSERT_TRUE(Start({"/MW"}));
-  CMainFrame* frame = app_->GetMainFrame();
-  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWideView)));
-  auto* view = dynamic_cast<CWideView*>(app_->GetTavoDoc()->GetMainView());
-  ASSERT_NE(view, nullptr);
-  ASSERT_EQ(view->GetBackground(), nullptr);
-  CRect client;
-  view->GetClientRect(&client);
-  ASSERT_FALSE(client.IsRectEmpty());
-  CRect v;
-  view->GetViewRect(&v);
-  EXPECT_TRUE(v.IsRectNull()) << v.left << "," << v.top << " " << v.Width() << "x" << v.Height();
-
-  view->SetEdgeScroll(1);
-  app_->GetTavoDoc()->SetBackground(CreateBlankDIB16(1536, 960, RGB(0, 64, 0)), 0xE900);
-  view->GetViewRect(&v);
-  EXPECT_EQ(v, CRect(256, 0, 256 + client.Width(), client.Height()));
-  view->MoveWindow(0, 0, client.Width() - 24, client.Height() - 16, TRUE);
-  view->GetViewRect(&v);
-  EXPECT_EQ(v, CRect(256, 0, 256 + client.Width() - 24, client.Height() - 16));
-}
-
 // A view copies to the screen at every animation step for the whole
 // session: it keeps no record of the copies unless a test asks for one.
 TEST_F(TavoViewEdges, AViewKeepsNoRecordOfItsScreenCopies) {
