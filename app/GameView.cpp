@@ -135,6 +135,7 @@ void CGameView::OnSize(UINT type, int cx, int cy) {
     CView::OnSize(type, cx, cy);
     return;
   }
+  // Stored before a background too (see CVOWindow::OnSize).
   CVOWindow::OnSize(type, cx, cy);
 }
 

@@ -468,8 +468,9 @@ BOOL CVOWindow::OnEraseBkgnd(CDC* dc) {
 }
 
 // The size is kept even before a background exists (without the change's
-// redraw): the first background is then laid out at the window's real size
-// instead of an empty rectangle.
+// redraw), in a game view too: a menu or a tip opened over a view before its
+// first picture is then placed and kept inside the view's real size, not an
+// empty rectangle. The first background lays the view out again anyway.
 void CVOWindow::OnSize(UINT type, int cx, int cy) {
   const CRect next(m_viewRect.left, m_viewRect.top, m_viewRect.left + cx, m_viewRect.top + cy);
   if (!SameRect(next, m_viewRect)) {

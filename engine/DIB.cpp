@@ -482,6 +482,9 @@ bool CDIB::WriteBits(CGameFile* file) {
 
 bool CDIB::WriteBMP(CGameFile* file) { return WriteBMPHeader(file) && WriteBits(file); }
 
+// The program keeps its bitmaps as tables of colours, not as packed images
+// in memory to draw on: the bitmap is converted into pixels the image owns,
+// so drawing on one image never changes what the next load gives.
 bool CDIB::LoadResource(int id) {
   HBITMAP bitmap = ::LoadBitmap(nullptr, MAKEINTRESOURCE(id & 0xFFFF));
   if (!bitmap) return false;

@@ -61,10 +61,13 @@ class CGameFile {
     modeRead = 1,    // always added by Open
     modeWrite = 2,   // with modeRead: reading and writing
     modeCreate = 4,  // created, or emptied when it exists
+    // Bit 8 means nothing: a name is never looked for on other drives or
+    // folders, only where the resolver puts it (the data folder, or the
+    // user folder for what the game writes).
     // Reading without a stream buffer: for a file held open for long that
     // is read in large pieces (a picture file), where a buffer per file
     // would be held for nothing.
-    modeUnbuffered = 8,
+    modeUnbuffered = 0x100,
   };
   enum SeekPosition { begin = SEEK_SET, current = SEEK_CUR, end = SEEK_END };
 

@@ -93,6 +93,9 @@ bool CPlayerStrategy::Start() {
   if (!view) return false;
   CBushou* officer = GetBushou();
   if (CTavoDoc* doc = Doc()) doc->SetFocusToshi(officer->GetToshi());
+  // Showing the officer on the map is the view's own turn start (his town
+  // rebuilt, his command panel opened), and closing the map's menus at the
+  // end is its closing of that panel with the look menu (OnEnd).
   view->StartPlayerTurn(officer);
   if (const char* text = GetMessageText(25041, 1, officer); text && *text)
     Services().presenter->ShowMessage(text, 0);

@@ -474,7 +474,7 @@ KNOWN = {
      "OpenClickedInfo()"):
         _INFO_CLICK,
     ("ui/CommandBushouListDlg.cpp", "CCommandBushouListDlg::OnTimer", "timer",
-     "body 9352713a"):
+     "body 9e6afd29"):
         "the caption's cost follows the choice; OK judges the choice as it stands, not by the tick",
     ("ui/CommandDlg.cpp", "CMainCommandDlg::OnInitDialog", "callback timer",
      "SetTimer(m_hWnd, m_updateTimerId, 100, &CALLBACK_UpdateTimer)"):

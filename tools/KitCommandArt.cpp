@@ -18,7 +18,7 @@ using namespace canvas;
 constexpr BYTE Tint(int hue, int light) { return static_cast<BYTE>(16 + (hue % 23) * 10 + light); }
 
 constexpr int kHeikaImage = 3362;
-constexpr int kHeikaW = 72, kHeikaH = 24, kHeikaRows = 9;
+constexpr int kHeikaW = 72, kHeikaH = 24, kHeikaRows = 8;
 
 // A dialog frame: a dark lacquer body in a gold rim. Its top 24 rows are the
 // title bar's resting look: the dialog paints its bright bar over them only
@@ -171,8 +171,7 @@ void DrawHeikaSign(Canvas& c, int kind, int x, int y, BYTE ink) {
 }
 
 // The troop-kind button: row k holds kind k in the four button states, its
-// sign and its name; the last row is the empty button of a row without an
-// officer.
+// sign and its name.
 GraphicFilePicture HeikaButton() {
   static const char* const kNames[8] = {"步兵", "藤甲兵", "騎兵", "鐵騎兵", "弩兵", "井闌", "霹靂車", "象兵"};
   Canvas c(kHeikaW * 4, kHeikaH * kHeikaRows, kClear);
@@ -180,14 +179,13 @@ GraphicFilePicture HeikaButton() {
   for (int kind = 0; kind < kHeikaRows; ++kind)
     for (int state = 0; state < 4; ++state) {
       const int x = state * kHeikaW, y = kind * kHeikaH;
-      const bool pressed = state == 1, focused = state == 2, disabled = state == 3, empty = kind == 8;
+      const bool pressed = state == 1, focused = state == 2, disabled = state == 3;
       // A kind the officer cannot change still reads as his kind: its own
       // colour, darker, with light words.
-      const BYTE body = empty ? kGrey : Tint(kind * 3, disabled ? 3 : 6);
+      const BYTE body = Tint(kind * 3, disabled ? 3 : 6);
       c.Fill(x, y, kHeikaW, kHeikaH, body);
       c.Frame(x, y, kHeikaW, kHeikaH, pressed ? kBrown : focused ? kPaper : kGold);
       c.Frame(x + 1, y + 1, kHeikaW - 2, kHeikaH - 2, kBrown);
-      if (empty) continue;
       const int shift = pressed ? 1 : 0;
       const BYTE ink = disabled ? kPaper : kInk;
       DrawHeikaSign(c, kind, x + 5 + shift, y + 4 + shift, ink);

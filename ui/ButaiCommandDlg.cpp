@@ -79,17 +79,14 @@ int NextUsableHeika(const CBushou* officer, int kind, int mask) {
 
 // ------------------------------------------------------------------ troop-kind button and rows
 
-CPhasedSprite* CHeikaButton::LoadImage(int imageId) { return CreatePhasedSprite(imageId, 9, 4, true, 216); }
+CPhasedSprite* CHeikaButton::LoadImage(int imageId) { return CreatePhasedSprite(imageId, 8, 4, true, 216); }
 
 BOOL CHeikaButton::GetStatePhase(const DRAWITEMSTRUCT* item, int* row, int* column) {
   if (!CDIBButton::GetStatePhase(item, row, column)) return FALSE;
-  // Past the eight kinds lies the empty button of a row without an officer.
-  if (m_heika >= 0 && m_heika <= 7) {
+  if (m_heika >= 0 && m_heika <= 7)
     *row = m_heika;
-  } else {
-    *row = 8;
+  else
     *column = 3;
-  }
   return TRUE;
 }
 
@@ -116,7 +113,8 @@ void CUnitRow::Update(int flags) {
   if (flags & kRowName) Text(m_name, valid ? b->GetName() : "");
   if (flags & kRowWar) number(m_war, valid ? b->GetWar() : 0);
   if (flags & kRowTraining) number(m_training, valid ? b->GetTraining() : 0);
-  if (flags & kRowHeika) m_heika.SetHeika(valid ? WordOf(b).GetHeika() : -1, TRUE);
+  // A row without an officer shows the first kind, greyed with the row.
+  if (flags & kRowHeika) m_heika.SetHeika(valid ? WordOf(b).GetHeika() : 0, TRUE);
   if (flags & kRowIntelligence) number(m_intelligence, valid ? b->GetIntelligence() : 0);
   if (flags & kRowSoldiers) number(m_soldiers, valid ? b->GetSoldiers() : 0);
 }

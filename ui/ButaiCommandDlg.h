@@ -22,8 +22,8 @@ const ArmyKindDef& GetArmyKindDef(int kind);
 // allows; `kind` itself when there is none (or it is outside 0-7).
 int NextUsableHeika(const CBushou* officer, int kind, int mask);
 
-// A button whose picture holds a row per troop kind (8), a last row for no
-// officer, and a column per state (4).
+// A button whose picture holds a row per troop kind (8) and a column per
+// state (4).
 class CHeikaButton : public CDIBButton {
  public:
   CPhasedSprite* LoadImage(int imageId) override;

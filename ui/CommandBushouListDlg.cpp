@@ -31,9 +31,9 @@ void CCommandBushouListDlg::UpdateCost() {
   m_okAllowed = points >= cost;
   if (m_ok.m_hWnd) m_ok.EnableWindow(m_okAllowed);
   char buf[256];
-  // A greyed OK says why: the choice costs more than the commander has.
-  std::snprintf(buf, sizeof buf, "%s  [行動力 %3d/%3d]%s" /* 行動力 */, static_cast<const char*>(m_captionBase), cost,
-                points, m_okAllowed ? "" : "  行動力不足");
+  // The figures say why OK is greyed: the cost stands over fewer points.
+  std::snprintf(buf, sizeof buf, "%s  [行動力 %3d/%3d]" /* 行動力 */, static_cast<const char*>(m_captionBase), cost,
+                points);
   SetCaption(buf, TRUE);
 }
 

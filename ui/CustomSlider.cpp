@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/controls/Controls.h"
 #include "ui/ControlClass.h"
 
 IMPLEMENT_DYNCREATE(CCustomSlider, CWnd)
@@ -40,9 +41,12 @@ void TakeStyleFlags(T* self, DWORD& flags, LPARAM lParam) {
   if (auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam)) cs->style = static_cast<LONG>(cs->style & ~0xFFFF);
 }
 
-// Takes the dialog item's window over from whatever object holds it.
+// Takes the dialog item's window over from whatever object holds it. A
+// window whose own object could not be made still runs the class's first
+// procedure and was never laid out: `unmade` does what its creation would
+// have done, and the member takes its messages from now on.
 template <class T, class Exported>
-BOOL TakeOver(T* self, int id, CWnd* dialog, void (*copy)(T* to, T* from)) {
+BOOL TakeOver(T* self, int id, CWnd* dialog, void (*copy)(T* to, T* from), void (*unmade)(T* to)) {
   HWND item = dialog ? ::GetDlgItem(dialog->m_hWnd, id) : nullptr;
   if (!item) return FALSE;
   if (CWnd* old = CWnd::FromHandlePermanent(item)) {
@@ -50,8 +54,13 @@ BOOL TakeOver(T* self, int id, CWnd* dialog, void (*copy)(T* to, T* from)) {
     if (auto* same = dynamic_cast<T*>(old)) copy(self, same);
     if (dynamic_cast<Exported*>(old)) delete old;
   }
+  const bool neverMade = ::GetWindowLongPtr(item, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&AfxWndProc);
   if (!self->Attach(item)) return FALSE;
   self->SetSuperWndProc(&::DefWindowProc);
+  if (neverMade) {
+    ::SetWindowLongPtr(item, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
+    unmade(self);
+  }
   return TRUE;
 }
 
@@ -131,6 +140,11 @@ BOOL CCustomSlider::AttachDlgItem(int id, CWnd* dialog) {
     to->m_left = from->m_left, to->m_right = from->m_right;
     to->m_scale = from->m_scale;
     to->m_flags = from->m_flags;
+  }, [](CCustomSlider* to) {
+    TakeStyleFlags(to, to->m_flags, 0);
+    CRect client;
+    to->GetClientRect(&client);
+    to->Layout(client.Width(), client.Height());
   });
 }
 
@@ -399,7 +413,9 @@ CGamePalette* g_sliderPalette = nullptr;
 CGamePalette* CColorSlider::SetPalette(CGamePalette* palette) { return std::exchange(g_sliderPalette, palette); }
 CGamePalette* CColorSlider::GetPalette() { return g_sliderPalette; }
 
-BOOL CCustomSliderExported::RegisterClass() { return RegisterBootstrapClass<CCustomSliderExported>("CustomSlider"); }
+BOOL CCustomSliderExported::RegisterClass() {
+  return RegisterBootstrapClass<CCustomSliderExported>("CustomSlider", ::GetSysColorBrush(COLOR_WINDOW));
+}
 BOOL CCustomSliderExported::UnregisterClass() { return ::UnregisterClass("CustomSlider", nullptr); }
 
 LRESULT CCustomSliderExported::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -435,6 +451,9 @@ BOOL CValueCtrl::AttachDlgItem(int id, CWnd* dialog) {
   return TakeOver<CValueCtrl, CValueCtrlExported>(this, id, dialog, [](CValueCtrl* to, CValueCtrl* from) {
     to->m_client = from->m_client;
     to->m_flags = from->m_flags;
+  }, [](CValueCtrl* to) {
+    TakeStyleFlags(to, to->m_flags, 0);
+    to->GetClientRect(&to->m_client);
   });
 }
 
@@ -475,7 +494,9 @@ void CValueCtrl::Draw(CDC* dc) {
   }
 }
 
-BOOL CValueCtrlExported::RegisterClass() { return RegisterBootstrapClass<CValueCtrlExported>("LURN_ValueCtrl"); }
+BOOL CValueCtrlExported::RegisterClass() {
+  return RegisterBootstrapClass<CValueCtrlExported>("LURN_ValueCtrl", ::GetSysColorBrush(COLOR_WINDOW));
+}
 BOOL CValueCtrlExported::UnregisterClass() { return ::UnregisterClass("LURN_ValueCtrl", nullptr); }
 
 LRESULT CValueCtrlExported::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

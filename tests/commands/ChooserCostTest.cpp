@@ -197,7 +197,10 @@ TEST_F(ChooserCost, TheChooserTheDialogAndTheActionAgree) {
       EXPECT_EQ(executable, cost >= 1 && cost <= row.points) << "執行 for a choice he can pay, cost " << cost;
     }
     if (refused) {
-      EXPECT_NE(caption.find("行動力不足"), std::string::npos) << "the chooser says why: " << caption;
+      // The figures say why: the cost stands over his points.
+      char bracket[64];
+      std::snprintf(bracket, sizeof bracket, "[行動力 %3d/%3d]", 10 * ticked + 40, row.points);
+      EXPECT_TRUE(caption.ends_with(bracket)) << "the chooser says why: " << caption;
     }
     if (executed) {
       EXPECT_EQ(w.ruler->GetActionPoints(), row.points - cost) << "the action takes what the dialog showed";

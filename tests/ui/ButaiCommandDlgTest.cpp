@@ -232,6 +232,51 @@ TEST_F(ButaiCommandDlgTest, TroopKindButtonsStepThroughUsableKindsOnly) {
   EXPECT_EQ(NextUsableHeika(NoneBushou(), 2, -1), 2);
 }
 
+// The picture a button drew last, cut as it cut it.
+struct DrawnSprite : CDIBButton {
+  static CPhasedSprite* Of(CDIBButton& button) { return button.*(&DrawnSprite::m_pSprite); }
+};
+
+// The troop-kind picture is a sheet of eight kinds by four states: a button
+// shows its officer's kind in its row, and a row without an officer the
+// first kind, greyed.
+TEST_F(ButaiCommandDlgTest, TroopKindButtonsCutTheSheetIntoEightKinds) {
+  CBushou* b = army_.GetAt(0);
+  b->SetTroopKindRaw(5);
+  CBushouList one(10);
+  one.AddTail(b);
+  CTestMainArmyDlg dlg(b, city_, one, 0, FALSE, nullptr);
+  SIZE sheet{0, 0};
+  GetImageSize(&sheet, 3362);
+  ASSERT_GT(sheet.cy, 0);
+  struct Drawn {
+    int phases = -1, width = -1, height = -1, phase = -1;
+    BOOL enabled = TRUE;
+  };
+  Drawn drawn[2];
+  WhenIdle({[&] {
+    DialogPicture(dlg);  // every button drawn as the player sees it
+    for (int i = 0; i < 2; ++i) {
+      CDIBButton& button = dlg.GetRow(i)->m_heika;
+      const CPhasedSprite* sprite = DrawnSprite::Of(button);
+      ASSERT_NE(sprite, nullptr);
+      drawn[i] = {sprite->GetPhaseCount(), sprite->GetWidth(), sprite->GetHeight(), sprite->GetPhase(),
+                  button.IsWindowEnabled()};
+    }
+    dlg.EndDialog(IDCANCEL);
+  }});
+  dlg.DoModal();
+  for (const Drawn& d : drawn) {
+    EXPECT_EQ(d.phases, 8 * 4);
+    EXPECT_EQ(d.width, sheet.cx / 4);
+    EXPECT_EQ(d.height, sheet.cy / 8);
+  }
+  EXPECT_TRUE(drawn[0].enabled);
+  EXPECT_EQ(drawn[0].phase / 4, 5);
+  EXPECT_FALSE(drawn[1].enabled);
+  EXPECT_EQ(drawn[1].phase, 0 * 4 + 3);
+}
+
 TEST_F(ButaiCommandDlgTest, TheAdvisorMadeCommanderAfterTheQuestionAndTwoQuestionsBeforeMarching) {
   CTestMainArmyDlg dlg(army_.GetAt(0), city_, army_, 0, TRUE, nullptr);
   dlg.answers.push_back({army_.GetAt(0), army_.GetAt(1), army_.GetAt(2)});

@@ -444,7 +444,7 @@ TEST_F(CommandBushouListTest, WithTheCommanderEightyIsRefusedEvenWithinOneTick) 
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(cost, 80);
   EXPECT_FALSE(enabled);
-  EXPECT_EQ(caption, Big5("選擇武將  [行動力  80/ 35]  行動力不足")) << "the greyed OK says why";
+  EXPECT_EQ(caption, Big5("選擇武將  [行動力  80/ 35]")) << "the greyed OK's reason is the figures, as they stand";
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(refusedAtOnce);
   EXPECT_EQ(CCommandBushouListDlg::CostOf(CBushouList(10), commander_), 0);

@@ -11,6 +11,7 @@
 #include "tests/ui/UiTestSupport.h"
 #include "ui/AppServices.h"
 #include "ui/ColorCtrl.h"
+#include "ui/ControlClass.h"
 #include "ui/ControlSchemes.h"
 #include "ui/CustomSlider.h"
 #include "ui/DIBButton.h"
@@ -271,6 +272,44 @@ TEST_F(ControlsTest, ExitUnregistersTheSliderAndGaugeClasses) {
   dlg_.DestroyWindow();  // at exit no window of them is left
   GameControlSetup().ClearControlSchemes();
   for (const char* name : {"CustomSlider", "LURN_ValueCtrl"}) EXPECT_FALSE(::GetClassInfo(nullptr, name, &wc)) << name;
+}
+
+// A slider whose own object cannot be made.
+class CUnmadeSlider : public CCustomSlider {
+ public:
+  CUnmadeSlider() { throw std::bad_alloc(); }
+};
+
+// The slider and gauge classes erase in the system's window colour. A
+// control whose object cannot be made is made all the same, and the
+// dialog's take-over drives it.
+TEST_F(ControlsTest, SelfMadeControlClassesEraseInTheWindowColourAndOutliveAnUnmadeObject) {
+  WNDCLASS wc;
+  for (const char* name : {"CustomSlider", "LURN_ValueCtrl"}) {
+    ASSERT_TRUE(::GetClassInfo(nullptr, name, &wc)) << name;
+    EXPECT_EQ(wc.hbrBackground, ::GetSysColorBrush(COLOR_WINDOW)) << name;
+  }
+  ASSERT_TRUE(RegisterBootstrapClass<CUnmadeSlider>("TestUnmadeSlider"));
+  HWND h = nullptr;
+  EXPECT_NO_THROW(h = ::CreateWindowEx(0, "TestUnmadeSlider", "", WS_CHILD | WS_VISIBLE | 0x1, 10, 190, 300, 24,
+                                       dlg_.m_hWnd, reinterpret_cast<HMENU>(110), nullptr, nullptr));
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(CWnd::FromHandlePermanent(h), nullptr);
+  CCustomSlider slider;
+  ASSERT_TRUE(slider.AttachDlgItem(110, &dlg_));
+  EXPECT_EQ(slider.GetSliderStyle(), 1u);  // from the window's style, as its creation would have taken it
+  slider.SetRange(0, 10);
+  slider.SetSelRange(0, 10);
+  slider.SetPos(5);
+  const CRect right = slider.GetPart(CCustomSlider::kRightArrow).rect;
+  ASSERT_FALSE(right.IsRectEmpty());
+  const POINT p = Screen(110, right.CenterPoint().x, right.CenterPoint().y);
+  backend_->Click(p.x, p.y);
+  Drain();
+  EXPECT_EQ(slider.GetPos(), 6);
+  EXPECT_EQ(dlg_.notices, (std::vector<std::pair<int, int>>{{6, 5}}));
+  slider.DestroyWindow();
+  EXPECT_TRUE(::UnregisterClass("TestUnmadeSlider", nullptr));
 }
 
 // The colour sliders paint through palette 0 from start-up to exit.

@@ -153,6 +153,9 @@ class CWarSakusenButaiInfoDlg : public CWarPanelDlg {
   explicit CWarSakusenButaiInfoDlg(CWnd* parent = nullptr);
   BOOL InitControls() override;
   const ControlLayout* GetControlLayout() override;
+  // Unlike its neighbours it keeps the plain registration, yet it never
+  // registers either: only a modal run enters the current dialog, and a
+  // panel is only ever made modeless.
   BOOL SetCurrentDialog(BOOL enter) override { return CTavoDlg::SetCurrentDialog(enter); }
   void SetButai(CWarButai* unit) { m_unit = unit; }
   void Update();
