@@ -1704,7 +1704,8 @@ TEST_F(InstalledGame, ExecuteOnlyFoldersKeepNoPlayerOut) {
     envText.push_back("TAVO_BACKEND=null");
     {
       GameBeside game(envText, "", row.program, AsPlayer());
-      EXPECT_EQ(game.Ended(), 3) << game.Said();
+      // A game that refuses would wait at its box, shown in a window.
+      ASSERT_EQ(game.Ended(), 3) << game.Said();
       EXPECT_NE(game.Said().find("waiting in"), std::string::npos) << game.Said();
     }
     // Running, it holds the install's list and nothing of the link's folder.
@@ -1848,6 +1849,8 @@ TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
   int ended = 0;
   for (int after = 1;; ++after) {
     SCOPED_TRACE("ended after removal " + std::to_string(after));
+    // A run that holds at every count never reaches its end.
+    ASSERT_LT(after, 30) << "the run was held after more removals than the install has";
     install();
     fs::remove(top_ + "/record.txt");
     env_["UNLURN_HOLD_AFTER_REMOVALS"] = std::to_string(after);
