@@ -104,7 +104,7 @@ constexpr const char* kInstallUnheldText =
 // Another program, not an uninstaller, holds the install's list for
 // writing: followed by the list and each holder.
 constexpr const char* kInstallHeldText = "遊戲安裝目錄的解除安裝情報檔案正被其他程式鎖定，因此無法啟動。";
-constexpr const char* kUnnamedHolderText = "無法得知名稱的程式";
+constexpr const char* kUnnamedHolderText = "無法得知名稱的程式（系統沒有顯示它的行程）";
 
 // 遊戲的使用者資料夾無法寫入，將無法儲存進度。
 constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法寫入，將無法儲存進度。";
@@ -502,12 +502,15 @@ BOOL CTavoApp::InitInstance() {
     } else if (hold == tavo::sys::InstallHold::HeldByOther) {
       // Only who may write the list can hold it so: named, and no removal
       // spoken of.
-      std::string named;
-      for (const tavo::sys::LockHolder& h : holders)
+      std::string named, shown;
+      for (const tavo::sys::LockHolder& h : holders) {
         named += h.pid > 0 ? "\n" + std::to_string(h.pid) + " (" + h.name + ", " + h.owner + ")"
+                           : std::string("\n") + "a program the system does not show";
+        shown += h.pid > 0 ? "\n行程 " + std::to_string(h.pid) + "（" + h.name + "，使用者 " + h.owner + "）"
                            : std::string("\n") + kUnnamedHolderText;
+      }
       ReportStartupFailure("the install's list is held by another program (" + why + ")" + named);
-      ShowFailure((std::string(kInstallHeldText) + "\n\n" + why + named).c_str());
+      ShowFailure((std::string(kInstallHeldText) + "\n\n" + why + shown).c_str());
     } else {
       ReportStartupFailure("the install's list cannot be held (" + why + ")");
       ShowFailure((std::string(kInstallUnheldText) + "\n\n" + why).c_str());

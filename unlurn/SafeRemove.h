@@ -36,7 +36,6 @@ class SafeFolder {
   // everything is reached from that descriptor downwards, whatever is put
   // at `folder`'s name meanwhile; `folder` only names what is told.
   SafeFolder(std::string folder, int base);
-  const std::string& Path() const { return folder_; }
 
   // A file (or link) at `parts` below the folder; never a folder.
   Outcome RemoveFile(const std::vector<std::string>& parts, int* error = nullptr) const;

@@ -232,13 +232,7 @@ Use InstallInUse(int rootFd, const std::string& root, UnlurnUi& ui, int* hold = 
   // Another run's removal lock is looked for first, through a descriptor
   // of its own: a user who may not write the list still sees it.
   OwnedFd list(::openat(rootFd, tavo::sys::kInstallWitnessName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  struct flock removal{};
-  removal.l_type = F_RDLCK;
-  removal.l_whence = SEEK_SET;
-  removal.l_start = tavo::sys::kRemovalLockByte;
-  removal.l_len = 1;
-  if (list.fd >= 0 && ::fcntl(list.fd, F_OFD_GETLK, &removal) == 0 && removal.l_type == F_WRLCK &&
-      removal.l_start == tavo::sys::kRemovalLockByte && removal.l_len == 1)
+  if (list.fd >= 0 && tavo::sys::RemovalLocked(list.fd))
     return Use::AnotherRemoval;
   struct stat st{};
   if (!held && !hold && ::fstatat(rootFd, tavo::sys::kInstallWitnessName, &st, AT_SYMLINK_NOFOLLOW) != 0 &&

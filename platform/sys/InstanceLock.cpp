@@ -340,6 +340,25 @@ std::string Unslashed(std::string folder) {
   return folder;
 }
 
+// One lock as the system shows it, in /proc/locks and after "lock:" in a
+// process's fdinfo: "1: POSIX  ADVISORY  READ 1234 fe:00:5678 0 EOF".
+// A waiter's line ("->") does not parse.
+struct LockLine {
+  char kind[16] = {};
+  long pid = 0;
+  unsigned major = 0, minor = 0;
+  unsigned long long inode = 0, start = 0;
+  long long last = 0;  // LLONG_MAX: to the end
+};
+bool ParseLockLine(const char* text, LockLine& lock) {
+  char mode[16] = {}, access[16] = {}, endText[32] = {};
+  if (std::sscanf(text, "%*[^:]: %15s %15s %15s %ld %x:%x:%llu %llu %31s", lock.kind, mode, access, &lock.pid,
+                  &lock.major, &lock.minor, &lock.inode, &lock.start, endText) != 9)
+    return false;
+  lock.last = std::strcmp(endText, "EOF") == 0 ? LLONG_MAX : std::atoll(endText);
+  return true;
+}
+
 // The processes whose open files hold a lock of the kind given ("FLOCK",
 // "OFDLCK") on the file `dev`:`ino` now: such a lock belongs to an open
 // file, which a process may have handed to a child before it ended, so the
@@ -348,8 +367,6 @@ std::string Unslashed(std::string folder) {
 // not be looked at.
 std::set<int> HoldersByOpenFiles(dev_t dev, ino_t ino, bool& unseen) {
   std::set<int> pids;
-  char id[64];
-  std::snprintf(id, sizeof id, " %02x:%02x:%llu ", ::major(dev), ::minor(dev), static_cast<unsigned long long>(ino));
   DIR* proc = ::opendir("/proc");
   if (!proc) {
     unseen = true;
@@ -370,9 +387,12 @@ std::set<int> HoldersByOpenFiles(dev_t dev, ino_t ino, bool& unseen) {
       if (f->d_name[0] == '.') continue;
       FILE* info = std::fopen((base + "/" + f->d_name).c_str(), "re");
       if (!info) continue;
-      for (char line[512]; !holds && std::fgets(line, sizeof line, info);)
-        holds = std::strncmp(line, "lock:", 5) == 0 && std::strstr(line, id) &&
-                (std::strstr(line, " FLOCK ") || std::strstr(line, " OFDLCK "));
+      for (char line[512]; !holds && std::fgets(line, sizeof line, info);) {
+        LockLine lock;
+        holds = std::strncmp(line, "lock:", 5) == 0 && ParseLockLine(line + 5, lock) &&
+                std::strcmp(lock.kind, "POSIX") != 0 && lock.major == ::major(dev) && lock.minor == ::minor(dev) &&
+                lock.inode == ino;
+      }
       std::fclose(info);
     }
     ::closedir(fds);
@@ -403,33 +423,27 @@ std::vector<LockHolder> HoldersOf(const struct stat& target, const struct stat* 
   std::vector<LockHolder> holders;
   FILE* locks = std::fopen("/proc/locks", "re");
   if (!locks) return holders;
-  // Each lock a line: "1: POSIX  ADVISORY  READ 1234 fe:00:5678 0 EOF";
-  // "->" marks one waiting, not holding. A record lock's id is its holder,
-  // which it never outlives; a holder the system will not name (another PID
-  // namespace) shows as 0, an open file's lock as -1.
+  // A record lock's id is its holder, which it never outlives; a holder the
+  // system will not name (another PID namespace) shows as 0, an open file's
+  // lock as -1.
   std::set<int> seen;
   bool unnamed = false, byOpenFiles = false;
   for (char line[512]; std::fgets(line, sizeof line, locks);) {
-    char kind[16] = {}, mode[16] = {}, access[16] = {}, endText[32] = {};
-    long pid = 0;
-    unsigned major = 0, minor = 0;
-    unsigned long long inode = 0, start = 0;
-    if (std::sscanf(line, "%*[^:]: %15s %15s %15s %ld %x:%x:%llu %llu %31s", kind, mode, access, &pid, &major, &minor,
-                    &inode, &start, endText) != 9)
-      continue;  // a waiter's line ("->") does not parse
-    if (major != ::major(target.st_dev) || minor != ::minor(target.st_dev) || inode != target.st_ino) continue;
-    if (range) {
-      const long long last = std::strcmp(endText, "EOF") == 0 ? LLONG_MAX : std::atoll(endText);
-      // A whole-file lock (flock) never meets a record lock.
-      if (std::strcmp(kind, "FLOCK") == 0 || static_cast<long long>(start) > range->second || last < range->first)
-        continue;
-    }
-    if (std::strcmp(kind, "POSIX") != 0) {
+    LockLine lock;
+    if (!ParseLockLine(line, lock) || lock.major != ::major(target.st_dev) || lock.minor != ::minor(target.st_dev) ||
+        lock.inode != target.st_ino)
+      continue;
+    const bool record = std::strcmp(lock.kind, "POSIX") == 0;
+    // A whole-file lock (flock) never meets a record lock.
+    if (range && (std::strcmp(lock.kind, "FLOCK") == 0 || static_cast<long long>(lock.start) > range->second ||
+                  lock.last < range->first))
+      continue;
+    if (!record) {
       byOpenFiles = true;
-    } else if (pid <= 0) {
+    } else if (lock.pid <= 0) {
       unnamed = true;
-    } else if (seen.insert(static_cast<int>(pid)).second) {
-      const LockHolder h = Described(static_cast<int>(pid), program);
+    } else if (seen.insert(static_cast<int>(lock.pid)).second) {
+      const LockHolder h = Described(static_cast<int>(lock.pid), program);
       if (h.pid > 0) holders.push_back(h);
     }
   }
@@ -494,13 +508,7 @@ InstallHold HoldListIn(int dirFd, const std::string& folder, std::string& why, s
       return NoLocksKept(err) ? InstallHold::NoLocks : InstallHold::Unheld;
     }
     // The uninstaller's byte, or another holder's lock.
-    struct flock probe{};
-    probe.l_type = F_RDLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = kRemovalLockByte;
-    probe.l_len = 1;
-    if (::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_WRLCK && probe.l_start == kRemovalLockByte &&
-        probe.l_len == 1) {
+    if (RemovalLocked(fd)) {
       why = path + ": the uninstaller holds it";
       return InstallHold::BeingRemoved;
     }
@@ -518,6 +526,16 @@ InstallHold HoldListIn(int dirFd, const std::string& folder, std::string& why, s
   return InstallHold::Held;
 }
 }  // namespace
+
+bool RemovalLocked(int fd) {
+  struct flock probe{};
+  probe.l_type = F_RDLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = kRemovalLockByte;
+  probe.l_len = 1;
+  return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type == F_WRLCK && probe.l_start == kRemovalLockByte &&
+         probe.l_len == 1;
+}
 
 InstallHold HoldInstallOf(const std::string& folderIn, std::string& why, std::vector<LockHolder>* holders) {
   why.clear();

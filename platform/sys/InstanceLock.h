@@ -69,6 +69,8 @@ InstallHold HoldInstallOf(const std::string& folder, std::string& why, std::vect
 // list (`held` true) or it cannot be taken (`why` naming the list and the
 // reason).
 int TakeInstallWitness(int rootFd, const std::string& root, bool& held, std::string& why);
+// Whether an uninstaller holds the removal byte of the list open as `fd`.
+bool RemovalLocked(int fd);
 // Whether any process holds a lock on the list open as `fd` that keeps the
 // removal byte from being locked, and who: every process holding such a
 // lock now, found by what each holds (never by an id a lock was taken by,
