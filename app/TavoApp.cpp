@@ -97,10 +97,14 @@ void ReportMissingDataSet() {
 
 // The uninstaller is removing the install this program was started from.
 constexpr const char* kBeingRemovedText = "遊戲正在解除安裝中，無法啟動。";
-// An install folder this program cannot hold, which an uninstaller could
-// then remove under it: followed by the folder and the reason.
+// An install's list this program cannot hold, which an uninstaller could
+// then remove under it: followed by the list and the reason.
 constexpr const char* kInstallUnheldText =
-    "無法鎖定遊戲的安裝目錄，解除安裝程式可能在遊戲執行時將它刪除，因此無法啟動。";
+    "無法鎖定遊戲安裝目錄的解除安裝情報檔案，解除安裝程式可能在遊戲執行時將它刪除，因此無法啟動。";
+// Another program, not an uninstaller, holds the install's list for
+// writing: followed by the list and each holder.
+constexpr const char* kInstallHeldText = "遊戲安裝目錄的解除安裝情報檔案正被其他程式鎖定，因此無法啟動。";
+constexpr const char* kUnnamedHolderText = "無法得知名稱的程式（系統沒有顯示它的行程）";
 
 // 遊戲的使用者資料夾無法寫入，將無法儲存進度。
 constexpr const char* kUserFolderUnwritable = "遊戲的使用者資料夾無法寫入，將無法儲存進度。";
@@ -465,36 +469,52 @@ CString CTavoApp::GetEudcFontFile() {
 }
 
 BOOL CTavoApp::InitInstance() {
-  // Before anything of the install is used, the game holds each folder it
-  // runs from for as long as it runs: the one it was started from (where
-  // its program may be a link to one elsewhere), its program's own (also
-  // when it was started through the dynamic loader) and its data's. An
-  // uninstaller of any user sees that hold, and a game started while one
-  // removes the install cannot take it and refuses, rather than run on
-  // without its files.
+  // Before anything of the install is used, the game holds the list of
+  // each install it runs from for as long as it runs: the install holding
+  // its program (also when it was started through the dynamic loader), the
+  // one holding the link it was started through, if any, and the one
+  // holding its data folder (which may lie inside an install of which the
+  // program is no part). An uninstaller of any user
+  // sees that hold, and a game started while one removes the install cannot
+  // take it and refuses, rather than run on without its files. Nothing
+  // outside an install is held, and a list is opened by its name alone, as
+  // an execute-only folder allows.
   std::set<std::string> folders;
   const std::string data = tavo::sys::DataFolder();
   for (const std::string& named : {tavo::sys::InvokedFolder(), tavo::sys::ProgramFolder(), data}) {
     // The folder itself where a link names it (TAVO_DATA may); a data
     // folder that is not there is told as missing data, further on.
     char real[PATH_MAX];
-    const bool found = !named.empty() && ::realpath(named.c_str(), real);
-    if (named.empty() || (!found && named == data)) continue;
-    const std::string folder = found ? std::string(real) : named;
-    if (!folders.insert(folder).second) continue;
+    if (named.empty() || !::realpath(named.c_str(), real) || !folders.insert(real).second) continue;
     std::string why;
-    const tavo::sys::InstallHold hold = tavo::sys::HoldInstallFolder(folder, why);
+    std::vector<tavo::sys::LockHolder> holders;
+    const tavo::sys::InstallHold hold = tavo::sys::HoldInstallOf(real, why, &holders);
     if (hold == tavo::sys::InstallHold::Held) continue;
     // A file system that keeps no locks lets no uninstaller take one either.
     if (hold == tavo::sys::InstallHold::NoLocks) {
-      std::fprintf(stderr, "tavo: the install folder is not held (%s); no uninstaller can remove it meanwhile\n",
+      std::fprintf(stderr, "tavo: the install's list is not held (%s); no uninstaller can lock it meanwhile\n",
                    why.c_str());
       continue;
     }
-    const bool removed = hold == tavo::sys::InstallHold::BeingRemoved;
-    ReportStartupFailure(
-        std::string(removed ? "the install is being removed (" : "the install folder cannot be held (") + why + ")");
-    ShowFailure(removed ? kBeingRemovedText : (std::string(kInstallUnheldText) + "\n\n" + why).c_str());
+    if (hold == tavo::sys::InstallHold::BeingRemoved) {
+      ReportStartupFailure("the install is being removed (" + why + ")");
+      ShowFailure(kBeingRemovedText);
+    } else if (hold == tavo::sys::InstallHold::HeldByOther) {
+      // Only who may write the list can hold it so: named, and no removal
+      // spoken of.
+      std::string named, shown;
+      for (const tavo::sys::LockHolder& h : holders) {
+        named += h.pid > 0 ? "\n" + std::to_string(h.pid) + " (" + h.name + ", " + h.owner + ")"
+                           : std::string("\n") + "a program the system does not show";
+        shown += h.pid > 0 ? "\n行程 " + std::to_string(h.pid) + "（" + h.name + "，使用者 " + h.owner + "）"
+                           : std::string("\n") + kUnnamedHolderText;
+      }
+      ReportStartupFailure("the install's list is held by another program (" + why + ")" + named);
+      ShowFailure((std::string(kInstallHeldText) + "\n\n" + why + shown).c_str());
+    } else {
+      ReportStartupFailure("the install's list cannot be held (" + why + ")");
+      ShowFailure((std::string(kInstallUnheldText) + "\n\n" + why).c_str());
+    }
     m_startupFailed = true;
     return FALSE;
   }

@@ -8,7 +8,8 @@
 #      with a blank in its name, as folders of players often have);
 #   2. the first round's data set as the player's own, menu entries under the
 #      prefix's share/ (TAVO_INSTALL_DESKTOP=prefix).
-# Each time: the entries pass desktop-file-validate; the installed game,
+# Each time, installed under a strict umask: the list is readable by all;
+# the entries pass desktop-file-validate; the installed game,
 # started from another folder with no TAVO_* variable and no display, runs
 # headless to the title and waits there for the player, and so it does under
 # a file-size limit (ulimit -f), telling the folder it cannot write; unlurn
@@ -48,11 +49,14 @@ round() {
   echo "beside" >"$(dirname "$prefix")/canary.txt"
   echo "a saved game" >"$tmp/home/data/tavo/canary.sav"
 
-  player "$@" cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
+  (umask 077 && player "$@" cmake --install "$build" --prefix "$prefix") >"$tmp/install.log" || {
     cat "$tmp/install.log" >&2
     fail "the install failed"
   }
   cp "$build/install_manifest.txt" "$tmp/placed.txt"
+  # Every player's game holds the list while it runs: readable by all,
+  # whatever the umask.
+  [ "$(stat -c %a "$prefix/unlurn.inf")" = 644 ] || fail "unlurn.inf is mode $(stat -c %a "$prefix/unlurn.inf"), not 644"
   for f in tavo unlurn rmLurn.bin lib/liblurnsnd.so M_Msg.gd unlurn.inf; do
     [ -f "$prefix/$f" ] || fail "$prefix/$f was not installed"
   done

@@ -68,10 +68,18 @@ SafeFolder::SafeFolder(std::string folder) : folder_(std::move(folder)) {
   while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
 }
 
+SafeFolder::SafeFolder(std::string folder, int base) : SafeFolder(std::move(folder)) { base_ = base; }
+
+namespace {
+void (*removalWatch)() = nullptr;
+}  // namespace
+
+void SetRemovalWatch(void (*watch)()) { removalWatch = watch; }
+
 int SafeFolder::OpenParent(const std::vector<std::string>& parts, bool& refused, int& err) const {
   refused = false;
   err = 0;
-  Fd fd(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Fd fd(base_ >= 0 ? ::fcntl(base_, F_DUPFD_CLOEXEC, 0) : ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() < 0) {
     err = errno;
     return -1;
@@ -101,6 +109,7 @@ SafeFolder::Outcome SafeFolder::RemoveFile(const std::vector<std::string>& parts
 SafeFolder::Outcome SafeFolder::RemoveFolder(const std::vector<std::string>& parts, int* error) const {
   if (error) *error = 0;
   if (parts.empty()) {
+    if (base_ >= 0) return RemoveHeldFolder(error);
     // The folder itself, from the folder above it.
     if (folder_ == "/") return Outcome::Failed;
     const std::size_t slash = folder_.rfind('/');
@@ -130,9 +139,37 @@ SafeFolder::Outcome SafeFolder::RemoveEntry(const std::vector<std::string>& part
     // A link to a folder is not the folder.
     return folder && S_ISLNK(st.st_mode) ? Outcome::Refused : Outcome::Failed;
   }
-  if (::unlinkat(dir.get(), name, folder ? AT_REMOVEDIR : 0) == 0) return Outcome::Removed;
+  if (::unlinkat(dir.get(), name, folder ? AT_REMOVEDIR : 0) == 0) {
+    if (removalWatch) removalWatch();
+    return Outcome::Removed;
+  }
   if (error) *error = errno;
   return errno == ENOENT ? Outcome::Missing : Outcome::Failed;
+}
+
+SafeFolder::Outcome SafeFolder::RemoveHeldFolder(int* error) const {
+  if (folder_ == "/") return Outcome::Failed;
+  const std::size_t slash = folder_.rfind('/');
+  const std::string above = slash == 0 ? "/" : folder_.substr(0, slash), name = folder_.substr(slash + 1);
+  Fd parent(::open(above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  struct stat held{}, named{};
+  if (parent.get() < 0 || ::fstat(base_, &held) != 0 ||
+      ::fstatat(parent.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (error) *error = errno;
+    return errno == ENOENT ? Outcome::Refused : Outcome::Failed;
+  }
+  // Something else at its name now (a link, another folder): the folder
+  // that was emptied is elsewhere, and what is here is not ours.
+  if (named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
+    if (error) *error = EXDEV;
+    return Outcome::Refused;
+  }
+  if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0) {
+    if (removalWatch) removalWatch();
+    return Outcome::Removed;
+  }
+  if (error) *error = errno;
+  return Outcome::Failed;
 }
 
 bool SafeFolder::HasFile(const std::vector<std::string>& parts) const {

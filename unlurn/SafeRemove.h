@@ -18,6 +18,10 @@ bool IsSingleName(const std::string& name);
 // holds "." , ".." or empty parts.
 bool PathBelow(const std::string& folder, const std::string& path, std::vector<std::string>& parts);
 
+// Called after each entry a removal takes away (a test's look-out), or
+// nothing.
+void SetRemovalWatch(void (*watch)());
+
 class SafeFolder {
  public:
   enum class Outcome {
@@ -28,7 +32,10 @@ class SafeFolder {
   };
   // `folder` is absolute; no trailing slash needed.
   explicit SafeFolder(std::string folder);
-  const std::string& Path() const { return folder_; }
+  // The folder already open as `base` (borrowed, kept open by the caller):
+  // everything is reached from that descriptor downwards, whatever is put
+  // at `folder`'s name meanwhile; `folder` only names what is told.
+  SafeFolder(std::string folder, int base);
 
   // A file (or link) at `parts` below the folder; never a folder.
   Outcome RemoveFile(const std::vector<std::string>& parts, int* error = nullptr) const;
@@ -50,7 +57,11 @@ class SafeFolder {
   // part on the way is a link or not a folder.
   int OpenParent(const std::vector<std::string>& parts, bool& refused, int& err) const;
   Outcome RemoveEntry(const std::vector<std::string>& parts, bool folder, int* error) const;
+  // The held folder itself, from the folder above it, only while its name
+  // there still names it.
+  Outcome RemoveHeldFolder(int* error) const;
   std::string folder_;
+  int base_ = -1;
 };
 
 }  // namespace unlurn

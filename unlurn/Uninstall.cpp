@@ -158,7 +158,7 @@ class HeldFiles {
 
 void FindFilesHeldByTheRoot(const UninstallInfo& info, const UninstallPlaces& places, HeldFiles& held) {
   const std::set<std::string> fonts(info.fontFiles.begin(), info.fontFiles.end());
-  const SafeFolder root(places.installRoot);
+  const SafeFolder root(places.installRoot, places.rootFd);
   std::vector<std::string> parts;
   for (const std::string& file : info.files) {
     if (!PathBelow(places.installRoot, file, parts) || parts.empty() || UnderProtected(places, file)) continue;
@@ -365,9 +365,9 @@ int RemoveFont(const UninstallPlaces& places, const std::string& file, const Hel
 }  // namespace
 
 namespace {
-void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, const HeldFiles& held,
-                               UnlurnUi& ui, const std::function<void()>& filesGone) {
-  const SafeFolder root(places.installRoot);
+void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui,
+                               const std::function<void()>& lastGo) {
+  const SafeFolder root(places.installRoot, places.rootFd);
   std::vector<std::string> parts;
   // A linked folder (Music/, Help/) refuses every file below it: it is named
   // once, not once a file.
@@ -388,45 +388,55 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
   const auto isLast = [&](const std::string& path) {
     return PathBelow(places.installRoot, path, parts) && std::find(last.begin(), last.end(), parts) != last.end();
   };
-  // The list's order, but for the files that must stay until the end, which
-  // then go in their own order.
-  for (const std::string& path : info.files)
-    if (!isLast(path)) removeListed(path);
-  for (const std::vector<std::string>& lastParts : last)
-    for (const std::string& path : info.files)
-      if (PathBelow(places.installRoot, path, parts) && parts == lastParts) {
-        removeListed(path);
-        break;
-      }
-  if (filesGone) filesGone();
-  std::vector<std::string> folders = info.directories;
-  if (info.addDir) folders.push_back(*info.addDir);
-  for (const std::string& path : folders) {
-    if (!InsideRoot(places, path, true, parts, ui)) continue;
-    if (root.RemoveFolder(parts) != SafeFolder::Outcome::Refused) continue;
+  const auto removeFolder = [&](const std::string& path) {
+    if (!InsideRoot(places, path, true, parts, ui)) return;
+    if (root.RemoveFolder(parts) != SafeFolder::Outcome::Refused) return;
     const std::string folder = NoSlash(path);
     if (!refusedFolders.count(folder) && !refusedFolders.count(RefusingFolder(places.installRoot, parts)))
       TellOutside(ui, path);
     refusedFolders.insert(folder);
+  };
+  // The list's order, but for the files that must stay until the end.
+  for (const std::string& path : info.files)
+    if (!isLast(path)) removeListed(path);
+  // The folders below the root, before the last files: a run ended there
+  // finds each gone or still to go.
+  std::vector<std::string> folders = info.directories, rootItself;
+  if (info.addDir) folders.push_back(*info.addDir);
+  for (const std::string& path : folders) {
+    if (PathBelow(places.installRoot, path, parts) && parts.empty())
+      rootItself.push_back(path);
+    else
+      removeFolder(path);
   }
   // Shared libraries are never removed; those still present are named. Their
   // system folder is the install root's lib/: the game's shared library lives
   // there, and this system keeps no common folder the install may write. An
   // entry that is a path is named and left, as every other such entry is.
   std::vector<std::string> shared;
-  const SafeFolder lib(places.installRoot + "/lib");
   for (const std::string& name : info.dlls) {
     if (!IsSingleName(name))
       TellOutside(ui, name);
-    else if (shared.size() < kMaxSharedReport && lib.HasFile({name}))
-      shared.push_back(lib.Path() + "/" + name);
+    else if (shared.size() < kMaxSharedReport && root.HasFile({"lib", name}))
+      shared.push_back(places.installRoot + "/lib/" + name);
   }
   if (!shared.empty()) {
     std::string text = Big5(texts::kSharedFiles);
     for (const std::string& path : shared) text += path + "\n";
     Tell(ui, text, MB_ICONINFORMATION);
   }
-  for (const std::string& file : info.fontFiles) RemoveFont(places, file, held, ui);
+  // The last files in their own order, the hook after the first of them,
+  // then the root.
+  for (std::size_t i = 0; i < last.size(); ++i) {
+    for (const std::string& path : info.files)
+      if (PathBelow(places.installRoot, path, parts) && parts == last[i]) {
+        removeListed(path);
+        break;
+      }
+    if (i == 0 && lastGo) lastGo();
+  }
+  if (last.empty() && lastGo) lastGo();
+  for (const std::string& path : rootItself) removeFolder(path);
 }
 
 // The icons the menu entries showed; the theme's folders stay.
@@ -502,15 +512,17 @@ void RemoveMenuItems(const UninstallInfo& info, const UninstallPlaces& places, U
 }
 
 void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui,
-                  const std::function<void()>& filesGone) {
+                  const std::function<void()>& lastGo) {
   // Which fonts and icons are the install's is known only while its files
-  // are still there.
+  // are still there: they go first, so that a run ended once the root's
+  // files went has left none of them for the next run to miss.
   HeldFiles held;
   FindFilesHeldByTheRoot(info, places, held);
   DeleteRegistryEntries(info, ui);
-  DeleteFilesAndDirectories(info, places, held, ui, filesGone);
+  for (const std::string& file : info.fontFiles) RemoveFont(places, file, held, ui);
   RemoveMenuItems(info, places, ui);
   RemoveIcons(info, places, held, ui);
+  DeleteFilesAndDirectories(info, places, ui, lastGo);
 }
 
 }  // namespace unlurn

@@ -1,7 +1,10 @@
 #pragma once
-// Carries out what the information file lists: registry keys, then files,
-// folders, the report of shared libraries left in place and fonts, then the
-// menu entries, their group folder and their icons.
+// Carries out what the information file lists: registry keys, then what
+// lies outside the install root and is known as the install's only while
+// the root's files are there (fonts, menu entries and their group folder,
+// icons), then the root's files, its folders and the report of shared
+// libraries left in place, and last the files a next run needs and the
+// root itself.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,13 +20,17 @@ namespace unlurn {
 // at or below a protected folder (the game's saves, the settings).
 struct UninstallPlaces {
   std::string installRoot;  // the folder holding unlurn, a real path
+  // The install root as the run holds it open (-1: reached by its path):
+  // everything inside it is reached from this descriptor downwards.
+  int rootFd = -1;
   std::string fontsFolder;  // $XDG_DATA_HOME/fonts
   std::string menuFolder;   // $XDG_DATA_HOME/applications
   std::string iconsFolder;  // $XDG_DATA_HOME/icons
   std::vector<std::string> protectedFolders;
-  // Listed files removed after all the others, in this order (the list the
-  // run reads, the running uninstaller, the second stage), so that a run
-  // ended while files go can be run again.
+  // Listed files removed after all the others and the folders below the
+  // root, in this order (the list the run reads, the second stage, the
+  // running uninstaller), just before the root itself, so that a run ended
+  // anywhere can be run again.
   std::vector<std::string> lastFiles;
 };
 
@@ -33,9 +40,11 @@ UninstallPlaces UserPlaces(const std::string& installRoot);
 // folder, the home folder or one of the user folders, nor a folder above them.
 bool IsUsableInstallRoot(const std::string& root);
 
-// `filesGone` runs once the listed files are removed, before the folders.
+// `lastGo` runs once the list (the first of the last files) is removed,
+// before the rest of them: the second stage goes there whether the list
+// names it or not.
 void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui,
-                  const std::function<void()>& filesGone = {});
+                  const std::function<void()>& lastGo = {});
 
 void DeleteRegistryEntries(const UninstallInfo& info, UnlurnUi& ui);
 // Menu entries in their group folder, or in the menu folder itself when the

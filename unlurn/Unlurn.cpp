@@ -1,11 +1,13 @@
 #include "unlurn/Unlurn.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/file.h>
-#include <sys/random.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,96 +42,43 @@ std::string RuntimeFolder() {
   return config;
 }
 
-std::string TempBase() {
-  const char* tmp = std::getenv("TMPDIR");
-  return tmp && *tmp == '/' ? tmp : "/tmp";
-}
-
 void ShowApiError(UnlurnUi& ui, const char* name) { ui.Box(name, Big5(texts::kApiErrorCaption), MB_OK); }
 
-// The private folder of the second stage's copy is noted in this user's
-// own lock file (the run holds it) from before the folder is made until the
-// copy is handed over or gone, so that the next run clears what a run
-// killed meanwhile left behind.
-void NoteTempFolder(const std::string& folder) {
-  if (lockFd < 0) return;
-  if (::ftruncate(lockFd, 0) == 0 && !folder.empty() &&
-      ::pwrite(lockFd, folder.data(), folder.size(), 0) != static_cast<ssize_t>(folder.size())) {
-    // Unnoted, a killed run's copy stays where it is; nothing else depends on it.
+// Closes its descriptor when it goes.
+struct OwnedFd {
+  int fd = -1;
+  OwnedFd() = default;
+  explicit OwnedFd(int f) : fd(f) {}
+  OwnedFd(const OwnedFd&) = delete;
+  OwnedFd& operator=(const OwnedFd&) = delete;
+  ~OwnedFd() {
+    if (fd >= 0) ::close(fd);
   }
-}
+};
 
-constexpr const char* kTempPrefix = "unlurn-";
-
-void RemoveTempFolder(const std::string& folder) {
-  if (folder.empty()) return;
-  ::unlink((folder + "/" + kRemoverCopyName).c_str());
-  ::rmdir(folder.c_str());
-  NoteTempFolder("");
-}
-
-// What a killed run left: only a folder of this user's of the name this
-// program gives, in the temporary folder, and only the copy in it.
-void ClearLeftTempFolder() {
-  if (lockFd < 0) return;
-  char noted[PATH_MAX] = {};
-  const ssize_t n = ::pread(lockFd, noted, sizeof noted - 1, 0);
-  if (n <= 0) return;
-  const std::string folder(noted, static_cast<std::size_t>(n));
-  const std::string base = TempBase() + "/";
-  struct stat st{};
-  if (folder.rfind(base + kTempPrefix, 0) == 0 && folder.find('/', base.size()) == std::string::npos &&
-      ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()) {
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir >= 0) {
-      ::unlinkat(dir, kRemoverCopyName, 0);
-      ::close(dir);
-      ::rmdir(folder.c_str());
-    }
-  }
-  NoteTempFolder("");
-}
-
-// A fresh private folder for the copy, noted before it is made.
-std::string MakeTempFolder() {
-  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned char random[6];
-    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return "";
-    std::string folder = TempBase() + "/" + kTempPrefix;
-    for (unsigned char r : random) folder += kLetters[r % (sizeof kLetters - 1)];
-    NoteTempFolder(folder);
-    if (::mkdir(folder.c_str(), 0700) == 0) return folder;
-    if (errno != EEXIST) break;
-  }
-  NoteTempFolder("");
-  return "";
-}
-
-// The second stage into a fresh private folder; the copy's path, or empty
+// The second stage copied into a file of no name in memory: nothing is made
+// in any folder, so nobody can put anything in its place, and nothing is
+// left behind by a run that is killed. -1 when it cannot be copied
 // (`missing` then telling whether the install has none at all).
-std::string CopyRemover(const std::string& root, std::string& folder, bool& missing) {
-  missing = !SafeFolder(root).Exists({kRemoverName});
-  folder = MakeTempFolder();
-  if (folder.empty()) return "";
-  const SafeFolder install(root);
-  const int in = install.OpenFile({kRemoverName});
-  if (in < 0) return "";
-  const std::string copy = folder + "/" + kRemoverCopyName;
-  const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
-  bool ok = out >= 0;
+int CopyRemover(int rootFd, bool& missing) {
+  missing = false;
+  OwnedFd in(::openat(rootFd, kRemoverName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (in.fd < 0) {
+    missing = errno == ENOENT;
+    return -1;
+  }
+  struct stat st{};
+  if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  OwnedFd out(::memfd_create(kRemoverCopyName, MFD_CLOEXEC));
+  if (out.fd < 0) return -1;
   char buffer[65536];
-  while (ok) {
-    const ssize_t n = ::read(in, buffer, sizeof buffer);
+  for (;;) {
+    const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
     if (n == 0) break;
-    ok = n > 0 && ::write(out, buffer, static_cast<std::size_t>(n)) == n;
+    if (n < 0 || ::write(out.fd, buffer, static_cast<std::size_t>(n)) != n) return -1;
   }
-  ::close(in);
-  if (out >= 0 && ::close(out) != 0) ok = false;
-  if (!ok) {
-    ::unlink(copy.c_str());
-    return "";
-  }
+  const int copy = out.fd;
+  out.fd = -1;
   return copy;
 }
 
@@ -177,17 +126,38 @@ void ReleaseUnlurnLock() {
   lockFd = -1;
 }
 
-bool StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+bool StartProgram(int program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return false;
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t pid = 0;
-  const int r = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return r == 0;
+  // The child says on this pipe why it could not run the program; closed
+  // unsaid when it could (the pipe ends with the child's own program).
+  int told[2];
+  if (::pipe2(told, O_CLOEXEC) != 0) return false;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int err = 0;
+    if (::chdir("/") != 0) err = errno;
+    if (err == 0) {
+      ::syscall(SYS_execveat, program, "", argv.data(), environ, AT_EMPTY_PATH);
+      err = errno;
+    }
+    if (::write(told[1], &err, sizeof err) < 0) {
+    }
+    ::_exit(127);
+  }
+  ::close(told[1]);
+  int err = 0;
+  ssize_t n = 0;
+  while ((n = ::read(told[0], &err, sizeof err)) < 0 && errno == EINTR) {
+  }
+  ::close(told[0]);
+  if (pid < 0) return false;
+  if (n > 0) {
+    ::waitpid(pid, nullptr, 0);
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -208,15 +178,10 @@ std::string HolderLines(const std::vector<tavo::sys::LockHolder>& holders) {
   return lines;
 }
 
-// Whether a game may be running, told in a box that names what was seen:
-// the game's window in this home, a game of this session with a home of
-// its own (TAVO_HOME) by its session marker, or any process of any user
-// holding the install folder (every game of the install holds it while it
-// runs, whatever its environment and however far it has started). With
-// `hold` the folder's lock is taken and kept there; without, it is only
-// tried. A lock held by something that is not the install's game is named
-// as such, and nothing goes; so does a folder that cannot be locked.
-bool GameMayRun(const std::string& root, UnlurnUi& ui, int* hold = nullptr) {
+// Whether a game may be running in this session, told in a box that names
+// what was seen: the game's window in this home, or a game of this session
+// with a home of its own (TAVO_HOME) by its session marker.
+bool SessionGameRuns(const std::string& root, UnlurnUi& ui) {
   const std::string game = root.empty() ? std::string() : root + "/" + kGameProgramName;
   std::string unseen;
   const tavo::sys::SessionLookout lookout = tavo::sys::LookForInstanceInSession(kGameWindowClass, unseen);
@@ -233,35 +198,117 @@ bool GameMayRun(const std::string& root, UnlurnUi& ui, int* hold = nullptr) {
     ShowApiError(ui, ("FindWindow: " + unseen).c_str());
     return true;
   }
-  if (root.empty()) return false;
+  return false;
+}
+
+// Whether a game of the install may run, by the install's list: every game
+// of the install, of any user and however started, holds it shared while
+// it runs (and so does one whose data folder lies inside the install). With
+// `hold` the list's removal lock is taken and kept there; without, it is
+// only tried. A lock held by something that is not the install's game is
+// named as such, and nothing goes; so does a list that cannot be locked.
+enum class Use { Free, InUse, AnotherRemoval };
+// Whether a game of the install may run, by the install's list: every game
+// of the install, of any user and however started, holds it shared while
+// it runs (and so does one whose data folder lies inside the install). With
+// `hold` the list's removal lock is taken and kept there; without, it is
+// only tried, and a list that is not there is left for the hold to tell
+// (the list named may be another file, which says first why it cannot be
+// read). A lock held by something that is not the install's game is named
+// as such, and nothing goes; so does a list that cannot be locked. Another
+// uninstaller removing the install is no refusal: this run ends without a
+// word, as a second run of the same user does.
+Use InstallInUse(int rootFd, const std::string& root, UnlurnUi& ui, int* hold = nullptr) {
   bool held = false;
   std::string why;
-  const int fd = tavo::sys::TakeInstallFolder(root, held, why);
+  const int fd = tavo::sys::TakeInstallWitness(rootFd, root, held, why);
   if (fd >= 0) {
     if (hold)
       *hold = fd;
     else
       ::close(fd);
-    return false;
+    return Use::Free;
   }
+  // Another run's removal lock is looked for first, through a descriptor
+  // of its own: a user who may not write the list still sees it.
+  OwnedFd list(::openat(rootFd, tavo::sys::kInstallWitnessName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (list.fd >= 0 && tavo::sys::RemovalLocked(list.fd))
+    return Use::AnotherRemoval;
+  struct stat st{};
+  if (!held && !hold && ::fstatat(rootFd, tavo::sys::kInstallWitnessName, &st, AT_SYMLINK_NOFOLLOW) != 0 &&
+      errno == ENOENT)
+    return Use::Free;
   if (!held) {
     ui.Box(Format(texts::kInstallUnlockable, why.c_str()), Big5(texts::kCaption), MB_OK | MB_ICONERROR);
-    return true;
+    return Use::InUse;
   }
-  const auto holders = tavo::sys::LockHolders(root, game);
+  const auto holders = list.fd >= 0 ? tavo::sys::WitnessHolders(list.fd, rootFd)
+                                    : std::vector<tavo::sys::LockHolder>{tavo::sys::LockHolder{}};
   const bool aGame = std::any_of(holders.begin(), holders.end(), [](const auto& h) { return h.game; });
   const std::string lead = aGame ? Big5(texts::kGameRunning) + "\n\n" : Format(texts::kInstallHeld, root.c_str());
   ui.Box(lead + HolderLines(holders), Big5(texts::kCaption), MB_OK | MB_ICONERROR | kTaskModal);
-  return true;
+  return Use::InUse;
 }
 
-// A hook for the tests alone: with UNLURN_HOLD_BEFORE_REMOVAL naming a FIFO
-// of this user's that a test holds open for reading, the run writes one
-// byte into it after its last look, before the install's files go, and
-// waits until that reader closes it. With no reader there it does not wait
-// at all, so a FIFO nobody reads cannot keep a run waiting; the wait lasts
-// as long as the reader it waits for, and no longer.
-void HoldBeforeRemoval() {
+// The install folder, held open from before anything is read in it to the
+// end of the run: every file, folder and lock of the install is reached
+// from this descriptor downwards, never by the folder's name again, so a
+// folder or a link put at that name meanwhile is never entered. It must
+// hold this very program, so that a folder put there before it was opened
+// is not taken for the install either. -1 with `why` when it cannot be.
+int OpenInstallRoot(const UnlurnRun& run, const std::string& root, const std::string& ownName, std::string& why) {
+  int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  // A folder this user may only search is still held, unread.
+  if (fd < 0 && errno == EACCES) fd = ::open(root.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    why = root + ": " + (errno == ELOOP || errno == ENOTDIR ? std::string("it is not a folder") : std::strerror(errno));
+    return -1;
+  }
+  struct stat named{}, image{};
+  bool same = ::fstatat(fd, ownName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0;
+  if (same && run.imageKnown)
+    same = named.st_dev == run.imageDev && named.st_ino == run.imageIno;
+  else if (same)
+    same = ::stat(run.ownPath.c_str(), &image) == 0 && named.st_dev == image.st_dev && named.st_ino == image.st_ino;
+  if (!same) {
+    ::close(fd);
+    why = root + ": it does not hold this uninstaller";
+    return -1;
+  }
+  return fd;
+}
+
+// A run ended after the list went leaves only the uninstaller, and the
+// second stage if it had not gone yet: the root holds nothing else, and
+// the list named is its own. Such a run is finished without a list.
+bool LeftByAnEndedRun(int rootFd, const std::string& root, const std::string& infoPath, const std::string& ownName) {
+  struct stat st{};
+  if (infoPath != root + "/" + tavo::sys::kInstallWitnessName ||
+      ::fstatat(rootFd, tavo::sys::kInstallWitnessName, &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+    return false;
+  const int listing = ::openat(rootFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+  if (!dir) {
+    if (listing >= 0) ::close(listing);
+    return false;
+  }
+  bool onlyLast = true;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != ".." && name != ownName && name != kRemoverName) onlyLast = false;
+  }
+  ::closedir(dir);
+  return onlyLast;
+}
+
+// The tests' look-out, and nothing for a player's run: with
+// UNLURN_HOLD_BEFORE_REMOVAL naming a FIFO of this user's that a test holds
+// open for reading, the run writes one byte into it after its last look,
+// before anything goes (or, with UNLURN_HOLD_AFTER_REMOVALS=N, once it has
+// removed N entries), and waits until that reader closes it. With no
+// reader there it does not wait at all, so a FIFO nobody reads cannot keep
+// a run waiting; the wait lasts as long as the reader it waits for.
+void HoldForTheTests() {
   const char* fifo = std::getenv("UNLURN_HOLD_BEFORE_REMOVAL");
   struct stat named{}, opened{};
   if (!fifo || *fifo != '/' || ::lstat(fifo, &named) != 0 || !S_ISFIFO(named.st_mode) || named.st_uid != ::geteuid())
@@ -279,6 +326,20 @@ void HoldBeforeRemoval() {
   ::close(fd);
 }
 
+long removalsBeforeHold = 0;
+void CountRemoval() {
+  if (--removalsBeforeHold == 0) HoldForTheTests();
+}
+
+void HoldBeforeRemoval() {
+  const char* after = std::getenv("UNLURN_HOLD_AFTER_REMOVALS");
+  removalsBeforeHold = after ? std::atol(after) : 0;
+  if (removalsBeforeHold > 0)
+    SetRemovalWatch(&CountRemoval);
+  else
+    HoldForTheTests();
+}
+
 // Whether the list names anything inside the install root: another
 // install's list, an empty one, or one whose root its lines cannot hold (a
 // newline in it), names nothing of this install, and this run removes
@@ -288,35 +349,49 @@ bool ListIsThisInstalls(const UninstallInfo& info, const std::string& root) {
   return std::any_of(info.files.begin(), info.files.end(),
                      [&](const std::string& file) { return PathBelow(root, file, parts) && !parts.empty(); });
 }
+
+// Hands over to the second stage's copy and says so when it cannot.
+void StartSecondStage(const UnlurnRun& run, int copy, int depth, UnlurnUi& ui) {
+  const std::vector<std::string> args{kRemoverCopyName, std::to_string(depth), run.ownPath};
+  const bool started = run.start ? run.start(copy, args) : StartProgram(copy, args);
+  // The box names the system call that failed, and on this system the
+  // program is started by its descriptor.
+  if (!started) ShowApiError(ui, "execveat");
+}
+
+// Finishes the removal an ended run left: the second stage, the
+// uninstaller and the root, after the question.
+void FinishEndedRun(const UnlurnRun& run, int rootFd, const std::string& root, const std::string& ownName,
+                    UnlurnUi& ui) {
+  if (ui.Box(Format(texts::kConfirm, Big5(texts::kUntitled).c_str()), Big5(texts::kCaption),
+             MB_YESNO | MB_ICONWARNING) == IDNO)
+    return;
+  ui.BeginProgress();
+  bool missing = false;
+  OwnedFd copy(CopyRemover(rootFd, missing));
+  HoldBeforeRemoval();
+  const SafeFolder folder(root, rootFd);
+  folder.RemoveFile({kRemoverName});
+  folder.RemoveFile({ownName});
+  if (folder.RemoveFolder({}) == SafeFolder::Outcome::Refused)
+    ui.Box(Format(texts::kOutsideInstall, root.c_str()), Big5(texts::kCaption), MB_OK | MB_ICONERROR);
+  if (copy.fd >= 0) StartSecondStage(run, copy.fd, 0, ui);
+  ui.EndProgress();
+}
 }  // namespace
 
 int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   const std::string caption = Big5(texts::kCaption);
   char real[PATH_MAX];
-  const std::string root = run.ownPath.empty() ? std::string()
-                           : FolderOf(::realpath(run.ownPath.c_str(), real) ? std::string(real) : run.ownPath);
-  if (GameMayRun(root, ui)) return 0;
+  const std::string ownReal =
+      run.ownPath.empty() ? std::string() : (::realpath(run.ownPath.c_str(), real) ? std::string(real) : run.ownPath);
+  const std::string root = ownReal.empty() ? std::string() : FolderOf(ownReal);
+  const std::string ownName = ownReal.substr(ownReal.rfind('/') + 1);
+  if (SessionGameRuns(root, ui)) return 0;
   if (run.ownPath.empty()) {
     ShowApiError(ui, "GetModuleFileName");
     return 0;
   }
-  if (int err = 0; !AcquireUnlurnLock(&err)) {
-    // Another uninstaller runs: it speaks, this one ends silently. Anything
-    // else at the lock's name (a folder, a link, a FIFO) cannot keep a second
-    // run out, so nothing is removed; and it is not ours to remove or
-    // replace (a link may name a player's file). It is named, as a failed
-    // system call is, so that the player can clear it.
-    if (err != 0) {
-      const std::string why = err == ELOOP ? "a symbolic link" : err == EINVAL ? "not a plain file" : std::strerror(err);
-      ShowApiError(ui, ("CreateMutex: " + UnlurnLockPath() + ": " + why).c_str());
-    }
-    return 0;
-  }
-  struct Unlock {
-    ~Unlock() { ReleaseUnlurnLock(); }
-  } unlock;
-  ClearLeftTempFolder();
-
   UninstallPlaces places = UserPlaces(root);
   if (places.fontsFolder.empty()) {
     // No home: nowhere to look for the user's fonts and menu entries.
@@ -342,6 +417,36 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
   const std::string infoPath = line.substr(skip);
 
+  std::string why;
+  const OwnedFd rootFd(OpenInstallRoot(run, root, ownName, why));
+  if (rootFd.fd < 0) {
+    ui.Box(Format(texts::kInstallUnlockable, why.c_str()), caption, MB_OK | MB_ICONERROR);
+    return 0;
+  }
+  // A game of the install is looked for before anything else is read in it.
+  if (const Use use = InstallInUse(rootFd.fd, root, ui); use != Use::Free) return 0;
+  if (int err = 0; !AcquireUnlurnLock(&err)) {
+    // Another uninstaller of this user runs: it speaks, this one ends
+    // silently. Anything else at the lock's name (a folder, a link, a FIFO)
+    // cannot keep a second run out, so nothing is removed; and it is not
+    // ours to remove or replace (a link may name a player's file). It is
+    // named, as a failed system call is, so that the player can clear it.
+    if (err != 0) {
+      const std::string reason =
+          err == ELOOP ? "a symbolic link" : err == EINVAL ? "not a plain file" : std::strerror(err);
+      ShowApiError(ui, ("CreateMutex: " + UnlurnLockPath() + ": " + reason).c_str());
+    }
+    return 0;
+  }
+  struct Unlock {
+    ~Unlock() { ReleaseUnlurnLock(); }
+  } unlock;
+
+  if (LeftByAnEndedRun(rootFd.fd, root, infoPath, ownName)) {
+    FinishEndedRun(run, rootFd.fd, root, ownName, ui);
+    return 0;
+  }
+
   UninstallInfo info;
   if (ReadUninstallInfo(infoPath, info, ui) != ReadResult::Read) return 0;
   if (!ListIsThisInstalls(info, root)) {
@@ -356,26 +461,21 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
 
   ui.BeginProgress();
-  // The install folder, locked alone from here to the end: a game started
-  // from the install meanwhile cannot take its share and refuses to start,
-  // so this look is the last one needed. A game started while the question
+  // The install's list, locked from here to the end: a game started from
+  // the install meanwhile cannot take its share and refuses to start, so
+  // this look is the last one needed. A game started while the question
   // stood is found here.
-  int hold = -1;
-  if (GameMayRun(root, ui, &hold)) {
+  int held = -1;
+  if (InstallInUse(rootFd.fd, root, ui, &held) != Use::Free) {
     FreeUninstallInfo(info);
     ui.EndProgress();
     return 0;
   }
-  struct LetGo {
-    int& fd;
-    ~LetGo() { ::close(fd); }
-  } letGo{hold};
-  std::string tempFolder;
+  const OwnedFd hold(held);
   bool noRemover = false;
-  const std::string copy = CopyRemover(root, tempFolder, noRemover);
+  const OwnedFd copy(CopyRemover(rootFd.fd, noRemover));
   const std::string remover = root + "/" + kRemoverName;
-  if (copy.empty()) {
-    RemoveTempFolder(tempFolder);
+  if (copy.fd < 0) {
     FreeUninstallInfo(info);
     std::string text = Big5(texts::kCopyFailed);
     if (noRemover) text += "\n" + Format(texts::kFileNotFound, remover.c_str());
@@ -384,31 +484,20 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     return 0;
   }
   HoldBeforeRemoval();
-  // The list, the uninstaller and the second stage go last of the files,
-  // in that order: a run ended before then leaves all three, so that the
-  // next run does the whole removal again, second stage and all; one ended
-  // after the list went leaves at least the uninstaller.
-  places.lastFiles = {infoPath, run.ownPath, remover};
+  places.rootFd = rootFd.fd;
+  // The list, the second stage and the uninstaller go last of all, in that
+  // order, just before the root: a run ended before then leaves all three,
+  // so that the next run does the whole removal again; one ended after the
+  // list went leaves only the uninstaller (and the second stage), which
+  // the next run finishes.
+  places.lastFiles = {infoPath, remover, ownReal};
   for (std::string& last : places.lastFiles)
-    if (char real[PATH_MAX]; ::realpath(last.c_str(), real)) last = real;
+    if (char realLast[PATH_MAX]; ::realpath(last.c_str(), realLast)) last = realLast;
   // The second stage goes whether the list names it or not.
-  UninstallAll(info, places, ui, [&] { SafeFolder(root).RemoveFile({kRemoverName}); });
+  UninstallAll(info, places, ui, [&] { SafeFolder(root, rootFd.fd).RemoveFile({kRemoverName}); });
   const int depth = info.dirDepth;
   FreeUninstallInfo(info);
-  // The copy removes itself and its folder when it is done, so nothing waits
-  // for a restart. It works from that temporary folder: what matters is a
-  // working folder outside the game's, which is being removed, and here a
-  // process's working folder can itself be removed under it.
-  const std::vector<std::string> args{copy, std::to_string(depth), run.ownPath};
-  const bool started = run.start ? run.start(copy, args, tempFolder) : StartProgram(copy, args, tempFolder);
-  if (!started) {
-    RemoveTempFolder(tempFolder);
-    // The box names the system call that failed, and on this system the
-    // program is started by posix_spawn.
-    ShowApiError(ui, "posix_spawn");
-  }
-  // Handed over: the copy is the second stage's to remove.
-  NoteTempFolder("");
+  StartSecondStage(run, copy.fd, depth, ui);
   ui.EndProgress();
   return 0;
 }

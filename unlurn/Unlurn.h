@@ -2,7 +2,9 @@
 // The uninstaller's run, from its command line to the start of the second
 // stage: refuses while the game runs, runs once at a time, asks, copies the
 // second stage away, removes what the information file lists and starts the
-// copy with the folder depth and its own path.
+// copy with the folder depth and its own path. The copy is a file of no name
+// in memory, run by its descriptor: nothing is made in a folder another
+// user may write, and nothing is left when a run is killed.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,20 +18,28 @@ inline constexpr const char* kGameWindowClass = "LURN_TAVOEXWINDOW";
 // The install's game program, looked for among the running processes.
 inline constexpr const char* kGameProgramName = "tavo";
 inline constexpr const char* kRemoverName = "rmLurn.bin";
+// The name the copy is started under (it has no path).
 inline constexpr const char* kRemoverCopyName = "~rmLurn.~";
 
 struct UnlurnRun {
   // The running program's full path (empty: it could not be learnt).
   std::string ownPath;
+  // The file the system runs as this program, when it can tell (not when
+  // started through the dynamic loader): the install folder held must hold
+  // this very file.
+  bool imageKnown = false;
+  unsigned long long imageDev = 0, imageIno = 0;
   std::string commandLine;
-  // Starts `program` with `args` (args[0] the program) in `folder`, without
-  // waiting; false when it could not be started.
-  std::function<bool(const std::string& program, const std::vector<std::string>& args, const std::string& folder)>
-      start;
+  // Starts the program open as `program` (the second stage's copy, which
+  // has no name anywhere) with `args`, without waiting; false when it
+  // could not be started.
+  std::function<bool(int program, const std::vector<std::string>& args)> start;
 };
 
-// Starts a program with posix_spawn; the child keeps only the standard streams.
-bool StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder);
+// Runs the program open as `program` in a child of its own, working in the
+// root folder, the standard streams its only descriptors; false when it
+// could not be started.
+bool StartProgram(int program, const std::vector<std::string>& args);
 
 // The run; always 0, as the program's exit status.
 int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui);

@@ -90,4 +90,7 @@ endforeach()
 message(STATUS "Writing: ${stage}${info_file}")
 # Written beside its place and renamed, so a reader never sees half of it.
 file(WRITE "${stage}${info_file}.part" "${text}")
+# Readable by every player whatever the installer's umask: each game holds
+# this list while it runs, which is how an uninstaller sees it.
+file(CHMOD "${stage}${info_file}.part" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 file(RENAME "${stage}${info_file}.part" "${stage}${info_file}")

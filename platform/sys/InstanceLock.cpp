@@ -1,5 +1,6 @@
 #include "platform/sys/InstanceLock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -331,12 +332,6 @@ bool RunsProgram(const std::string& base, const struct stat& program) {
   return mapped;
 }
 
-// The install folder, opened for its lock: the folder itself, never a link
-// in its place, never anything but a folder.
-int OpenInstallFolder(const std::string& folder) {
-  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-}
-
 // A lock the file system does not keep (some network file systems).
 bool NoLocksKept(int err) { return err == ENOLCK || err == EOPNOTSUPP || err == EINVAL || err == EBADF; }
 
@@ -344,86 +339,266 @@ std::string Unslashed(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
 }
+
+// One lock as the system shows it, in /proc/locks and after "lock:" in a
+// process's fdinfo: "1: POSIX  ADVISORY  READ 1234 fe:00:5678 0 EOF".
+// A waiter's line ("->") does not parse.
+struct LockLine {
+  char kind[16] = {};
+  long pid = 0;
+  unsigned major = 0, minor = 0;
+  unsigned long long inode = 0, start = 0;
+  long long last = 0;  // LLONG_MAX: to the end
+};
+bool ParseLockLine(const char* text, LockLine& lock) {
+  char mode[16] = {}, access[16] = {}, endText[32] = {};
+  if (std::sscanf(text, "%*[^:]: %15s %15s %15s %ld %x:%x:%llu %llu %31s", lock.kind, mode, access, &lock.pid,
+                  &lock.major, &lock.minor, &lock.inode, &lock.start, endText) != 9)
+    return false;
+  lock.last = std::strcmp(endText, "EOF") == 0 ? LLONG_MAX : std::atoll(endText);
+  return true;
+}
+
+// The processes whose open files hold a lock of the kind given ("FLOCK",
+// "OFDLCK") on the file `dev`:`ino` now: such a lock belongs to an open
+// file, which a process may have handed to a child before it ended, so the
+// id it was taken by says nothing. Each process's open files tell what
+// they hold (/proc/PID/fdinfo); `unseen` is set when some process could
+// not be looked at.
+std::set<int> HoldersByOpenFiles(dev_t dev, ino_t ino, bool& unseen) {
+  std::set<int> pids;
+  DIR* proc = ::opendir("/proc");
+  if (!proc) {
+    unseen = true;
+    return pids;
+  }
+  while (const dirent* e = ::readdir(proc)) {
+    char* end = nullptr;
+    const long pid = std::strtol(e->d_name, &end, 10);
+    if (pid <= 0 || *end) continue;
+    const std::string base = std::string("/proc/") + e->d_name + "/fdinfo";
+    DIR* fds = ::opendir(base.c_str());
+    if (!fds) {
+      if (errno == EACCES) unseen = true;
+      continue;
+    }
+    bool holds = false;
+    while (const dirent* f = holds ? nullptr : ::readdir(fds)) {
+      if (f->d_name[0] == '.') continue;
+      FILE* info = std::fopen((base + "/" + f->d_name).c_str(), "re");
+      if (!info) continue;
+      for (char line[512]; !holds && std::fgets(line, sizeof line, info);) {
+        LockLine lock;
+        holds = std::strncmp(line, "lock:", 5) == 0 && ParseLockLine(line + 5, lock) &&
+                std::strcmp(lock.kind, "POSIX") != 0 && lock.major == ::major(dev) && lock.minor == ::minor(dev) &&
+                lock.inode == ino;
+      }
+      std::fclose(info);
+    }
+    ::closedir(fds);
+    if (holds) pids.insert(static_cast<int>(pid));
+  }
+  ::closedir(proc);
+  return pids;
+}
+
+LockHolder Described(int pid, const struct stat* program) {
+  LockHolder holder;
+  const std::string base = "/proc/" + std::to_string(pid);
+  struct stat owner{};
+  if (::stat(base.c_str(), &owner) != 0) return holder;
+  holder.pid = pid;
+  holder.name = NameShownFor(base);
+  holder.owner = OwnerName(owner.st_uid);
+  holder.game = program && RunsProgram(base, *program);
+  return holder;
+}
+
+// The holders of every lock on `target` (only those that keep a write lock
+// of `range` off, when given); one unnamed holder stands for those the
+// system does not show. Empty when nothing holds it, or when the system
+// shows no locks at all (no /proc).
+std::vector<LockHolder> HoldersOf(const struct stat& target, const struct stat* program,
+                                  const std::pair<long long, long long>* range = nullptr) {
+  std::vector<LockHolder> holders;
+  FILE* locks = std::fopen("/proc/locks", "re");
+  if (!locks) return holders;
+  // A record lock's id is its holder, which it never outlives; a holder the
+  // system will not name (another PID namespace) shows as 0, an open file's
+  // lock as -1.
+  std::set<int> seen;
+  bool unnamed = false, byOpenFiles = false;
+  for (char line[512]; std::fgets(line, sizeof line, locks);) {
+    LockLine lock;
+    if (!ParseLockLine(line, lock) || lock.major != ::major(target.st_dev) || lock.minor != ::minor(target.st_dev) ||
+        lock.inode != target.st_ino)
+      continue;
+    const bool record = std::strcmp(lock.kind, "POSIX") == 0;
+    // A whole-file lock (flock) never meets a record lock.
+    if (range && (std::strcmp(lock.kind, "FLOCK") == 0 || static_cast<long long>(lock.start) > range->second ||
+                  lock.last < range->first))
+      continue;
+    if (!record) {
+      byOpenFiles = true;
+    } else if (lock.pid <= 0) {
+      unnamed = true;
+    } else if (seen.insert(static_cast<int>(lock.pid)).second) {
+      const LockHolder h = Described(static_cast<int>(lock.pid), program);
+      if (h.pid > 0) holders.push_back(h);
+    }
+  }
+  std::fclose(locks);
+  if (byOpenFiles) {
+    bool unseen = false;
+    const std::set<int> pids = HoldersByOpenFiles(target.st_dev, target.st_ino, unseen);
+    if (pids.empty()) unnamed = true;
+    for (int pid : pids)
+      if (seen.insert(pid).second) {
+        const LockHolder h = Described(pid, program);
+        if (h.pid > 0) holders.push_back(h);
+      }
+  }
+  if (unnamed) holders.push_back(LockHolder{});
+  return holders;
+}
+
+// A list that stands for the install holding `folder` (open as `dirFd`):
+// a plain file of the folder's owner or of the superuser, in a folder not
+// open to every user's writing.
+bool IsWitness(const struct stat& folder, const struct stat& list) {
+  return S_ISREG(list.st_mode) && (list.st_uid == folder.st_uid || list.st_uid == 0) && !(folder.st_mode & S_IWOTH);
+}
+
+// The lists a game holds, by file: closing any descriptor of a file this
+// process holds a record lock on lets the lock go, so none is ever closed.
+std::map<std::pair<dev_t, ino_t>, int>& HeldLists() {
+  static std::map<std::pair<dev_t, ino_t>, int> held;
+  return held;
+}
+
+// Holds the list in the folder open as `dirFd`, if there is one.
+InstallHold HoldListIn(int dirFd, const std::string& folder, std::string& why, std::vector<LockHolder>* holders) {
+  const std::string path = (folder == "/" ? "" : folder) + "/" + kInstallWitnessName;
+  struct stat dir{}, named{};
+  if (::fstat(dirFd, &dir) != 0 || ::fstatat(dirFd, kInstallWitnessName, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !IsWitness(dir, named))
+    return InstallHold::Held;  // no list of this folder's
+  if (HeldLists().count({named.st_dev, named.st_ino})) return InstallHold::Held;
+  const int fd = ::openat(dirFd, kInstallWitnessName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat list{};
+  if (fd < 0 || ::fstat(fd, &list) != 0) {
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    if (err == ENOENT) return InstallHold::Held;  // gone meanwhile: told by the program file's look
+    why = path + ": " + std::strerror(err);
+    return InstallHold::Unheld;
+  }
+  if (!IsWitness(dir, list)) {
+    ::close(fd);
+    return InstallHold::Held;
+  }
+  HeldLists()[{list.st_dev, list.st_ino}] = fd;  // never closed, even when refused
+  struct flock shared{};
+  shared.l_type = F_RDLCK;
+  shared.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_SETLK, &shared) != 0) {
+    const int err = errno;
+    if (err != EAGAIN && err != EACCES) {
+      why = path + ": " + std::strerror(err);
+      return NoLocksKept(err) ? InstallHold::NoLocks : InstallHold::Unheld;
+    }
+    // The uninstaller's byte, or another holder's lock.
+    if (RemovalLocked(fd)) {
+      why = path + ": the uninstaller holds it";
+      return InstallHold::BeingRemoved;
+    }
+    why = path + ": another program holds it for writing";
+    if (holders) {
+      *holders = HoldersOf(list, nullptr);
+      if (holders->empty()) holders->push_back(LockHolder{});
+    }
+    return InstallHold::HeldByOther;
+  }
+  if (::fstat(fd, &list) == 0 && list.st_nlink == 0) {
+    why = path + ": the list has been removed";
+    return InstallHold::BeingRemoved;
+  }
+  return InstallHold::Held;
+}
 }  // namespace
 
-InstallHold HoldInstallFolder(const std::string& folderIn, std::string& why) {
+bool RemovalLocked(int fd) {
+  struct flock probe{};
+  probe.l_type = F_RDLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = kRemovalLockByte;
+  probe.l_len = 1;
+  return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type == F_WRLCK && probe.l_start == kRemovalLockByte &&
+         probe.l_len == 1;
+}
+
+InstallHold HoldInstallOf(const std::string& folderIn, std::string& why, std::vector<LockHolder>* holders) {
   why.clear();
-  const std::string folder = Unslashed(folderIn);
-  // Each folder once, for as long as the game runs; closing would let go.
-  static std::map<std::string, int> held;
-  if (held.count(folder)) return InstallHold::Held;
-  const int fd = OpenInstallFolder(folder);
-  if (fd < 0) {
-    const int err = errno;
-    why = folder + ": " + std::strerror(err);
-    return err == ENOENT ? InstallHold::BeingRemoved : InstallHold::Unheld;
+  // The folder and each folder above it, as far as they can be searched;
+  // opened to be searched only, as an execute-only folder allows.
+  for (std::string folder = Unslashed(folderIn); !folder.empty() && folder[0] == '/';) {
+    const int dirFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) break;
+    const InstallHold hold = HoldListIn(dirFd, folder, why, holders);
+    ::close(dirFd);
+    if (hold != InstallHold::Held) return hold;
+    if (folder == "/") break;
+    const std::size_t slash = folder.rfind('/');
+    folder = slash == 0 ? "/" : folder.substr(0, slash);
   }
-  if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-    const int err = errno;
-    ::close(fd);
-    why = folder + ": " + (err == EWOULDBLOCK ? std::string("the uninstaller holds it") : std::strerror(err));
-    if (err == EWOULDBLOCK) return InstallHold::BeingRemoved;
-    return NoLocksKept(err) ? InstallHold::NoLocks : InstallHold::Unheld;
-  }
-  held[folder] = fd;
   return InstallHold::Held;
 }
 
-int TakeInstallFolder(const std::string& folderIn, bool& held, std::string& why) {
+int TakeInstallWitness(int rootFd, const std::string& root, bool& held, std::string& why) {
   held = false;
   why.clear();
-  const std::string folder = Unslashed(folderIn);
-  const int fd = OpenInstallFolder(folder);
-  if (fd < 0) {
-    why = folder + ": " + std::strerror(errno);
+  const std::string path = Unslashed(root) + "/" + kInstallWitnessName;
+  const int fd = ::openat(rootFd, kInstallWitnessName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat st{};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = path + ": " + (fd < 0 ? (errno == ELOOP ? std::string("it is a symbolic link") : std::strerror(errno))
+                                : std::string("it is not a regular file"));
+    if (fd >= 0) ::close(fd);
     return -1;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    held = errno == EWOULDBLOCK;
-    why = folder + ": " + (held ? std::string("another program holds it") : std::strerror(errno));
+  // A lock of the open file, not of this process: no other descriptor of
+  // the list this run opens or closes lets it go.
+  struct flock removal{};
+  removal.l_type = F_WRLCK;
+  removal.l_whence = SEEK_SET;
+  removal.l_start = kRemovalLockByte;
+  removal.l_len = 1;
+  if (::fcntl(fd, F_OFD_SETLK, &removal) != 0) {
+    const int err = errno;
+    held = err == EAGAIN || err == EACCES;
+    why = path + ": " + (held ? std::string("another program holds it") : std::strerror(err));
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
-std::vector<LockHolder> LockHolders(const std::string& path, const std::string& game) {
+std::vector<LockHolder> WitnessHolders(int fd, int rootFd) {
+  struct stat list{}, program{};
   std::vector<LockHolder> holders;
-  struct stat target{}, program{};
-  if (::stat(path.c_str(), &target) != 0) return holders;
-  const bool known = !game.empty() && ::stat(game.c_str(), &program) == 0;
-  // Each lock a line: "1: FLOCK  ADVISORY  READ 1234 fe:00:5678 0 EOF";
-  // "->" marks one waiting, not holding. A holder the system will not
-  // name (another PID namespace) shows as 0, an open-file lock as -1.
-  FILE* locks = std::fopen("/proc/locks", "re");
-  if (!locks) return holders;
-  std::set<int> seen;
-  for (char line[512]; std::fgets(line, sizeof line, locks);) {
-    char kind[16] = {}, mode[16] = {}, access[16] = {};
-    long pid = 0;
-    unsigned major = 0, minor = 0;
-    unsigned long long inode = 0;
-    if (std::sscanf(line, "%*[^:]: %15s %15s %15s %ld %x:%x:%llu", kind, mode, access, &pid, &major, &minor,
-                    &inode) != 7)
-      continue;  // a waiter's line ("->") does not parse
-    if (std::strcmp(kind, "FLOCK") != 0 || major != ::major(target.st_dev) || minor != ::minor(target.st_dev) ||
-        inode != target.st_ino)
-      continue;
-    if (pid > 0 && !seen.insert(static_cast<int>(pid)).second) continue;
-    LockHolder holder;
-    if (pid > 0) {
-      const std::string base = "/proc/" + std::to_string(pid);
-      struct stat owner{};
-      if (::stat(base.c_str(), &owner) != 0) continue;  // ended meanwhile
-      holder.pid = static_cast<int>(pid);
-      holder.name = NameShownFor(base);
-      holder.owner = OwnerName(owner.st_uid);
-      holder.game = known && RunsProgram(base, program);
-    }
-    holders.push_back(holder);
-  }
-  std::fclose(locks);
+  const bool known = ::fstatat(rootFd, "tavo", &program, 0) == 0;
+  const std::pair<long long, long long> range{kRemovalLockByte, kRemovalLockByte};
+  if (::fstat(fd, &list) == 0) holders = HoldersOf(list, known ? &program : nullptr, &range);
+  // Something holds it: what the system does not show is said as such.
+  if (holders.empty()) holders.push_back(LockHolder{});
   return holders;
+}
+
+std::vector<LockHolder> LockHolders(const std::string& path, const std::string& game) {
+  struct stat target{}, program{};
+  if (::stat(path.c_str(), &target) != 0) return {};
+  const bool known = !game.empty() && ::stat(game.c_str(), &program) == 0;
+  return HoldersOf(target, known ? &program : nullptr);
 }
 
 std::vector<LockHolder> InstanceHolders(const std::string& className, const std::string& game) {

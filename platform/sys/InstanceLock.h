@@ -26,33 +26,57 @@ int ProbeInstanceLock(const std::string& className);
 // reason.
 enum class SessionLookout { NoneRuns, Runs, CannotTell };
 SessionLookout LookForInstanceInSession(const std::string& className, std::string& why);
-// The install's own witness, which the kernel keeps: a lock on the install
-// folder itself. Every game holds a shared one on each folder it runs from
-// (the one it was started from, its program's own, its data's) for as long
-// as it runs; the uninstaller takes it alone before it removes anything and
-// keeps it until it ends. There is nothing to make and nothing to name, so
-// nothing another user may put in its place, whoever runs either program,
-// in whatever namespace, and nothing is left behind by a program killed.
-enum class InstallHold {
-  Held,          // this game holds the folder
-  BeingRemoved,  // an uninstaller holds it, or it is gone
-  NoLocks,       // its file system keeps no locks: nor can an uninstaller take one
-  Unheld,        // it cannot be opened: an uninstaller could remove it unseen
-};
-// For a game at start; `why` names the folder and the reason when not Held.
-InstallHold HoldInstallFolder(const std::string& folder, std::string& why);
-// For the uninstaller: the folder opened and locked alone, as long as the
-// descriptor stays open; -1 when another process holds it (`held` true) or
-// it cannot be taken (`why` naming the folder and the reason).
-int TakeInstallFolder(const std::string& folder, bool& held, std::string& why);
-// A process holding a lock as the system shows it (/proc/locks): its id (0
-// where the system will not say: another PID namespace, no /proc), its name
-// and owner, and whether it runs `game`.
+// The install's own witness, which the kernel keeps: a lock on the install's
+// list of what it placed (`unlurn.inf`, in the install root, readable by
+// all). Every game holds a shared record lock on the list of each install
+// it runs from (the one holding its program, and the one holding its data
+// folder, found by looking upwards from each) for as long as it runs; the
+// uninstaller takes a write lock on a byte of its own, far past any list's
+// end, before it removes anything and keeps it until it ends. A write lock
+// needs the list open for writing: only who could remove the install may
+// hold a game off, and a game tells the uninstaller's byte from anything
+// else that holds it off. A list is the install's only when it belongs to
+// the owner of its folder (or the superuser) and the folder is not open to
+// every user's writing: a list placed in a folder of everyone's is nobody's
+// witness.
+inline constexpr const char* kInstallWitnessName = "unlurn.inf";
+// The uninstaller's byte of the list: what a game looks at to know that a
+// lock holding it off is a removal's.
+inline constexpr long long kRemovalLockByte = 0x756E6C75726E;  // "unlurn"
+// A process holding a lock as the system shows it: its id (0 where the
+// system will not say: another PID namespace, no /proc, a process this user
+// may not look at), its name and owner, and whether it runs `game`.
 struct LockHolder {
   int pid = 0;
   std::string name, owner;
   bool game = false;
 };
+enum class InstallHold {
+  Held,          // every list found is held (or there is none: no install)
+  BeingRemoved,  // an uninstaller holds a list, or the list has been removed
+  HeldByOther,   // something else holds a list for writing (named)
+  NoLocks,       // its file system keeps no locks: nor can an uninstaller take one
+  Unheld,        // a list of the install cannot be opened: removable unseen
+};
+// For a game at start: the lists of the installs holding `folder` and each
+// folder above it, held shared for as long as the process runs. `why` names
+// the list and the reason when not Held; `holders` the holders when
+// HeldByOther.
+InstallHold HoldInstallOf(const std::string& folder, std::string& why, std::vector<LockHolder>* holders = nullptr);
+// For the uninstaller: the list in the install folder open as `rootFd`
+// (never through a link), opened for writing and its removal byte locked,
+// as long as the descriptor stays open; -1 when another process holds the
+// list (`held` true) or it cannot be taken (`why` naming the list and the
+// reason).
+int TakeInstallWitness(int rootFd, const std::string& root, bool& held, std::string& why);
+// Whether an uninstaller holds the removal byte of the list open as `fd`.
+bool RemovalLocked(int fd);
+// Whether any process holds a lock on the list open as `fd` that keeps the
+// removal byte from being locked, and who: every process holding such a
+// lock now, found by what each holds (never by an id a lock was taken by,
+// which may since have ended and been given to another process).
+std::vector<LockHolder> WitnessHolders(int fd, int rootFd);
+// The processes holding a lock on the file at `path` now, as above.
 std::vector<LockHolder> LockHolders(const std::string& path, const std::string& game);
 // The holders of the locks a game of the class holds in this home and this
 // session (its home's lock, the session's lock of the home, its marker).

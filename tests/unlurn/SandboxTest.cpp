@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -407,15 +408,15 @@ TEST_F(Sandbox, RemovesOnlyWhatItInstalledAndNeverFollowsLinks) {
   EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Else"));
   EXPECT_FALSE(ValueExists(HKEY_CURRENT_USER, "EUDC\\932", "SystemDefaultEUDCFont"));
 
-  // The second stage ran from its own copy in a private folder, with the
+  // The second stage ran from its own copy, in memory, with the
   // depth 0 (no DIRDEPTH line) and the uninstaller's path, and cleaned up.
   const std::string record = ReadAll(top_ + "/record.txt");
   std::vector<std::string> args;
   std::istringstream lines(record);
   for (std::string l; std::getline(lines, l);) args.push_back(l);
   ASSERT_EQ(args.size(), 3u) << record;
-  EXPECT_EQ(args[0].rfind(top_ + "/tmp/unlurn-", 0), 0u) << args[0];
-  EXPECT_EQ(fs::path(args[0]).filename(), "~rmLurn.~");
+  // A copy of no name: nothing was made in any folder for it.
+  EXPECT_EQ(args[0], "~rmLurn.~");
   EXPECT_EQ(args[1], "0");
   EXPECT_EQ(args[2], R + "/unlurn");
   EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
@@ -540,6 +541,9 @@ TEST_F(Sandbox, TheTestHoldNeverKeepsARunWaitingOnAFifoNobodyReads) {
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
 }
 
+// A second uninstaller ends without a word while one runs: one of this
+// user's finds the first's lock, one of another user's (a lock of its own
+// elsewhere) the first's hold on the install; neither removes anything.
 TEST_F(Sandbox, SecondUninstallerEndsSilently) {
   InstallPrograms();
   Put(root_ + "/data/a.dat", "a");
@@ -550,6 +554,34 @@ TEST_F(Sandbox, SecondUninstallerEndsSilently) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
   EXPECT_FALSE(fs::exists(top_ + "/record.txt"));
+  ReleaseUnlurnLock();
+  // A real first run, held before anything goes.
+  const bool root = ::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) == 0;
+  if (root) {
+    ::chmod(top_.c_str(), 0755);
+    fs::create_directories(top_ + "/other/run");
+    ::chmod((top_ + "/other/run").c_str(), 0700);
+    ASSERT_EQ(::chown((top_ + "/other").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown((top_ + "/other/run").c_str(), 65534, 65534), 0);
+  }
+  std::string second, other;
+  int secondStatus = -1;
+  RunProgram({root_ + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t) {
+    second = RunProgram({root_ + "/unlurn.inf"}, &secondStatus);
+    if (!root) return;
+    const auto saved = env_;
+    for (const char* key : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"}) env_[key] = top_ + "/other";
+    env_["XDG_RUNTIME_DIR"] = top_ + "/other/run";
+    other = RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {},
+                       {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    env_ = saved;
+    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
+  });
+  EXPECT_EQ(second, "");
+  EXPECT_EQ(secondStatus, 0);
+  EXPECT_EQ(other, "");
+  if (!root) std::printf("[  SKIPPED ] another user's second run: only the superuser can start one\n");
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
 }
 
 // Something other than the lock file at its name cannot keep a second run
@@ -1392,24 +1424,42 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
   }
 }
 
-// What a test lets hold a lock: a program of the system's holding `path`,
-// shared, as `wrapper` starts it, until the object goes: flock(1) takes
-// the kind of lock the game does, Python's lockf the record lock another
-// kind of program takes.
+// What a test lets hold a lock: a program of the system's (Python) holding
+// `path` as `wrapper` starts it, until the object goes, in one of these
+// ways.
+enum class LockKind {
+  FlockShared,         // flock(2), shared
+  FlockExclusive,      // flock(2), exclusive: a reader may take it
+  RecordShared,        // a shared record lock, on a descriptor open for reading
+  RecordExclusive,     // an exclusive record lock, on one open for writing
+  RecordExclusiveRead, // an exclusive record lock tried on one open for reading
+  HandedOn,            // a shared lock of the open file, taken by a process
+                       // that hands the file to a child and ends
+};
 class ForeignLock {
  public:
-  ForeignLock(const std::string& path, bool recordLock, const std::vector<std::string>& wrapper) {
+  ForeignLock(const std::string& path, LockKind kind, const std::vector<std::string>& wrapper) {
+    static const char* const kScript =
+        "import fcntl, os, struct, sys\n"
+        "path, kind = sys.argv[1], sys.argv[2]\n"
+        "fd = os.open(path, os.O_RDWR if kind == 'record-ex' else os.O_RDONLY)\n"
+        "try:\n"
+        "  if kind == 'flock-sh': fcntl.flock(fd, fcntl.LOCK_SH)\n"
+        "  elif kind == 'flock-ex': fcntl.flock(fd, fcntl.LOCK_EX)\n"
+        "  elif kind == 'record-sh': fcntl.lockf(fd, fcntl.LOCK_SH)\n"
+        "  elif kind in ('record-ex', 'record-ex-read'): fcntl.lockf(fd, fcntl.LOCK_EX)\n"
+        "  else: fcntl.fcntl(fd, 37, struct.pack('hhqqi', fcntl.F_RDLCK, 0, 0, 0, 0))\n"
+        "except OSError as e:\n"
+        "  print('refused', e.errno, flush=True)\n"
+        "  sys.stdin.read()\n"
+        "  sys.exit(0)\n"
+        "if kind == 'handed-on' and os.fork() != 0: os._exit(0)\n"
+        "print('held', os.getpid(), flush=True)\n"
+        "sys.stdin.read()\n";
+    static const char* const kKinds[] = {"flock-sh", "flock-ex", "record-sh", "record-ex", "record-ex-read",
+                                         "handed-on"};
     std::vector<std::string> argText = wrapper;
-    // Each holds its lock until this end closes; "-o": flock's command
-    // itself holds nothing.
-    if (recordLock)
-      argText.insert(argText.end(), {Tool("python3"), "-c",
-                                     "import fcntl, sys\nf = open(sys.argv[1])\nfcntl.lockf(f, fcntl.LOCK_SH)\n"
-                                     "print('held', flush=True)\nsys.stdin.read()\n",
-                                     path});
-    else
-      argText.insert(argText.end(), {Tool("flock"), "-o", "-s", path, "/bin/sh", "-c",
-                                     "echo held && exec cat >/dev/null"});
+    argText.insert(argText.end(), {Tool("python3"), "-c", kScript, path, kKinds[static_cast<int>(kind)]});
     std::vector<char*> argv;
     for (std::string& a : argText) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -1425,30 +1475,45 @@ class ForeignLock {
     ::close(out[1]);
     input_ = in[1];
     std::string heard;
-    for (char c; heard.find("held") == std::string::npos && ::read(out[0], &c, 1) == 1;) heard += c;
-    held_ = heard.find("held") != std::string::npos;
+    for (char c; heard.find('\n') == std::string::npos && ::read(out[0], &c, 1) == 1;) heard += c;
+    held_ = heard.rfind("held ", 0) == 0;
+    if (held_) holder_ = std::atoi(heard.c_str() + 5);
     ::close(out[0]);
   }
   ~ForeignLock() {
-    if (input_ >= 0) ::close(input_);  // its command ends, and flock with it
+    if (input_ >= 0) ::close(input_);  // it reads to the end, and ends
     if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
   }
   ForeignLock(const ForeignLock&) = delete;
   ForeignLock& operator=(const ForeignLock&) = delete;
   bool Held() const { return held_; }
-  pid_t Pid() const { return pid_; }
+  // The process holding the lock now (for HandedOn, the child).
+  pid_t Holder() const { return holder_; }
 
  private:
-  pid_t pid_ = -1;
+  pid_t pid_ = -1, holder_ = -1;
   int input_ = -1;
   bool held_ = false;
 };
 
-// A lock some other program holds, with no game running: on the install
-// folder it keeps the removal off, and the refusal names the holder, not
-// a game; a record lock on the game's program file is nothing to the
-// uninstaller.
+// Whether the system shows any lock on the file or folder at `path`.
+bool AnyLockOn(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  char id[64];
+  std::snprintf(id, sizeof id, " %02x:%02x:%llu ", ::major(st.st_dev), ::minor(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  return ReadAll("/proc/locks").find(id) != std::string::npos;
+}
+
+// A lock some other program holds, with no game running: on the install's
+// list, where a game holds it, it keeps the removal off, and the refusal
+// names whoever holds it now, not a game, even when the process that took
+// it has handed it to a child and ended. A whole-file lock of any user's
+// (on the folder or the list), or a record lock on the game's program
+// file, is nothing to the uninstaller.
 TEST_F(InstalledGame, AForeignLockIsNamedNotTakenForAGame) {
+  if (Tool("python3").empty()) GTEST_SKIP() << "python3 is not installed";
   ::chmod(top_.c_str(), 0755);
   const bool otherUser = WhyNoOtherUser().empty();
   const std::vector<std::string> wrapper = otherUser ? AsPlayer() : std::vector<std::string>{};
@@ -1456,37 +1521,91 @@ TEST_F(InstalledGame, AForeignLockIsNamedNotTakenForAGame) {
   struct Row {
     const char* what;
     std::string locked;
-    bool recordLock;
-    const char* holder;  // its name as the refusal gives it; nullptr: no refusal
+    LockKind kind;
+    bool refused;  // the run names the holder and removes nothing
   };
   const Row rows[] = {
-      {"the install folder held by another program", root_, false, "flock"},
-      {"the game's program file held by lockf", root_ + "/tavo", true, nullptr},
+      {"the install folder held exclusive by another user", root_, LockKind::FlockExclusive, false},
+      {"the install's list held exclusive (flock) by another user", root_ + "/unlurn.inf", LockKind::FlockExclusive,
+       false},
+      {"the game's program file held by a record lock", root_ + "/tavo", LockKind::RecordShared, false},
+      {"the install's list held by a reader's record lock", root_ + "/unlurn.inf", LockKind::RecordShared, true},
+      {"the install's list held by a child of the process that locked it", root_ + "/unlurn.inf",
+       LockKind::HandedOn, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    if (Tool(row.recordLock ? "python3" : "flock").empty()) {
-      std::printf("[  SKIPPED ] %s: %s is not installed\n", row.what, row.recordLock ? "python3" : "flock");
-      continue;
-    }
     fs::remove(top_ + "/record.txt");
+    fs::create_directories(root_);
     InstallWithOneFile();
     CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
-    ForeignLock lock(row.locked, row.recordLock, wrapper);
+    ForeignLock lock(row.locked, row.kind, wrapper);
     ASSERT_TRUE(lock.Held());
     const std::string said = RunProgram({root_ + "/unlurn.inf"});
     EXPECT_EQ(said.find("請結束應用程式後執行。"), std::string::npos) << said;
-    if (row.holder) {
+    if (row.refused) {
       EXPECT_NE(said.find("安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n行程 " +
-                          std::to_string(lock.Pid()) + "（" + row.holder + "，使用者 " + owner + "）\n"),
+                          std::to_string(lock.Holder()) + "（python3，使用者 " + owner + "）\n"),
                 std::string::npos)
           << said;
+      EXPECT_EQ(said.find("無法得知名稱"), std::string::npos) << said;
       ExpectTheInstallStands(said);
     } else {
       EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
       EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
     }
-    fs::create_directories(root_);
+  }
+}
+
+// Only a removal keeps a player's game from starting with the words of a
+// removal. Another user may lock the install folder or its list as a reader
+// can (flock, even exclusive), and cannot take the list's write lock on a
+// descriptor open for reading: the game starts all the same. The install's
+// owner may hold the list for writing with another program: the game then
+// refuses, names that program and speaks of no removal.
+TEST_F(InstalledGame, OnlyARemovalKeepsAPlayerOutAndAnyOtherHolderIsNamed) {
+  if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+  if (Tool("python3").empty()) GTEST_SKIP() << "python3 is not installed";
+  ::chmod(top_.c_str(), 0755);
+  struct Row {
+    const char* what;
+    std::string locked;
+    LockKind kind;
+    bool byOwner;  // the install's owner (this user) locks it, else another user
+    bool takes;    // the lock is taken
+    bool refused;  // the game refuses
+  };
+  const Row rows[] = {
+      {"another user's exclusive flock on the install folder", root_, LockKind::FlockExclusive, false, true, false},
+      {"another user's exclusive flock on the list", root_ + "/unlurn.inf", LockKind::FlockExclusive, false, true,
+       false},
+      {"another user's exclusive record lock on the list open for reading", root_ + "/unlurn.inf",
+       LockKind::RecordExclusiveRead, false, false, false},
+      {"the owner's exclusive record lock on the list", root_ + "/unlurn.inf", LockKind::RecordExclusive, true, true,
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ForeignLock lock(row.locked, row.kind, row.byOwner ? std::vector<std::string>{} : AsPlayer());
+    ASSERT_EQ(lock.Held(), row.takes);
+    std::vector<std::string> envText = PlayerEnvironment();
+    envText.push_back("TAVO_BACKEND=null");
+    GameBeside game(envText, "", root_ + "/tavo", AsPlayer());
+    const int status = game.Ended();
+    EXPECT_EQ(game.Said().find("解除安裝中"), std::string::npos) << game.Said();
+    EXPECT_EQ(game.Said().find("being removed"), std::string::npos) << game.Said();
+    if (row.refused) {
+      EXPECT_EQ(status, 1) << game.Said();
+      EXPECT_NE(game.Said().find("tavo: the install's list is held by another program (" + root_ +
+                                 "/unlurn.inf: another program holds it for writing)\n" +
+                                 std::to_string(lock.Holder()) + " (python3, " + OwnerName() + ")"),
+                std::string::npos)
+          << game.Said();
+    } else {
+      EXPECT_EQ(status, 3) << game.Said();
+      EXPECT_NE(game.Said().find("waiting in"), std::string::npos) << game.Said();
+    }
+    fs::remove_all(top_ + "/player");
   }
 }
 
@@ -1548,7 +1667,7 @@ TEST_F(InstalledGame, AGameStartedAfterTheLastLookRefusesToStart) {
     const std::string said =
         RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {}, row.uninstaller, startTheGame);
     EXPECT_EQ(status, 1) << told;
-    EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + ": the uninstaller holds it)"),
+    EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + "/unlurn.inf: the uninstaller holds it)"),
               std::string::npos)
         << told;
     EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
@@ -1560,51 +1679,217 @@ TEST_F(InstalledGame, AGameStartedAfterTheLastLookRefusesToStart) {
   }
 }
 
-// An install folder the player may not read is one the game cannot hold,
-// and an uninstaller of another user could remove it under the game: the
-// game refuses to start, and says which folder and why.
-TEST_F(InstalledGame, AnInstallFolderTheGameCannotHoldKeepsItFromStarting) {
+// A player who may only search the install folder (mode 0711), or who
+// starts the game through a link in such a folder on his path, plays: the
+// game opens the install's list by its name, as such a folder allows, and
+// holds nothing outside the install (not the link's folder).
+TEST_F(InstalledGame, ExecuteOnlyFoldersKeepNoPlayerOut) {
   if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
   ::chmod(top_.c_str(), 0755);
-  ASSERT_EQ(::chmod(root_.c_str(), 0711), 0);
-  std::vector<std::string> envText = PlayerEnvironment();
-  envText.push_back("TAVO_BACKEND=null");
-  GameBeside game(envText, "", root_ + "/tavo", AsPlayer());
-  EXPECT_EQ(game.Ended(), 1) << game.Said();
-  EXPECT_NE(game.Said().find("tavo: the install folder cannot be held (" + root_ + ": Permission denied)"),
-            std::string::npos)
-      << game.Said();
-  EXPECT_NE(game.Said().find("無法鎖定遊戲的安裝目錄"), std::string::npos) << game.Said();
+  const std::string bin = top_ + "/bin";
+  fs::create_directories(bin);
+  fs::create_symlink(root_ + "/tavo", bin + "/tavo");
+  struct Row {
+    const char* what;
+    std::string program, executeOnly;
+  };
+  const Row rows[] = {
+      {"an execute-only install folder", root_ + "/tavo", root_},
+      {"a link to the game in an execute-only folder", bin + "/tavo", bin},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ASSERT_EQ(::chmod(row.executeOnly.c_str(), 0711), 0);
+    std::vector<std::string> envText = PlayerEnvironment();
+    envText.push_back("TAVO_BACKEND=null");
+    {
+      GameBeside game(envText, "", row.program, AsPlayer());
+      // A game that refuses would wait at its box, shown in a window.
+      ASSERT_EQ(game.Ended(), 3) << game.Said();
+      EXPECT_NE(game.Said().find("waiting in"), std::string::npos) << game.Said();
+    }
+    // Running, it holds the install's list and nothing of the link's folder.
+    GameBeside game(PlayerEnvironment(), "", row.program, AsPlayer());
+    ASSERT_TRUE(game.WaitUntil([&] { return LockHeld(PlayerLock()); })) << game.Said();
+    EXPECT_TRUE(AnyLockOn(root_ + "/unlurn.inf"));
+    EXPECT_FALSE(AnyLockOn(bin));
+    EXPECT_FALSE(AnyLockOn(root_));
+    ::chmod(row.executeOnly.c_str(), 0755);
+  }
 }
 
-// An uninstaller ended (killed, or told to end) while it holds the install
-// leaves the install whole enough to be removed by the next run, second
-// stage and all; the next run also clears the copy the ended run made.
-TEST_F(Sandbox, AnInterruptedRemovalIsFinishedByTheNextRun) {
-  for (const int signal : {SIGKILL, SIGTERM}) {
-    SCOPED_TRACE(signal);
-    fs::create_directories(root_);
-    InstallWithOneFile();
-    Put(root_ + "/tavo", "game program");
-    const std::string R = root_;
-    Put(R + "/unlurn.inf", "TITLE=Tavo\nDIRECTORY=" + R + "/data\nADDDIR=" + R + "\n" + R + "/unlurn\n" + R +
-                               "/tavo\n" + R + "/data/a.dat\n" + R + "/rmLurn.bin\n" + R + "/unlurn.inf\n");
-    int status = 0;
-    RunProgram({R + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t pid) { ::kill(pid, signal); });
-    EXPECT_EQ(status, -1);
-    EXPECT_TRUE(fs::exists(R + "/rmLurn.bin"));
-    EXPECT_TRUE(fs::exists(R + "/data/a.dat"));
-    // The next run asks and removes it all, as a first run does.
-    const std::string said = RunProgram({R + "/unlurn.inf"}, &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
-    EXPECT_EQ(said.find("檔案複製失敗"), std::string::npos) << said;
-    EXPECT_FALSE(fs::exists(R)) << said;
-    EXPECT_TRUE(fs::exists(top_ + "/record.txt")) << said;
-    for (const auto& e : fs::directory_iterator(top_ + "/tmp"))
-      EXPECT_EQ(e.path().filename().string().rfind("unlurn-", 0), std::string::npos) << e.path();
-    fs::remove(top_ + "/record.txt");
+// A copy of the program elsewhere whose data folder lies inside the install
+// holds the install's list as the install's own game does: the uninstaller
+// sees it, names it and removes nothing.
+TEST_F(InstalledGame, AGameWhoseDataFolderIsInsideTheInstallIsSeen) {
+  const std::string elsewhere = top_ + "/elsewhere/tavo", sub = root_ + "/sub";
+  fs::create_directories(top_ + "/elsewhere");
+  CopyProgram(TAVO_PROGRAM, elsewhere);
+  fs::copy(data_, sub, fs::copy_options::recursive);
+  // A session of its own: only the install shows the game.
+  const std::string ownHome = top_ + "/own home";
+  fs::create_directories(top_ + "/run2");
+  ::chmod((top_ + "/run2").c_str(), 0700);
+  GameBeside game(
+      GameEnvironment({{"TAVO_DATA", sub}, {"TAVO_HOME", ownHome}, {"XDG_RUNTIME_DIR", top_ + "/run2"}}), "",
+      elsewhere);
+  ASSERT_TRUE(game.WaitUntil([&] { return LockHeld(ownHome + "/" + kGameWindowClass + ".lock"); })) << game.Said();
+  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  EXPECT_NE(said.find("安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n行程 " +
+                      std::to_string(game.Pid()) + "（tavo，使用者 " + OwnerName() + "）\n"),
+            std::string::npos)
+      << said;
+  ExpectTheInstallStands(said);
+}
+
+// Root's second stage goes through no folder another user may write: its
+// copy is a file of no name in memory, run by its descriptor. With TMPDIR
+// another user's folder, nothing is made there while the run goes on, and
+// a program that user put there in the name the copy had is never run.
+TEST_F(Sandbox, TheSecondStageGoesThroughNoFolderAnotherUserCanWrite) {
+  InstallWithOneFile();
+  const std::string theirs = top_ + "/their tmp";
+  const std::string decoy = theirs + "/unlurn-AAAAAA/~rmLurn.~", ran = top_ + "/decoy-ran";
+  Put(decoy, "#!/bin/sh\necho ran > '" + ran + "'\n");
+  ::chmod(decoy.c_str(), 0755);
+  if (::geteuid() == 0) {
+    ::chmod(top_.c_str(), 0755);
+    for (const std::string& p : {theirs, theirs + "/unlurn-AAAAAA", decoy}) {
+      ASSERT_EQ(::lchown(p.c_str(), 65534, 65534), 0);
+    }
+  } else {
+    std::printf("[  SKIPPED ] the folder as another user's: only the superuser can give it away\n");
   }
+  env_["TMPDIR"] = theirs;
+  bool held = false;
+  const std::string said = RunProgram({root_ + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {}, {}, [&](pid_t) {
+    held = true;
+    // What that user would swap for a link to his own folder: there is none.
+    std::vector<std::string> made;
+    for (const auto& e : fs::directory_iterator(theirs)) made.push_back(e.path().filename());
+    EXPECT_EQ(made, std::vector<std::string>{"unlurn-AAAAAA"});
+  });
+  EXPECT_TRUE(held) << said;
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+  EXPECT_FALSE(fs::exists(ran)) << said;
+  EXPECT_NE(ReadAll(top_ + "/record.txt").find("~rmLurn.~\n0\n" + root_ + "/unlurn\n"), std::string::npos) << said;
+  EXPECT_EQ(ReadAll(decoy).find("#!/bin/sh"), 0u);
+}
+
+// The folder emptied is the folder held: every removal goes through the
+// install folder's descriptor, opened once, downwards. The install folder
+// exchanged for a link to another folder after the first removal (as the
+// user owning the folder above it may do) is emptied all the same, wherever
+// its name now is, and every file of the other folder stays; the root's
+// name, which now names the link, is named and left.
+TEST_F(Sandbox, TheFolderEmptiedIsTheFolderHeld) {
+  InstallPrograms();
+  const std::string R = root_, games = home_ + "/games", victim = top_ + "/victim";
+  const std::vector<std::string> names = {"tavo", "a.dat", "b.dat", "c.dat", "data/d.dat", "data/e.dat"};
+  std::string list = "TITLE=Tavo\nDIRECTORY=" + R + "/data\nADDDIR=" + R + "\n";
+  for (const std::string& n : names) {
+    Put(R + "/" + n, "the install's");
+    list += R + "/" + n + "\n";
+  }
+  list += R + "/unlurn\n" + R + "/rmLurn.bin\n" + R + "/unlurn.inf\n";
+  Put(R + "/unlurn.inf", list);
+  std::vector<std::string> all = names;
+  all.insert(all.end(), {"unlurn", "rmLurn.bin", "unlurn.inf"});
+  for (const std::string& n : all) Put(victim + "/" + n, "another folder's");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(games.c_str(), 65534, 65534), 0);
+  }
+  fs::create_symlink(victim, games + "/swap");
+  env_["UNLURN_HOLD_AFTER_REMOVALS"] = "1";
+  bool held = false;
+  const std::string said = RunProgram({R + "/unlurn.inf"}, nullptr, RLIM_INFINITY, {}, {}, [&](pid_t) {
+    held = true;
+    EXPECT_EQ(::renameat2(AT_FDCWD, R.c_str(), AT_FDCWD, (games + "/swap").c_str(), RENAME_EXCHANGE), 0);
+  });
+  env_.erase("UNLURN_HOLD_AFTER_REMOVALS");
+  EXPECT_TRUE(held) << said;
+  for (const std::string& n : all) EXPECT_EQ(ReadAll(victim + "/" + n), "another folder's") << n << "\n" << said;
+  // The install folder, now at the link's old name, was emptied.
+  EXPECT_TRUE(fs::is_directory(games + "/swap")) << said;
+  EXPECT_TRUE(fs::is_empty(games + "/swap")) << said;
+  EXPECT_TRUE(fs::is_symlink(R));
+  EXPECT_EQ(Count(said, "「" + R + "」不在安裝目錄內，未刪除。"), 1) << said;
+}
+
+// An uninstaller ended after any removal it makes (killed, or hung up) is
+// finished by the next run, whatever was left: the outside entries go
+// before the root's files (the list alone could not find them again), the
+// list, the second stage and the uninstaller last, then the root. Nothing
+// is left anywhere, the second stage's copy included; only an end between
+// the uninstaller's own removal and its emptied root's leaves the empty
+// root, with no program left in it to finish.
+TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
+  const std::string R = root_, apps = share_ + "/applications", icon = share_ + "/icons/hicolor/48x48/apps/tavo.png";
+  const std::string font = share_ + "/fonts/extra.ttf";
+  const std::string list = "TITLE=Tavo\nMENUITEM=tavo\nICON=hicolor/48x48/apps/tavo.png\nFONT=extra.ttf,Extra\n"
+                           "DIRECTORY=" + R + "/data\nADDDIR=" + R + "\n" + R + "/unlurn\n" + R + "/tavo\n" + R +
+                           "/data/a.dat\n" + R + "/extra.ttf\n" + R + "/rmLurn.bin\n" + R + "/unlurn.inf\n";
+  const auto install = [&] {
+    fs::create_directories(R);
+    InstallPrograms();
+    Put(R + "/tavo", "game program");
+    Put(R + "/data/a.dat", "a");
+    Put(R + "/extra.ttf", "a font");
+    Put(font, "a font");
+    Put(apps + "/tavo.desktop", "[Desktop Entry]\nExec=" + R + "/tavo\n");
+    Put(icon, "an icon");
+    Put(R + "/unlurn.inf", list);
+  };
+  const auto nothingLeft = [&](const std::string& said) {
+    EXPECT_FALSE(fs::exists(R)) << said;
+    for (const std::string& outside : {font, apps + "/tavo.desktop", icon})
+      EXPECT_FALSE(fs::exists(outside)) << outside << "\n" << said;
+    EXPECT_TRUE(fs::is_empty(top_ + "/tmp")) << said;
+  };
+  int ended = 0;
+  for (int after = 1;; ++after) {
+    SCOPED_TRACE("ended after removal " + std::to_string(after));
+    // A run that holds at every count never reaches its end.
+    ASSERT_LT(after, 30) << "the run was held after more removals than the install has";
+    install();
+    fs::remove(top_ + "/record.txt");
+    env_["UNLURN_HOLD_AFTER_REMOVALS"] = std::to_string(after);
+    const int signal = after % 2 ? SIGKILL : SIGHUP;
+    bool held = false;
+    int status = 0;
+    std::string said = RunProgram({R + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t pid) {
+      held = true;
+      ::kill(pid, signal);
+    });
+    env_.erase("UNLURN_HOLD_AFTER_REMOVALS");
+    if (!held) {
+      // Past the last removal: the run went through.
+      EXPECT_EQ(status, 0) << said;
+      nothingLeft(said);
+      break;
+    }
+    ++ended;
+    EXPECT_EQ(status, -1);
+    if (!fs::exists(R + "/unlurn")) {
+      // Its own removal was its last but the root's: the empty root stays.
+      if (fs::exists(R)) {
+        EXPECT_TRUE(fs::is_directory(R) && fs::is_empty(R)) << said;
+        fs::remove(R);
+      }
+      nothingLeft(said);
+      continue;
+    }
+    // The next run asks and removes what is left, as a first run does.
+    said = RunProgram({R + "/unlurn.inf"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(said.find("要刪除"), std::string::npos) << said;
+    EXPECT_EQ(said.find("檔案複製失敗"), std::string::npos) << said;
+    EXPECT_EQ(said.find("無法讀取"), std::string::npos) << said;
+    nothingLeft(said);
+  }
+  // The font, the menu entry, the icon, three files, the data folder, the
+  // list, the second stage, the uninstaller, the root.
+  EXPECT_EQ(ended, 11);
 }
 
 // A list that names nothing of this install (another install's, an empty
@@ -1705,10 +1990,10 @@ TEST_F(InstalledGame, AGameStartedDuringTheRemovalRefusesToStart) {
   UnlurnRun run;
   run.ownPath = root_ + "/unlurn";
   run.commandLine = root_ + "/unlurn.inf";
-  run.start = [](const std::string&, const std::vector<std::string>&, const std::string&) { return true; };
+  run.start = [](int, const std::vector<std::string>&) { return true; };
   EXPECT_EQ(RunUnlurn(run, ui), 0);
   EXPECT_NE(told.find("遊戲正在解除安裝中，無法啟動。"), std::string::npos) << told;
-  EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + ": the uninstaller holds it)"),
+  EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + "/unlurn.inf: the uninstaller holds it)"),
             std::string::npos)
       << told;
   EXPECT_EQ(status, 1) << told;
@@ -1758,7 +2043,7 @@ TEST_F(InstalledGame, TwoGamesNeverShareOneSaveFolder) {
 // ---------------------------------------------------------------- in-process runs
 
 struct Started {
-  std::string program, folder;
+  std::string bytes;  // the program started
   std::vector<std::string> args;
 };
 
@@ -1768,8 +2053,12 @@ class Flow : public Sandbox {
     UnlurnRun run;
     run.ownPath = root_ + "/unlurn";
     run.commandLine = commandLine;
-    run.start = [this](const std::string& p, const std::vector<std::string>& a, const std::string& f) {
-      started_.push_back({p, f, a});
+    run.start = [this](int program, const std::vector<std::string>& a) {
+      std::string bytes;
+      char buf[4096];
+      for (ssize_t n; (n = ::pread(program, buf, sizeof buf, static_cast<off_t>(bytes.size()))) > 0;)
+        bytes.append(buf, static_cast<std::size_t>(n));
+      started_.push_back({bytes, a});
       return true;
     };
     return run;
@@ -1827,7 +2116,8 @@ TEST_F(Flow, TheUninstallerAndItsListGoLastOfTheFiles) {
   EXPECT_EQ(ReadAll(outside), "kept");
 }
 
-// Ended between the list and the uninstaller, a run leaves the uninstaller.
+// Ended after the list went, a run leaves the uninstaller, which finishes
+// what is left.
 TEST_F(Flow, TheListTheUninstallerAndTheSecondStageGoLastInThatOrder) {
   Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/rmLurn.bin\n" + root_ + "/unlurn\n" + root_ +
                                  "/unlurn.inf\n" + root_ + "/data/a.dat\n");
@@ -1861,7 +2151,7 @@ TEST_F(Flow, TheListTheUninstallerAndTheSecondStageGoLastInThatOrder) {
       at += sizeof(inotify_event) + e->len;
     }
   ::close(watch);
-  EXPECT_EQ(order, (std::vector<std::string>{"data/a.dat", "unlurn.inf", "unlurn", "rmLurn.bin"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"data/a.dat", "unlurn.inf", "rmLurn.bin", "unlurn"}));
 }
 
 TEST_F(Flow, HandsTheDepthAndItsPathToTheCopy) {
@@ -1871,9 +2161,9 @@ TEST_F(Flow, HandsTheDepthAndItsPathToTheCopy) {
   // Without a title the question names the application plainly.
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"要刪除這個應用程式嗎？"});
   ASSERT_EQ(started_.size(), 1u);
-  EXPECT_EQ(started_[0].args, (std::vector<std::string>{started_[0].program, "2", root_ + "/unlurn"}));
-  EXPECT_EQ(ReadAll(started_[0].program), "second stage");
-  EXPECT_EQ(fs::path(started_[0].program).parent_path(), started_[0].folder);
+  EXPECT_EQ(started_[0].args, (std::vector<std::string>{"~rmLurn.~", "2", root_ + "/unlurn"}));
+  EXPECT_EQ(started_[0].bytes, "second stage");
+  EXPECT_TRUE(fs::is_empty(top_ + "/tmp"));
   EXPECT_FALSE(fs::exists(root_ + "/rmLurn.bin"));
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
 }

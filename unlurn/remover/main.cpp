@@ -1,8 +1,10 @@
 // rmLurn.bin, the second stage of the uninstaller. It is started from its
-// private copy with the folder depth and the uninstaller's path. This one
-// notes its arguments (one a line, in the file named by RMLURN_RECORD when
-// that is set) and then removes its own copy and the private folder that
-// held it, so that nothing is left waiting for a restart.
+// copy with the folder depth and the uninstaller's path; the copy is a file
+// of no name in memory, gone with the program, so nothing is left waiting
+// for a restart. This one notes its arguments (one a line, in the file
+// named by RMLURN_RECORD when that is set); a copy an older uninstaller
+// made in a private folder (started by its full path) it removes with that
+// folder.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
