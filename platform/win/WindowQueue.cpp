@@ -73,10 +73,32 @@ void PresentIfDue(bool force) {
   if (!B().IsHeadless()) tavo::backend::FirstFramePresented();
 }
 
+void PaintPending() {
+  // A window painted once here and still pending (a paint that invalidates
+  // again) is left to the loop's own WM_PAINT rather than painted for ever.
+  std::vector<HWND> painted;
+  while (HWND p = FindPaintWindow(nullptr)) {
+    if (std::find(painted.begin(), painted.end(), p) != painted.end()) break;
+    painted.push_back(p);
+    if (PaintFrame(p) && !(W(p) && W(p)->updatePending)) continue;
+    EraseNow(p);
+    Send(p, WM_PAINT, 0, 0);
+  }
+}
+
+void ShowPendingBeforeInput(bool paint) {
+  static bool showing = false;  // a paint handler that looks at the queue
+  if (showing) return;
+  showing = true;
+  if (paint) PaintPending();
+  PresentIfDue(true);
+  showing = false;
+}
+
 bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait) {
   auto& s = S();
   for (;;) {
-    PumpBackend();
+    PumpBackend(!filter && first == 0 && last == 0);
     for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
       if (!Matches(*it, filter, first, last)) continue;
       MSG m = *it;

@@ -187,7 +187,12 @@ HWND MainWindow();
 void MouseInput(const InputEvent& ev);
 void KeyInput(const InputEvent& ev);
 void TextInput(const InputEvent& ev);
-void PumpBackend();
+// Takes input from the backend. The loop's own wait (unfiltered) takes it
+// only once the queue is empty, so that the posted work before it is done.
+void PumpBackend(bool loopWait);
+// Paints every window with a pending update area (when `paint`) and
+// presents the screen, so that an input is read against what it shows.
+void ShowPendingBeforeInput(bool paint);
 bool Matches(const MSG& m, HWND filter, UINT first, UINT last);
 HWND FindPaintWindow(HWND filter);
 Timer* DueTimer(HWND filter, DWORD now);
