@@ -74,15 +74,24 @@ void PresentIfDue(bool force) {
 }
 
 void PaintPending() {
-  // A window painted once here and still pending (a paint that invalidates
-  // again) is left to the loop's own WM_PAINT rather than painted for ever.
-  std::vector<HWND> painted;
-  while (HWND p = FindPaintWindow(nullptr)) {
-    if (std::find(painted.begin(), painted.end(), p) != painted.end()) break;
-    painted.push_back(p);
+  // Once each, in the order the loop paints them; what a paint invalidates
+  // again waits for the loop's own WM_PAINT. A window just shown keeps its
+  // first paint for after the input: a message that appeared as the player
+  // clicked is not closed by that click, which was never given to it.
+  std::vector<HWND> pending;
+  std::vector<HWND> stack(S().tops.rbegin(), S().tops.rend());
+  while (!stack.empty()) {
+    HWND h = stack.back();
+    stack.pop_back();
+    Window* w = W(h);
+    if (!w || !ShowsOnScreen(w) || w->firstPaintDue) continue;
+    if (w->updatePending || w->framePending) pending.push_back(h);
+    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) stack.push_back(*it);
+  }
+  for (HWND p : pending) {
     if (PaintFrame(p) && !(W(p) && W(p)->updatePending)) continue;
     EraseNow(p);
-    Send(p, WM_PAINT, 0, 0);
+    if (W(p) && W(p)->updatePending) Send(p, WM_PAINT, 0, 0);
   }
 }
 

@@ -58,6 +58,9 @@ struct Window {
   HFONT dialogFont = nullptr;
   LONG_PTR msgResult = 0;
   bool updatePending = false;
+  // Shown and not painted since: an input already waiting was not given to
+  // it, so its first paint is not hurried before that input.
+  bool firstPaintDue = false;
   bool eraseNeeded = false;
   bool noRedraw = false;  // WM_SETREDRAW FALSE: invalidations are dropped
   RECT update;            // client coordinates
