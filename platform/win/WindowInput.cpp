@@ -213,9 +213,10 @@ void PumpBackend(bool loopWait) {
   // is done, and what that work, an idle pass, a timer or a task's step
   // changed (a view moved by an edge-scroll step, a town rebuilt, rows
   // refilled, a page turned) is painted and presented before an input that
-  // acts is routed: a click never lands on a picture the player was not
-  // shown. Only what is invalid is painted, and the frame holds only the
-  // changed parts, so a still screen costs nothing.
+  // acts is routed, so a click lands on the picture the player was shown (a
+  // window that has just appeared keeps its first paint for after it: see
+  // PaintPending). Only what is invalid is painted, and the frame holds
+  // only the changed parts, so a still screen costs nothing.
   InputEvent ev;
   while (!inputQueued() && (!loopWait || s.queue.empty()) && B().Poll(ev)) {
     using T = InputEvent::Type;
