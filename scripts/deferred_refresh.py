@@ -120,8 +120,9 @@ KNOWN = {
     ("app/TavoDoc.cpp", "CTavoDoc::OnIdleStep", "idle",
      "body 79faba5d"):
         ("steps the task tree, then renews the main view's objects of each type whose focus changed and "
-         "refreshes the marked information windows in the same call: what the step marked is shown before "
-         "any input; the marks an input leaves are listed at their places"),
+         "refreshes the marked information windows in the same call; the loop paints and presents what they "
+         "changed before it takes the next input, so an input is read against the picture the step left on "
+         "the screen; the marks an input leaves are listed at their places"),
     ("app/TavoDoc.cpp", "CTavoDoc::SetTurnBushou", "post",
      "view->PostMessage(WM_COMMAND, 1920, 0)"):
         ("1920 rebuilds the function panel when the turn leaves the player. A button of the old panel "
@@ -154,9 +155,9 @@ KNOWN = {
     ("app/TavoView.cpp", "CTavoView::OnIdle", "idle",
      "body 80dbbc27"):
         ("steps the edge scroll and the view's animations, and tells the task tree when animations end "
-         "(0x8005, which no player notice uses). A scroll step moves the view and composes it at once, the"
-         " menus with it (OnScrolled): a click is read against the view as it now stands, the screen "
-         "following at the paint"),
+         "(0x8005, which no player notice uses). A scroll step moves the view, the menus with it "
+         "(OnScrolled), composes it and invalidates it; the loop paints and presents it before it takes the "
+         "next input, so a click is read against the view the screen shows"),
     ("app/TavoView.cpp", "CTavoVOMenuView::OnScrolled", "idle work",
      "body dbb3708f"):
         ("the panels move with a scroll step so that they stay where they stand on the screen: a click "

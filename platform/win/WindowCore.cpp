@@ -255,6 +255,7 @@ LRESULT Send(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Window* w = W(h);
   if (!w || !w->proc) return 0;
   WNDPROC proc = w->proc;
+  if (msg == WM_PAINT) w->firstPaintDue = false;
   auto& s = S();
   ++s.sendDepth;
   LRESULT r = proc(h, msg, wp, lp);

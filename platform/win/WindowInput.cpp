@@ -161,7 +161,29 @@ void TextInput(const InputEvent& ev) {
   for (char c : bytes) Post(target, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
-void PumpBackend() {
+namespace {
+// An input that acts on what lies under the pointer or has the focus. The
+// pointer's own move only lights and shows things (a highlight, a tip, the
+// cursor), which the next frame presents; it needs no frame of its own.
+bool ActsOnWhatShows(const InputEvent& ev) {
+  using T = InputEvent::Type;
+  switch (ev.type) {
+    case T::MouseDown:
+    case T::MouseUp:
+    case T::Wheel:
+    case T::KeyDown:
+    case T::KeyUp:
+    case T::Text:
+      return true;
+    case T::MouseMove:
+      return (KeyStateBits() & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0;  // a drag
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+void PumpBackend(bool loopWait) {
   auto& s = S();
   // Typed text is taken while an edit has the focus (the input method with
   // it); elsewhere keys are only keys.
@@ -186,9 +208,19 @@ void PumpBackend() {
              (m.message >= WM_MOUSEMOVE && m.message <= WM_MOUSEWHEEL);
     });
   };
+  // An input is read against what the screen showed when it came. So the
+  // loop's own wait takes the next input only once the work posted before it
+  // is done, and what that work, an idle pass, a timer or a task's step
+  // changed (a view moved by an edge-scroll step, a town rebuilt, rows
+  // refilled, a page turned) is painted and presented before an input that
+  // acts is routed, so a click lands on the picture the player was shown (a
+  // window that has just appeared keeps its first paint for after it: see
+  // PaintPending). Only what is invalid is painted, and the frame holds
+  // only the changed parts, so a still screen costs nothing.
   InputEvent ev;
-  while (!inputQueued() && B().Poll(ev)) {
+  while (!inputQueued() && (!loopWait || s.queue.empty()) && B().Poll(ev)) {
     using T = InputEvent::Type;
+    if (ActsOnWhatShows(ev)) ShowPendingBeforeInput(loopWait);
     switch (ev.type) {
       case T::MouseMove:
       case T::MouseDown:

@@ -73,10 +73,41 @@ void PresentIfDue(bool force) {
   if (!B().IsHeadless()) tavo::backend::FirstFramePresented();
 }
 
+void PaintPending() {
+  // Once each, in the order the loop paints them; what a paint invalidates
+  // again waits for the loop's own WM_PAINT. A window just shown keeps its
+  // first paint for after the input: a message that appeared as the player
+  // clicked is not closed by that click, which was never given to it.
+  std::vector<HWND> pending;
+  std::vector<HWND> stack(S().tops.rbegin(), S().tops.rend());
+  while (!stack.empty()) {
+    HWND h = stack.back();
+    stack.pop_back();
+    Window* w = W(h);
+    if (!w || !ShowsOnScreen(w) || w->firstPaintDue) continue;
+    if (w->updatePending || w->framePending) pending.push_back(h);
+    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) stack.push_back(*it);
+  }
+  for (HWND p : pending) {
+    if (PaintFrame(p) && !(W(p) && W(p)->updatePending)) continue;
+    EraseNow(p);
+    if (W(p) && W(p)->updatePending) Send(p, WM_PAINT, 0, 0);
+  }
+}
+
+void ShowPendingBeforeInput(bool paint) {
+  static bool showing = false;  // a paint handler that looks at the queue
+  if (showing) return;
+  showing = true;
+  if (paint) PaintPending();
+  PresentIfDue(true);
+  showing = false;
+}
+
 bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait) {
   auto& s = S();
   for (;;) {
-    PumpBackend();
+    PumpBackend(!filter && first == 0 && last == 0);
     for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
       if (!Matches(*it, filter, first, last)) continue;
       MSG m = *it;

@@ -58,6 +58,9 @@ struct Window {
   HFONT dialogFont = nullptr;
   LONG_PTR msgResult = 0;
   bool updatePending = false;
+  // Shown and not painted since: an input already waiting was not given to
+  // it, so its first paint is not hurried before that input.
+  bool firstPaintDue = false;
   bool eraseNeeded = false;
   bool noRedraw = false;  // WM_SETREDRAW FALSE: invalidations are dropped
   RECT update;            // client coordinates
@@ -187,7 +190,12 @@ HWND MainWindow();
 void MouseInput(const InputEvent& ev);
 void KeyInput(const InputEvent& ev);
 void TextInput(const InputEvent& ev);
-void PumpBackend();
+// Takes input from the backend. The loop's own wait (unfiltered) takes it
+// only once the queue is empty, so that the posted work before it is done.
+void PumpBackend(bool loopWait);
+// Paints every window with a pending update area (when `paint`) and
+// presents the screen, so that an input is read against what it shows.
+void ShowPendingBeforeInput(bool paint);
 bool Matches(const MSG& m, HWND filter, UINT first, UINT last);
 HWND FindPaintWindow(HWND filter);
 Timer* DueTimer(HWND filter, DWORD now);

@@ -159,6 +159,94 @@ TEST_F(WinHost, OnlyTheChangedPartsArePresented) {
   EXPECT_TRUE(backend_->LastPresentedRects().empty());
 }
 
+// An input is read against the picture presented: a window shows a colour,
+// and each input notes what the backend presented at the point as it came.
+COLORREF g_shows = RGB(0, 0, 0);
+std::vector<std::uint16_t> g_presentedAtInput;
+constexpr UINT kPostedWork = WM_USER + 77;
+
+void Fill(HDC dc, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  RECT all{0, 0, 100, 100};
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+}
+
+LRESULT ShownProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_PAINT) {
+    PAINTSTRUCT ps;
+    Fill(BeginPaint(h, &ps), g_shows);
+    EndPaint(h, &ps);
+    return 0;
+  }
+  if (m == kPostedWork) {
+    g_shows = static_cast<COLORREF>(w);
+    InvalidateRect(h, nullptr, FALSE);
+    return 0;
+  }
+  if (m == WM_LBUTTONDOWN || m == WM_KEYDOWN || m == WM_MOUSEWHEEL) {
+    const Surface& shown = tavo::backend::null::Current()->Presented();
+    g_presentedAtInput.push_back(shown.pixels ? shown.pixels[150 * (shown.pitchBytes / 2) + 150] : 0);
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
+// Whatever a pass, a timer or a posted notice changed on the screen is
+// presented before the next input is taken: the picture moved and left to
+// the paint (an edge-scroll step, rows refilled), the work a notice posted
+// (a panel rebuilt), and a picture drawn at once and not yet presented (a
+// town rebuilt), each with a click, a key or the wheel straight after.
+TEST_F(WinHost, AnInputIsTakenOnlyOnceWhatChangedIsPresented) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = ShownProc;
+  wc.lpszClassName = "HostShown";
+  ASSERT_TRUE(RegisterClass(&wc));
+  HWND shown = CreateWindowEx(0, "HostShown", "", WS_POPUP | WS_VISIBLE, 100, 100, 100, 100, main_, nullptr, nullptr,
+                              nullptr);
+  const auto input = [&](int kind) {
+    if (kind == 0) backend_->Click(150, 150);
+    if (kind == 1) backend_->PressKey(VK_SPACE);
+    if (kind == 2) backend_->Push(InputEvent::Mouse(InputEvent::Type::Wheel, 150, 150));
+  };
+  struct Case {
+    const char* change;
+    int how;  // 0 invalidated, 1 posted, 2 drawn at once
+    int input;
+  } cases[] = {
+      {"invalidated, a click", 0, 0}, {"posted, a click", 1, 0},  {"drawn at once, a click", 2, 0},
+      {"invalidated, a key", 0, 1},   {"posted, the wheel", 1, 2}, {"drawn at once, a key", 2, 1},
+  };
+  SetFocus(shown);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    g_shows = RGB(8, 8, 8);
+    InvalidateRect(shown, nullptr, FALSE);
+    Drain();
+    backend_->Advance(100);
+    Drain();  // the window shows its first colour, presented
+    const COLORREF next = RGB(64 + 16 * n, 128, 248 - 16 * n);
+    ++n;
+    if (c.how == 0) {
+      g_shows = next;
+      InvalidateRect(shown, nullptr, FALSE);
+    } else if (c.how == 1) {
+      PostMessage(shown, kPostedWork, next, 0);
+    } else {
+      g_shows = next;
+      HDC dc = GetDC(shown);
+      Fill(dc, next);
+      ReleaseDC(shown, dc);
+    }
+    g_presentedAtInput.clear();
+    input(c.input);
+    Drain();
+    ASSERT_EQ(g_presentedAtInput.size(), 1u);
+    EXPECT_EQ(g_presentedAtInput[0], tavo::win::Rgb555(GetRValue(next), GetGValue(next), GetBValue(next)));
+  }
+  DestroyWindow(shown);
+}
+
 }  // namespace
 
 namespace {

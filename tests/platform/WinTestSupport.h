@@ -64,7 +64,11 @@ class PlatformTest : public ::testing::Test {
   }
   // The screen image (or a part of it) as an RGB picture for golden images.
   static tavo::test::RgbImage ScreenPicture(const RECT& part) {
-    const Surface& screen = tavo::win::GetScreenSurface();
+    return SurfacePicture(tavo::win::GetScreenSurface(), part);
+  }
+  // What the backend last presented there: what a player sees.
+  tavo::test::RgbImage PresentedPicture(const RECT& part) const { return SurfacePicture(backend_->Presented(), part); }
+  static tavo::test::RgbImage SurfacePicture(const Surface& screen, const RECT& part) {
     tavo::test::RgbImage img;
     img.width = part.right - part.left;
     img.height = part.bottom - part.top;

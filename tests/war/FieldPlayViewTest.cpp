@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -348,6 +349,91 @@ TEST_F(FieldPlayViewTest, AnInputBeforeTheTurnsStepIsDroppedAndTheScreenAgrees) 
     EXPECT_TRUE(u->GetPath().IsEmpty()) << "a path drawn for the dropped click";
     EXPECT_NE(u->GetTargetPos(), reach);
   }
+}
+
+// The button held at the view's right edge scrolls it a step at the next idle
+// pass; the release and a click queued in that very pass, before a frame, are
+// read against the picture the player is shown: the step is presented first,
+// and the click acts on the enemy it brought under the pointer.
+TEST_F(FieldPlayViewTest, AClickRightAfterAnEdgeScrollStepActsOnThePictureShown) {
+  Open("/M1024");
+  fieldDialogs_.attackKind = &NoteHoverPanels;
+  g_attackAsked = 0;
+  const CWarMapPos from = units_[0]->GetPos();
+  const CWarMapPos enemyAt(from.x, from.y - 1);  // next to the player's unit
+  units_[3]->SetPos(enemyAt.x, enemyAt.y);
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  CWarButai* u = WaitingTurn()->GetButai();
+  ASSERT_EQ(u, units_[0]);
+  g_view = View();
+  g_view->ScrollToButai(u);
+  RunUntil([] { return false; }, 30);
+  CRect client;
+  g_view->GetClientRect(&client);
+  POINT before;
+  g_view->GetScrollOffset(before);
+  // The point the step brings the enemy under, and the empty cell the
+  // screen shows there until then.
+  constexpr int kStep = 96;
+  const POINT centre = CWarYasenView::GetCenter(enemyAt.x, enemyAt.y);
+  const POINT at{centre.x - before.x - kStep, centre.y - before.y};
+  ASSERT_TRUE(at.x > 64 && at.x < client.right - 64 && at.y > 64 && at.y < client.bottom - 64);
+  const CWarMapPos shownCell = CWarYasenView::PixelToCell(POINT{centre.x - kStep, centre.y});
+  ASSERT_TRUE(shownCell.IsValid());
+  ASSERT_NE(shownCell, enemyAt);
+  ASSERT_EQ(war_->GetButaiAt(shownCell.x, shownCell.y), nullptr);
+  const auto onScreen = [&](POINT p) {
+    ::ClientToScreen(g_view->m_hWnd, &p);
+    return p;
+  };
+  const POINT edge = onScreen(POINT{client.right - 8, client.bottom / 2}), click = onScreen(at);
+  const RECT around{click.x - 12, click.y - 8, click.x + 12, click.y + 8};
+  const auto viewAt = [&] {  // the view as it reads a click there
+    tavo::test::RgbImage part = PresentedPicture(around);
+    CDIB* buffer = g_view->GetBackBuffer();
+    std::size_t i = 0;
+    for (int y = at.y - 8; y < at.y + 8; ++y)
+      for (int x = at.x - 12; x < at.x + 12; ++x) {
+        const auto p = *reinterpret_cast<const std::uint16_t*>(buffer->GetPixelAddress(x, y));
+        for (int shift : {10, 5, 0}) {
+          const int c = (p >> shift) & 0x1F;
+          part.pixels[i++] = static_cast<std::uint8_t>(c << 3 | c >> 2);
+        }
+      }
+    return part;
+  };
+
+  backend_->MouseMove(edge.x, edge.y);
+  backend_->MouseButton(1, true, edge.x, edge.y);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        POINT now;
+        g_view->GetScrollOffset(now);
+        return now.x != before.x;
+      },
+      100))
+      << "the button held at the edge scrolls the view";
+  POINT after;
+  g_view->GetScrollOffset(after);
+  ASSERT_EQ(after.x, before.x + kStep);
+  const tavo::test::RgbImage stepped = viewAt();
+  ASSERT_NE(PresentedPicture(around).pixels, stepped.pixels) << "the step changes what the point shows";
+
+  std::optional<tavo::test::RgbImage> shownAtClick, viewAtClick;
+  backend_->MouseButton(1, false, edge.x, edge.y);
+  backend_->MouseMove(click.x, click.y);
+  backend_->MouseButton(1, true, click.x, click.y);
+  backend_->MouseButton(1, false, click.x, click.y);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!shownAtClick && u->GetTargetPos() == enemyAt) shownAtClick = PresentedPicture(around), viewAtClick = viewAt();
+        return g_attackAsked > 0 && WaitingTurn();
+      },
+      2000))
+      << DeepestName();
+  ASSERT_TRUE(shownAtClick.has_value());
+  EXPECT_EQ(g_attackAsked, 1);
+  EXPECT_EQ(shownAtClick->pixels, viewAtClick->pixels) << "the click acted on a cell the screen did not show";
 }
 
 // The commander's 委任 and 指示, each with a click on the map and the panel's

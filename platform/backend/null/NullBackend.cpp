@@ -23,6 +23,28 @@ NullBackend& Install() {
 
 void NullBackend::SetMode(int, int, bool) {}
 
+void NullBackend::Present(const Surface& screen, const RECT* rects, int count) {
+  lastRects_.assign(rects, rects + count);
+  ++frames_;
+  lastChange_ = clock_;
+  if (!screen.pixels || screen.width <= 0 || screen.height <= 0) return;
+  // Only the changed parts are copied, as a window's surface takes them.
+  const bool resized = presented_.width != screen.width || presented_.height != screen.height;
+  if (resized) {
+    presentedPixels_.assign(static_cast<std::size_t>(screen.width) * screen.height, 0);
+    presented_ = Surface{screen.width, screen.height, screen.width * 2, presentedPixels_.data()};
+  }
+  const RECT whole{0, 0, screen.width, screen.height};
+  const RECT* parts = count > 0 && !resized ? rects : &whole;
+  for (int i = 0; i < (parts == &whole ? 1 : count); ++i) {
+    const int left = std::max<int>(parts[i].left, 0), right = std::min<int>(parts[i].right, screen.width);
+    const int top = std::max<int>(parts[i].top, 0), bottom = std::min<int>(parts[i].bottom, screen.height);
+    for (int y = top; y < bottom && left < right; ++y)
+      std::copy_n(screen.pixels + static_cast<std::size_t>(y) * (screen.pitchBytes / 2) + left, right - left,
+                  presentedPixels_.data() + static_cast<std::size_t>(y) * screen.width + left);
+  }
+}
+
 namespace {
 // With no input to come, a still screen this long means the program waits
 // for the user; a screen that keeps changing is given longer (an animation

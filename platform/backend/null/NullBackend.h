@@ -34,11 +34,7 @@ class NullBackend : public Backend {
     cursorShape_ = id;
     cursorImage_ = nullptr;
   }
-  void Present(const Surface&, const RECT* rects, int count) override {
-    lastRects_.assign(rects, rects + count);
-    ++frames_;
-    lastChange_ = clock_;
-  }
+  void Present(const Surface& screen, const RECT* rects, int count) override;
   void Beep() override { ++beeps_; }
   int MessageBox(const std::string& caption, const std::string& text, MessageBoxKind kind) override;
 
@@ -93,6 +89,9 @@ class NullBackend : public Backend {
   const std::uint32_t* CursorImage() const { return cursorImage_; }
   // The changed rectangles of the last frame (empty: the whole screen).
   const std::vector<RECT>& LastPresentedRects() const { return lastRects_; }
+  // The picture as presented, which a player would see now: the screen
+  // image may hold paints not presented yet.
+  const Surface& Presented() const { return presented_; }
   // Writes the screen image as an RGB PNG (temporary file, then renamed).
   static bool SaveScreenshot(const Surface& screen, const std::string& path);
 
@@ -119,6 +118,8 @@ class NullBackend : public Backend {
   int cursorShape_ = 0;
   const std::uint32_t* cursorImage_ = nullptr;
   std::vector<RECT> lastRects_;
+  std::vector<std::uint16_t> presentedPixels_;
+  Surface presented_;
 };
 
 }  // namespace tavo::backend::null
