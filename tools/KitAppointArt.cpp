@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kPolicyImage = 3364;
 constexpr int kPolicyW = 56, kPolicyH = 20;
-constexpr int kTitleW = 192, kTitleH = 24;
 constexpr int kSheetW = 248;
 
 struct Size {
@@ -47,29 +46,6 @@ std::optional<Size> FrameSize(int id) {
       return Size{440, 304};
     default:
       return std::nullopt;
-  }
-}
-
-const char* TitleWords(int id) {
-  switch (id) {
-    case 146:
-      return "沒收";
-    case 154:
-      return "軍師";
-    case 158:
-      return "俸祿";
-    case 160:
-      return "評定";
-    case 162:
-      return "授與";
-    case 163:
-      return "解雇";
-    case 176:
-      return "將軍";
-    case 180:
-      return "太守";
-    default:
-      return nullptr;
   }
 }
 
@@ -184,15 +160,6 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
   return pic;
 }
 
-GraphicFilePicture Title(const char* words) {
-  GraphicFilePicture pic{kTitleW, kTitleH, {}};
-  pic.pixels.assign(static_cast<std::size_t>(kTitleW) * kTitleH, art::kClear);
-  art::Canvas c{pic.pixels.data(), kTitleW, kTitleH, kTitleW};
-  const int w = art::TextWidth(words, 20);
-  art::DrawText(c, (kTitleW - w) / 2, 2, words, 20, art::Shade(art::kGold, 8), art::Shade(art::kLacquer, 1));
-  return pic;
-}
-
 // Six policies, each in its own colour, in the four button states.
 GraphicFilePicture PolicySprite() {
   static constexpr const char* kNames[6] = {"委任", "治政", "技術", "防備", "軍備", "待命"};
@@ -223,7 +190,6 @@ GraphicFilePicture PolicySprite() {
 std::optional<GraphicFilePicture> MakeAppointArt(int id, std::uint32_t seed) {
   using namespace kit_appoint_art;
   if (auto s = FrameSize(id)) return Frame(id, *s, seed);
-  if (const char* words = TitleWords(id)) return Title(words);
   if (id == kPolicyImage) return PolicySprite();
   return std::nullopt;
 }
@@ -233,7 +199,6 @@ std::vector<FramePlate> GetAppointFramePlates(int id) { return kit_appoint_art::
 std::optional<PictureShape> GetAppointArtShape(int id) {
   using namespace kit_appoint_art;
   if (auto s = FrameSize(id)) return PictureShape{s->w, s->h, 1, false};
-  if (TitleWords(id)) return PictureShape{kTitleW, kTitleH, 1, true};
   if (id == kPolicyImage) return PictureShape{4 * kPolicyW, 6 * kPolicyH, 1, false};
   if (auto b = ButtonSize(id)) return PictureShape{4 * b->w, b->h, 4, false};
   return std::nullopt;
