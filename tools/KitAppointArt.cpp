@@ -104,8 +104,8 @@ std::vector<FramePlate> Plates(int id) {
     case 33:
     case 39:
       // The name, the cost and the chosen officer's figures down to his
-      // merit and loyalty (client y 160 to 176); the city's row below
-      // stands on the board.
+      // merit and loyalty (client y 156 to 172, clear of the bottom rule at
+      // 176); the city's row below stands on the board.
       return {{104, 52, kSheetW, 161}};
     default:
       return {};
@@ -152,8 +152,8 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
     // The chosen officer's figures stand bare on the sheet: each gets its
     // name left of it (frame point = client point + (16, 36)), and his face
     // a rim that shows an empty slot while nobody is chosen.
-    static constexpr FrameCaption kWords[] = {{108, 116, "武力"}, {108, 136, "智力"}, {108, 156, "政治"},
-                                              {108, 176, "魅力"}, {108, 196, "功績"}, {200, 196, "忠誠"}};
+    static constexpr FrameCaption kWords[] = {{108, 112, "武力"}, {108, 132, "智力"}, {108, 152, "政治"},
+                                              {108, 172, "魅力"}, {108, 192, "功績"}, {200, 192, "忠誠"}};
     DrawFrameCaptions(pic, kWords, std::size(kWords));
     Rim(c, 239, 83, 66, 82, art::Shade(art::kGold, 5));
   }

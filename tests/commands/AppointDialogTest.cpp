@@ -12,6 +12,7 @@
 #include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "tests/ui/ListTestSupport.h"
+#include "tools/ImageKit.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"
@@ -431,6 +432,65 @@ TEST_F(AppointDialogTest, TheGeneralsListsAreTheGameListsOverTheirTables) {
   EXPECT_EQ(holderShown, std::string(officer->GetName()));
   EXPECT_EQ(titleShown, std::string(title->GetName()));
   EXPECT_EQ(officer->GetShougun(), title);
+}
+
+// 軍師 and 太守 from the menu, at both sizes: what stands on the frame's
+// sheet stands clear of its rim, the row of 功績 and 忠誠 too, so that no
+// figure's lowest row of pixels sits on the sheet's bottom rule.
+TEST_F(AppointDialogTest, TheStrategistsAndGovernorsFiguresStandClearOfTheSheetsRim) {
+  UsePlayerCommands();
+  CKunshu* force = nullptr;
+  for (int i = 0; i < kKunshuCount && !force; ++i) {
+    CKunshu* k = world_->Data().GetKunshu(i);
+    CBushouList members(50);
+    CToshiList cities(10);
+    if (IsValidKunshu(k) && k->GetBushouList(members) >= 4 && k->GetToshiList(cities) >= 2) force = k;
+  }
+  ASSERT_NE(force, nullptr);
+  CBushou* ruler = force->GetRulerBushou();
+  ruler->SetPlayerIndex(0);
+  ruler->TakePlayerSlot(0);
+  constexpr int kGap = 2;
+  for (int width : {800, 1024}) {
+    for (int menuId : {33582, 33583}) {
+      SCOPED_TRACE(std::to_string(width) + " " + std::to_string(menuId));
+      tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
+      ruler->SetActionPoints(200);
+      std::vector<std::string> faults;
+      bool opened = false;
+      WhenReady({[&] {
+        auto* dlg = dynamic_cast<CAppointCommandDlg*>(CWnd::GetActiveWindow());
+        if (!dlg) return false;
+        opened = true;
+        const std::vector<tavo::tool::FramePlate> plates = tavo::tool::GetFramePlates(dlg->GetFrameImage());
+        if (plates.empty()) faults.push_back("no sheet");
+        for (const tavo::tool::FramePlate& p : plates) {
+          // The frame's picture from the window's client corner.
+          const CRect sheet(p.x, p.y, p.x + p.w, p.y + p.h);
+          for (HWND c = ::GetWindow(dlg->m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+            if (!::IsWindowVisible(c)) continue;
+            CRect r;
+            ::GetWindowRect(c, &r);
+            dlg->ScreenToClient(&r);
+            CRect on;
+            if (!on.IntersectRect(r, sheet)) continue;
+            if (r.left < sheet.left + 1 + kGap || r.top < sheet.top + 1 + kGap || r.right > sheet.right - 1 - kGap ||
+                r.bottom > sheet.bottom - 1 - kGap)
+              faults.push_back("control " + std::to_string(::GetDlgCtrlID(c)) + " ends at y " +
+                               std::to_string(r.bottom) + " against the sheet's rule at " +
+                               std::to_string(sheet.bottom - 1));
+          }
+        }
+        dlg->EndDialog(IDCANCEL);
+        return true;
+      }});
+      turntest::CRootTask root;
+      ASSERT_TRUE(turntest::RunBelow(root, MakeRegisteredPlayerCommand(menuId, &root, ruler, ruler->GetToshi()), 40));
+      EXPECT_TRUE(opened);
+      EXPECT_TRUE(faults.empty()) << faults.front();
+    }
+  }
+  tavo::win::SetScreenMode(800, 600, false);
 }
 
 }  // namespace
