@@ -764,7 +764,7 @@ void CTavoDlg::OnRButtonDown(UINT flags, CPoint) {
   Default();
 }
 
-CString CTavoDlg::GetHelpLineText(int key) {
+CString CTavoDlg::HelpLineFor(int key) {
   CString text, line;
   if ((key != IDC_HELP_LINE && GetControlHelpText(key, text)) || GetControlHelpText(static_cast<int>(m_idd), text))
     SplitHelpText(text, &line, nullptr);
@@ -773,13 +773,13 @@ CString CTavoDlg::GetHelpLineText(int key) {
 
 void CTavoDlg::UpdateHelpLine(int key) {
   if (!m_helpLine.m_hWnd) return;
-  const CString line = GetHelpLineText(key);
+  const CString line = HelpLineFor(key);
   CString current;
   m_helpLine.GetWindowText(current);
   if (!(current == line)) m_helpLine.SetText(line);
 }
 
-int CTavoDlg::GetHelpKeyAt(POINT clientPoint) {
+int CTavoDlg::HelpKeyAt(POINT clientPoint) {
   int key = static_cast<int>(m_idd);
   // The child under the point (hidden and see-through ones skipped).
   for (HWND c = ::GetWindow(m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
@@ -796,7 +796,7 @@ int CTavoDlg::GetHelpKeyAt(POINT clientPoint) {
   return key;
 }
 
-void CTavoDlg::UpdateHelpLineAt(POINT clientPoint) { UpdateHelpLine(GetHelpKeyAt(clientPoint)); }
+void CTavoDlg::UpdateHelpLineAt(POINT clientPoint) { UpdateHelpLine(HelpKeyAt(clientPoint)); }
 
 // The help tick lets an exception through for the same reason as the modal
 // loop: only a programming fault throws, and a help line kept going past it

@@ -181,8 +181,8 @@ class CTavoDlg : public CGameDlg {
   void UpdateHelpLine(int key);
   // The key whose help the line shows with the pointer at this point of the
   // client area, and the line it shows for a key (empty when there is none).
-  int GetHelpKeyAt(POINT clientPoint);
-  CString GetHelpLineText(int key);
+  int HelpKeyAt(POINT clientPoint);
+  CString HelpLineFor(int key);
 
   // Profile values of the dialog, section "Window", "<class> <name>".
   void WriteWindowInt(const char* name, int value);

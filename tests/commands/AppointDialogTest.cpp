@@ -54,6 +54,23 @@ class AppointDialogTest : public ListTest {
       if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
     return titles;
   }
+  // The ruler of a force with a few officers and `cities` cities, made the
+  // player's with the menus' commands and 200 action points; null if none.
+  CBushou* PlayerRuler(int cities) {
+    UsePlayerCommands();
+    for (int i = 0; i < kKunshuCount; ++i) {
+      CKunshu* k = world_->Data().GetKunshu(i);
+      CBushouList members(50);
+      CToshiList held(10);
+      if (!IsValidKunshu(k) || k->GetBushouList(members) < 4 || k->GetToshiList(held) < cities) continue;
+      CBushou* ruler = k->GetRulerBushou();
+      ruler->SetPlayerIndex(0);
+      ruler->TakePlayerSlot(0);
+      ruler->SetActionPoints(200);
+      return ruler;
+    }
+    return nullptr;
+  }
   CItem* item_ = NoneItem();
   CBushou* ruler_ = nullptr;
   CBushou* other_ = nullptr;
@@ -333,19 +350,9 @@ TEST_F(AppointDialogTest, TheGeneralTitlesOfficerListScrolls) {
 // header sorts), and a title given shows its pending holder in the title
 // list and its pending title in the officer list before 執行 makes it his.
 TEST_F(AppointDialogTest, TheGeneralsListsAreTheGameListsOverTheirTables) {
-  UsePlayerCommands();
-  // A force with a few officers under its ruler.
-  CKunshu* force = nullptr;
-  for (int i = 0; i < kKunshuCount && !force; ++i) {
-    CKunshu* k = world_->Data().GetKunshu(i);
-    CBushouList members(50);
-    if (IsValidKunshu(k) && k->GetBushouList(members) >= 4) force = k;
-  }
-  ASSERT_NE(force, nullptr);
-  CBushou* ruler = force->GetRulerBushou();
-  ruler->SetPlayerIndex(0);
-  ruler->TakePlayerSlot(0);
-  ruler->SetActionPoints(200);
+  CBushou* ruler = PlayerRuler(1);
+  ASSERT_NE(ruler, nullptr);
+  CKunshu* force = ruler->GetKunshu();
   force->SetRank(world_->Data().GetRank(5));
   CBushouList vassals(50);
   force->GetBushouList(vassals);
@@ -438,24 +445,13 @@ TEST_F(AppointDialogTest, TheGeneralsListsAreTheGameListsOverTheirTables) {
 // sheet stands clear of its rim, the row of 功績 and 忠誠 too, so that no
 // figure's lowest row of pixels sits on the sheet's bottom rule.
 TEST_F(AppointDialogTest, TheStrategistsAndGovernorsFiguresStandClearOfTheSheetsRim) {
-  UsePlayerCommands();
-  CKunshu* force = nullptr;
-  for (int i = 0; i < kKunshuCount && !force; ++i) {
-    CKunshu* k = world_->Data().GetKunshu(i);
-    CBushouList members(50);
-    CToshiList cities(10);
-    if (IsValidKunshu(k) && k->GetBushouList(members) >= 4 && k->GetToshiList(cities) >= 2) force = k;
-  }
-  ASSERT_NE(force, nullptr);
-  CBushou* ruler = force->GetRulerBushou();
-  ruler->SetPlayerIndex(0);
-  ruler->TakePlayerSlot(0);
+  CBushou* ruler = PlayerRuler(2);
+  ASSERT_NE(ruler, nullptr);
   constexpr int kGap = 2;
   for (int width : {800, 1024}) {
     for (int menuId : {33582, 33583}) {
       SCOPED_TRACE(std::to_string(width) + " " + std::to_string(menuId));
       tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
-      ruler->SetActionPoints(200);
       std::vector<std::string> faults;
       bool opened = false;
       WhenReady({[&] {

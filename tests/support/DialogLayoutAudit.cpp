@@ -320,8 +320,8 @@ std::vector<std::string> HelpLinesMissed(CDialog& dialog, const std::vector<Chil
     SplitHelpText(text, &own, nullptr);
     if (own.IsEmpty()) continue;
     const POINT centre{(c.rect.left + c.rect.right) / 2 - client.left, (c.rect.top + c.rect.bottom) / 2 - client.top};
-    const int key = game->GetHelpKeyAt(centre);
-    const CString shown = game->GetHelpLineText(key);
+    const int key = game->HelpKeyAt(centre);
+    const CString shown = game->HelpLineFor(key);
     if (shown == own) continue;
     std::ostringstream s;
     s << "the help line over the middle of " << c.kind << " " << c.id << " shows the help of " << key << " "
