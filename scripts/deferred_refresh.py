@@ -475,7 +475,7 @@ KNOWN = {
      "OpenClickedInfo()"):
         _INFO_CLICK,
     ("ui/CommandBushouListDlg.cpp", "CCommandBushouListDlg::OnTimer", "timer",
-     "body 9e6afd29"):
+     "body bea60e27"):
         "the caption's cost follows the choice; OK judges the choice as it stands, not by the tick",
     ("ui/CommandDlg.cpp", "CMainCommandDlg::OnInitDialog", "callback timer",
      "SetTimer(m_hWnd, m_updateTimerId, 100, &CALLBACK_UpdateTimer)"):
@@ -499,7 +499,7 @@ KNOWN = {
      "OpenClickedInfo(TYPE_SOUBI, \"CSoubiInfoDlg\")"):
         _INFO_CLICK,
     ("ui/GameDlg.cpp", "CTavoDlg::OnTimer", "timer",
-     "body f2cadc56"):
+     "body a225b1ca"):
         "the help line under the pointer: read, not acted on",
     ("ui/InfoDlg.cpp", "CInfoDlg::ShowInfo", "info mark",
      "manager->ShowInfo(type, object, CRuntimeClass::FromName(windowClass))"):

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kPolicyImage = 3364;
 constexpr int kPolicyW = 56, kPolicyH = 20;
-constexpr int kTitleW = 192, kTitleH = 24;
 constexpr int kSheetW = 248;
 
 struct Size {
@@ -47,29 +46,6 @@ std::optional<Size> FrameSize(int id) {
       return Size{440, 304};
     default:
       return std::nullopt;
-  }
-}
-
-const char* TitleWords(int id) {
-  switch (id) {
-    case 146:
-      return "沒收";
-    case 154:
-      return "軍師";
-    case 158:
-      return "俸祿";
-    case 160:
-      return "評定";
-    case 162:
-      return "授與";
-    case 163:
-      return "解雇";
-    case 176:
-      return "將軍";
-    case 180:
-      return "太守";
-    default:
-      return nullptr;
   }
 }
 
@@ -128,8 +104,8 @@ std::vector<FramePlate> Plates(int id) {
     case 33:
     case 39:
       // The name, the cost and the chosen officer's figures down to his
-      // merit and loyalty (client y 160 to 176); the city's row below
-      // stands on the board.
+      // merit and loyalty (client y 156 to 172, clear of the bottom rule at
+      // 176); the city's row below stands on the board.
       return {{104, 52, kSheetW, 161}};
     default:
       return {};
@@ -176,20 +152,11 @@ GraphicFilePicture Frame(int id, Size s, std::uint32_t seed) {
     // The chosen officer's figures stand bare on the sheet: each gets its
     // name left of it (frame point = client point + (16, 36)), and his face
     // a rim that shows an empty slot while nobody is chosen.
-    static constexpr FrameCaption kWords[] = {{108, 116, "武力"}, {108, 136, "智力"}, {108, 156, "政治"},
-                                              {108, 176, "魅力"}, {108, 196, "功績"}, {200, 196, "忠誠"}};
+    static constexpr FrameCaption kWords[] = {{108, 112, "武力"}, {108, 132, "智力"}, {108, 152, "政治"},
+                                              {108, 172, "魅力"}, {108, 192, "功績"}, {200, 192, "忠誠"}};
     DrawFrameCaptions(pic, kWords, std::size(kWords));
     Rim(c, 239, 83, 66, 82, art::Shade(art::kGold, 5));
   }
-  return pic;
-}
-
-GraphicFilePicture Title(const char* words) {
-  GraphicFilePicture pic{kTitleW, kTitleH, {}};
-  pic.pixels.assign(static_cast<std::size_t>(kTitleW) * kTitleH, art::kClear);
-  art::Canvas c{pic.pixels.data(), kTitleW, kTitleH, kTitleW};
-  const int w = art::TextWidth(words, 20);
-  art::DrawText(c, (kTitleW - w) / 2, 2, words, 20, art::Shade(art::kGold, 8), art::Shade(art::kLacquer, 1));
   return pic;
 }
 
@@ -223,7 +190,6 @@ GraphicFilePicture PolicySprite() {
 std::optional<GraphicFilePicture> MakeAppointArt(int id, std::uint32_t seed) {
   using namespace kit_appoint_art;
   if (auto s = FrameSize(id)) return Frame(id, *s, seed);
-  if (const char* words = TitleWords(id)) return Title(words);
   if (id == kPolicyImage) return PolicySprite();
   return std::nullopt;
 }
@@ -233,7 +199,6 @@ std::vector<FramePlate> GetAppointFramePlates(int id) { return kit_appoint_art::
 std::optional<PictureShape> GetAppointArtShape(int id) {
   using namespace kit_appoint_art;
   if (auto s = FrameSize(id)) return PictureShape{s->w, s->h, 1, false};
-  if (TitleWords(id)) return PictureShape{kTitleW, kTitleH, 1, true};
   if (id == kPolicyImage) return PictureShape{4 * kPolicyW, 6 * kPolicyH, 1, false};
   if (auto b = ButtonSize(id)) return PictureShape{4 * b->w, b->h, 4, false};
   return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
-// Drawn art of the appointment dialogs: their frames and title words, the
-// council's policy button (a row per policy, a column per state) and the
-// sizes of their small buttons.
+// Drawn art of the appointment dialogs: their frames (their titles are the
+// command dialogs' plates, tools/KitInfoArt.cpp), the council's policy button
+// (a row per policy, a column per state) and the sizes of their small
+// buttons.
 #include <cstdint>
 #include <optional>
 #include <vector>

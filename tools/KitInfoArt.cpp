@@ -101,6 +101,7 @@ constexpr TitleRow kTitles[] = {{103, "武將資料"},
                                 {162, "授與"},
                                 {158, "俸祿"},
                                 {176, "將軍"},
+                                {160, "評定"},
                                 // The interactions: visit, patrol, letter and gift.
                                 {128, "拜訪"},
                                 {129, "巡察"},

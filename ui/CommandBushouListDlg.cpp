@@ -30,14 +30,24 @@ void CCommandBushouListDlg::UpdateCost() {
   const int points = m_pCommander->GetActionPoints();
   m_okAllowed = points >= cost;
   if (m_ok.m_hWnd) m_ok.EnableWindow(m_okAllowed);
+  SetCaption(CostLine(cost, points), TRUE);
+}
+
+CString CCommandBushouListDlg::CostLine(int cost, int points) const {
   char buf[256];
-  // The figures say why OK is greyed: the cost stands over fewer points.
-  std::snprintf(buf, sizeof buf, "%s  [行動力 %3d/%3d]" /* 行動力 */, static_cast<const char*>(m_captionBase), cost,
-                points);
-  SetCaption(buf, TRUE);
+  // A greyed OK says why: the figures show the choice costing more than the
+  // commander has. Without a prompt the line is the figures alone.
+  std::snprintf(buf, sizeof buf, "%s%s[行動力 %3d/%3d]" /* 行動力 */, static_cast<const char*>(m_captionBase),
+                m_captionBase.IsEmpty() ? "" : "  ", cost, points);
+  return buf;
 }
 
 BOOL CCommandBushouListDlg::OnInitDialog() {
+  // The window keeps a line for the cost whatever the caller's prompt: a
+  // chooser opened without one would hide its caption, and OK would grey
+  // without a word of what the choice costs or why.
+  if (IsValidBushou(m_pCommander) && m_captionText.IsEmpty())
+    SetCaption(CostLine(m_lastCost, m_pCommander->GetActionPoints()), FALSE);
   CBushouListDlg::OnInitDialog();
   SetTimer(kCostTimerId, 100);
   return TRUE;

@@ -27,6 +27,9 @@ class CCommandBushouListDlg : public CBushouListDlg {
   static int CostOf(const CGameObjectList& chosen, const CBushou* commander);
   // One tick of the cost check.
   void UpdateCost();
+  // The caption with the cost: the prompt, then the cost against the
+  // commander's points, and why OK is grey when he cannot pay.
+  CString CostLine(int cost, int points) const;
 
   BOOL IsOkAllowed() const { return m_okAllowed; }
   int GetLastCost() const { return m_lastCost; }

@@ -764,26 +764,27 @@ void CTavoDlg::OnRButtonDown(UINT flags, CPoint) {
   Default();
 }
 
-void CTavoDlg::UpdateHelpLine(int key) {
-  if (!m_helpLine.m_hWnd) return;
-  CString text;
-  if ((key != IDC_HELP_LINE && GetControlHelpText(key, text)) || GetControlHelpText(static_cast<int>(m_idd), text)) {
-    CString line, current;
+CString CTavoDlg::HelpLineFor(int key) {
+  CString text, line;
+  if ((key != IDC_HELP_LINE && GetControlHelpText(key, text)) || GetControlHelpText(static_cast<int>(m_idd), text))
     SplitHelpText(text, &line, nullptr);
-    m_helpLine.GetWindowText(current);
-    if (!(current == line)) m_helpLine.SetText(line);
-  } else {
-    CString current;
-    m_helpLine.GetWindowText(current);
-    if (!current.IsEmpty()) m_helpLine.SetText("");
-  }
+  return line;
 }
 
-void CTavoDlg::UpdateHelpLineAt(POINT clientPoint) {
+void CTavoDlg::UpdateHelpLine(int key) {
+  if (!m_helpLine.m_hWnd) return;
+  const CString line = HelpLineFor(key);
+  CString current;
+  m_helpLine.GetWindowText(current);
+  if (!(current == line)) m_helpLine.SetText(line);
+}
+
+int CTavoDlg::HelpKeyAt(POINT clientPoint) {
   int key = static_cast<int>(m_idd);
-  // The child under the point (invisible and see-through ones skipped).
+  // The child under the point (hidden and see-through ones skipped).
   for (HWND c = ::GetWindow(m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
-    if (!::IsWindowVisible(c) || (::GetWindowLongPtr(c, GWL_EXSTYLE) & WS_EX_TRANSPARENT)) continue;
+    if (!(::GetWindowLongPtr(c, GWL_STYLE) & WS_VISIBLE) || (::GetWindowLongPtr(c, GWL_EXSTYLE) & WS_EX_TRANSPARENT))
+      continue;
     CRect r;
     ::GetWindowRect(c, &r);
     ScreenToClient(&r);
@@ -792,8 +793,10 @@ void CTavoDlg::UpdateHelpLineAt(POINT clientPoint) {
       break;
     }
   }
-  UpdateHelpLine(key);
+  return key;
 }
+
+void CTavoDlg::UpdateHelpLineAt(POINT clientPoint) { UpdateHelpLine(HelpKeyAt(clientPoint)); }
 
 // The help tick lets an exception through for the same reason as the modal
 // loop: only a programming fault throws, and a help line kept going past it

@@ -179,6 +179,10 @@ class CTavoDlg : public CGameDlg {
   // One help tick (the help-line timer calls it every 100 ms).
   void UpdateHelpLineAt(POINT clientPoint);
   void UpdateHelpLine(int key);
+  // The key whose help the line shows with the pointer at this point of the
+  // client area, and the line it shows for a key (empty when there is none).
+  int HelpKeyAt(POINT clientPoint);
+  CString HelpLineFor(int key);
 
   // Profile values of the dialog, section "Window", "<class> <name>".
   void WriteWindowInt(const char* name, int value);

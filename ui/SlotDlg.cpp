@@ -24,8 +24,10 @@ namespace {
 
 constexpr const char* kUnusable = "不能使用";
 // The game's own words on the cancel button of both slot dialogs, the load
-// dialog's too: kept as written, though they read as "cancel the save".
-constexpr const char* kCancelText = "取消儲存數據";
+// dialog's too: kept as written, though they read as "cancel the save". Too
+// long for one line of the button, they break between their two words
+// (取消 / 儲存數據), never inside 儲存.
+constexpr const char* kCancelText = "取消\n儲存數據";
 constexpr const char* kOverwrite = "覆蓋檔案，\n可以嗎？";  // 覆蓋檔案，\n可以嗎？
 constexpr const char* kComment = "註解：";
 

@@ -44,11 +44,12 @@ int IdKey(const CBushou* b) { return MaxInt(620 - b->GetId(), 0); }
 CRect Rect(CTavoDlg& dlg, int id) { return CommandLayoutRect(dlg, id); }
 
 // The buttons stand left of the frame's sheet (from client x 88), the
-// names and figures inside its rim; the city's row stands below it.
+// names and figures inside its rim, the lowest row (功績, 忠誠) a few
+// pixels above its bottom rule; the city's row stands below it.
 constexpr ControlLayout kOneOfficerLayout[] = {
-    {6750, 8, 48, 72, 24},    {6751, 92, 52, 96, 16},   {6760, 224, 48, 64, 80},  {6752, 92, 80, 80, 16},
-    {6753, 92, 100, 80, 16},  {6754, 92, 120, 80, 16},  {6755, 92, 140, 80, 16},  {6756, 176, 140, 48, 16},
-    {6757, 224, 160, 64, 16}, {6758, 92, 160, 80, 16},  {6759, 224, 140, 64, 16}, {6780, 8, 184, 72, 24},
+    {6750, 8, 48, 72, 24},    {6751, 92, 52, 96, 16},   {6760, 224, 48, 64, 80},  {6752, 92, 76, 80, 16},
+    {6753, 92, 96, 80, 16},   {6754, 92, 116, 80, 16},  {6755, 92, 136, 80, 16},  {6756, 176, 136, 48, 16},
+    {6757, 224, 156, 64, 16}, {6758, 92, 156, 80, 16},  {6759, 224, 136, 64, 16}, {6780, 8, 184, 72, 24},
     {6781, 88, 188, 96, 16},  {-1, 0, 0, 0, 0},
 };
 

@@ -12,6 +12,7 @@
 #include "tests/support/TestServices.h"
 #include "tests/turn/TurnTestSupport.h"
 #include "tests/ui/ListTestSupport.h"
+#include "tools/ImageKit.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
 #include "world/Rank.h"
@@ -52,6 +53,23 @@ class AppointDialogTest : public ListTest {
     for (int i = 0; i < kShougunCount && titles.GetCount() < n; ++i)
       if (IsValidShougun(world_->Data().GetShougun(i))) titles.AddTail(world_->Data().GetShougun(i));
     return titles;
+  }
+  // The ruler of a force with a few officers and `cities` cities, made the
+  // player's with the menus' commands and 200 action points; null if none.
+  CBushou* PlayerRuler(int cities) {
+    UsePlayerCommands();
+    for (int i = 0; i < kKunshuCount; ++i) {
+      CKunshu* k = world_->Data().GetKunshu(i);
+      CBushouList members(50);
+      CToshiList held(10);
+      if (!IsValidKunshu(k) || k->GetBushouList(members) < 4 || k->GetToshiList(held) < cities) continue;
+      CBushou* ruler = k->GetRulerBushou();
+      ruler->SetPlayerIndex(0);
+      ruler->TakePlayerSlot(0);
+      ruler->SetActionPoints(200);
+      return ruler;
+    }
+    return nullptr;
   }
   CItem* item_ = NoneItem();
   CBushou* ruler_ = nullptr;
@@ -332,19 +350,9 @@ TEST_F(AppointDialogTest, TheGeneralTitlesOfficerListScrolls) {
 // header sorts), and a title given shows its pending holder in the title
 // list and its pending title in the officer list before 執行 makes it his.
 TEST_F(AppointDialogTest, TheGeneralsListsAreTheGameListsOverTheirTables) {
-  UsePlayerCommands();
-  // A force with a few officers under its ruler.
-  CKunshu* force = nullptr;
-  for (int i = 0; i < kKunshuCount && !force; ++i) {
-    CKunshu* k = world_->Data().GetKunshu(i);
-    CBushouList members(50);
-    if (IsValidKunshu(k) && k->GetBushouList(members) >= 4) force = k;
-  }
-  ASSERT_NE(force, nullptr);
-  CBushou* ruler = force->GetRulerBushou();
-  ruler->SetPlayerIndex(0);
-  ruler->TakePlayerSlot(0);
-  ruler->SetActionPoints(200);
+  CBushou* ruler = PlayerRuler(1);
+  ASSERT_NE(ruler, nullptr);
+  CKunshu* force = ruler->GetKunshu();
   force->SetRank(world_->Data().GetRank(5));
   CBushouList vassals(50);
   force->GetBushouList(vassals);
@@ -431,6 +439,54 @@ TEST_F(AppointDialogTest, TheGeneralsListsAreTheGameListsOverTheirTables) {
   EXPECT_EQ(holderShown, std::string(officer->GetName()));
   EXPECT_EQ(titleShown, std::string(title->GetName()));
   EXPECT_EQ(officer->GetShougun(), title);
+}
+
+// 軍師 and 太守 from the menu, at both sizes: what stands on the frame's
+// sheet stands clear of its rim, the row of 功績 and 忠誠 too, so that no
+// figure's lowest row of pixels sits on the sheet's bottom rule.
+TEST_F(AppointDialogTest, TheStrategistsAndGovernorsFiguresStandClearOfTheSheetsRim) {
+  CBushou* ruler = PlayerRuler(2);
+  ASSERT_NE(ruler, nullptr);
+  constexpr int kGap = 2;
+  for (int width : {800, 1024}) {
+    for (int menuId : {33582, 33583}) {
+      SCOPED_TRACE(std::to_string(width) + " " + std::to_string(menuId));
+      tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
+      std::vector<std::string> faults;
+      bool opened = false;
+      WhenReady({[&] {
+        auto* dlg = dynamic_cast<CAppointCommandDlg*>(CWnd::GetActiveWindow());
+        if (!dlg) return false;
+        opened = true;
+        const std::vector<tavo::tool::FramePlate> plates = tavo::tool::GetFramePlates(dlg->GetFrameImage());
+        if (plates.empty()) faults.push_back("no sheet");
+        for (const tavo::tool::FramePlate& p : plates) {
+          // The frame's picture from the window's client corner.
+          const CRect sheet(p.x, p.y, p.x + p.w, p.y + p.h);
+          for (HWND c = ::GetWindow(dlg->m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+            if (!::IsWindowVisible(c)) continue;
+            CRect r;
+            ::GetWindowRect(c, &r);
+            dlg->ScreenToClient(&r);
+            CRect on;
+            if (!on.IntersectRect(r, sheet)) continue;
+            if (r.left < sheet.left + 1 + kGap || r.top < sheet.top + 1 + kGap || r.right > sheet.right - 1 - kGap ||
+                r.bottom > sheet.bottom - 1 - kGap)
+              faults.push_back("control " + std::to_string(::GetDlgCtrlID(c)) + " ends at y " +
+                               std::to_string(r.bottom) + " against the sheet's rule at " +
+                               std::to_string(sheet.bottom - 1));
+          }
+        }
+        dlg->EndDialog(IDCANCEL);
+        return true;
+      }});
+      turntest::CRootTask root;
+      ASSERT_TRUE(turntest::RunBelow(root, MakeRegisteredPlayerCommand(menuId, &root, ruler, ruler->GetToshi()), 40));
+      EXPECT_TRUE(opened);
+      EXPECT_TRUE(faults.empty()) << faults.front();
+    }
+  }
+  tavo::win::SetScreenMode(800, 600, false);
 }
 
 }  // namespace

@@ -21,9 +21,13 @@
 #include "resources/PersonalDialogTemplates.h"
 #include "resources/PersonnelDialogTemplates.h"
 #include "resources/StratagemDialogTemplates.h"
+#include "mainmap/PlayerStrategy.h"
 #include "tests/support/Golden.h"
+#include "tests/turn/TurnTestSupport.h"
 #include "tests/ui/ListTestSupport.h"
 #include "turn/CommandTable.h"
+#include "ui/ButaiCommandDlg.h"
+#include "ui/CommandBushouListDlg.h"
 #include "world/GameRecord.h"
 #include "world/Item.h"
 #include "world/Kunshu.h"
@@ -484,6 +488,63 @@ TEST_F(CommandDialogsTest, ChoiceButtonsOfSeekingAndRecommendingKeepTheirPicture
     EXPECT_TRUE(shown);
     EXPECT_STREQ(caption, "");
   }
+}
+
+// 出征 from the menu: its 武將 button opens the chooser that counts what
+// the units cost, with no prompt of its own. Every officer ticked at once
+// costs more than the governor has (himself 50, each other 10): OK greys
+// and the window says so on its caption line, not in a hidden control.
+TEST_F(CommandDialogsTest, TheExpeditionsChooserSaysWhyOkIsGrey) {
+  UsePlayerCommands();
+  gov_->SetPlayerIndex(0);
+  gov_->TakePlayerSlot(0);
+  gov_->SetActionPoints(60);
+  CBushouList army(10);
+  army.AddTail(gov_);
+  for (CGameObject* o : others_) army.AddTail(static_cast<CBushou*>(o));
+  for (CGameObject* o : army) static_cast<CBushou*>(o)->SetSoldiersRaw(1000);
+  ASSERT_TRUE(city_->CanAttackAny());
+  bool shown = false, okLit = true;
+  std::string line;
+  int ticks = 0, cost = 0;
+  CCommandBushouListDlg* chooser = nullptr;
+  WhenReady({[&] {
+               auto* dlg = dynamic_cast<CButaiCommandDlg*>(CWnd::GetActiveWindow());
+               if (!dlg) return false;
+               ClickOn(dlg->GetChooseUnitsButton().m_hWnd);
+               return true;
+             },
+             [&] {
+               chooser = dynamic_cast<CCommandBushouListDlg*>(CWnd::GetActiveWindow());
+               if (!chooser) return false;
+               ClickOn(chooser->GetDlgItem(CListDlgBase::kCheckAllId)->m_hWnd);
+               return true;
+             },
+             [&] {
+               // The cost is counted on the chooser's own tick.
+               CWnd* caption = chooser->GetDlgItem(CListDlgBase::kCaptionId);
+               shown = caption->IsWindowVisible();
+               line = TextOf(caption);
+               okLit = chooser->GetDlgItem(IDOK)->IsWindowEnabled();
+               cost = chooser->GetLastCost();
+               if (cost <= 60 && ++ticks < 20) return false;
+               chooser->EndDialog(IDCANCEL);
+               return true;
+             },
+             [&] {
+               CWnd::GetActiveWindow()->SendMessage(WM_COMMAND, IDCANCEL, 0);
+               return true;
+             }});
+  turntest::CRootTask root;
+  ASSERT_TRUE(turntest::RunBelow(root, MakeRegisteredPlayerCommand(33521, &root, gov_, city_), 40));
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_TRUE(shown) << "the caption line stands in the window";
+  EXPECT_GT(cost, 60);
+  char figures[16];
+  std::snprintf(figures, sizeof figures, "%3d/ 60]", cost);
+  // The figures alone say why: the cost stands over the points.
+  EXPECT_EQ(line, Big5("[行動力 ") + figures);
+  EXPECT_FALSE(okLit);
 }
 
 }  // namespace

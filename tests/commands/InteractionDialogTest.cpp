@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "commands/player/InteractionCommands.h"
+#include "mainmap/PlayerStrategy.h"
 #include "resources/PersonalDialogTemplates.h"
 #include "tests/support/Golden.h"
+#include "tests/turn/TurnTestSupport.h"
 #include "tests/ui/ListTestSupport.h"
 #include "world/Toshi.h"
 
@@ -78,6 +80,61 @@ TEST_F(InteractionDialogTest, GiftShowsItsWholeHelpLine) {
   EXPECT_FALSE(line.IsEmpty());
   EXPECT_STREQ(line, own);
   EXPECT_EQ(tavo::test::CompareGolden("commands_gift_dialog", picture), "");
+}
+
+// Opened from the menu at 1024 x 768, 贈與 and 拜訪 tell on their help line
+// what lies under the pointer: the officer button's own line (how many may
+// be chosen), and 執行's and 取消's.
+TEST_F(InteractionDialogTest, TheHelpLineFollowsThePointerOverEachButton) {
+  UsePlayerCommands();
+  visitor_->SetGold(1000);
+  tavo::win::SetScreenMode(1024, 768, false);
+  for (int menuId : {33722, 33723}) {
+    SCOPED_TRACE(menuId);
+    CInteractionDlg* dlg = nullptr;
+    std::vector<std::string> faults;
+    std::vector<std::function<bool()>> steps;
+    steps.push_back([&] {
+      dlg = dynamic_cast<CInteractionDlg*>(CWnd::GetActiveWindow());
+      return dlg != nullptr;
+    });
+    int ticks = 0;
+    std::string wanted;
+    for (int id : {6750, 6180, IDOK, IDCANCEL}) {
+      steps.push_back([&, id] {
+        CWnd* control = dlg->GetDlgItem(id);
+        if (!control) return true;  // the other dialog's button
+        CString help, line;
+        EXPECT_TRUE(dlg->GetControlHelpText(id, help)) << id;
+        SplitHelpText(help, &line, nullptr);
+        wanted = line.GetString();
+        const CRect r = WindowRectOf(control->m_hWnd);
+        Input().MouseMove(r.CenterPoint().x, r.CenterPoint().y);
+        ticks = 0;
+        return true;
+      });
+      // The line comes on a help tick: waited for, a few ticks at most.
+      steps.push_back([&, id] {
+        if (!dlg->GetDlgItem(id)) return true;
+        CString shown;
+        dlg->GetHelpLine().GetWindowText(shown);
+        if (wanted == shown.GetString()) return true;
+        if (++ticks < 20) return false;
+        faults.push_back("over " + std::to_string(id) + " the line reads " + shown.GetString());
+        return true;
+      });
+    }
+    steps.push_back([&] {
+      dlg->EndDialog(IDCANCEL);
+      return true;
+    });
+    WhenReady(std::move(steps));
+    turntest::CRootTask root;
+    ASSERT_TRUE(turntest::RunBelow(root, MakeRegisteredPlayerCommand(menuId, &root, visitor_, visitor_->GetToshi()), 40));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+  }
+  tavo::win::SetScreenMode(800, 600, false);
 }
 
 // With one candidate he is offered and there is nobody else to choose:

@@ -306,6 +306,32 @@ std::vector<std::string> HelpLinesCut(CDialog& dialog, const std::vector<Child>&
   return faults;
 }
 
+// With the pointer resting in the middle of a control that has a help text
+// of its own, the help tick finds that control and the line shows its text,
+// not the dialog's or that of whatever stands over it.
+std::vector<std::string> HelpLinesMissed(CDialog& dialog, const std::vector<Child>& children) {
+  std::vector<std::string> faults;
+  auto* game = dynamic_cast<CTavoDlg*>(&dialog);
+  if (!game || !game->GetHelpLine().m_hWnd) return faults;
+  const RECT client = ClientOnScreen(dialog.m_hWnd);
+  for (const Child& c : children) {
+    CString text, own;
+    if (c.id == 0 || c.id == IDC_HELP_LINE || !game->GetControlHelpText(c.id, text)) continue;
+    SplitHelpText(text, &own, nullptr);
+    if (own.IsEmpty()) continue;
+    const POINT centre{(c.rect.left + c.rect.right) / 2 - client.left, (c.rect.top + c.rect.bottom) / 2 - client.top};
+    const int key = game->HelpKeyAt(centre);
+    const CString shown = game->HelpLineFor(key);
+    if (shown == own) continue;
+    std::ostringstream s;
+    s << "the help line over the middle of " << c.kind << " " << c.id << " shows the help of " << key << " "
+      << Shown(std::string(shown.GetString(), static_cast<std::size_t>(shown.GetLength()))) << ", not its own "
+      << Shown(std::string(own.GetString(), static_cast<std::size_t>(own.GetLength())));
+    faults.push_back(s.str());
+  }
+  return faults;
+}
+
 // Controls that stand over another by design, each with its reason naming
 // what it excuses (a second control kCut allows a text that does not fit its box,
 // kPastTheEdge a control past its dialog's client area, kOnAPlate a control
@@ -446,6 +472,7 @@ std::vector<std::string> DialogLayoutFaults(CDialog& dialog) {
     return s.str();
   };
   for (const std::string& fault : HelpLinesCut(dialog, children)) faults.push_back(where() + ": " + fault);
+  for (const std::string& fault : HelpLinesMissed(dialog, children)) faults.push_back(where() + ": " + fault);
   for (size_t i = 0; i < children.size(); ++i) {
     const Child& t = children[i];
     if (const std::string fault = CrampedCaption(t); !fault.empty()) faults.push_back(where() + ": " + fault);

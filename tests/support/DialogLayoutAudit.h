@@ -8,8 +8,9 @@
 // dialog; no button or edit stands over another control; a group box's
 // controls stand inside its frame, clear of its title; a control stands
 // inside the rim of a plate the dialog's frame picture draws, or two pixels
-// clear of it (tools/ImageKit.h's GetFramePlates); and every text fits
-// its box in the dialog's font. Each finding fails the running test once,
+// clear of it (tools/ImageKit.h's GetFramePlates); every text fits
+// its box in the dialog's font; and with the pointer in the middle of a
+// control that has a help text of its own, the help line shows that text. Each finding fails the running test once,
 // unless the allow table in DialogLayoutAudit.cpp gives it a reason.
 #include <string>
 #include <vector>

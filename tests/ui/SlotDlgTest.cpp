@@ -11,6 +11,7 @@
 #include "tests/support/EngineTwins.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/DIBButton.h"
 #include "ui/GameMessageBox.h"
 #include "ui/SlotDlg.h"
 #include "world/GameData.h"
@@ -140,6 +141,50 @@ TEST_F(SlotDlgTest, LoadCancelChoosesNothing) {
             [this] { backend_->PressKey(VK_ESCAPE); }});
   EXPECT_EQ(escaped.DoModal(), IDCANCEL);
   EXPECT_EQ(escaped.GetSelectedSlot(), -1);
+}
+
+// The cancel caption is too long for one line of its button at either
+// screen size: it takes two, broken between its words, 取消 over 儲存數據,
+// never inside 儲存 (取消儲 / 存數據).
+TEST_F(SlotDlgTest, TheCancelCaptionBreaksBetweenItsWords) {
+  for (int width : {800, 1024}) {
+    for (bool save : {false, true}) {
+      SCOPED_TRACE(std::to_string(width) + (save ? " save" : " load"));
+      tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
+      std::unique_ptr<CSlotDlg> dlg;
+      if (save)
+        dlg = std::make_unique<CSaveDlg>(nullptr);
+      else
+        dlg = std::make_unique<CLoadDlg>(nullptr);
+      CSize lines, word, one;
+      WhenIdle({[&] {
+        auto* cancel = dynamic_cast<CDIBButton*>(CWnd::FromHandlePermanent(::GetDlgItem(dlg->m_hWnd, IDCANCEL)));
+        ASSERT_NE(cancel, nullptr);
+        CString caption;
+        cancel->GetWindowText(caption);
+        CRect face;
+        cancel->GetClientRect(&face);
+        CClientDC dc(cancel);
+        const CDIBButton::CaptionFit fit = cancel->FitCaption(&dc, caption, face.Size());
+        lines = fit.size;
+        // The caption's words in the face the button draws them in.
+        LOGFONT lf{};
+        CFont::FromHandle(cancel->GetFont())->GetLogFont(&lf);
+        if (fit.height) lf.lfHeight = -fit.height;
+        CFont font;
+        font.CreateFontIndirect(&lf);
+        CFont* old = dc.SelectObject(&font);
+        word = dc.GetTextExtent("儲存數據");
+        one = dc.GetTextExtent("取");
+        dc.SelectObject(old);
+        dlg->EndDialog(IDCANCEL);
+      }});
+      dlg->DoModal();
+      EXPECT_EQ(lines.cx, word.cx) << "the longer word stands whole on its line";
+      EXPECT_EQ(lines.cy, 2 * one.cy) << "two lines";
+    }
+  }
+  tavo::win::SetScreenMode(800, 600, false);
 }
 
 TEST_F(SlotDlgTest, SaveAsksBeforeOverwritingAReadableSave) {
