@@ -469,24 +469,38 @@ void CWarSakusenView::OnRButtonUp(UINT flags, CPoint pt) {
 }
 
 void CWarSakusenView::OnMouseMove(UINT flags, CPoint pt) {
-  const CWarSakusenMapPos cell = HasWar() ? CellAt(pt) : m_cursorCell;
-  if (!(cell == m_cursorCell)) {
-    m_cursorCell = cell;
-    if (m_cursor) {
-      BeginUpdate();
-      if (cell.IsValid()) {
-        const CWarSakusenMapPos p = cell.ToScreenCopy();
-        m_cursor->SetPosition(p.x - 14, p.y - 2);
-        m_cursor->SetZ(CellDepth(cell.x, cell.y, 12));
-      } else {
-        m_cursor->SetZ(-1);
-      }
-      m_list.Reorder(m_cursor);
-      EndUpdate();
-    }
-    ShowCellInfo(cell);
-  }
+  MoveCursorTo(HasWar() ? CellAt(pt) : m_cursorCell);
+  // The plates beside the cell let the pointer through to the map; any other
+  // window it goes onto (a plan's radio, the command panel) takes it off.
+  TRACKMOUSEEVENT track;
+  track.dwFlags = TME_LEAVE;
+  track.hwndTrack = m_hWnd;
+  ::TrackMouseEvent(&track);
   CTavoVOMenuView::OnMouseMove(flags, pt);
+}
+
+// Off the map, as off the diamond: no cursor, no plates.
+void CWarSakusenView::OnMouseLeave() {
+  MoveCursorTo(CWarSakusenMapPos());
+  CTavoVOMenuView::OnMouseLeave();
+}
+
+void CWarSakusenView::MoveCursorTo(const CWarSakusenMapPos& cell) {
+  if (cell == m_cursorCell) return;
+  m_cursorCell = cell;
+  if (m_cursor) {
+    BeginUpdate();
+    if (cell.IsValid()) {
+      const CWarSakusenMapPos p = cell.ToScreenCopy();
+      m_cursor->SetPosition(p.x - 14, p.y - 2);
+      m_cursor->SetZ(CellDepth(cell.x, cell.y, 12));
+    } else {
+      m_cursor->SetZ(-1);
+    }
+    m_list.Reorder(m_cursor);
+    EndUpdate();
+  }
+  ShowCellInfo(cell);
 }
 
 // ---------------------------------------------------------------- panels
