@@ -1042,8 +1042,18 @@ def entrust_allies(sess, origin):
     # above it: a click on that centre entrusts the unit. Two at most.
     cells = [(left + 17, bottom + 6) for left, top, right, bottom in marks][:2]
     def tags(shot):
-        return [b for b in boxes([p for p in game_pixels(shot, origin, field, lambda p: p == ENTRUSTED_TAG, 1)
-                                  if on_field(p)], 1) if b[2] - b[0] >= 10 and b[3] - b[1] >= 10]
+        # The word's strokes cross the whole face: its parts, a stroke apart,
+        # make one tag.
+        parts = boxes([p for p in game_pixels(shot, origin, field, lambda p: p == ENTRUSTED_TAG, 1) if on_field(p)], 1)
+        merged = []
+        for b in sorted(parts):
+            for i, m in enumerate(merged):
+                if b[0] <= m[2] + 2 and m[0] <= b[2] + 2 and b[1] <= m[3] + 2 and m[1] <= b[3] + 2:
+                    merged[i] = (min(m[0], b[0]), min(m[1], b[1]), max(m[2], b[2]), max(m[3], b[3]))
+                    break
+            else:
+                merged.append(b)
+        return [b for b in merged if b[2] - b[0] >= 10 and b[3] - b[1] >= 10]
     def on_own_cell(shot, found):
         placed = []
         for x, y in cells:
