@@ -28,6 +28,16 @@ place is neither there nor mended, or a piece of ALLOWED excuses no place or
 more than one (a new search written like an allowed one is never excused
 by the old entry). --all prints the allowed places too.
 
+A byte written as a decimal figure (`strchr(s, 92)`, `t.find(124)`) is read
+where a search takes its byte (the second argument of strchr and its kin,
+the first of a member's find, the last of std::find); elsewhere a figure is
+a position or a count, and a comparison with one (`c == 92`) is not read.
+std::search, search_n and find_end are searches like the others; a scanf's
+format (sscanf and its kin) whose scanset holds such a byte (`%[^|]`,
+`%[a-z]`) is listed too. Not read: a byte computed (`'@' + 0`, a function's
+result), a byte handed to another function's parameter, a needle made at run
+time.
+
 Searches for '/', '.', ':' and the other bytes below 0x40 are not listed:
 no Big5 character holds one. A search from the start of a text (rfind(x, 0),
 text[0] == 'x') meets no second byte and is not listed either."""
@@ -36,6 +46,7 @@ import re
 import sys
 
 import cppscan
+from call_modes import arguments
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = [
@@ -114,8 +125,22 @@ SEARCH = re.compile(
     r"(?:(?<![\w:])::|(?<![\w:]))(?:std::)?(?:ranges::|views::)?(strchr|strrchr|memchr|memrchr|strstr|strpbrk|"
     r"strcspn|strspn|strtok|find|rfind|find_first_of|find_last_of|find_first_not_of|find_last_not_of|getline|"
     r"ends_with|EndsWith|contains|split|lazy_split|Find|ReverseFind|FindOneOf|SpanIncluding|SpanExcluding|"
-    r"Tokenize|Replace|Remove|count|replace|strncmp|strnicmp|_strnicmp|strncasecmp|memcmp|compare|"
-    r"\w*(?:Find|Chr)\w*)\s*\(")
+    r"Tokenize|Replace|Remove|count|replace|strncmp|strnicmp|_strnicmp|strncasecmp|memcmp|compare|search|search_n|"
+    r"find_end|\w*(?:Find|Chr)\w*)\s*\(")
+# Where a search takes its byte, for a byte written as a decimal figure
+# (`strchr(s, 92)`), which elsewhere is a position or a count: name ->
+# {count of arguments: index}, or the index whatever their count.
+DECIMAL_AT = {"strchr": 1, "strrchr": 1, "memchr": 1, "memrchr": 1, "getline": 2, "split": 1, "lazy_split": 1}
+DECIMAL_AT_MEMBER = {"find": 0, "rfind": 0, "find_first_of": 0, "find_last_of": 0, "find_first_not_of": 0,
+                     "find_last_not_of": 0, "Find": 0, "ReverseFind": 0, "Replace": 0, "Remove": 0, "contains": 0,
+                     "ends_with": 0, "EndsWith": 0}
+# std::find(first, last, byte), std::ranges::find(range, byte), count alike.
+DECIMAL_AT_ALGORITHM = {"find": {3: 2, 2: 1}, "count": {3: 2, 2: 1}, "search_n": {4: 3, 3: 2}}
+DECIMAL = re.compile(r"^\s*\(?\s*(?:static_cast\s*<\s*\w+\s*>\s*\(\s*)?(6[4-9]|[7-9]\d|1[01]\d|12[0-6])\s*\)?\s*\)?\s*$")
+# A scanf's format whose scanset (`%[^|]`, `%[a-z]`) holds a byte from 0x40
+# to 0x7E: the scan stops at (or takes) half a character.
+SCANF = re.compile(r"(?<![\w:])(?:std::)?(?:v?sw?|v?f)?scanf(?:_s)?\s*\(")
+SCANSET = re.compile(r"%\*?\d*\[\^?(\]?[^\]]*)\]")
 HELPERS = {"FindSingle", "FindLastSingleOf"}
 # The frame's text calls that take bytes or byte strings to look for.
 FRAME_SEARCHES = ("Find", "ReverseFind", "FindOneOf", "Replace", "Remove")
@@ -141,12 +166,12 @@ CONSTANT = re.compile(
     r"(?P<type>char|BYTE|TCHAR|std::uint8_t|uint8_t|auto|std::string_view|std::string|CString)\s*"
     r"(?:const\s*)?\*?\s*(?:const\s+)?(?P<name>\w+)\s*(?:\[\s*\d*\s*\])?\s*(?:=\s*|\{\s*)|"
     r"#\s*define\s+(?P<macro>\w+)\s+)"
-    r"(?P<value>\(?\s*(?:'(?:\\.|[^'\\])*'|\"(?:\\.|[^\"\\])*\"|0[xX][0-9a-fA-F]+|0[0-7]+)\s*\)?)\s*[;},\n)]")
+    r"(?P<value>\(?\s*(?:'(?:\\.|[^'\\])*'|\"(?:\\.|[^\"\\])*\"|0[xX][0-9a-fA-F]+|0[0-7]+|[1-9]\d*)\s*\)?)\s*[;},\n)]")
 # A byte held in a variable of the file, const or not, or in a parameter's
 # default: `char sep = '\\';`, `int c = '|'`.
 LOCAL_BYTE = re.compile(
     r"\b(?:unsigned\s+|signed\s+)?(?P<type>char|BYTE|TCHAR|std::uint8_t|uint8_t|auto|int)\s+(?P<name>\w+)\s*"
-    r"(?:=\s*|\{\s*)(?P<value>'(?:\\.|[^'\\])*'|0[xX][0-9a-fA-F]+|0[0-7]+)\s*[;},)]")
+    r"(?:=\s*|\{\s*)(?P<value>'(?:\\.|[^'\\])*'|0[xX][0-9a-fA-F]+|0[0-7]+|[1-9]\d*)\s*[;},)]")
 BYTE_TYPES = ("char", "BYTE", "TCHAR", "std::uint8_t", "uint8_t")
 # A constant named as one, which a header may give other files.
 SHARED_NAME = re.compile(r"k[A-Z]\w*|[A-Z][A-Z0-9_]+")
@@ -179,6 +204,8 @@ def high_ascii(literal):
         return 0x40 <= int(literal, 16) <= 0x7E
     if re.fullmatch(r"0[0-7]+", literal):
         return 0x40 <= int(literal, 8) <= 0x7E
+    if re.fullmatch(r"[1-9]\d*", literal):
+        return 0x40 <= int(literal) <= 0x7E
     return False
 
 
@@ -189,13 +216,13 @@ def named_bytes(texts):
     own, shared = {}, ({}, {})
     for rel, s in texts.items():
         for m in LOCAL_BYTE.finditer(s):
-            if m.group("value")[:1] == "0" and m.group("type") not in BYTE_TYPES:
+            if m.group("value")[:1].isdigit() and m.group("type") not in BYTE_TYPES:
                 continue
             if high_ascii(m.group("value")):
                 own.setdefault(rel, (set(), set()))[0].add(m.group("name"))
         for m in CONSTANT.finditer(s):
             value = m.group("value").strip("() \t\n")
-            if value[:1] == "0" and m.group("type") not in BYTE_TYPES:
+            if value[:1].isdigit() and m.group("type") not in BYTE_TYPES:
                 continue
             if not high_ascii(value):
                 continue
@@ -251,12 +278,49 @@ def searches(s, argument, constants):
             continue  # more than one byte compared: a name or a mark, not a byte searched for
         standard = not m.group(1)[0].isupper() or m.group(1) in FRAME_SEARCHES
         bytes_, texts = constants
+        if decimal_byte(s, m, bare[m.end() - 1:j]):
+            yield m.start(), j
+            continue
         for a in argument.finditer(args):
             lit = a.group(0)
             # Another function's string argument is a name, not a byte searched for.
             if (lit[0] == '"' or lit in texts) and not standard:
                 continue
             if lit in bytes_ or lit in texts or high_ascii(lit):
+                yield m.start(), j
+                break
+
+
+def decimal_byte(s, m, call):
+    """Whether a search's byte argument is a decimal figure from 64 to 126."""
+    name = m.group(1)
+    args, _ = arguments(call, 0)
+    member = re.search(r"(?:\.|->)\s*$", s[max(0, m.start() - 8):m.start()])
+    if member:
+        at = DECIMAL_AT_MEMBER.get(name)
+    elif name in DECIMAL_AT_ALGORITHM:
+        at = DECIMAL_AT_ALGORITHM[name].get(len(args))
+    else:
+        at = DECIMAL_AT.get(name)
+    return at is not None and at < len(args) and bool(DECIMAL.match(args[at]))
+
+
+def scansets(s):
+    """(start, end) of each scanf call whose format's scanset holds a byte from 0x40 to 0x7E."""
+    for m in SCANF.finditer(s):
+        depth, j = 1, m.end()
+        while j < len(s) and depth:
+            if s[j] in "\"'":
+                lit = LITERAL.match(s, j)
+                if lit:
+                    j = lit.end()
+                    continue
+            depth += {"(": 1, ")": -1}.get(s[j], 0)
+            j += 1
+        for lit in LITERAL.finditer(s, m.end(), j):
+            if lit.group(0)[0] == '"' and any(
+                    any(0x40 <= ord(c) <= 0x7E for c in unescape(set_.group(1)))
+                    for set_ in SCANSET.finditer(unescape(lit.group(0)[1:-1]))):
                 yield m.start(), j
                 break
 
@@ -290,7 +354,7 @@ def places(root=ROOT):
             kinds[key] = patterns(*constants)
         compare, argument = kinds[key]
         found = {}
-        for a, b in list(compares(s, compare)) + list(searches(s, argument, constants)):
+        for a, b in list(compares(s, compare)) + list(searches(s, argument, constants)) + list(scansets(s)):
             found.setdefault(line_of(s, a), []).append((a, b))
         for number, spans in sorted(found.items()):
             text = cppscan.fold(lines_between(s, min(a for a, _ in spans), max(b for _, b in spans)))

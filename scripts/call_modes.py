@@ -9,14 +9,20 @@ player's officer's base ability is told), so every call of `AddWarExp`,
 and `CGroupCommandAction::AddExperience` passes 0, unless the table
 PART_MODES below gives the call another mode (the one its own rule
 states): a row names the function and the call's very text, and excuses
-that one call. A call that gives anything else, a value the script cannot
-read (an expression, a variable), or the function's address (its calls go
-through a pointer) needs a reason on the call itself: a comment on the
-call's lines or in the comment block just above them that names the mode it
-passes as the one given ("report mode 2", "mode 2") and says why. A comment
-that names no mode, another one beside it or in its place, or the mode as
-the one not given ("not mode 2", "instead of mode 2", "mode 2 is wrong"),
-excuses nothing; nor does a reason, or a row, that would excuse two calls.
+that one call. A call that gives another number needs a reason on the call
+itself: a comment on the call's lines or in the comment block just above
+them that names the mode it passes as the one given ("report mode 2",
+"mode 2") and says why. A comment that names no mode, another one beside it
+or in its place, or the mode as the one not given or as a fault ("not
+mode 2", "instead of mode 2", "mode 2 is wrong", "passing mode 2 here is a
+fault"), excuses nothing; nor does a reason, or a row, that would excuse two
+calls. A value the script cannot read at the call (an expression, a
+variable, a template argument, a macro's parameter) and the function's
+address (its calls go through a pointer to it or to the member, a
+`std::function`, a bind) are faults whatever the comment says: no reason can
+be held against a value that cannot be read, so the call passes a number or
+a constant the script reads, or goes through a helper that passes its own
+parameter on (below).
 
 A function that passes its own parameter on in that place is a helper under
 another name, and its calls are held to the rule in turn (so at any depth).
@@ -246,23 +252,39 @@ def reason_at(comments, first, last):
 
 
 # A mode named as the one not given: "not mode 2", "instead of report mode 2",
-# "rather than mode 2", "never mode 2", "mode 2 would be wrong".
+# "rather than mode 2", "never mode 2"; or called a fault in its own clause
+# (up to the next stop, colon or semicolon): "mode 2 would be wrong",
+# "passing mode 2 here is a fault", "mode 2 is a bug we keep".
 DENIED_BEFORE = re.compile(r"\b(?:not|never|no|nor|instead\s+of|rather\s+than|than|isn't|wrong|should|ought|must)"
                            r"\W+(?:\w+[ \t]+){0,2}$", re.I)
-DENIED_AFTER = re.compile(r"^\s*(?:is|was|would\s+be|were)\s+(?:wrong|a\s+mistake|a\s+fault|not\b)", re.I)
+DENIED_IN_CLAUSE = re.compile(r"\b(?:wrong|mistaken?|faults?|faulty|bugs?|buggy|errors?|erroneous|incorrect|"
+                              r"not|never|isn't|aren't|wasn't|shouldn't|mustn't|instead|rather)\b", re.I)
+CLAUSE_END = re.compile(r"[.;:!?]|\)")
+
+
+def clause_of(text, m):
+    """The clause holding the mode's mention `m`: from the last stop, colon
+    or semicolon before it to the next one after it."""
+    start = max([0] + [c.end() for c in CLAUSE_END.finditer(text, 0, m.start())])
+    after = CLAUSE_END.search(text, m.end())
+    return text[start:m.start()] + " " + text[m.end():after.start() if after else len(text)]
 
 
 def gives_reason(text, value):
-    """A reason that names the mode passed as the one given (any one mode
-    when the value cannot be read), no other mode and none as the one not
-    given, and says why in more words than the mode's."""
+    """A reason that names the mode passed as the one given, no other mode
+    and none as the one not given or as a fault, and says why in more words
+    than the mode's. A value the script cannot read (a variable, a template
+    argument, a pointer to member, a `std::function`, a macro's parameter)
+    has no reason that can be held against it: nothing excuses it."""
+    if value is None:
+        return False
     found = list(NAMES_A_MODE.finditer(text))
     named = {int(m.group(1)) for m in found}
-    if len(named) != 1 or (value is not None and named != {value}):
+    if named != {value}:
         return False
     for m in found:
-        before, after = text[max(0, m.start() - 40):m.start()], text[m.end():m.end() + 40]
-        if DENIED_BEFORE.search(before) or DENIED_AFTER.search(after):
+        before = text[max(0, m.start() - 40):m.start()]
+        if DENIED_BEFORE.search(before) or DENIED_IN_CLAUSE.search(clause_of(text, m)):
             return False
     rest = NAMES_A_MODE.sub(" ", text)
     return len(re.findall(r"[A-Za-z\u0080-\uffff]+", rest)) >= REASON_WORDS

@@ -4,7 +4,9 @@ it takes: a plain number, a named constant, a macro, an enumerator, a helper
 that passes its own parameter on, a call split over lines, after a case
 label, qualified, in an .inc file, the function's address, a variable read
 through a constant it does not see, a reason that does not name the mode or
-names it as the wrong one, a reason or a row of PART_MODES that would
+names it as the wrong one or as a fault, a value it cannot read (a template
+argument, a variable, a pointer to member, a `std::function`, a macro's
+parameter) under a reason, a reason or a row of PART_MODES that would
 excuse more than the one call it names; and the forms that keep the rule."""
 import os
 import sys
@@ -118,6 +120,29 @@ class ReportModeRule(unittest.TestCase):
             "a reason naming the mode a constant does not hold": (
                 "constexpr int kQuiet = 2;\nvoid F(CBushou* b) {\n  // report mode 0: the rise is told at once\n"
                 "  b->AddWarExp(5, kQuiet);\n}\n", "", None),
+            "a reason that calls the mode passed a fault": (
+                "void F(CBushou* b) {\n  // passing mode 2 here is a fault we keep for the save files\n"
+                "  b->AddCharismaExp(5, 2);\n}\n", "", None),
+            "a reason that calls the mode passed a bug": (
+                "void F(CBushou* b) {\n  b->AddCharismaExp(5, 2);  // report mode 2 here, a known bug of the lesson\n}\n",
+                "", None),
+            # A value that cannot be read is not excused by any mode a reason names.
+            "a template argument under a reason": (
+                "template <int kMode>\nvoid F(CBushou* b) {\n  // report mode 0: the rise is told at once\n"
+                "  b->AddWarExp(5, kMode);\n}\nvoid G(CBushou* b) { F<2>(b); }\n", "", None),
+            "a variable under a reason": (
+                "void F(CBushou* b, bool quiet) {\n  const int how = quiet ? 2 : 0;\n"
+                "  // report mode 0: the rise is told at once\n  b->AddWarExp(5, how);\n}\n", "", None),
+            "a pointer to member under a reason": (
+                "void F(CBushou* b) {\n  // report mode 0: the rise is told at once by the meeting\n"
+                "  auto add = &CBushou::AddCharismaExp;\n  (b->*add)(5, 2);\n}\n", "", None),
+            "a std::function under a reason": (
+                "void F(CBushou* b) {\n  // report mode 0: the rise is told at once by the meeting\n"
+                "  std::function<int(CBushou*, int, int)> add = &CBushou::AddCharismaExp;\n"
+                "  add(b, 5, 2);\n}\n", "", None),
+            "a macro's parameter under a reason": (
+                "// report mode 0: the rise is told at once by the meeting\n"
+                "#define GAIN(b, how) (b)->AddCharismaExp(5, how)\nvoid F(CBushou* b) { GAIN(b, 2); }\n", "", None),
         }
         for what, (source, header, more) in cases.items():
             with self.subTest(what):

@@ -10,7 +10,10 @@ source or written in the class, that takes a force and writes its owner or
 hands it on to one that does), so this script reads every call of those
 names in the game's sources, on any receiver (`data->GetToshi(id)->` too,
 a call run over lines as well), and reports each one whose function does
-not mark the same receiver (in code, not in a comment), unless it hands
+not mark the same receiver (in code, not in a comment, not under `#if 0`
+or `if (false)`, and with no name the receiver is read through assigned
+between the mark and the call; any other condition, of the preprocessor or
+not, is read as if it held), unless it hands
 the city to no force (nullptr, NoneKunshu()) or a table below says why the
 call needs no mark: another class's member of the name, held to the class
 the receiver is declared as, or the mark made elsewhere, held to the one
@@ -83,7 +86,7 @@ DECLARES = r"\b(?!return\b|else\b|case\b|delete\b|throw\b|new\b)([\w:>]+)\s*[\*&
 
 def read(path):
     with open(path, encoding="utf-8", errors="replace") as f:
-        return cppscan.blank_comments(f.read(), blank_literals=True)
+        return cppscan.blank_dead(cppscan.blank_comments(f.read(), blank_literals=True))
 
 
 def body_at(text, brace):
@@ -193,7 +196,7 @@ def enclosing(lines, at):
         while end < len(lines) - 1 and not lines[end].startswith("}"):
             end += 1
     name = re.search(r"((?:\w+::)*~?\w+)\s*\(", lines[start])
-    return (name.group(1) if name else ""), "\n".join(lines[start:end + 1])
+    return (name.group(1) if name else ""), "\n".join(lines[start:end + 1]), start
 
 
 def closing(code, open_paren):
@@ -256,13 +259,15 @@ def calls(root):
                 continue
             if receiver == "this" and TYPE_BEFORE.search(code, 0, at):
                 continue  # the member's own declaration, written in its class
-            function, body = enclosing(lines, i)
+            function, body, first = enclosing(lines, i)
             if receiver == "this" and function.rsplit("::", 1)[-1] in names:
                 continue  # a setter handing on to another: its callers are judged
             end = closing(code, m.end() - 1)
             text = (receiver + ("->" if m.group(1) == "->" else ".") if receiver != "this" else "") + code[at:end]
+            # Where the call stands in the function's text.
+            offset = sum(len(x) + 1 for x in lines[first:i]) + at - (code.rfind("\n", 0, at) + 1)
             yield (rel, i + 1, receiver, m.group(m.lastindex), argument(code, m.end() - 1), function, body,
-                   cppscan.fold(text))
+                   cppscan.fold(text), offset)
 
 
 def declared_as(root, rel, body, receiver, cls):
@@ -278,6 +283,22 @@ def declared_as(root, rel, body, receiver, cls):
     stem = os.path.splitext(os.path.join(root, rel))[0]
     for path in (stem + ".cpp", stem + ".h"):
         if os.path.exists(path) and pattern.search(read(path)):
+            return True
+    return False
+
+
+def marks(body, receiver, at):
+    """Whether the function's text marks the receiver of the call at `at`,
+    with none of the names the receiver is read through assigned between the
+    mark and the call (a mark made for another city than the one handed)."""
+    mark = re.compile(re.escape(receiver) + r"\s*->\s*MarkMissionToshiFor(List)?\s*\(")
+    names = set(re.findall(r"(?<![\w.>])[A-Za-z_]\w*", receiver)) - {"this"}
+    alt = "|".join(map(re.escape, sorted(names)))
+    assigned = re.compile(r"(?:\b(?:%s)\s*(?:[-+*/%%&|^]?=(?!=)|\+\+|--)|(?:\+\+|--)\s*(?:%s)\b)"
+                          % (alt, alt)) if names else None
+    for m in mark.finditer(body):
+        between = body[min(m.start(), at):max(m.start(), at)]
+        if assigned is None or not assigned.search(between):
             return True
     return False
 
@@ -303,11 +324,11 @@ def judge(root, show=False, marked_elsewhere=None):
     used = set()
     found = list(calls(root))
     elsewhere = {}
-    for rel, line, receiver, name, arg, function, body, text in found:
+    for rel, line, receiver, name, arg, function, body, text, _ in found:
         elsewhere.setdefault((rel, function, text), []).append(line)
-    for rel, line, receiver, name, arg, function, body, text in found:
+    for rel, line, receiver, name, arg, function, body, text, at in found:
         seen += 1
-        marked = re.search(re.escape(receiver) + r"\s*->\s*MarkMissionToshiFor(List)?\s*\(", body)
+        marked = marks(body, receiver, at)
         why = None
         key = (rel, function, text)
         if arg in NO_FORCE:

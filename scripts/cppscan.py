@@ -92,3 +92,57 @@ def untied(fault):
         return f"{path}: {piece!r} excuses no place (mend the entry or take it out)"
     return (f"{path}: {piece!r} would excuse {len(lines)} places (lines {', '.join(map(str, lines))}): "
             f"give each its own piece")
+
+
+_DIRECTIVE = re.compile(r"^[ \t]*#[ \t]*(if|ifdef|ifndef|elif|else|endif)\b(.*)$", re.M)
+_NEVER = re.compile(r"^\s*\(?\s*(?:0|false)\s*\)?\s*$")
+_IF_NEVER = re.compile(r"\bif\s*(?:constexpr\s*)?\(\s*(?:0|false)\s*\)\s*")
+
+
+def blank_dead(code):
+    """Code (comments already blanked) with what can never run blanked, lines
+    kept: the body of `#if 0` / `#if false` up to its `#else`, `#elif` or
+    `#endif` (nested conditions within it too), and the statement or block
+    under `if (false)` / `if (0)` (its `else` stays). Other conditions are
+    read as if both their branches ran."""
+    out = list(code)
+
+    def blank(a, b):
+        for k in range(a, b):
+            if out[k] != "\n":
+                out[k] = " "
+
+    dead_from, depth = None, 0
+    for m in _DIRECTIVE.finditer(code):
+        kind = m.group(1)
+        if dead_from is None:
+            if kind == "if" and _NEVER.match(m.group(2)):
+                dead_from, depth = m.start(), 0
+            continue
+        if kind in ("if", "ifdef", "ifndef"):
+            depth += 1
+        elif kind == "endif" and depth:
+            depth -= 1
+        elif depth == 0 and kind in ("elif", "else", "endif"):
+            blank(dead_from, m.start())
+            dead_from = None
+    if dead_from is not None:
+        blank(dead_from, len(code))
+    text = "".join(out)
+    for m in _IF_NEVER.finditer(text):
+        i = m.end()
+        if i < len(text) and text[i] == "{":
+            depth, j = 0, i
+            while j < len(text):
+                depth += {"{": 1, "}": -1}.get(text[j], 0)
+                j += 1
+                if depth == 0:
+                    break
+        else:
+            depth, j = 0, i
+            while j < len(text) and not (text[j] == ";" and depth == 0):
+                depth += {"(": 1, ")": -1, "{": 1, "}": -1}.get(text[j], 0)
+                j += 1
+            j += 1
+        blank(m.start(), min(j, len(text)))
+    return "".join(out)

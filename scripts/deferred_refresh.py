@@ -13,7 +13,9 @@ and why no input acts on it before it is done:
 
 - a definition of OnTimer, OnIdle or another idle step (OnIdleStep,
   OnIdleAnimate), inline in a class or out of it, and each hook a class below
-  it fills that the handler calls (a subclass's OnTick under its timer);
+  it fills that the handler calls (a subclass's OnTick under its timer),
+  whatever its name: a subclass's `IsStillBusy` or `GetHelpText` is work of
+  its own (only a question of the handler's own class is read as a read);
 - a PostMessage or PostThreadMessage call, in any spelling (::, ->, .);
 - a SetTimer call that names a callback of its own (its fourth argument),
   whose work then runs outside any OnTimer;
@@ -23,7 +25,15 @@ and why no input acts on it before it is done:
   notices of the screens the game's tasks drive arrive), each statement that
   writes a member of the task (its state, a flag, an answer kept, a notice
   held) or switches it at its next step (SetNext and its kin), and each call
-  of a helper of its own that does; and each such statement in the helper;
+  of a helper of its own that does; and each such statement in the helper.
+  A member is written directly, through `this->` or a pointer to the task
+  (named `self`, or bound to `this` in the body), through a reference or a
+  pointer bound to it there (`auto& s = m_state`), by a macro whose text
+  writes one, or by `std::exchange` / `std::swap`; a helper is called by its
+  bare name, through `this->`, or qualified by its class. Not read: a member
+  handed by reference to any other function, a pointer to the task that
+  comes in as a parameter under another name, a call through a pointer to
+  member;
 - each change mark of the information windows left for the next idle pass
   (MarkChanged, or MarkTypeChanged / SetInfoChanged without their refresh at
   once, with no refresh of the same keeper after it), and each call of a
@@ -803,7 +813,108 @@ KNOWN = {
     ("war/siege/SiegeProcess.cpp", "CWarKoujousenOrderProcess::OnCommand", "task state",
      "m_state = kQuitToStartup"):
         _WAR_QUIT,
+    ("ui/MiddleMapCtrl.cpp", "CMiddleMapInformationCtrl::GetBlinkDuration", "timer work",
+     "body 3aa1d8e3"):
+        "how long the information map's blink shows or hides its war marks: a picture only",
+    ("ui/VOCtrlDlg.cpp", "CPictureDlg::IsStillBusy", "timer work",
+     "body 875f0370"):
+        ("asked once the message's last phase has had its time: the picture stops its sound and lets the "
+         "window close at that tick; a click closes it the same way (its OnCancel stops the sound too)"),
 }
+
+# The help line's texts, asked for the control under the pointer at each
+# tick of the help line (CTavoDlg::OnTimer): each hook a dialog fills, and the
+# hooks it asks in turn, reads its own figures into the text and acts on
+# nothing. (file, where, its digest.)
+_HELP_TEXT = "the help line's text for the control under the pointer, asked at its tick: read, not acted on"
+_HELP_TEXT_HOOKS = [
+    ("commands/player/AppointCommandDlg.cpp", "CAppointListDlg::GetControlHelpText", "body cdae686a"),
+    ("commands/player/AppointCommandDlg.cpp", "CBosshuuCommandDlg::GetControlHelpText", "body 719237d4"),
+    ("commands/player/AppointCommandDlg.cpp", "CGunshiCommandDlg::GetControlHelpText", "body a241c2ce"),
+    ("commands/player/AppointCommandDlg.cpp", "CItemCommandDlg::GetControlHelpText", "body 10fd756f"),
+    ("commands/player/AppointCommandDlg.cpp", "CJuyoCommandDlg::GetControlHelpText", "body e0ed6bd4"),
+    ("commands/player/AppointCommandDlg.cpp", "CShougunCommandDlg::GetControlHelpText", "body 565e0a60"),
+    ("commands/player/AppointCommandDlg.cpp", "CTaishuCommandDlg::GetControlHelpText", "body 10f31ba0"),
+    ("commands/player/ChouheiCommand.cpp", "CChouheiDlg::GetControlHelpText", "body 93b023f7"),
+    ("commands/player/CouncilDlg.cpp", "CHyoujouCommandDlg::GetControlHelpText", "body 7609def6"),
+    ("commands/player/CourtCommand.cpp", "CChouteiDlg::GetControlHelpText", "body e9893e15"),
+    ("commands/player/DiplomacyCommandDlg.cpp", "CDiplomacyDlg::GetControlHelpText", "body 9d6dc8d8"),
+    ("commands/player/DomesticCommandDlg.cpp", "CDomesticCommandDlg::GetControlHelpText", "body a3465e7a"),
+    ("commands/player/InteractionCommands.cpp", "CInteractionDlg::GetControlHelpText", "body 19cfc775"),
+    ("commands/player/InteractionCommands.cpp", "CPatrolDlg::GetControlHelpText", "body c9d58cef"),
+    ("commands/player/ItemTradeDlg.cpp", "CBuyItemDlg::GetControlHelpText", "body ab9731b4"),
+    ("commands/player/ItemTradeDlg.cpp", "CItemTradeDlg::GetControlHelpText", "body a4fbcc8c"),
+    ("commands/player/ItemTradeDlg.cpp", "CSellItemDlg::GetControlHelpText", "body c02ba01f"),
+    ("commands/player/KunrenCommand.cpp", "CKunrenDlg::GetControlHelpText", "body e2baa637"),
+    ("commands/player/MarketCommandDlg.cpp", "CMarketBuyDlg::GetControlHelpText", "body fc58733a"),
+    ("commands/player/MarketCommandDlg.cpp", "CMarketSellDlg::GetControlHelpText", "body 3f794d1d"),
+    ("commands/player/PersonalDialogs.cpp", "CEnzouDlg::GetControlHelpText", "body 56b5cdf9"),
+    ("commands/player/PersonalDialogs.cpp", "CSuisenDlg::GetControlHelpText", "body 28005c99"),
+    ("commands/player/PersonalDialogs.cpp", "CTanbouDlg::GetControlHelpText", "body ee51ab85"),
+    ("commands/player/PersonalDialogs.cpp", "CTanrenDlg::GetControlHelpText", "body 269a7155"),
+    ("commands/player/PersonalDialogs.h", "CRyoushutsuDlg::GetDialogHelpId", "body 8929b879"),
+    ("commands/player/PersonalDialogs.h", "CRyoushutsuDlg::GetSliderHelpId", "body 4cdc6dd9"),
+    ("commands/player/PersonnelDialogs.cpp", "CIdouDlg::GetControlHelpText", "body 6218cab4"),
+    ("commands/player/PersonnelDialogs.cpp", "CRokuyouDlg::GetControlHelpText", "body 87560219"),
+    ("commands/player/PersonnelDialogs.cpp", "CRurouDlg::GetControlHelpText", "body a9c5f9e3"),
+    ("commands/player/PersonnelDialogs.cpp", "CShoushuuDlg::GetControlHelpText", "body 75107406"),
+    ("commands/player/PersonnelDialogs.cpp", "CSousakuDlg::GetControlHelpText", "body 063d574b"),
+    ("commands/player/PersonnelDialogs.cpp", "CYusouDlg::GetControlHelpText", "body 2ffc4a00"),
+    ("commands/player/ProductionCommand.cpp", "CSeisanDlg::GetControlHelpText", "body 506fa45a"),
+    ("commands/player/ServiceCommands.cpp", "CFollowerDlg::GetControlHelpText", "body 2c01c084"),
+    ("commands/player/ServiceCommands.cpp", "CGeyaDlg::MakeHelp", "body 17341de0"),
+    ("commands/player/ServiceCommands.cpp", "CHanpanDlg::MakeHelp", "body a36ea654"),
+    ("commands/player/ServiceCommands.cpp", "CHanpenDlg::GetControlHelpText", "body ec805d08"),
+    ("commands/player/ServiceCommands.cpp", "CServiceTextDlg::GetControlHelpText", "body d94982d7"),
+    ("commands/player/ServiceCommands.cpp", "CShikanDlg::MakeHelp", "body 17427eb0"),
+    ("commands/player/StratagemCommands.cpp", "CStratagemDlg::GetControlHelpText", "body ae4da45e"),
+    ("editor/BushouEditDlg.cpp", "CEditBushouDlg::GetHelpMessage", "body 5be91d62"),
+    ("editor/EditSubDlgs.cpp", "CEditChoiceDlg::GetHelpMessage", "body 888b48aa"),
+    ("editor/EditSubDlgs.cpp", "CEditFlagsDlg::GetHelpMessage", "body 28d3ac37"),
+    ("editor/EditSubDlgs.cpp", "CKaoSelectDlg::GetHelpMessage", "body 91b0e847"),
+    ("missions/ChronologyDlg.cpp", "CChronologyDlg::GetControlHelpText", "body 0e96ecb9"),
+    ("missions/MissionDlg.cpp", "CBushouMissionDlg::GetControlHelpText", "body 0417e330"),
+    ("ui/BushouDetailDlg.cpp", "CBushouDetailBase::GetHelpMessage", "body f87533c2"),
+    ("ui/BushouDetailDlg.cpp", "CBushouDetailDlg::GetHelpMessage", "body efa4dcfc"),
+    ("ui/BushouDetailDlg.cpp", "CWarBushouDetailDlg::GetHelpMessage", "body 3a9c3d0c"),
+    ("ui/BushouInfoDlg.cpp", "CBushouHeikaItemInfoDlg::GetHelpMessage", "body 8bf0cfb1"),
+    ("ui/BushouInfoDlg.cpp", "CBushouInfoDlg::GetHelpMessage", "body 1db1c6a3"),
+    ("ui/BushouInfoDlg.cpp", "CBushouSkillInfoDlg::GetHelpMessage", "body c63260b9"),
+    ("ui/ButaiCommandDlg.cpp", "CButaiCommandDlg::GetControlHelpText", "body 21d18627"),
+    ("ui/ButaiCommandDlg.cpp", "CExpeditionCommandDlg::GetControlHelpText", "body 16934c96"),
+    ("ui/ButaiCommandDlg.cpp", "CExpeditionSupportDlg::GetControlHelpText", "body c91d886a"),
+    ("ui/ButaiCommandDlg.cpp", "CMainArmyDlg::GetControlHelpText", "body 93530902"),
+    ("ui/ButaiCommandDlg.h", "CAlliedArmyDlg::GetMaxUnits", "body 4bed94f7"),
+    ("ui/ButaiCommandDlg.h", "CAlliedArmyDlg::GetRow", "body c6b658a1"),
+    ("ui/ButaiCommandDlg.h", "CAlliedArmyDlg::GetRowCount", "body 81fd194f"),
+    ("ui/ButaiCommandDlg.h", "CMainArmyDlg::GetMaxUnits", "body ae1296e9"),
+    ("ui/ButaiCommandDlg.h", "CMainArmyDlg::GetRow", "body 8914de0e"),
+    ("ui/ButaiCommandDlg.h", "CMainArmyDlg::GetRowCount", "body 53e3b79e"),
+    ("ui/CommandDlg.cpp", "CCityCommandDlg::GetControlHelpText", "body fccef822"),
+    ("ui/CommandDlg.cpp", "CMainCommandDlg::GetControlHelpText", "body 0edef935"),
+    ("ui/InfoDlg.cpp", "CInfoDlg::GetControlHelpText", "body edaa4d6c"),
+    ("ui/MapSelectDlg.cpp", "CMapSelectDlgBase::GetControlHelpText", "body e117e2d9"),
+    ("ui/MiddleMapInfoDlg.cpp", "CMiddleMapInformationDlg::GetControlHelpText", "body e44ab49f"),
+    ("ui/MiddleMapInfoDlg.cpp", "CMiddleMapInformationDlg::GetHelpMessage", "body 55824783"),
+    ("ui/PlaceInfoDlg.cpp", "CKunshuInfoDlg::GetHelpMessage", "body 8a86347f"),
+    ("ui/PlaceInfoDlg.cpp", "CToshiInfoDlg::GetHelpMessage", "body d4b1b68e"),
+    ("ui/SettingsDlg.cpp", "CSettingsDlg::GetControlHelpText", "body 0825a277"),
+    ("ui/SettingsDlg.cpp", "CVersionDlg::GetControlHelpText", "body cdfd2bb1"),
+    ("ui/SlotDlg.cpp", "CSlotDlg::GetControlHelpText", "body 5624c3b7"),
+    ("ui/TextInputDlg.cpp", "CTextInputDlg::GetControlHelpText", "body 1fe0e5db"),
+    ("ui/ThingInfoDlg.cpp", "CItemInfoDlg::GetControlHelpText", "body 3da05a8f"),
+    ("ui/ToshiEditDlg.cpp", "CToshiEditDlg::GetHelpMessage", "body e45bd535"),
+    ("ui/WarButaiInfoDlg.cpp", "CWarButaiInfoDlg::GetHelpMessage", "body 9d46878b"),
+    ("war/WarCommandDlgs.cpp", "CWarButtonCommandDlg::GetControlHelpText", "body a93a30bb"),
+    ("war/WarCommandDlgs.cpp", "CWarSakuryakuDlg::GetControlHelpText", "body 5426871a"),
+    ("war/WarKoujousenOrderDlg.cpp", "CWarKoujousenOrderDlg::GetControlHelpText", "body b14846b9"),
+    ("war/WarSakuryakuPrepareDlg.cpp", "CWarSakuryakuPrepareDlg::GetControlHelpText", "body febad289"),
+    ("war/operations/view/SakusenPanels.cpp", "CWarSakusenCommandPanelBase::GetControlHelpText", "body 5666b26e"),
+    ("war/operations/view/SakusenPanels.cpp", "CWarSakusenRadioDlg::GetControlHelpText", "body 2dd55587"),
+    ("war/operations/view/SakusenPanels.cpp", "CWarSakusenTrapDlg::GetControlHelpText", "body 84ba12c6"),
+    ("war/siegeview/SiegePanels.cpp", "CWarKoujousenPanelDlg::GetControlHelpText", "body c488fd9e"),
+]
+KNOWN.update({(f, where, "timer work", digest): _HELP_TEXT for f, where, digest in _HELP_TEXT_HOOKS})
 
 _HANDLER_DEF = re.compile(r"\b(OnTimer|OnIdle|OnIdleStep|OnIdleAnimate)$")
 _POST = re.compile(r"\bPost(?:Thread)?Message\s*\(")
@@ -815,13 +926,36 @@ _TASK_INPUTS = {"OnNotify", "OnCommand", "OnParam"}
 # Whatever member it writes (its state, a flag or an answer kept, a notice
 # held in a list: any call on a member but a question) waits for a later step
 # to be acted on.
-_STATE_WRITE = re.compile(r"(?<![\w.>:])(?:this\s*->\s*)?(?:\(\s*\*\s*|\*\s*)?m_\w+(?:\s*\))?"
-                          r"(?:\s*\[[^;\]]*\]|\s*\.\s*\w+\b(?!\s*\())*\s*"
-                          r"(?:(?:<<|>>|[-+*/%|&^])?=(?!=)|\+\+|--)"
-                          r"|(?:\+\+|--)\s*(?:this\s*->\s*)?m_\w+\b"
-                          r"|(?<![\w.>:])(?:this\s*->\s*)?m_\w+\s*\.\s*(?!(?:Get|Is|Can|Has)[A-Z])"
-                          r"(?!(?:size|empty|begin|end|cbegin|cend|find|count|contains|at|front|back|c_str|data)\b)"
-                          r"\w+\s*\(")
+_QUERIES = r"(?!(?:Get|Is|Can|Has)[A-Z])(?!(?:size|empty|begin|end|cbegin|cend|find|count|contains|at|front|back|c_str|data)\b)"
+
+
+def _writes(member, arrow=False):
+    """A statement that writes `member` (a pattern), read through the task
+    itself (`this->`, or a pointer to it named in `_SELF`): an assignment, an
+    increment, a call on it but a question, or a swap or `std::exchange` of
+    it; with `arrow`, through its `->` too (an alias that points)."""
+    own = r"(?:(?:this|%s)\s*->\s*)?" % _SELF
+    step = r"(?:\.|->)" if arrow else r"\."
+    return re.compile(r"(?<![\w.>:])" + own + r"(?:\(\s*\*\s*|\*\s*)?" + member + r"(?:\s*\))?"
+                      r"(?:\s*\[[^;\]]*\]|\s*" + step + r"\s*\w+\b(?!\s*\())*\s*"
+                      r"(?:(?:<<|>>|[-+*/%|&^])?=(?!=)|\+\+|--)"
+                      r"|(?:\+\+|--)\s*" + own + r"\*?\s*" + member + r"\b"
+                      r"|(?<![\w.>:])" + own + member + r"\s*" + step + r"\s*" + _QUERIES + r"\w+\s*\("
+                      r"|\b(?:std\s*::\s*)?(?:exchange|swap)\s*\(\s*" + own + r"&?\s*" + member + r"\b")
+
+
+# A pointer to the task itself: `self` (a callback's or a lambda's name for
+# it, taken on its word), or a name bound to `this` in the body.
+_SELF = "self"
+_BOUND_TO_THIS = re.compile(r"\b(\w+)\s*(?:=|\{)\s*(?:(?:static|reinterpret)_cast\s*<[^<>;]*>\s*\(\s*)?this\b(?!\s*->)")
+# A reference or a pointer bound to a member: `auto& s = m_state`,
+# `int* p = &this->m_slot`.
+_ALIAS = re.compile(r"[&*]\s*(\w+)\s*(?:=|\{)\s*&?\s*(?:this\s*->\s*)?m_\w+\b(?!\s*(?:\.|->|\())")
+_MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)((?:\([^)\n]*\))?)((?:[^\n\\]|\\[\s\S])*)", re.M)
+# Whatever member it writes (its state, a flag or an answer kept, a notice
+# held in a list: any call on a member but a question) waits for a later step
+# to be acted on.
+_STATE_WRITE = _writes(r"m_\w+")
 _SWITCHES = {"SetNext", "ReplaceChain", "SetRequest", "PostRequest"}
 # An information window's change marks, refreshed at the next idle pass; the
 # last two say by their second argument whether they refresh at once.
@@ -829,7 +963,9 @@ _MARKS = {"MarkChanged", "MarkTypeChanged", "SetInfoChanged"}
 _AT_ONCE = {"TRUE", "true", "1"}
 _REFRESHES = {"Refresh", "Update", "RefreshWindow", "ClearChanges"}
 _CALL = re.compile(r"(?<![\w~])(\w+)\s*\(")
-_OWN_CALL = re.compile(r"(?<![\w.>:~])(?:this\s*->\s*)?(\w+)\s*\(")
+# A call of a function by its bare name, through this, or qualified by a
+# class (`CBase::Helper(`, `this->CBase::Helper(`).
+_OWN_CALL = re.compile(r"(?<![\w.>:~])(?:this\s*->\s*)?(?:(?P<q>\w+)\s*::\s*)?(?P<name>\w+)\s*\(")
 _KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof", "noexcept",
              "static_cast", "dynamic_cast", "const_cast", "reinterpret_cast", "alignas", "static_assert", "co_await"}
 # A name given a deferral at its place, where two of the same text stand in
@@ -978,6 +1114,9 @@ def _call_text(plain, code, paren):
     made one: the name at `paren` read back."""
     name = re.search(r"(\w+)\s*$", plain[:paren])
     start = _receiver(plain, name.start(1))
+    qualified = re.search(r"(?<![\w:])(?:\w+\s*::\s*)+$", plain[:start])
+    if qualified and start == name.start(1):
+        start = qualified.start()  # a call qualified by its class
     _, end = arguments(plain, paren)
     return _normal(code[start:end])
 
@@ -1068,11 +1207,38 @@ class Tree:
         among its class, those above it and those below it."""
         related = self.related(f.klass)
         for m in _OWN_CALL.finditer(self.body(f)):
-            if m.group(1) in _KEYWORDS:
+            if m.group("name") in _KEYWORDS:
                 continue
-            for g in self.by_short.get(m.group(1), []):
-                if g.klass and g.klass in related:
+            for g in self.by_short.get(m.group("name"), []):
+                if g.klass and g.klass in related and m.group("q") in (None, g.klass):
                     yield m, g
+
+    def state_writes(self, f):
+        """Where a body writes its task's state: the offsets in the file of
+        each statement that writes a member, directly or through a pointer to
+        the task, a reference or a pointer bound to the member, or a macro
+        that does."""
+        s, body = self.plain[f.rel], self.body(f)
+        selfs = "|".join([_SELF] + [re.escape(n) for n in _BOUND_TO_THIS.findall(body)])
+        at = {f.start + m.start() for m in _writes(r"m_\w+").finditer(body)} if selfs == _SELF else {
+            f.start + m.start() for m in re.compile(_writes(r"m_\w+").pattern.replace(_SELF, selfs)).finditer(body)}
+        aliases = _ALIAS.findall(body)
+        if aliases:
+            declared = {f.start + m.start(1) for m in _ALIAS.finditer(body)}
+            alias = _writes(r"(?:%s)" % "|".join(map(re.escape, aliases)), arrow=True)
+            at |= {f.start + m.start() for m in alias.finditer(body)
+                   if not any(d >= f.start + m.start() and d < f.start + m.end() for d in declared)}
+        for name in self.state_macros():
+            at |= {f.start + m.start() for m in re.finditer(r"\b%s\b" % name, body)}
+        return sorted(at)
+
+    def state_macros(self):
+        """The macros whose text writes a member or switches the task."""
+        if not hasattr(self, "_macros"):
+            self._macros = sorted({m.group(1) for t in self.plain.values() for m in _MACRO.finditer(t)
+                                   if _STATE_WRITE.search(m.group(3)) or
+                                   any(c.group("name") in _SWITCHES for c in _OWN_CALL.finditer(m.group(3)))})
+        return self._macros
 
 
 _QUERY = re.compile(r"^(Get|Is|Can|Has)[A-Z]")
@@ -1086,7 +1252,10 @@ def _reach(tree, f):
     while todo:
         g = todo.pop()
         for _, h in tree.own_calls(g):
-            if h in own or h in hooks or _HANDLER_DEF.search(h.name) or _QUERY.match(h.short):
+            # A question of its own class reads; a hook below it, whatever
+            # its name, is work of its own.
+            if h in own or h in hooks or _HANDLER_DEF.search(h.name) or (_QUERY.match(h.short) and
+                                                                          h.klass == f.klass):
                 continue
             if h.klass == f.klass:
                 own.append(h)
@@ -1123,7 +1292,7 @@ def _sets_state(tree, f, memo):
         return memo[key]
     memo[key] = False
     body = tree.body(f)
-    if _STATE_WRITE.search(body) or any(m.group(1) in _SWITCHES for m in _OWN_CALL.finditer(body)):
+    if tree.state_writes(f) or any(m.group("name") in _SWITCHES for m in _OWN_CALL.finditer(body)):
         memo[key] = True
         return True
     memo[key] = any(_sets_state(tree, g, memo) for _, g in tree.own_calls(f) if g is not f)
@@ -1146,10 +1315,9 @@ def _task_inputs(tree):
             continue
         seen.add(id(f))
         s, body = tree.plain[f.rel], tree.body(f)
-        for m in _STATE_WRITE.finditer(body):
-            at = f.start + m.start()
+        for at in tree.state_writes(f):
             out.add((f, _line_of(s, at), _statement(tree.code[f.rel], at), at))
-        for m, g in [(m, None) for m in _OWN_CALL.finditer(body) if m.group(1) in _SWITCHES] + [
+        for m, g in [(m, None) for m in _OWN_CALL.finditer(body) if m.group("name") in _SWITCHES] + [
                 (m, g) for m, g in tree.own_calls(f) if g is not f]:
             if g is not None and not _sets_state(tree, g, memo):
                 continue

@@ -33,6 +33,19 @@ of the name it is stored in, and one called where it stands counts as a
 draw in that expression. A draw behind a virtual call of a common name is
 not seen.
 
+A name bound to a drawing function draws where it is called: a pointer to
+it or to the member (`auto roll = &RandomInt;`, `int (*roll)(int) = Bonus;`,
+`roll = &CDice::Roll;`), a `std::function` or a `std::bind` holding it. An
+object of a class whose call operator draws (a functor) draws where it is
+called, and so does the class's name (`Dice()(6)`); the objects are found by
+their declarations (`Dice d;`, `const Dice& d`). A call that names its template arguments
+(`Pick<int>(3)`, an explicit instantiation's) is a call of its name. Not
+seen: a drawing function handed to another function as an argument (the
+callee calls its parameter), a call through a pointer to member
+(`(u->*roll)(6)`), a functor's object declared with `auto` (but
+`auto d = Dice{}`, a name bound as above) or made by a factory, and a draw behind a
+pointer whose target is chosen at run time from a table.
+
 Draws on the two sides of `&&`, `||`, `?:`, a comma between declarations or
 in braces, one inside another's arguments, and draws in separate
 conditions and statements are ordered by the language and pass; the
@@ -71,7 +84,37 @@ ELSEWHERE = {}
 
 KEYWORDS = {"if", "while", "for", "switch", "catch", "return", "sizeof", "alignof", "decltype", "static_assert",
             "new", "delete", "throw", "else", "case", "do", "co_return", "defined", "operator"}
-CALL = re.compile(r"\b([A-Za-z_]\w*)\s*\(")
+# A call, with the template arguments it may name (`Pick<int>(3)`).
+CALL = re.compile(r"\b([A-Za-z_]\w*)\s*(?:<[^<>;(){}]*(?:<[^<>;(){}]*>[^<>;(){}]*)*>\s*)?\(")
+# A name bound to a function rather than to its result (a pointer to it, a
+# `std::function`, a bind): `auto roll = &RandomInt;`, `int (*roll)(int) =
+# Bonus;`, `std::function<int()> roll{std::bind(RandomInt, 6)}`; and later
+# assigned so: `roll = &CDice::Roll;`. The name then draws as what it holds.
+BOUND_INIT = re.compile(r"[=({]\s*(?:std\s*::\s*(?:bind|ref|cref|function\s*<[^;{}]*?>)\s*[({]\s*)?&?\s*"
+                        r"(?:[A-Za-z_]\w*\s*::\s*)*([A-Za-z_]\w*)\s*(?=[;,)}])")
+BOUND_BEFORE = {
+    # A name, or a pointer to a function (`int (*roll)(int) =`).
+    "=": re.compile(r"()\b([A-Za-z_]\w*)\s*$|()\(\s*\*\s*([A-Za-z_]\w*)\s*\)\s*\([^()]*\)\s*$"),
+    # A declaration that takes it in brackets: a type (or `>`, `*`, `&`)
+    # before the name; or a pointer to a function.
+    "(": re.compile(r"(\w+|[>*&])\s*[*&]*\s*\b([A-Za-z_]\w*)\s*$|()\(\s*\*\s*([A-Za-z_]\w*)\s*\)\s*\([^()]*\)\s*$"),
+}
+BOUND_BEFORE["{"] = BOUND_BEFORE["("]
+
+
+def bound_names(s):
+    """(the name bound, the word before it, the function it is bound to) of each BOUND form in s."""
+    for m in BOUND_INIT.finditer(s):
+        b = BOUND_BEFORE[s[m.start()]].search(s, max(0, m.start() - 120), m.start())
+        if b:
+            yield (b.group(2) or b.group(4)), (b.group(1) or ""), m.group(1)
+
+
+# A functor: a class whose call operator draws makes each object of it a
+# name that draws (`Dice d; d(6)`), and the class's name itself (`Dice{}(6)`).
+CALL_OPERATOR = re.compile(r"\boperator\s*\(\s*\)\s*\([^()]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?"
+                           r"(?:->[^{;]*)?\{")
+CLASS_HEAD = re.compile(r"\b(?:struct|class)\s+([A-Za-z_]\w*)\b[^;{()]*\{")
 DEFINITION_TAIL = re.compile(r"\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:final\s*)?"
                              r"(?:->\s*[\w:<>\*& ]+)?\s*(?::[^{;]*)?\{")
 # Where a `[` opens a lambda rather than an index: after an operator, an
@@ -280,8 +323,10 @@ def definitions(code, lambda_defs, macros=(), gens=None):
     """name -> [(the file's stem, the set of names the definition calls,
     whether only its own file can call it: a lambda)], and name -> the
     names its declarations' default arguments call, which every call of it
-    runs where it stands."""
-    defs, defaults = {}, {}
+    runs where it stands, and name -> {(the file's stem, the function or
+    functor class it is bound to)} of the names bound to one (BOUND, a
+    functor's objects)."""
+    defs, defaults, functors, bound = {}, {}, set(), {}
     for rel, label, calls in lambda_defs:
         defs.setdefault(label, []).append((stem(rel), calls, True))
     for rel, name, _, body, _ in macros:
@@ -289,6 +334,21 @@ def definitions(code, lambda_defs, macros=(), gens=None):
             continue  # statements or definitions, never part of an expression
         defs.setdefault(name, []).append((stem(rel), calls_in(body, (gens or {}).get(stem(rel))), False))
     for rel, base, s in code:
+        for name, before, target in bound_names(s):
+            if name not in KEYWORDS and before not in KEYWORDS:
+                bound.setdefault(name, set()).add((stem(rel), target))
+        for m in CALL_OPERATOR.finditer(s):
+            end = close_of(s, m.end() - 1, "{", "}")
+            owner = re.search(r"\b([A-Za-z_]\w*)\s*::\s*$", s[max(0, m.start() - 120):m.start()])
+            klass = owner.group(1) if owner else None
+            if not klass:
+                heads = [h for h in CLASS_HEAD.finditer(s, 0, m.start())
+                         if close_of(s, h.end() - 1, "{", "}") > m.start()]
+                klass = heads[-1].group(1) if heads else None
+            if klass and end > 0:
+                defs.setdefault(klass, []).append((stem(rel), calls_in(s[m.end() - 1:end], (gens or {}).get(stem(rel))),
+                                                   False))
+                functors.add(klass)
         scopes = FileScopes(s) if base == 0 and not rel.endswith(".h") else None
         for m in CALL.finditer(s):
             name = m.group(1)
@@ -313,7 +373,15 @@ def definitions(code, lambda_defs, macros=(), gens=None):
             if end > 0:
                 local = bool(scopes) and "::" not in previous.group(1) and scopes.file_local(m.start(), before)
                 defs.setdefault(name, []).append((stem(rel), calls_in(s[body:end], (gens or {}).get(stem(rel))), local))
-    return defs, defaults
+    if functors:
+        # A functor's objects, wherever a file declares one.
+        declared = re.compile(r"\b(%s)\s*(?:const\s*)?[&\*]*\s*(?:const\s+)?([A-Za-z_]\w*)\s*[;,=({)]"
+                              % "|".join(sorted(functors)))
+        for rel, _, s in code:
+            for d in declared.finditer(s):
+                if d.group(2) not in KEYWORDS:
+                    bound.setdefault(d.group(2), set()).add((stem(rel), d.group(1)))
+    return defs, defaults, bound
 
 
 NAMESPACE = re.compile(r"\bnamespace\s*(\w+(?:\s*::\s*\w+)*)?\s*$")
@@ -349,8 +417,12 @@ class Draws:
     draws draws wherever it is called. An object-like macro that draws is
     a draw wherever its name stands."""
 
-    def __init__(self, defs, defaults=None, macros=(), gens=None):
+    def __init__(self, defs, defaults=None, bound=None, macros=(), gens=None):
         self.defs = defs
+        # A name bound to a function draws in its file when the function
+        # does; it adds a draw, and hides no definition of its name.
+        self.bound = bound or {}
+        self.bound_drawing = set()
         self.gens = gens or {}
         self.defaults = defaults or {}
         drawing = self.drawing = set()
@@ -367,13 +439,18 @@ class Draws:
                 if name not in by_default and any(self.draws(c, "") for c in calls):
                     by_default.add(name)
                     changed = True
+            for name, targets in self.bound.items():
+                for where, target in targets:
+                    if (name, where) not in self.bound_drawing and self.draws(target, where):
+                        self.bound_drawing.add((name, where))
+                        changed = True
         objects = sorted({name for rel, name, takes, _, _ in macros if not takes and self.draws(name, stem(rel))})
         self.object_macro = re.compile(r"\b(?:" + "|".join(objects) + r")\b(?!\s*\()") if objects else None
 
     def draws(self, name, where):
         member = name.startswith(".")
         name = name.lstrip(".")
-        if name in SEEDS or name in self.by_default:
+        if name in SEEDS or name in self.by_default or (not member and (name, where) in self.bound_drawing):
             return True
         bodies = self.defs.get(name)
         if not bodies:
@@ -494,7 +571,7 @@ def scan(root):
     """(path, line, expression, kinds) of every expression with two draws."""
     files, macros, gens = read_sources(root)
     code, lambda_defs = pieces(files, gens, macros)
-    draws = Draws(*definitions(code, lambda_defs, macros, gens), macros, gens)
+    draws = Draws(*definitions(code, lambda_defs, macros, gens), macros=macros, gens=gens)
     return list(places(files, code, draws)), draws
 
 

@@ -121,6 +121,46 @@ int Spaced() { return RandomInt(3) /* the bonus */ + PlantedBonus(kFour); }
                         "int Quiet() { return PlantedBonus(1) + Extra(2); }\n",
         "ui/Named.cpp": "int PlantedBonus(const char* s) { return s[0]; }\n"
                         "int CPanel::PlantedBonus(int n) const { return n; }\n",
+        # Draws through a pointer to a function, a std::function, a bind, a
+        # functor, a call naming its template arguments; beside them, the
+        # same held apart, or bound to a function that draws nothing.
+        "events/Bound.cpp": """
+int Pointer() {
+  int (*roll)(int) = RandomInt;
+  return roll(6) + roll(6);
+}
+int Later() {
+  int (*coin)(int) = nullptr;
+  coin = &RandomPercent;
+  return coin(50) + coin(50);
+}
+int Held() {
+  std::function<int(int)> die = RandomInt;
+  return die(6) - die(2);
+}
+int Bound() {
+  const std::function<int()> d6{std::bind(RandomInt, 6)};
+  return d6() * d6();
+}
+struct Dice {
+  int operator()(int n) const { return RandomInt(n); }
+};
+int Functor(const Dice& dice) { return dice(6) + dice(6); }
+int Temporary() { return Dice()(6) + Dice()(6); }
+template <typename T>
+T Pick(T n) { return static_cast<T>(RandomInt(static_cast<int>(n))); }
+template int Pick<int>(int);
+int Instance() { return Pick<int>(3) + Pick<int>(4); }
+int Apart() {
+  std::function<int(int)> toss = RandomInt;
+  const int a = toss(6);
+  return a + toss(6);
+}
+int Plain() {
+  auto total = &Sum;
+  return total(1) + total(2);
+}
+""",
         # The kit's generator through a pointer or a member, and a standard engine.
         "tools/KitParts.h": "struct Parts { KitRandom m_rnd; };\n",
         "tools/KitParts.cpp": """
@@ -140,7 +180,9 @@ int Sample(std::uint32_t seed) {
             "std::max(RandomInt(n), 8) * std::min(x, RandomInt(4))",
             "ROLL(6) + ROLL(6)", "COIN + COIN", "(ROLL(a) + RandomInt(a))", "TWICE(3) * TWICE(2)", "Luck() + Luck()", "Luck() * 2 + Luck(1)",
             "r->Int(3) + r->Int(4)", "m_rnd.Range(20, 40) - m_rnd.Int(5)", "gen() % 6 + die(gen)",
-            "RandomInt(3) + PlantedBonus(4)", "RandomInt(3) + Extra(4)", "RandomInt(3) + PlantedBonus(kFour)"])
+            "RandomInt(3) + PlantedBonus(4)", "RandomInt(3) + Extra(4)", "RandomInt(3) + PlantedBonus(kFour)",
+            "roll(6) + roll(6)", "coin(50) + coin(50)", "die(6) - die(2)", "d6() * d6()", "dice(6) + dice(6)",
+            "Dice()(6) + Dice()(6)", "Pick<int>(3) + Pick<int>(4)"])
     # An entry holds the one expression it names: a piece that two hold
     # holds neither; one that holds none is told.
     listed = len([f for f in found if f[3]])
@@ -203,6 +245,25 @@ int Plain(const char* s, char slash = '/', int mark = 'x') {
   return s.starts_with('\\') + (s.substr(0, 4) == "RIFF") + (dot != nullptr) + riff;
 }
 """,
+        # A byte in decimal where a search takes its byte, std::search with a
+        # constant, a scanf's scanset; beside them, decimal positions and
+        # counts, a scanset of figures.
+        "ui/Fields.cpp": r"""
+constexpr char kBar[] = "|";
+constexpr BYTE kMark = 64;
+const char* Back(const char* s) { return strchr(s, 92); }
+int Pipe(const std::string& t) { return static_cast<int>(t.find(124)); }
+auto Yen(const std::string& t) { return std::count(t.begin(), t.end(), 0x5C) + std::find(t.begin(), t.end(),
+                                                                                       static_cast<char>(92)); }
+auto Cut(const std::string& t) { return std::search(t.begin(), t.end(), kBar, kBar + 1); }
+auto At(const BYTE* b, const BYTE* e) { return std::find(b, e, kMark); }
+int Read(const char* s, char* name, int* n) { return sscanf(s, "%[^|]|%d", name, n); }
+int Word(const char* s, char* name) { return std::sscanf(s, "%31[A-Za-z]", name); }
+int Count(const std::string& t, const char* s, char* d) {
+  return static_cast<int>(t.find('/', 92)) + (strchr(s, 32) != nullptr) + sscanf(s, "%[0-9]", d) +
+         static_cast<int>(t.substr(100).size());
+}
+""",
     })
     found = [f"{rel}:{line}: {text}" for rel, line, text, _ in big5bytesearch.places(root)]
     expect("big5bytesearch", found,
@@ -211,7 +272,10 @@ int Plain(const char* s, char slash = '/', int mark = 'x') {
             "auto at = t.find('|')", "t.find_first_of(kSeps)",
             "name.ends_with('\\\\')", "std::views::split(name, '\\\\')", "::strchr(s, '|')", "s.find(sep)",
             "s[3] == '\\134'", "s.rfind(\"\\x7C\")", "s.substr(i, 1) == \"\\\\\"", "\"@\" != s.substr(i, 1)",
-            "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr"])
+            "std::strncmp(s + 2, \"|\", 1)", "s.compare(i, 1, \"@\")", "strrchr(s, sep) != nullptr",
+            "strchr(s, 92)", "t.find(124)", "std::count(t.begin(), t.end(), 0x5C)",
+            "std::search(t.begin(), t.end(), kBar, kBar + 1)", "std::find(b, e, kMark)",
+            "sscanf(s, \"%[^|]|%d\", name, n)", "std::sscanf(s, \"%31[A-Za-z]\", name)"])
     big5_allowed_places()
 
 
@@ -396,6 +460,42 @@ void Emptied(CToshi* city) {
       SetKunshu(NoneKunshu());
 }
 """,
+        # A mark that never runs, or made for the city the variable held
+        # before: under `#if 0`, under `if (false)`, before a reassignment.
+        "events/Dead.cpp": """
+void Disabled(CToshi* city, CKunshu* rebel) {
+#if 0
+  city->MarkMissionToshiFor(rebel);
+#else
+  Log(rebel);
+#endif
+  city->SetKunshu(rebel);
+}
+
+void Never(CToshi* city, CKunshu* rebel) {
+  if (false) {
+    city->MarkMissionToshiFor(rebel);
+  }
+  city->SetKunshu(rebel);
+}
+
+void Moved(CGameData* data, CToshi* city, CKunshu* rebel) {
+  city->MarkMissionToshiFor(rebel);
+  city = data->GetToshi(city->GetNeighbour(0));
+  city->SetKunshu(rebel);
+}
+
+void Sound(CGameData* data, int id, CKunshu* rebel) {
+#if 0
+  Log(rebel);
+#else
+  data->GetToshi(id)->MarkMissionToshiFor(rebel);
+#endif
+  if (false) Log(rebel); else Log(id);
+  data->GetToshi(id)->SetKunshu(rebel);
+  ++rebel;
+}
+""",
         # An exception holds only for the class it names.
         "world/Kunshu.cpp": """
 void CKunshu::Crown(CBushou* ruler) {
@@ -411,7 +511,9 @@ void CKunshu::Seat(CToshi* ruler) {
            ["events/Revolt.cpp:4: city->SetOwner", "events/Revolt.cpp:8: data->GetToshi(id)->SetKunshu",
             "events/Split.cpp:4: data->GetToshi(id)->SetKunshu", "events/Split.cpp:9: city->SetKunshu",
             "events/Split.cpp:13: city->HandTo", "events/Split.cpp:17: city->Give",
-            "world/Kunshu.cpp:6: ruler->SetKunshu: COVERED calls it a CBushou"])
+            "world/Kunshu.cpp:6: ruler->SetKunshu: COVERED calls it a CBushou",
+            "events/Dead.cpp:8: city->SetKunshu", "events/Dead.cpp:15: city->SetKunshu",
+            "events/Dead.cpp:21: city->SetKunshu"])
     city_handover_marked_elsewhere()
 
 
@@ -510,6 +612,13 @@ class CLateDlg : public CTavoDlg {
 };
 class CPickDlg : public CCityCommandDlg {};
 class CCityCommandDlg : public CMainCommandDlg {};
+class CFadeDlg : public CTavoDlg {
+  void OnTimer(UINT_PTR id) override { if (!IsStillBusy()) EndDialog(1); }
+  virtual BOOL IsStillBusy() { return m_sound > 0; }
+};
+class CChimeDlg : public CFadeDlg {
+  BOOL IsStillBusy() override { StopSE(0); return FALSE; }
+};
 """,
         "ui/Late.cpp": """
 void CLateDlg::Refill() { OnTimer(0); }  // PostMessage( in a comment
@@ -540,7 +649,8 @@ void Wake() { ::SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT_PTR, DWORD) {}); }
            ["ui/Late.h CLateDlg::OnTimer timer", "ui/Late.h CLateDlg::OnIdleAnimate idle",
             "ui/Late.cpp CLateView::OnIdle idle", "ui/Late.cpp CLateDlg::Later post",
             "ui/Late.cpp CLateDlg::Ticks callback timer", "ui/Late.cpp CLateDlg::Ticks request",
-            "ui/Late.cpp Wake callback timer"])
+            "ui/Late.cpp Wake callback timer", "ui/Late.h CFadeDlg::OnTimer timer",
+            "ui/Late.h CChimeDlg::IsStillBusy timer work"])
     found = list(unlisted)
     if len([x for x in found if x[2] == "post"]) != 3:
         FAILURES.append("deferred_refresh: three posts in CLateDlg::Later, found %s" % found)
@@ -615,10 +725,30 @@ void CAsk::OnParam(int id) {
   if (id == 1) SetNext( /* the next page */ GetParent(), 0);
   else this->m_state++;
 }
-int CAsk::OnCommand(int id, LPARAM b, LPARAM c) { return Show(id); }
+int CAsk::OnCommand(int id, LPARAM b, LPARAM c) {
+  if (id == 9) CPhase::Choose(id);
+  return Show(id);
+}
 void CAsk::Show(int id) { ShowWindow(id); }
 """,
-        "duel/Ask.h": "class CAsk : public CPhase {};\n",
+        "duel/Ask.h": "#define KEEP_ANSWER(v) \\\n  m_answer = (v)\nclass CAsk : public CPhase {};\n",
+        # Through an alias, a pointer to the task, a macro, std::exchange.
+        "duel/Reply.cpp": """
+void CReply::OnNotify(int code, LPARAM value, LPARAM) {
+  auto& state = m_state;
+  const auto& held = m_held;
+  if (held.empty() || unit->m_state == 2) return;
+  state = kAnswered;
+  int* slot = &this->m_slot;
+  *slot = static_cast<int>(value);
+  CReply* self = this;
+  self->m_answer = code;
+  auto later = [me = this] { me->m_held.push_back(1); };
+  KEEP_ANSWER(code);
+  if (std::exchange(m_pending, false)) Flush();
+}
+""",
+        "duel/Reply.h": "#include \"duel/Ask.h\"\nclass CReply : public CPhase {};\n",
     }))
     unlisted, _, _ = deferred_refresh.judge(root, {})
     expect("deferred_refresh task states",
@@ -633,7 +763,14 @@ void CAsk::Show(int id) { ShowWindow(id); }
             "duel/Ask.cpp CAsk::OnNotify task state: m_answered = true",
             "duel/Ask.cpp CAsk::OnNotify task state: m_state = 4",
             "duel/Ask.cpp CAsk::OnParam task state: SetNext( GetParent(), 0)",
-            "duel/Ask.cpp CAsk::OnParam task state: this->m_state++"])
+            "duel/Ask.cpp CAsk::OnParam task state: this->m_state++",
+            "duel/Ask.cpp CAsk::OnCommand task state: CPhase::Choose(id)",
+            "duel/Reply.cpp CReply::OnNotify task state: state = kAnswered",
+            "duel/Reply.cpp CReply::OnNotify task state: *slot = static_cast<int>(value)",
+            "duel/Reply.cpp CReply::OnNotify task state: self->m_answer = code",
+            "duel/Reply.cpp CReply::OnNotify task state: me->m_held.push_back(1)",
+            "duel/Reply.cpp CReply::OnNotify task state: KEEP_ANSWER(code)",
+            "duel/Reply.cpp CReply::OnNotify task state: std::exchange(m_pending, false)"])
 
 
 def info_marks():

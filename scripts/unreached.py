@@ -16,8 +16,11 @@ the slot, not the class). What only an unreached function calls is
 unreached too, so a helper of a kept function is judged on its own. Code
 under `#if 0` was never compiled, so it calls nothing.
 
-Every function defined in the game's sources (read by Universal Ctags),
-constructors and operators among them, is then judged by its compiled
+Every function defined in the game's sources (read by Universal Ctags, and
+for what a file defines through a function-like macro of its own, each call
+of the macro written out: its parameters put in, `##` pasted, the macros it
+calls written out in turn), constructors and operators among them, is then
+judged by its compiled
 overload: an overload nobody calls is found beside one that is called, of
 the same number of parameters too, and a file's own function (static, or in
 a namespace without a name) by the object its file is compiled into, so
@@ -32,7 +35,8 @@ trailing `const` where it tells two apart) when it has several, and with
 its file (`Data() in missions/CityMission.cpp`) for the functions of their
 own files that share both; an entry that would name several keeps none. A constexpr function's calls may be
 worked out while compiling, so it is judged by name, as a word of the other
-sources.
+sources. Not read: a function defined by a macro of another file (a header's
+macro called in a source), or by a macro called inside a function's body.
 
 Files the build optimises have their calls inlined away: a build whose
 other objects are not optimised compiles them a second time unoptimised
@@ -58,6 +62,9 @@ import struct
 import subprocess
 import sys
 from collections import defaultdict
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from call_modes import arguments  # noqa: E402
 
 TEST_DIRS = ("tests/", "bench/", "fuzz/")
 ALLOW = "scripts/unreached_allow.txt"
@@ -221,6 +228,151 @@ def entry_key(entry):
         return name
     key = f"{name}({canon_params(m.group(2))})" + (" " + m.group(3) if m.group(3) else "")
     return key + (f" in {m.group(4)}" if m.group(4) else "")
+
+
+# ----------------------------------------------------------- macros
+
+DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)\(([^)]*)\)((?:[^\n\\]|\\\n|\\.)*)", re.M)
+DIRECTIVE_LINE = re.compile(r"^[ \t]*#(?:[^\n\\]|\\\n|\\.)*", re.M)
+NOT_NAMES = {"if", "for", "while", "switch", "catch", "return", "sizeof", "else", "do"}
+
+
+def blank_comments(text):
+    """The text with its comments and literals' contents blanked, lines kept."""
+    def blank(m):
+        s = m.group(0)
+        if s.startswith(("//", "/*")):
+            return re.sub(r"[^\n]", " ", s)
+        return s[0] + re.sub(r"[^\n]", " ", s[1:-1]) + s[-1] if len(s) > 1 and s[0] in "\"'" else s
+    return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text, flags=re.S)
+
+
+def macro_args(text, at):
+    """The arguments of the macro call whose `(` is at `at`, split at the
+    top-level commas, and the offset past its `)`; None for a call not closed."""
+    args, end = arguments(text, at)
+    return ([a.strip() for a in args] or [""], end) if text[end - 1:end] == ")" else (None, len(text))
+
+
+def expand(text, macros, depth=0):
+    """The text with each call of the macros written out: parameters put in,
+    `##` pasted, and the result read again for further calls."""
+    if depth > 8 or not macros:
+        return text
+    call = re.compile(r"\b(" + "|".join(map(re.escape, macros)) + r")\s*\(")
+    out, i = [], 0
+    for m in call.finditer(text):
+        if m.start() < i:
+            continue
+        args, end = macro_args(text, m.end() - 1)
+        if args is None:
+            break
+        params, body = macros[m.group(1)]
+        if params == [""] and args == [""]:
+            args = []
+        values = dict(zip(params, args))
+        # A parameter beside `##` is pasted as written; `#x` becomes a text.
+        made = re.sub(r"\s*##\s*", "\x01", body)
+        made = re.sub(r"(?<![\w\x01])#\s*(\w+)", lambda t: '""' if t.group(1) in values else t.group(0), made)
+        made = re.sub(r"\b\w+\b", lambda t: values.get(t.group(0), t.group(0)), made).replace("\x01", "")
+        out.append(text[i:m.start()])
+        out.append(expand(made, macros, depth + 1))
+        i = end
+    out.append(text[i:])
+    return "".join(out)
+
+
+def scope_at(code, at):
+    """The named namespaces and classes around an offset, or None inside a
+    function's body or an initialiser."""
+    stack = []
+    for m in re.finditer(r"[{}]", code[:at]):
+        if m.group(0) == "}":
+            if stack:
+                stack.pop()
+            continue
+        head = re.split(r"[;{}]", code[max(0, m.start() - 300):m.start()])[-1]
+        ns = re.search(r"\bnamespace\s*(\w+(?:\s*::\s*\w+)*)?\s*$", head)
+        cls = re.search(r"\b(?:class|struct|union)\s+(\w+)[^(){}]*$", head)
+        if ns:
+            stack.append(ns.group(1) or "")
+        elif cls and "=" not in head:
+            stack.append(cls.group(1))
+        elif re.search(r"\bextern\s*$", head.replace('""', "")):
+            stack.append("")
+        else:
+            stack.append(None)
+    if any(s is None for s in stack):
+        return None
+    return "::".join(re.sub(r"\s+", "", s) for s in stack if s)
+
+
+def macro_functions(path, text):
+    """(qualified name, line, parameter list, what follows it) of each
+    function a file defines through a macro of its own: each call of one
+    of its function-like macros outside a function's body, written out."""
+    code = blank_comments(text)
+    macros = {}
+    for m in DEFINE.finditer(code):
+        body = m.group(3).replace("\\\n", " ")
+        macros[m.group(1)] = ([p.strip() for p in m.group(2).split(",")], body)
+    if not macros:
+        return []
+    plain = DIRECTIVE_LINE.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), code)
+    call = re.compile(r"\b(" + "|".join(map(re.escape, macros)) + r")\s*\(")
+    found, i = [], 0
+    for m in call.finditer(plain):
+        if m.start() < i:
+            continue
+        args, i = macro_args(plain, m.end() - 1)
+        if args is None:
+            break
+        scope = scope_at(plain, m.start())
+        if scope is None:
+            continue
+        line = plain.count("\n", 0, m.start()) + 1
+        made = expand(plain[m.start():i], macros)
+        found += [(q, line, inner, quals) for q, inner, quals in defined_in(made, scope)]
+    return found
+
+
+FUNCTION_HEAD = re.compile(r"((?:\w+\s*::\s*)*~?\w+)\s*\(((?:[^()]|\([^()]*\))*)\)\s*"
+                           r"((?:(?:const|noexcept|override|final|volatile)\b\s*)*)(?::(?!:).*)?$", re.S)
+
+
+def defined_in(code, scope):
+    """(qualified name, parameter list, what follows it) of each function
+    defined at the top level of a piece of code, or in a class it defines;
+    a function's body and a class's base list and initialisers are read
+    as such, not as definitions."""
+    out, start, i = [], 0, 0
+    while i < len(code):
+        c = code[i]
+        if c in ";}":
+            start = i + 1
+        elif c == "{":
+            end = i
+            depth = 0
+            while end < len(code):
+                depth += {"{": 1, "}": -1}.get(code[end], 0)
+                if depth == 0:
+                    break
+                end += 1
+            head = re.sub(r"^\s*(?:(?:public|protected|private)\s*:(?!:)\s*)+", "", code[start:i]).strip()
+            cls = re.match(r"(?:template\s*<[^{}]*>\s*)?(?:class|struct|union)\s+(\w+)", head)
+            if cls:
+                inner = f"{scope}::{cls.group(1)}" if scope else cls.group(1)
+                out += defined_in(code[i + 1:end], inner)
+            elif not re.search(r"=\s*$|\b(?:namespace|enum|extern)\b", head):
+                f = FUNCTION_HEAD.search(head)
+                # A type before the name, or none (a constructor, a destructor).
+                if f and f.group(1).split("::")[-1] not in NOT_NAMES and \
+                        re.fullmatch(r"(?:[\w:<>,\s*&]*[\s*&>])?", head[:f.start()]):
+                    name = re.sub(r"\s+", "", f.group(1))
+                    out.append((f"{scope}::{name}" if scope else name, f.group(2), f.group(3).strip()))
+            i, start = end, end + 1
+        i += 1
+    return out
 
 
 # ----------------------------------------------------------- the objects
@@ -529,6 +681,14 @@ def scan(root, build):
             # A constant expression's call is worked out by the compiler.
             if re.search(r"\bconst(?:expr|eval)\b", t.get("pattern", "").split("(")[0]):
                 constant.add(q)
+    # A function a file defines through a macro of its own: ctags reads the
+    # macro's call, not what it writes out.
+    for p in game:
+        if "#" in texts[p]:
+            for q, line, inner, quals in macro_functions(p, texts[p]):
+                sites[bare_name(q)].add((p, line))
+                n, variadic = count_params(inner)
+                defs[q].append((p, line, n, variadic, inner, quals))
     leave_out, unpaired, judgeable, sources_of = compile_plan(build)
     if not judgeable:
         raise Unjudgeable(f"every object of {build} is optimised: its calls are inlined away")

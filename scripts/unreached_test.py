@@ -2,7 +2,9 @@
 """Checks scripts/unreached.py on a small source tree made and compiled here:
 the compiler tells a member from a namesake, an overload from its twin, a
 file's own function from its namesake of another file, a call from
-recursion or from code under #if 0; an entry of the allow-list keeps the one
+recursion or from code under #if 0, a function a macro of its file defines
+(through another macro, its name pasted) from its namesakes; an entry of the
+allow-list keeps the one
 function it names."""
 import json
 import os
@@ -47,6 +49,8 @@ class CSoubiList {
 };
 void SetProducibleSoubi(CSoubiList& list, int kind);
 int BlitRow(int v);
+int CityIsRich(const CCity& c);
+int GoldTwice(int v);
 """,
     "world/City.cpp": """
 #include "world/City.h"
@@ -67,6 +71,17 @@ const char* kText = "GetFood()";
 static int Half(int v) { return v / 3; }   // a file's own helper nobody calls
 int Quarter(int v) { return v / 4; }       // nobody calls it either
 static_assert(sizeof(CCity) > 0);
+// Predicates and pairs the file defines through macros of its own.
+#define CITY_TEST(Name, expr) \
+  int Name(const CCity& c) { return (expr) ? 1 : 0; }
+#define TWICE(Name)                    \
+  int Name##Once(int v) { return v; } \
+  int Name##Twice(int v) { return Name##Once(v) * 2; }
+#define TWICE_OF(Name) TWICE(Name)
+CITY_TEST(CityIsRich, c.GetGold() > 100)
+CITY_TEST(CityIsPoor, c.GetGold() < 10)
+TWICE_OF(Gold)
+TWICE_OF(Food)
 """,
     # Compiled optimised: its calls are inlined away. Shade is called only
     # here; Dither, by nobody, though a name like it is used in the game.
@@ -92,7 +107,7 @@ int main() {
 #endif
   CCity city, other;
   int Dither = city < other;
-  return Income(city) + BlitRow(Dither);
+  return Income(city) + BlitRow(Dither) + CityIsRich(city) + GoldTwice(2);
 }
 """,
     "tests/world/CityTest.cpp": """
@@ -104,7 +119,7 @@ int Check(CCity& c, CSoubiList& l) { l.SetProducibleSoubi(1); return c.GetFood()
 COMPILER = shutil.which("clang++") or shutil.which("g++")
 NEVER = {"CCity::Flood", "CCity::Tax", "CCity::Pay(int, int)", "CCity::Drain", "CCity::Sink",
          "CCity::Rename(const char*)", "CCity::CCity(int)", "CCity::operator==", "Dither",
-         "Half(int) in world/City.cpp", "Quarter(int) in world/City.cpp"}
+         "Half(int) in world/City.cpp", "Quarter(int) in world/City.cpp", "CityIsPoor", "FoodOnce", "FoodTwice"}
 TESTS_ONLY = {"CCity::GetFood", "CSoubiList::SetProducibleSoubi"}
 
 
@@ -148,6 +163,9 @@ CCity::operator==
 Dither
 Half(int v) in world/City.cpp
 Quarter(int) in world/City.cpp
+CityIsPoor
+FoodOnce
+FoodTwice
 
 # read by the tests
 @ called only by tests

@@ -176,14 +176,7 @@ int HasPlayerBushou(const CBushouList& list) {
   return 0;
 }
 int CollectPlayerBushou(CBushouList& out, int mask) {
-  out.RemoveAll();
-  CGameData* d = CCommandTreeProcess::Data();
-  for (int slot = 0; d && slot < 8; ++slot) {
-    CPlayer* p = d->GetPlayer(slot);
-    CBushou* b = IsValidPlayer(p) ? p->GetBushou() : nullptr;
-    if (IsValidBushou(b) && b->IsStatusIn(mask) && !out.Contains(b)) out.AddTail(b);
-  }
-  return out.GetCount();
+  return out.SetPlayerBushou1(&BushouStatusIn, static_cast<ListArg>(mask), 0);
 }
 int AnyPlayerBushouIn(int mask) {
   CBushouList l(8);

@@ -463,9 +463,10 @@ int CCommandPlan::CollectPreferredCities(CToshiList& out, const CBushou* other) 
     }
     return out.GetCount();
   }
+  CFilterArg kin(GetBushou());
   for (int i = 0; i < kBushouCount; ++i) {
     CBushou* b = d->GetBushou(i);
-    if (IsValidBushou(b) && b->IsActive() && GetBushou()->IsRelativeOf(b)) AddCityOfActive(out, *d, i);
+    if (IsValidBushou(b) && b->IsActive() && CallListPredicate(&BushouIsRelative, kin, b)) AddCityOfActive(out, *d, i);
   }
   return out.GetCount();
 }

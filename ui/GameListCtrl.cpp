@@ -239,6 +239,8 @@ int CGameListCtrl::SetObjectList(const CGameObjectList& list, int maxSelection, 
                                  int tab) {
   if (!m_hWnd) return 0;
   SetMaxSelection(maxSelection);
+  // The list view's own mark goes with its rows; so does the anchor.
+  m_anchor = nullptr;
   DeleteAllItems();
   DeleteColumnsFrom(0);
   AddColumnFor(0, GetDefaultColumn());
@@ -509,16 +511,16 @@ void CGameListCtrl::OnLButtonDown(UINT flags, CPoint pt) {
   if (r < 0) return;
   int mode = 0;
   const bool shift = (flags & MK_SHIFT) != 0;
-  const bool anchored = m_anchor >= 0 && m_anchor < GetItemCount();
-  if (shift && anchored) mode = GetRowState(m_anchor) == kRowChecked ? 1 : 2;
+  const int anchor = AnchorRow();
+  if (shift && anchor >= 0) mode = GetRowState(anchor) == kRowChecked ? 1 : 2;
   if (shift) {
     // The anchor keeps its state: the range takes it.
-    if (anchored)
-      SetItemState(m_anchor, 0, LVIS_SELECTED);
+    if (anchor >= 0)
+      SetItemState(anchor, 0, LVIS_SELECTED);
     else
       ClearHighlight();
   }
-  m_anchor = r;
+  m_anchor = GetRowObject(r);
   ApplyToHighlighted(mode);
 }
 
@@ -527,7 +529,8 @@ void CGameListCtrl::OnMouseMove(UINT flags, CPoint pt) {
   if (!IsMultiChoice() || !(flags & MK_LBUTTON) || ::GetCapture() != m_hWnd) return;
   m_dragging = TRUE;
   // A drag that began on no row changes nothing.
-  if (m_anchor < 0 || m_anchor >= GetItemCount()) return;
+  const int anchor = AnchorRow();
+  if (anchor < 0) return;
   LVHITTESTINFO ht;
   ht.pt = pt;
   int row = HitTest(&ht);
@@ -539,7 +542,7 @@ void CGameListCtrl::OnMouseMove(UINT flags, CPoint pt) {
     else
       return;
   }
-  const int lo = std::min(row, m_anchor), hi = std::max(row, m_anchor);
+  const int lo = std::min(row, anchor), hi = std::max(row, anchor);
   for (int i = 0; i < GetItemCount(); ++i) {
     const UINT want = i >= lo && i <= hi ? LVIS_SELECTED : 0;
     if (GetItemState(i, LVIS_SELECTED) != want) SetItemState(i, want, LVIS_SELECTED);
@@ -551,8 +554,8 @@ void CGameListCtrl::OnLButtonUp(UINT flags, CPoint pt) {
   (void)flags, (void)pt;
   Default();
   if (m_dragging && m_hWnd) {
-    if (m_anchor >= 0 && m_anchor < GetItemCount()) ApplyToHighlighted(GetRowState(m_anchor) == kRowChecked ? 1 : 2);
-    m_anchor = -1;
+    if (const int anchor = AnchorRow(); anchor >= 0) ApplyToHighlighted(GetRowState(anchor) == kRowChecked ? 1 : 2);
+    m_anchor = nullptr;
   }
   m_dragging = FALSE;
 }

@@ -159,13 +159,16 @@ class CGameListCtrl : public CListCtrl {
   void ClearHighlight();
   void DeleteColumnsFrom(int first);
   void InvalidateHighlighted();
+  int AnchorRow() const { return m_anchor ? FindObject(m_anchor) : -1; }
 
   ListColorSet m_colors;
   int m_maxSelection = 0;
   int m_stateImageWidth = 0;
   CRect m_client{0, 0, 0, 0};
   BOOL m_fillRow = TRUE;
-  int m_anchor = -1;
+  // The object of the last press, not its row: a sort or a refill between
+  // two clicks moves the officer, and a Shift range takes his state.
+  CGameObject* m_anchor = nullptr;
   BOOL m_dragging = FALSE;
   CImageList m_stateImages;
   const ListColumnDef* m_columns;

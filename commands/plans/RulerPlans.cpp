@@ -11,6 +11,7 @@
 #include "world/GameData.h"
 #include "world/GameDocLink.h"
 #include "world/Kunshu.h"
+#include "world/ListFilters.h"
 #include "world/Toshi.h"
 #include "world/ToshiMap.h"
 
@@ -271,15 +272,14 @@ bool CBreakAlliancePlan::Start() {
   if (!CActionPlan::Start() || !PlanGate(8, 2) || IsForceMarked()) return false;
   CKunshu* f = GetBushou()->GetKunshu();
   if (!IsValidKunshu(f)) return false;
-  CKunshuList others(50);
+  // The allies of his force whose alliance has run 13 to 60 months and whose
+  // friendship has sunk to 0..5.
+  CKunshuList others(50), allied(50), lasting(50);
   CollectOtherForces(others, f);
-  m_forces.RemoveAll();
-  for (CGameObject* o : others) {
-    auto* k = static_cast<CKunshu*>(o);
-    const int p = f->GetAlliancePeriod(k), fr = f->GetFriendship(k);
-    if (p >= 13 && p <= 60 && fr >= 0 && fr <= 5) m_forces.AddTail(k);
-  }
-  if (m_forces.IsEmpty()) return false;
+  CFilterArg ally(f), months(f, 13, 60), friendship(f, 0, 5);
+  allied.CopyIf(others, &KunshuIsAlliedWith, ally, 0);
+  lasting.CopyIf(allied, &KunshuAlliancePeriodInRange, months, 0);
+  if (!m_forces.CopyIf(lasting, &KunshuFriendshipInRange, friendship, 0)) return false;
   CollectRegionEnvoys(m_envoys, GetBushou(), GetParticipantCost(), 0, 0x80000000, 0x7FFFFFFF);
   RemoveDislikedBushou(m_envoys);
   return !m_envoys.IsEmpty();

@@ -290,6 +290,14 @@ class ComboBox : public Control {
     if (UINT lb = ComboToList(msg)) {
       LRESULT r = 0;
       items_->Message(lb, wp, lp, r);
+      // The choice shown goes with its item, as the list's own choice does.
+      const int i = static_cast<int>(static_cast<std::intptr_t>(wp));
+      if (!list_ || lb == LB_RESETCONTENT)
+        shownCur_ = items_->cur;
+      else if ((lb == LB_ADDSTRING || lb == LB_INSERTSTRING) && r >= 0 && shownCur_ >= r)
+        ++shownCur_;
+      else if (lb == LB_DELETESTRING && r != LB_ERR)
+        shownCur_ = shownCur_ == i ? -1 : shownCur_ - (shownCur_ > i ? 1 : 0);
       if (lb != LB_GETCOUNT && lb != LB_GETCURSEL && lb != LB_GETTEXT && lb != LB_GETTEXTLEN) Redraw();
       return r == LB_ERR ? CB_ERR : r;
     }

@@ -171,6 +171,7 @@ class ListView : public Control {
         rows_.clear();
         top_ = 0;
         mark_ = -1;
+        pressRow_ = -1;
         Redraw();
         return TRUE;
       }
@@ -213,11 +214,25 @@ class ListView : public Control {
       case LVM_SORTITEMS: {
         auto compare = reinterpret_cast<PFNLVCOMPARE>(lp);
         if (!compare) return FALSE;
-        // Rows that compare equal keep their order.
-        std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
-          return compare(a.param, b.param, static_cast<LPARAM>(wp)) < 0;
+        // Rows that compare equal keep their order. The Shift anchor and a
+        // held press name rows, not places: they go where their rows go.
+        std::vector<int> order(rows_.size());
+        for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+          return compare(rows_[static_cast<std::size_t>(a)].param, rows_[static_cast<std::size_t>(b)].param,
+                         static_cast<LPARAM>(wp)) < 0;
         });
-        mark_ = NextItem(-1, LVNI_FOCUSED);
+        std::vector<Row> sorted;
+        sorted.reserve(rows_.size());
+        int mark = -1, press = -1;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+          if (order[k] == mark_) mark = static_cast<int>(k);
+          if (order[k] == pressRow_) press = static_cast<int>(k);
+          sorted.push_back(std::move(rows_[static_cast<std::size_t>(order[k])]));
+        }
+        rows_ = std::move(sorted);
+        mark_ = mark;
+        pressRow_ = press;
         Redraw();
         return TRUE;
       }
@@ -469,6 +484,7 @@ class ListView : public Control {
     if (it.mask & LVIF_STATE) r.state = it.state & it.stateMask;
     rows_.insert(rows_.begin() + at, std::move(r));
     if (mark_ >= at) ++mark_;
+    if (pressRow_ >= at) ++pressRow_;
     if (at < top_) ++top_;
     NMLISTVIEW nm;
     nm.iItem = at;
@@ -487,7 +503,8 @@ class ListView : public Control {
     rows_.erase(rows_.begin() + i);
     if (mark_ == i) mark_ = -1;
     if (mark_ > i) --mark_;
-    if (pressRow_ >= Count()) pressRow_ = -1;
+    if (pressRow_ == i) pressRow_ = -1;
+    if (pressRow_ > i) --pressRow_;
     top_ = std::clamp(top_, 0, std::max(0, Count() - 1));
     Redraw();
     return TRUE;

@@ -99,6 +99,7 @@ class TabCtrl : public Control {
         tabs_.erase(tabs_.begin() + i);
         if (cur_ == i) cur_ = -1;
         if (cur_ > i) --cur_;
+        if (focus_ > i) --focus_;
         focus_ = std::min(focus_, Count() - 1);
         Redraw(true);
         return TRUE;

@@ -44,6 +44,22 @@ class ChooserCost : public DialogTest {
 CBushouListDlg* Chooser() { return dynamic_cast<CBushouListDlg*>(CWnd::FromHandle(::GetActiveWindow())); }
 CMainCommandDlg* CommandDialog() { return dynamic_cast<CMainCommandDlg*>(CWnd::FromHandle(::GetActiveWindow())); }
 
+// The screen point in the middle of a list row, or of a header column.
+POINT RowPoint(CGameListCtrl& list, int row) {
+  CRect r;
+  list.GetItemRect(row, &r, LVIR_LABEL);
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ::ClientToScreen(list.m_hWnd, &p);
+  return p;
+}
+POINT HeaderPoint(CGameListCtrl& list, int column) {
+  int x = 0;
+  for (int c = 0; c < column; ++c) x += list.GetColumnWidth(c);
+  POINT p{x + list.GetColumnWidth(column) / 2, 6};
+  ::ClientToScreen(list.m_hWnd, &p);
+  return p;
+}
+
 std::string TextOf(CWnd* w) {
   CString t;
   if (w) w->GetWindowText(t);
@@ -113,10 +129,7 @@ TEST_F(ChooserCost, TheChooserTheDialogAndTheActionAgree) {
     auto clickRuler = [&](CBushouListDlg* list) {
       const int at = list->GetListCtrl()->FindObject(w.ruler);
       ASSERT_GE(at, 0);
-      CRect r;
-      list->GetListCtrl()->GetItemRect(at, &r, LVIR_LABEL);
-      POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-      ::ClientToScreen(list->GetListCtrl()->m_hWnd, &p);
+      const POINT p = RowPoint(*list->GetListCtrl(), at);
       backend_->Click(p.x, p.y);
     };
     // The dialog as the player sees it: its refresh delivered.
@@ -189,6 +202,100 @@ TEST_F(ChooserCost, TheChooserTheDialogAndTheActionAgree) {
     if (executed) {
       EXPECT_EQ(w.ruler->GetActionPoints(), row.points - cost) << "the action takes what the dialog showed";
     }
+  }
+}
+
+// 召集's chooser: the player ticks the first row (and may stretch the
+// highlight down with Shift+Down), sorts by a header, then Shift+clicks
+// three rows above where that officer now stands. The range takes his
+// state, whoever the sort put in the row he was clicked in.
+TEST_F(ChooserCost, ShiftRangeAfterASortTakesTheFirstClickedOfficersState) {
+  CShownDocDisplay shown;
+  CUseTwin<CDocDisplay> useDisplay(AppServices().display, shown);
+  CUseTwin<CDocListChooser> useChooser(AppServices().listChooser, GameListChooser());
+  for (int shiftDowns : {0, 2}) {
+    SCOPED_TRACE(shiftDowns);
+    cmdtest::World w;
+    UsePlayerCommands();
+    w.MakePlayer(w.ruler);
+    // Six officers in H to summon.
+    std::vector<CBushou*> officers{w.ruler, w.gunshi, w.homeGen};
+    for (int id : {11, 12, 13}) officers.push_back(w.doc.MakeBushou(id, "E", STATUS_IPPAN, w.force, w.home));
+    for (CBushou* b : officers) b->SetActionPoints(200);
+    CBushou* first = nullptr;
+    int at = -1, column = -1;
+    std::vector<int> states;
+    auto list = [] {
+      CBushouListDlg* chooser = Chooser();
+      return chooser ? chooser->GetListCtrl() : nullptr;
+    };
+    auto shiftKey = [&](int vk) {
+      backend_->Key(VK_SHIFT, true);
+      backend_->PressKey(vk);
+      backend_->Key(VK_SHIFT, false);
+    };
+    WhenReady(
+        {[&] {
+           CMainCommandDlg* dlg = CommandDialog();
+           if (!dlg || dlg->GetPendingFlags() != 0) return false;
+           ClickOn(dlg->GetDlgItem(COfficerListDlg::kChooseId)->m_hWnd);
+           return true;
+         },
+         [&] {
+           CGameListCtrl* l = list();
+           if (!l || l->GetItemCount() < 6) return false;
+           // Strengths by the rows shown: by the strength column, the
+           // most first, the first row goes last and the third first.
+           for (int i = 0; i < l->GetItemCount(); ++i)
+             static_cast<CBushou*>(l->GetRowObject(i))->SetSoldiersRaw(i == 0 ? 100 : i == 2 ? 9000 : 1000 + 100 * i);
+           first = static_cast<CBushou*>(l->GetRowObject(0));
+           const POINT p = RowPoint(*l, 0);
+           backend_->Click(p.x, p.y);
+           for (int k = 0; k < shiftDowns; ++k) shiftKey(VK_DOWN);
+           return true;
+         },
+         [&] {
+           CGameListCtrl* l = list();
+           if (!l || l->GetRowState(0) != kRowChecked || l->GetNextItem(-1, LVNI_FOCUSED) != shiftDowns) return false;
+           for (int c = 1; l->GetColumnIdAt(l->GetCurrentTab(), c) >= 0; ++c)
+             if (l->GetColumnIdAt(l->GetCurrentTab(), c) == 31) column = c;
+           if (column < 0) return true;
+           const POINT p = HeaderPoint(*l, column);
+           backend_->Click(p.x, p.y);
+           return true;
+         },
+         [&] {
+           CGameListCtrl* l = list();
+           if (!l || column < 0) return column < 0;
+           if (l->GetSortColumn() != column) return false;
+           at = l->FindObject(first);
+           if (at < 3) return true;
+           const POINT p = RowPoint(*l, at - 3);
+           backend_->Key(VK_SHIFT, true);
+           backend_->Click(p.x, p.y);
+           backend_->Key(VK_SHIFT, false);
+           return true;
+         },
+         [&] {
+           CGameListCtrl* l = list();
+           if (l && at >= 3 && l->GetNextItem(-1, LVNI_FOCUSED) != at - 3) return false;
+           if (l) {
+             for (int i = 0; i < l->GetItemCount(); ++i) states.push_back(l->GetRowState(i));
+             ClickOn(Chooser()->GetDlgItem(IDCANCEL)->m_hWnd);
+           }
+           return true;
+         },
+         [&] {
+           CMainCommandDlg* dlg = CommandDialog();
+           if (!dlg || Chooser()) return false;
+           ClickOn(dlg->GetDlgItem(IDCANCEL)->m_hWnd);
+           return true;
+         }});
+    ASSERT_TRUE(w.Run(MakeRegisteredPlayerCommand(33564, &w.root, w.ruler, w.city)));
+    ASSERT_GE(column, 1) << "the strength column is shown";
+    ASSERT_EQ(at, 5) << "the sort put the officer clicked first last";
+    ASSERT_EQ(states.size(), officers.size());
+    EXPECT_EQ(states, (std::vector<int>{1, 1, 2, 2, 2, 2}));
   }
 }
 

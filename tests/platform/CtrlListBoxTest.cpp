@@ -86,6 +86,13 @@ TEST_F(CtrlList, DropListComboOpensChoosesAndReports) {
   EXPECT_EQ(SendMessage(cb, CB_GETCURSEL, 0, 0), 2);
   EXPECT_EQ(Log().Count(WM_COMMAND, CBN_SELENDCANCEL), 1);
   EXPECT_EQ(FindWindow("ComboLBox", nullptr), nullptr);  // the dropped list is gone
+  // Refilled shorter, an opened list left by Escape chooses nothing: not
+  // the third row the combo showed before.
+  SendMessage(cb, CB_RESETCONTENT, 0, 0);
+  for (const char* s : {"a", "b"}) SendMessage(cb, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  Key(VK_F4);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(SendMessage(cb, CB_GETCURSEL, 0, 0), CB_ERR);
 }
 
 class CtrlScroll : public CtrlTest {

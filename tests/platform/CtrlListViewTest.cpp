@@ -114,6 +114,57 @@ TEST_F(CtrlListView, ShiftClickSelectsARangeAndCtrlClickToggles) {
   EXPECT_TRUE(Selected().empty());
 }
 
+// The Shift anchor and a held press name rows: a sort, an insert, a delete
+// or a refill between the press and what follows moves them with the rows.
+TEST_F(CtrlListView, TheAnchorAndAHeldPressFollowTheirRows) {
+  Fill(0, 5);
+  // Row r1 anchors, the focus moves on to r3; the sort puts r1 at row 3.
+  Click(list_.m_hWnd, 20, RowY(1));
+  WithKey(VK_SHIFT, VK_DOWN);
+  WithKey(VK_SHIFT, VK_DOWN);
+  Click(list_.m_hWnd, 120, 10);
+  ASSERT_EQ(Order(), (std::vector<LPARAM>{40, 30, 20, 10, 0}));
+  EXPECT_EQ(list_.GetSelectionMark(), 3);
+  ClickWith(VK_SHIFT, list_.m_hWnd, 20, RowY(4));
+  EXPECT_EQ(Selected(), (std::vector<int>{3, 4})) << "the range runs from r1";
+
+  // A drag reports the row pressed, wherever the rows went meanwhile.
+  struct Case {
+    const char* what;
+    void (*change)(CListCtrl&);
+    int item;  // -1: no drag, the row pressed is gone
+    LPARAM param;
+  };
+  const Case cases[] = {
+      {"sorted", [](CListCtrl& l) { l.SortItems(&CSortingHost::Compare, 1); }, 3, 10},
+      {"a row put above", [](CListCtrl& l) { l.InsertItem(LVIF_TEXT | LVIF_PARAM, 0, "n", 0, 0, 0, 99); }, 2, 10},
+      {"a row above taken", [](CListCtrl& l) { l.DeleteItem(0); }, 0, 10},
+      {"its row taken", [](CListCtrl& l) { l.DeleteItem(1); }, -1, 0},
+      {"refilled shorter",
+       [](CListCtrl& l) {
+         l.DeleteAllItems();
+         l.InsertItem(LVIF_TEXT | LVIF_PARAM, 0, "n", 0, 0, 0, 99);
+       },
+       -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list_.DestroyWindow();
+    Fill(0, 5);
+    const std::size_t before = Log().Of(WM_NOTIFY, static_cast<int>(LVN_BEGINDRAG)).size();
+    Press(list_.m_hWnd, 20, RowY(1));  // r1, data 10
+    c.change(list_);
+    MoveTo(list_.m_hWnd, 20, RowY(1) + 10);
+    Release(list_.m_hWnd, 20, RowY(1) + 10);
+    auto drag = Log().Of(WM_NOTIFY, static_cast<int>(LVN_BEGINDRAG));
+    EXPECT_EQ(drag.size() - before, c.item < 0 ? 0u : 1u);
+    if (c.item >= 0 && drag.size() > before) {
+      EXPECT_EQ(drag.back().item, c.item);
+      EXPECT_EQ(drag.back().param, c.param);
+    }
+  }
+}
+
 TEST_F(CtrlListView, SingleSelectionNotifiesChangesAndClicks) {
   Fill(LVS_SINGLESEL, 3);
   Click(list_.m_hWnd, 20, RowY(0));

@@ -73,6 +73,7 @@ TEST_F(CtrlTab, ButtonStyleArrowsMoveTheFocusAndTheDisplayRectangleRoundTrips) {
   tab_.DeleteItem(0);
   EXPECT_EQ(tab_.GetCurSel(), -1);
   EXPECT_EQ(tab_.GetItemCount(), 2);
+  EXPECT_EQ(tab_.GetCurFocus(), 0) << "the focus stays on tab1";
 }
 
 TEST_F(CtrlTab, OwnerDrawnTabsCarryTheirDataToTheParent) {
