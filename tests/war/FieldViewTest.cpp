@@ -1055,8 +1055,8 @@ class FieldCountsTest : public FieldCrowdTest {
     CWarYasenView* view = OpenCrowd(size);
     ASSERT_NE(view, nullptr);
     // Four and three characters, the longest a name has.
-    static const char* const kFamily[] = {"\xbd\xd1\xb8\xaf", "\xbc\xd6"};
-    static const char* const kGiven[] = {"\xa4\xd5\xa9\xfa", "\xbc\xfd\xb5\x41"};
+    static const char* const kFamily[] = {"諸葛", "樂"};
+    static const char* const kGiven[] = {"孔明", "璋渙"};
     static const int kCounts[] = {4700, 12500, 18000, 7, 4700, 10000, 4700, 99, 12500, 4700};
     for (std::size_t i = 0; i < units_.size() && i < 10; ++i) {
       CBushou* b = units_[i]->GetBushou();
