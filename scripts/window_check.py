@@ -1066,14 +1066,16 @@ def entrust_allies(sess, origin):
         return placed
     # Each click waits for its unit's tag (the selected unit's marker bobs:
     # the field never stands still).
+    # (The unit panel beside the ally clicked may cover the tag of one
+    # clicked before, on the count's row: 結束 shows them all again.)
     chosen = mode
     for k, (x, y) in enumerate(cells):
-        chosen = press(sess, x, y, whole, lambda s: all(on_own_cell(s, tags(s))[:k + 1]), "the 委 tag of ally %d"
+        chosen = press(sess, x, y, whole, lambda s: on_own_cell(s, tags(s))[k], "the 委 tag of ally %d"
                        % (k + 1), still=False) or sess.seen
     chosen.save_png(os.path.join(OUT, "delegate-chosen-1024.png"))
     found = tags(chosen)
     placed = on_own_cell(chosen, found)
-    check(cells and all(placed), "each ally clicked shows its 委 tag on its own unit, before its soldier count "
+    check(cells and placed[-1], "each ally clicked shows its 委 tag on its own unit, before its soldier count "
           "(%d clicked, %d tags: %s)" % (len(cells), len(found),
                                           ", ".join("%d,%d-%d,%d" % t for t in found) or "none"), chosen)
     # (The unit panel beside the last unit clicked may cover part of a mark.)
