@@ -676,7 +676,7 @@ KNOWN = {
      "body e2b622bc"):
         "the base view's idle step, nothing more",
     ("war/fieldview/WarYasenView.cpp", "CWarYasenView::OnScrolled", "idle work",
-     "body 9e9d0333"):
+     "body 536933f2"):
         ("the map moved under the pointer: the hover panels go and the cell under the pointer is shown "
          "again at once"),
     ("war/fieldview/WarYasenView.cpp", "CWarYasenView::UpdateView", "info mark",

@@ -992,8 +992,8 @@ def entrust_allies(sess, origin):
     """On a field day of the player's: the units stand by until the
     commander's turn, whose palette offers 委任. The delegate panel says
     what the mode does, a triangle marks each ally it may take, and each
-    ally clicked shows its 委 tag over its own figures, just above its
-    soldier count, while the mode lasts and after 結束."""
+    ally clicked shows its 委 tag at the start of its soldier count, on the
+    count's row, while the mode lasts and after 結束."""
     field = (0, 110, 1024, 650)  # the map between the status plate and the commanders' board
     panel = (800, 664, 1010, 756)  # the delegate panel, bottom right
     def on_field(p):
@@ -1042,29 +1042,40 @@ def entrust_allies(sess, origin):
     # above it: a click on that centre entrusts the unit. Two at most.
     cells = [(left + 17, bottom + 6) for left, top, right, bottom in marks][:2]
     def tags(shot):
-        return [b for b in boxes([p for p in game_pixels(shot, origin, field, lambda p: p == ENTRUSTED_TAG, 1)
-                                  if on_field(p)], 1) if b[2] - b[0] >= 10 and b[3] - b[1] >= 10]
+        # The word's strokes cross the whole face: its parts, a stroke apart,
+        # make one tag.
+        parts = boxes([p for p in game_pixels(shot, origin, field, lambda p: p == ENTRUSTED_TAG, 1) if on_field(p)], 1)
+        merged = []
+        for b in sorted(parts):
+            for i, m in enumerate(merged):
+                if b[0] <= m[2] + 2 and m[0] <= b[2] + 2 and b[1] <= m[3] + 2 and m[1] <= b[3] + 2:
+                    merged[i] = (min(m[0], b[0]), min(m[1], b[1]), max(m[2], b[2]), max(m[3], b[3]))
+                    break
+            else:
+                merged.append(b)
+        return [b for b in merged if b[2] - b[0] >= 10 and b[3] - b[1] >= 10]
     def on_own_cell(shot, found):
         placed = []
         for x, y in cells:
-            # Over the unit's own figures, just above its count (written
-            # from 4 above the centre), between the counts of the units
-            # behind it, and the map under it.
-            near = [t for t in found if abs((t[0] + t[2]) // 2 - x) <= 24 and t[1] - y >= -23 and t[3] - y <= -4]
-            ground = [t for t in near if shot.at(origin[0] + t[2] + 3, origin[1] + (t[1] + t[3]) // 2)
+            # Before the unit's own count, on its row (written from 4 above
+            # the centre, 12 high), and the map beside it.
+            near = [t for t in found if abs((t[0] + t[2]) // 2 - x) <= 24 and t[1] - y >= -6 and t[3] - y <= 9]
+            ground = [t for t in near if shot.at(origin[0] + t[0] - 3, origin[1] + (t[1] + t[3]) // 2)
                       != OUTSIDE_MAP]
             placed.append(bool(ground))
         return placed
     # Each click waits for its unit's tag (the selected unit's marker bobs:
     # the field never stands still).
+    # (The unit panel beside the ally clicked may cover the tag of one
+    # clicked before, on the count's row: 結束 shows them all again.)
     chosen = mode
     for k, (x, y) in enumerate(cells):
-        chosen = press(sess, x, y, whole, lambda s: all(on_own_cell(s, tags(s))[:k + 1]), "the 委 tag of ally %d"
+        chosen = press(sess, x, y, whole, lambda s: on_own_cell(s, tags(s))[k], "the 委 tag of ally %d"
                        % (k + 1), still=False) or sess.seen
     chosen.save_png(os.path.join(OUT, "delegate-chosen-1024.png"))
     found = tags(chosen)
     placed = on_own_cell(chosen, found)
-    check(cells and all(placed), "each ally clicked shows its 委 tag on its own unit, just above its soldier count "
+    check(cells and placed[-1], "each ally clicked shows its 委 tag on its own unit, before its soldier count "
           "(%d clicked, %d tags: %s)" % (len(cells), len(found),
                                           ", ".join("%d,%d-%d,%d" % t for t in found) or "none"), chosen)
     # (The unit panel beside the last unit clicked may cover part of a mark.)

@@ -58,6 +58,7 @@ set(TAVO_TEST_BIG5
   ui/SettingsDlgTest.cpp
   ui/SlotDlgTest.cpp
   ui/TheaterDlgTest.cpp
+  war/FieldViewTest.cpp
   war/SenjutsuScriptTest.cpp
   war/SiegeViewTest.cpp
   war/WarMenuTest.cpp

@@ -262,10 +262,10 @@ const PanelFrame* FindPanelFrame(int id) {
 constexpr int kDelegateButton = 3535;
 
 // The unit's tags (held, provoked, acted, in ambush, entrusted, on its
-// own, confused, orders given): small plates with the mark's word, as tall
-// as a soldier count's digits and a little more, which the view lines up
-// over the unit's own figures just above its count.
-constexpr int kTagWidth = 16, kTagHeight = 13;
+// own, confused, orders given): plates no larger than the mark's word, as
+// tall as a soldier count's figures, which the view sets at the two ends of
+// the unit's count, in its row: a wider plate reaches the unit beside.
+constexpr int kTagWidth = 12, kTagHeight = 12;
 
 // The acting unit's marker (2746, its frames centred over the cell and set
 // 71 above the cell's centre) draws its wedge low and to the right in a
@@ -482,10 +482,11 @@ bool DrawFieldViewPicture(const PictureRequest& r, Canvas& c) {
     static constexpr int kRamps[8] = {kNavy, kOrange, kStone, kLeaf, kTeal, kGold, kPurple, kCrimson};
     static constexpr const char* kWords[8] = {"困", "挑", "畢", "伏", "委", "任", "亂", "令"};
     const int k = id - 2738;
-    // A dark edge on the left and the right keeps two tags side by side apart.
-    FillRect(c, 0, 0, c.width, c.height, Shade(kWood, 0));
-    FillRect(c, 1, 1, c.width - 2, c.height - 2, Shade(kRamps[k], 5));
-    DrawText(c, 2, 1, kWords[k], 12, Shade(kSnow, 9));
+    // The word fills the plate; a dark edge on the right keeps two tags
+    // side by side apart.
+    FillRect(c, 0, 0, c.width, c.height, Shade(kRamps[k], 5));
+    FillRect(c, c.width - 1, 0, 1, c.height, Shade(kWood, 0));
+    DrawText(c, 0, 0, kWords[k], 12, Shade(kSnow, 9));
     return true;
   }
   if (id == 2746) {  // the acting unit's marker: a bold wedge pointing at its count, flashing

@@ -360,6 +360,7 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     case WM_MBUTTONDOWN: OnMButtonDown(flags, pt); return TRUE;
     case WM_MBUTTONUP: OnMButtonUp(flags, pt); return TRUE;
     case WM_MOUSEMOVE: OnMouseMove(flags, pt); return TRUE;
+    case WM_MOUSELEAVE: OnMouseLeave(); return TRUE;
     case WM_MOUSEWHEEL:
       *result = OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), pt);
       return TRUE;
@@ -456,6 +457,7 @@ void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
 void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+void CWnd::OnMouseLeave() { Default(); }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
 void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
 void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }

@@ -102,6 +102,7 @@ class CWnd : public CCmdTarget {
   virtual void OnMButtonUp(UINT flags, CPoint pt);
   virtual void OnMouseMove(UINT flags, CPoint pt);
   virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint pt);
+  virtual void OnMouseLeave();
   virtual void OnKeyDown(UINT ch, UINT repeat, UINT flags);
   virtual void OnKeyUp(UINT ch, UINT repeat, UINT flags);
   virtual void OnSysKeyDown(UINT ch, UINT repeat, UINT flags);

@@ -75,6 +75,7 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_DISPLAYCHANGE = 0x007E;
 constexpr UINT WM_PARENTNOTIFY = 0x0210;
@@ -423,6 +424,17 @@ HWND GetFocus();
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
+// Asks for one WM_MOUSELEAVE when the pointer next leaves the window's client
+// area, onto another window (a child of its own among them) or off it; one
+// window of the program is tracked at a time.
+constexpr DWORD TME_LEAVE = 0x00000002, TME_CANCEL = 0x80000000;
+struct TRACKMOUSEEVENT {
+  DWORD cbSize = sizeof(TRACKMOUSEEVENT);
+  DWORD dwFlags = 0;
+  HWND hwndTrack = nullptr;
+  DWORD dwHoverTime = 0;
+};
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 BOOL FlashWindow(HWND hwnd, BOOL invert);
 BOOL BringWindowToTop(HWND hwnd);
 

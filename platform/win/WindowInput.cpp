@@ -54,6 +54,12 @@ void MouseInput(const InputEvent& ev) {
   s.cursor = POINT{ev.x, ev.y};
   bool blocked = false;
   HWND target = s.capture && W(s.capture) ? s.capture : HitWindow(s.cursor, blocked);
+  // The tracked window hears once that the pointer left it: onto another
+  // window (a child of its own among them) or off every window.
+  if (s.leaveTracked && !s.capture && s.leaveTracked != target) {
+    Post(s.leaveTracked, WM_MOUSELEAVE, 0, 0);
+    s.leaveTracked = nullptr;
+  }
   using T = InputEvent::Type;
   int b = ev.button == 2 ? 1 : (ev.button == 3 ? 2 : 0);
   static const UINT down[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
@@ -306,3 +312,21 @@ void PumpBackend(bool loopWait) {
 }
 
 }  // namespace tavo::win::impl
+
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
+  using namespace tavo::win::impl;
+  auto& s = S();
+  if (!track || !W(track->hwndTrack)) return FALSE;
+  if (track->dwFlags & TME_CANCEL) {
+    if ((track->dwFlags & TME_LEAVE) && s.leaveTracked == track->hwndTrack) s.leaveTracked = nullptr;
+    return TRUE;
+  }
+  if (!(track->dwFlags & TME_LEAVE)) return TRUE;
+  bool blocked = false;
+  if (HitWindow(s.cursor, blocked) != track->hwndTrack) {
+    Post(track->hwndTrack, WM_MOUSELEAVE, 0, 0);  // already elsewhere
+    return TRUE;
+  }
+  s.leaveTracked = track->hwndTrack;
+  return TRUE;
+}

@@ -94,6 +94,7 @@ struct System {
   bool quit = false;
   int quitCode = 0;
   HWND active = nullptr, focus = nullptr, capture = nullptr;
+  HWND leaveTracked = nullptr;  // told WM_MOUSELEAVE when the pointer leaves it
   POINT cursor;
   HCURSOR currentCursor = nullptr;
   int cursorCount = 0;

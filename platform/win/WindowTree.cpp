@@ -241,6 +241,7 @@ void DestroyTree(HWND h) {
   KillTimersOf(h);
   if (s.focus && (s.focus == h || !W(s.focus))) s.focus = nullptr;
   if (s.capture == h) s.capture = nullptr;
+  if (s.leaveTracked == h) s.leaveTracked = nullptr;
   Send(h, WM_NCDESTROY, 0, 0);
   if (s.destroyedHook) s.destroyedHook(h);
   if ((w = W(h))) {

@@ -186,6 +186,54 @@ TEST_F(WinTree, MouseGoesToTheDeepestEnabledWindowWithDoubleClicksWhereAsked) {
   ReleaseCapture();
 }
 
+// A window that asks is told once that the pointer left it: onto a child
+// of its own, onto another window, or when it asks while the pointer is
+// elsewhere already; a cancelled request tells nothing.
+TEST_F(WinTree, ATrackedWindowHearsOnceThatThePointerLeftIt) {
+  HWND top = Top(100, 100, 300, 200);
+  HWND child = Child(top, 1, 0, 0, 100, 100);
+  HWND other = Top(450, 100, 100, 100);
+  Drain();
+  const auto leaves = [&](HWND h) { return MessagesOf(h, {WM_MOUSELEAVE}).size(); };
+  const auto track = [](HWND h, DWORD flags = TME_LEAVE) {
+    TRACKMOUSEEVENT t;
+    t.dwFlags = flags;
+    t.hwndTrack = h;
+    return TrackMouseEvent(&t);
+  };
+  struct Leave {
+    const char* what;
+    POINT to;
+  };
+  for (const Leave& l : {Leave{"onto its own child", {150, 150}}, Leave{"onto another window", {500, 150}},
+                         Leave{"off every window", {20, 20}}}) {
+    backend_->MouseMove(300, 200);
+    Drain();
+    ASSERT_TRUE(track(top));
+    g_log.clear();
+    backend_->MouseMove(320, 210);  // still on it
+    Drain();
+    EXPECT_EQ(leaves(top), 0u) << l.what;
+    backend_->MouseMove(l.to.x, l.to.y);
+    backend_->MouseMove(l.to.x + 1, l.to.y);
+    Drain();
+    EXPECT_EQ(leaves(top), 1u) << l.what;
+  }
+  EXPECT_EQ(leaves(child) + leaves(other), 0u);
+  g_log.clear();
+  ASSERT_TRUE(track(top));  // the pointer is off it already
+  Drain();
+  EXPECT_EQ(leaves(top), 1u);
+  backend_->MouseMove(300, 200);
+  Drain();
+  ASSERT_TRUE(track(top));
+  ASSERT_TRUE(track(top, TME_LEAVE | TME_CANCEL));
+  g_log.clear();
+  backend_->MouseMove(500, 150);
+  Drain();
+  EXPECT_EQ(leaves(top), 0u) << "cancelled";
+}
+
 TEST_F(WinTree, ActivationFocusAndDisablingFollowTheRules) {
   HWND a = Top(0, 0, 100, 100);
   HWND b = Top(50, 50, 100, 100);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <strings.h>
@@ -621,7 +623,10 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
     for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
       int key2 = 0;
       o->GetKey(&key2);
-      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(u)) && o->GetY() == c.y - 4) xs.push_back(o->GetX());
+      // (Its tags stand on the row too, under the figures.)
+      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(u)) && o->GetY() == c.y - 4 &&
+          o->GetZ() >= CWarYasenView::kFigureBase)
+        xs.push_back(o->GetX());
     }
     EXPECT_EQ(xs, k.xs) << k.soldiers;
   }
@@ -629,7 +634,7 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
   // The figures lie above every sprite, flag and mark of the map, the unit
   // nearest the viewer included, still in the cells' order among
   // themselves, and under the weather; the acting unit's marker, which
-  // comes down into the row of the count behind it, over that count.
+  // comes down into the row of the count behind it, under that count.
   u->GetBushou()->SetSoldiersRaw(3700);
   units_[3]->SetPos(u->GetPos().x + 1, u->GetPos().y + 1);  // one row nearer, over the figures
   war_->SetSelectedButai(units_[3]);
@@ -645,7 +650,8 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
     o->GetKey(&key2);
     for (CWarButai* w : units_)
       if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(w)) &&
-          o->GetY() == CWarYasenView::GetCenter(w->GetPos().x, w->GetPos().y).y - 4) {
+          o->GetY() == CWarYasenView::GetCenter(w->GetPos().x, w->GetPos().y).y - 4 &&
+          o->GetZ() >= CWarYasenView::kFigureBase) {
         lowest[w] = lowest.count(w) ? std::min(lowest[w], o->GetZ()) : o->GetZ();
         EXPECT_LT(o->GetZ(), 2801) << "under the weather";
       } else if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(w))) {
@@ -657,7 +663,8 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
   EXPECT_GT(lowest[units_[3]], lowest[u]) << "the nearer unit's figures over the farther's";
   const std::vector<CVisualObject*> marker = Objects(view, CWarYasenView::kFlagSelected);
   ASSERT_EQ(marker.size(), 1u);
-  EXPECT_GT(marker[0]->GetZ(), lowest[u]) << "the marker over the count behind its unit";
+  EXPECT_LT(marker[0]->GetZ(), lowest[u]) << "the marker over the count behind its unit";
+  EXPECT_GT(marker[0]->GetZ(), over) << "the marker under a unit or a tag";
 
   // Colour columns by side, role and army kind.
   struct Column {
@@ -693,9 +700,10 @@ TEST_F(FieldViewTest, SoldierDigitsColumnsAndWaterKinds) {
 // is the strip over its own figures between the counts of the units behind
 // it to the left and to the right (24 either side of its cell's centre) and
 // down from the foot of the count of the unit right behind it (23 above the
-// centre, a row up) to its own count (4 above the centre): what a tag, a
-// loss figure or the name caption adds to the screen lies there, and the
-// acting unit's marker comes down onto its figures, no higher.
+// centre, a row up) to its own count (4 above the centre): what a loss
+// figure or the name caption adds to the screen lies there, and the acting
+// unit's marker comes down onto its figures, no higher. Its tags stand at
+// the two ends of its count.
 class FieldCrowdTest : public FieldViewTest {
  protected:
   CWarYasenView* OpenCrowd(const char* size) {
@@ -759,26 +767,34 @@ TEST_F(FieldCrowdTest, EveryMarkStandsOnItsOwnUnit) {
     const char* name;
     std::uint32_t mark;
   };
-  // Alone, and with the tags set before it beside it in the one row.
-  CRect row(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  // Alone, and with the tags set before it beside it on its count's row,
+  // no further out than half the way to the next unit.
+  const auto onCountRow = [&](const CRect& box, const char* what) {
+    ASSERT_LT(box.left, box.right) << what << ": nothing shown";
+    EXPECT_GE(box.top, c.y - 4) << what;
+    EXPECT_LE(box.bottom, c.y + 8) << what;
+    EXPECT_GE(box.left, c.x - 48) << what;
+    EXPECT_LE(box.right, c.x + 48) << what;
+  };
+  std::vector<CRect> row;
   for (const Tag& t : {Tag{"acted", kMarkActed}, Tag{"confused", kMarkConfused}, Tag{"held", kMarkHeld}}) {
     const CRect box = Added(view, cell, [&] {
       u->SetMark(t.mark);
       refresh();
     });
-    ExpectInRoom(box, c, t.name);
-    EXPECT_TRUE(row.left == INT_MAX || box.right <= row.left) << t.name << " left of the tags before it";
-    row.UnionRect(row, box);
+    onCountRow(box, t.name);
+    for (const CRect& before : row) EXPECT_FALSE(CRect().IntersectRect(box, before)) << t.name << " on a tag before it";
+    row.push_back(box);
   }
   for (std::uint32_t status : {kMarkDelegated, kMarkInstructed, kMarkAtWill, kMarkProvoked}) {
     u->ClearMark(kMarkConfused | kMarkDelegated | kMarkInstructed | kMarkAtWill | kMarkProvoked);
     refresh();
-    ExpectInRoom(Added(view, cell,
-                       [&] {
-                         u->SetMark(status);
-                         refresh();
-                       }),
-                 c, "status");
+    onCountRow(Added(view, cell,
+                     [&] {
+                       u->SetMark(status);
+                       refresh();
+                     }),
+               "status");
   }
 
   // The acting unit's marker: right of its own count and on its rows,
@@ -813,6 +829,73 @@ TEST_F(FieldCrowdTest, EveryMarkStandsOnItsOwnUnit) {
   }
   view->ShowButaiName(u);
   ExpectInRoom(popups(), c, "name");
+}
+
+// The acted and the entrusted tags (畢, 委), the two a unit most often
+// carries, leave its soldiers in sight, and each reads with its own count:
+// on the count's row, nearer to it than to any other count there.
+TEST_F(FieldCrowdTest, TheTagsReadWithTheirCountAndLeaveTheSoldiersInSight) {
+  CWarYasenView* view = OpenCrowd("/M1024");
+  ASSERT_NE(view, nullptr);
+  const auto countBox = [&](CWarButai* w) {
+    const POINT c = CWarYasenView::GetCenter(w->GetPos().x, w->GetPos().y);
+    const int places = static_cast<int>(std::to_string(w->GetBushou()->GetSoldiers()).size());
+    return CRect(c.x + CWarYasenView::kCountRight - 9 * places, c.y + CWarYasenView::kCountTop,
+                 c.x + CWarYasenView::kCountRight - 1, c.y + CWarYasenView::kCountTop + 12);
+  };
+  // A four-figure count and a five-figure one, each with neighbours around.
+  for (CWarButai* u : {units_[7], units_[6]}) {
+    const CWarMapPos cell = u->GetPos();
+    const POINT c = CWarYasenView::GetCenter(cell.x, cell.y);
+    const std::string at = " at " + std::to_string(cell.x) + "," + std::to_string(cell.y);
+    POINT s;
+    view->GetScrollOffset(s);
+    // The unit's room above its count.
+    const CRect room(c.x - s.x - 24, c.y - s.y - 30, c.x - s.x + 25, c.y - s.y - 4);
+    const auto shot = [&] {
+      view->UpdateView(-1, nullptr, nullptr);
+      view->UpdateWindow();
+      return ScreenPicture(room);
+    };
+    const auto differ = [](const tavo::test::RgbImage& a, const tavo::test::RgbImage& b, std::size_t i) {
+      return !std::equal(&a.pixels[i], &a.pixels[i] + 3, &b.pixels[i]);
+    };
+    const tavo::test::RgbImage with = shot();
+    u->SetPos(15, 2);
+    const tavo::test::RgbImage without = shot();
+    u->SetPos(cell.x, cell.y);
+    u->SetMark(kMarkActed | kMarkDelegated);
+    const tavo::test::RgbImage tagged = shot();
+    int soldiers = 0, hidden = 0;
+    for (std::size_t i = 0; i < with.pixels.size(); i += 3)
+      if (differ(with, without, i)) ++soldiers, hidden += differ(with, tagged, i);
+    ASSERT_GT(soldiers, 100) << at;
+    EXPECT_LE(hidden * 4, soldiers) << hidden << " of the soldiers' " << soldiers << " pixels under the tags" << at;
+
+    const CRect own = countBox(u);
+    int tags = 0;
+    for (CVisualObject* tag : Objects(view, CWarYasenView::kFlagUnitMarks)) {
+      int key = 0;
+      tag->GetKey(&key);
+      if (key != static_cast<int>(reinterpret_cast<std::intptr_t>(u))) continue;
+      const CRect box = tag->Rect();
+      if (CRect().IntersectRect(box, own)) continue;  // a figure of the count itself
+      ++tags;
+      const std::string where = "a tag at " + std::to_string(box.left - c.x) + "," + std::to_string(box.top - c.y) + at;
+      EXPECT_TRUE(box.top == own.top && box.bottom == own.bottom) << where << " off its count's row";
+      const auto gap = [&](const CRect& count) {
+        return std::max(count.left - box.right, box.left - count.right);
+      };
+      for (CWarButai* w : units_) {
+        const CRect other = countBox(w);
+        if (w == u || other.bottom <= box.top || other.top >= box.bottom) continue;
+        EXPECT_GT(gap(other), gap(own)) << where << " nearer the count of " << w->GetPos().x << ","
+                                        << w->GetPos().y;
+      }
+    }
+    EXPECT_EQ(tags, 2) << at;
+    u->ClearMark(kMarkActed | kMarkDelegated);
+  }
 }
 
 // A soldier count reads whole over the unit one row nearer: its box on the
@@ -907,6 +990,105 @@ TEST_F(FieldCrowdTest, TheNameDissolvesInAsOneWord) {
     RunUntil([&] { return names().empty(); }, 5000);
   }
 }
+
+// No tag, marker, name or figure that the field lays on its units covers a
+// soldier count: at every pixel of every count's figures the screen shows
+// the count (the weather, the veil and the effects lie over the whole field,
+// and the boards stand over the map, so they are left out), or another
+// count. A packed camp
+// in the far rows, where the rows lie closest, in the middle and in the
+// near rows, at both sizes, with every mark on every unit, the longest
+// names and a loss on each, and each unit acting in turn.
+class FieldCountsTest : public FieldCrowdTest {
+ protected:
+  std::vector<std::string> CoveredCounts(CWarYasenView* view) {
+    std::vector<std::string> out;
+    int figures = 0;
+    CVisualObjectList& list = view->GetMenuList();
+    const auto countOf = [&](CVisualObject* o) -> CWarButai* {
+      if (o->GetFlags() != CWarYasenView::kFlagUnitMarks) return nullptr;
+      int key = 0;
+      o->GetKey(&key);
+      for (CWarButai* w : units_)
+        if (key == static_cast<int>(reinterpret_cast<std::intptr_t>(w)) &&
+            o->GetY() == CWarYasenView::GetCenter(w->GetPos().x, w->GetPos().y).y + CWarYasenView::kCountTop &&
+            o->GetZ() >= CWarYasenView::kFigureBase)
+          return w;
+      return nullptr;
+    };
+    const auto overlay = [](DWORD f) {
+      return f == CWarYasenView::kFlagWeather || f == CWarYasenView::kFlagVeil || f == CWarYasenView::kFlagEffect ||
+             (f & (CWarYasenView::kFlagStatusMenu | CWarYasenView::kFlagCommanderMenu));
+    };
+    for (POSITION pos = list.GetHeadPosition(); pos && out.size() < 10;) {
+      CVisualObject* figure = list.GetNext(pos);
+      CWarButai* unit = countOf(figure);
+      if (!unit) continue;
+      ++figures;
+      const CRect r = figure->Rect();
+      for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+          for (POSITION top = list.GetTailPosition(); top;) {
+            CVisualObject* o = list.GetPrev(top);
+            if (o->GetZ() < 0 || overlay(o->GetFlags()) || !o->HitTest(x, y)) continue;
+            // A dissolving picture answers for its whole box: its ink is what it shows.
+            if (auto* popup = dynamic_cast<COozyAnimationVO*>(o)) {
+              CRect ink(popup->GetInkBox());
+              ink.OffsetRect(o->GetX(), o->GetY());
+              if (!ink.PtInRect(POINT{x, y})) continue;
+            }
+            // (Counts meet only plate to plate, a row, in the farthest
+            // corner: not what this asks.)
+            if (!countOf(o)) {
+              char what[160];
+              std::snprintf(what, sizeof what, "the count of %d,%d at %+d,%+d under flags %08lx depth %d",
+                            unit->GetPos().x, unit->GetPos().y,
+                            x - CWarYasenView::GetCenter(unit->GetPos().x, unit->GetPos().y).x,
+                            y - CWarYasenView::GetCenter(unit->GetPos().x, unit->GetPos().y).y,
+                            static_cast<unsigned long>(o->GetFlags()), o->GetZ());
+              out.emplace_back(what);
+              y = r.bottom, x = r.right;  // one a count
+            }
+            break;
+          }
+    }
+    EXPECT_GT(figures, 0);
+    return out;
+  }
+
+  void Check(const char* size) {
+    CWarYasenView* view = OpenCrowd(size);
+    ASSERT_NE(view, nullptr);
+    // Four and three characters, the longest a name has.
+    static const char* const kFamily[] = {"諸葛", "樂"};
+    static const char* const kGiven[] = {"孔明", "璋渙"};
+    static const int kCounts[] = {4700, 12500, 18000, 7, 4700, 10000, 4700, 99, 12500, 4700};
+    for (std::size_t i = 0; i < units_.size() && i < 10; ++i) {
+      CBushou* b = units_[i]->GetBushou();
+      ASSERT_TRUE(b->SetSei(kFamily[i % 2]) && b->SetMei(kGiven[i % 2]));
+      b->SetSoldiersRaw(kCounts[i]);
+      units_[i]->SetMark(kMarkActed | kMarkDelegated | kMarkHeld);  // one in ambush is not shown
+    }
+    for (const CWarMapPos first : {CWarMapPos(1, 0), CWarMapPos(7, 9), CWarMapPos(12, 16)}) {
+      for (std::size_t i = 0; i < 10; ++i) units_[i]->SetPos(first.x + static_cast<int>(i % 5), first.y + static_cast<int>(i / 5));
+      view->CenterOn(CWarYasenView::GetCenter(first.x + 2, first.y + 1), true);
+      for (std::size_t acting = 0; acting < 10; ++acting) {
+        war_->SetSelectedButai(units_[acting]);
+        view->UpdateView(-1, nullptr, nullptr);
+        for (std::size_t i = 0; i < 10; ++i) {
+          view->ShowButaiName(units_[i]);
+          view->ShowDamage(units_[i], i % 2 ? -825 : 12000);
+        }
+        const std::vector<std::string> covered = CoveredCounts(view);
+        EXPECT_TRUE(covered.empty()) << "camp from " << first.x << "," << first.y << ", unit " << acting
+                                     << " acting: " << covered.front();
+      }
+    }
+  }
+};
+
+TEST_F(FieldCountsTest, NoMarkCoversACountAt1024) { Check("/M1024"); }
+TEST_F(FieldCountsTest, NoMarkCoversACountAt800) { Check("/M800"); }
 
 // The crowd as the game shows it: tags on most units, the acting unit with
 // its marker and its name, a loss on its neighbour and the mouse on another.
@@ -1020,7 +1202,8 @@ TEST_F(FieldViewTest, ACountStaysWithItsUnitThroughEveryMotion) {
     for (CVisualObject* o : Objects(view, CWarYasenView::kFlagUnitMarks)) {
       int key2 = 0;
       o->GetKey(&key2);
-      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(u)) && o->GetY() == c.y - 4)
+      if (key2 == static_cast<int>(reinterpret_cast<std::intptr_t>(u)) && o->GetY() == c.y - 4 &&
+          o->GetZ() >= CWarYasenView::kFigureBase)
         xs.push_back(o->GetX() - c.x);
     }
     return xs;

@@ -435,6 +435,64 @@ class OperationsPanelsGoldenTest : public OperationsPanelsTest {
 
 // At 800 x 600 the plan bar reaches into the command panel's corner: every
 // plan button stays whole above it, and the command buttons stay clear.
+// The unit's plate (部隊 and its name) stands beside the unit under the
+// pointer, over other cells. It goes when the pointer leaves the unit, onto
+// the plan's radios as onto another cell, and a unit that the plate stood
+// over is selected by a click on it.
+class OperationsPlateTest : public OperationsPanelsTest {
+ protected:
+  void Check(const char* size) {
+    CWarSakusenView* view = OpenPhase(size, 0);
+    ASSERT_NE(view, nullptr);
+    CWnd* plate = view->GetButaiInfoPanel();
+    ASSERT_NE(plate, nullptr);
+    const auto shownName = [&] {
+      CString text;
+      if (Shown(plate)) plate->GetDlgItem(3120)->GetWindowText(text);
+      return std::string(text.GetString());
+    };
+    CWarButai* hovered = units_[1];
+    CWarButai* under = units_[2];
+    MoveTo(hovered->GetPos().x, hovered->GetPos().y);
+    ASSERT_EQ(shownName(), hovered->GetBushou()->GetName());
+    CRect r;
+    view->GetAttackPlanPanel()->GetRadio(3100)->GetWindowRect(&r);
+    backend_->MouseMove(r.CenterPoint().x, r.CenterPoint().y);
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(Shown(plate)) << "the plate stays when the pointer goes onto a radio";
+    EXPECT_EQ(view->GetCursorDepth(), -1) << "the cursor stays on the map";
+
+    // A free cell whose middle the plate covers, with another unit of the
+    // side moved onto it.
+    MoveTo(hovered->GetPos().x, hovered->GetPos().y);
+    ASSERT_TRUE(Shown(plate));
+    plate->GetWindowRect(&r);
+    CWarMapPos covered;
+    for (int i = 0; i < kWarMapCells && !covered.IsValid(); ++i) {
+      const CWarMapPos cell(i % 20, i / 20);
+      const POINT p = CellPoint(cell);
+      if (!war_->IsButaiAt(cell.x, cell.y) && r.PtInRect(p) && !(cell == hovered->GetPos())) covered = cell;
+    }
+    ASSERT_TRUE(covered.IsValid()) << "the plate covers no free cell";
+    under->SetPos(covered.x, covered.y);
+    view->Refresh(0x2000000);
+    MoveTo(hovered->GetPos().x, hovered->GetPos().y);
+    ASSERT_EQ(shownName(), hovered->GetBushou()->GetName());
+    const POINT p = CellPoint(covered);
+    backend_->MouseMove(p.x, p.y);
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(shownName(), under->GetBushou()->GetName()) << "the plate is of the unit under the pointer";
+    backend_->MouseButton(1, true, p.x, p.y);
+    backend_->MouseButton(1, false, p.x, p.y);
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(war_->GetSelectedButai(), under) << "the click on the unit selects nothing";
+    EXPECT_EQ(SelectedMarkCell(), covered);
+  }
+};
+
+TEST_F(OperationsPlateTest, At1024) { Check("/M1024"); }
+TEST_F(OperationsPlateTest, At800) { Check("/M800"); }
+
 TEST_F(OperationsPanelsTest, NoPlanButtonIsCoveredByTheCommandPanelAt800) {
   CWarSakusenView* view = OpenPhase("/M800", 0);
   ASSERT_NE(view, nullptr);

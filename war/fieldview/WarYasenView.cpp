@@ -339,57 +339,6 @@ void CWarYasenView::AddButai(CWarButai* u) {
   AddButaiMarks(u, u->GetPos());
 }
 
-void CWarYasenView::AddButaiMarks(CWarButai* u, CWarMapPos cell) {
-  if (!IsShownOnMap(u) || !cell.IsValid()) return;
-  const int x = cell.x, y = cell.y;
-  const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
-  CWarManager* war = GetWarManager();
-  if (war && war->GetSelectedButai() == u) {
-    auto* mark = new CAnimationVO(0, -1);
-    if (mark->SetPhasedImage(2746, 1, 3, 0, 0)) {
-      const POINT p = GetPicturePos(x, y, 2746, 71, 3);
-      mark->SetPosition(p.x, p.y);
-      mark->SetFlags(kFlagSelected);
-      mark->SetZ(MarkerDepth(x, y));
-      mark->SetInterval(200);
-      m_list.Add(mark);
-    } else {
-      delete mark;
-    }
-  }
-  // The tags stand in one row over the unit's own figures, just above its
-  // soldier count and ending a pixel past the count's end, so that three
-  // fit between the counts of the units behind to the left and the right:
-  // the acted tag last, then its one status, then held and in ambush.
-  // Beside the count they would fall on the figures of the unit in front to
-  // the right and read as its.
-  const POINT c = GetCenter(x, y);
-  int right = c.x + kCountRight + 1;
-  auto addTag = [&](int picture) {
-    CSprite* image = Still(picture);
-    if (!image) return;
-    const SIZE size = PictureSize(picture);
-    right -= static_cast<int>(size.cx);
-    if (CVisualObject* o = MakeStill(image, right, c.y + kCountTop - 1 - static_cast<int>(size.cy), TagDepth(x, y),
-                                     kFlagUnitMarks, static_cast<int>(kFlagUnitMarks), unitKey))
-      m_list.Add(o);
-  };
-  if (u->TestMark(kMarkActed)) addTag(2740);
-  static constexpr std::uint32_t kIcons[][2] = {{kMarkConfused, 2744},
-                                                {kMarkAtWill, 2743},
-                                                {kMarkProvoked, 2739},
-                                                {kMarkInstructed, 2745},
-                                                {kMarkDelegated, 2742}};
-  for (const auto& icon : kIcons)
-    if (u->TestMark(icon[0])) {
-      addTag(static_cast<int>(icon[1]));
-      break;
-    }
-  if (u->TestMark(kMarkHeld)) addTag(2738);
-  if (u->TestMark(kMarkAmbush)) addTag(2741);
-  AddSoldierCount(u, cell);
-}
-
 namespace {
 // The decimal digits of a count, units first; a count above five places
 // shows its five lowest places as 99999.
@@ -403,6 +352,62 @@ int CountDigits(int value, int digits[5]) {
   return n;
 }
 }  // namespace
+
+void CWarYasenView::AddButaiMarks(CWarButai* u, CWarMapPos cell) {
+  if (!IsShownOnMap(u) || !cell.IsValid()) return;
+  const int x = cell.x, y = cell.y;
+  const int unitKey = static_cast<int>(reinterpret_cast<std::intptr_t>(u));
+  CWarManager* war = GetWarManager();
+  if (war && war->GetSelectedButai() == u) {
+    auto* mark = new CAnimationVO(0, -1);
+    if (mark->SetPhasedImage(2746, 1, 3, 0, 0)) {
+      const POINT p = GetPicturePos(x, y, 2746, 71, 3);
+      mark->SetPosition(p.x, p.y);
+      mark->SetFlags(kFlagSelected);
+      mark->SetZ(kMarkerDepth);
+      mark->SetInterval(200);
+      m_list.Add(mark);
+    } else {
+      delete mark;
+    }
+  }
+  // The tags stand on the count's own row, at its two ends, as tall as its
+  // figures: the acted tag after it, its one status before it, held and in
+  // ambush further out before it and after it. So each reads with its own
+  // count, and the soldiers above stay in sight: over them the tags hid the
+  // soldiers and met the count of the unit behind, and a row above the
+  // count lay in line with the counts of the units behind to the left and
+  // the right, reading as theirs.
+  const POINT c = GetCenter(x, y);
+  int digits[5];
+  const int places = CountDigits(u->GetBushou() ? u->GetBushou()->GetSoldiers() : 0, digits);
+  int before = c.x + kCountRight - 9 * places - 1, after = c.x + kCountRight;
+  auto addTag = [&](int picture, bool atEnd) {
+    CSprite* image = Still(picture);
+    if (!image) return;
+    const int w = static_cast<int>(PictureSize(picture).cx);
+    const int left = atEnd ? after : before - w;
+    (atEnd ? after : before) += atEnd ? w : -w;
+    if (CVisualObject* o = MakeStill(image, left, c.y + kCountTop, TagDepth(x, y), kFlagUnitMarks,
+                                     static_cast<int>(kFlagUnitMarks), unitKey))
+      m_list.Add(o);
+  };
+  if (u->TestMark(kMarkActed)) addTag(2740, true);
+  static constexpr std::uint32_t kIcons[][2] = {{kMarkConfused, 2744},
+                                                {kMarkAtWill, 2743},
+                                                {kMarkProvoked, 2739},
+                                                {kMarkInstructed, 2745},
+                                                {kMarkDelegated, 2742}};
+  for (const auto& icon : kIcons)
+    if (u->TestMark(icon[0])) {
+      addTag(static_cast<int>(icon[1]), false);
+      break;
+    }
+  if (u->TestMark(kMarkHeld)) addTag(2738, false);
+  if (u->TestMark(kMarkAmbush)) addTag(2741, true);
+  AddSoldierCount(u, cell);
+}
+
 
 namespace {
 
@@ -1318,7 +1323,7 @@ void CWarYasenView::ShowDamage(CWarButai* u, int value) {
   BeginUpdate();
   for (int p = n; p >= 1; --p) {
     auto* o = new COozyAnimationVO;
-    if (!o->SetImageId(first + digits[p - 1], c.x + kCountRight - 9 * p, y, 2803)) {
+    if (!o->SetImageId(first + digits[p - 1], c.x + kCountRight - 9 * p, y, kPopupDepth)) {
       delete o;
       continue;
     }
@@ -1375,12 +1380,15 @@ void CWarYasenView::ShowButaiName(CWarButai* u) {
   // The name stands over the unit's own troops, centred on them, its foot
   // on the unit's count: put up and to the left of the cell it lay on the
   // counts of the units behind. Its dark edge makes it read on a light cell
-  // as on a dark one.
+  // as on a dark one. A long name still reaches past the unit's room, onto
+  // the counts of the units behind it to the left and the right: it lies
+  // under every count, so that a count reads whole (a 4700 beside it would
+  // read 470), over every unit and tag.
   const POINT c = GetCenter(u->GetPos().x, u->GetPos().y);
   CSprite* name = MakeEdgedName(u->GetBushou()->GetName());
   if (!name) return;
   auto* o = new COozyAnimationVO;
-  if (!o->SetDIB(name, c.x, c.y, 2803)) {
+  if (!o->SetDIB(name, c.x, c.y, kPopupDepth)) {
     name->Release();
     delete o;
     return;

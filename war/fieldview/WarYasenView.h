@@ -112,14 +112,16 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   // The depth of a unit's soldier figures: above every unit, flag, mark and
   // tag of the map (a unit one row nearer would otherwise cover the figures
   // of the unit behind it, a tag beside them those of its neighbour), still
-  // in the cells' order among themselves, and under the weather, the veil
-  // and the pop-up numbers.
+  // in the cells' order among themselves, and under the weather and the veil.
   static constexpr int kFigureBase = kTagBase + 2 * kWarMapSize;
   static constexpr int FigureDepth(int x, int y) { return kFigureBase + CellDepth(x, y, 28); }
-  // The acting unit's marker points at its own count from the right, where
-  // no other unit's count or tags are written: it lies over the figures of
-  // the units around, under the counts of the rows in front.
-  static constexpr int MarkerDepth(int x, int y) { return FigureDepth(x, y) + 1; }
+  // The acting unit's marker, its name and a struck unit's figure: over
+  // every unit and tag, under every soldier count. In the far rows, which lie
+  // closest, each reaches onto the count of a unit beside, behind or in front.
+  static constexpr int kPopupDepth = kFigureBase - 1;
+  // The marker points at its own count from the right, where no other
+  // unit's count or tags are written.
+  static constexpr int kMarkerDepth = kPopupDepth;
   // A soldier count's digits are written from this far above the cell's
   // centre, its last digit ending this far right of it; tags and pop-up
   // figures line up with it.

@@ -452,8 +452,13 @@ CString TextOf(const CWnd& w) {
 }
 }  // namespace
 
+LRESULT CWarSakusenPlateDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCHITTEST) return HTTRANSPARENT;
+  return CWarPanelDlg::WindowProc(msg, wParam, lParam);
+}
+
 CWarSakusenCellInfoDlg::CWarSakusenCellInfoDlg(CWnd* parent)
-    : CWarPanelDlg(kCellFrame, -1, kDlgNoDrag, kIDD, parent) {}
+    : CWarSakusenPlateDlg(kCellFrame, -1, kDlgNoDrag, kIDD, parent) {}
 const ControlLayout* CWarSakusenCellInfoDlg::GetControlLayout() { return kCellLayout; }
 BOOL CWarSakusenCellInfoDlg::InitControls() { return MakeText(this, m_text, kCellLayout[0], "－－") ? TRUE : FALSE; }
 void CWarSakusenCellInfoDlg::Update() {
@@ -462,7 +467,7 @@ void CWarSakusenCellInfoDlg::Update() {
 CString CWarSakusenCellInfoDlg::GetText() const { return TextOf(m_text); }
 
 CWarSakusenButaiInfoDlg::CWarSakusenButaiInfoDlg(CWnd* parent)
-    : CWarPanelDlg(kUnitFrame, -1, kDlgNoDrag, kIDD, parent) {}
+    : CWarSakusenPlateDlg(kUnitFrame, -1, kDlgNoDrag, kIDD, parent) {}
 const ControlLayout* CWarSakusenButaiInfoDlg::GetControlLayout() { return kUnitLayout; }
 BOOL CWarSakusenButaiInfoDlg::InitControls() {
   return MakeText(this, m_text, kUnitLayout[0], "－－－－") ? TRUE : FALSE;

@@ -132,7 +132,16 @@ class CWarSakusenTrapDlg : public CWarSakusenCommandPanelBase {
   int m_selected = -1;
 };
 
-class CWarSakusenCellInfoDlg : public CWarPanelDlg {
+// The cell's and the unit's plates stand beside the cell under the pointer,
+// over other cells: the pointer on one is on the map beneath it, for the
+// hover and for a click alike.
+class CWarSakusenPlateDlg : public CWarPanelDlg {
+ public:
+  using CWarPanelDlg::CWarPanelDlg;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+};
+
+class CWarSakusenCellInfoDlg : public CWarSakusenPlateDlg {
  public:
   static constexpr UINT kIDD = 217;
   explicit CWarSakusenCellInfoDlg(CWnd* parent = nullptr);
@@ -147,7 +156,7 @@ class CWarSakusenCellInfoDlg : public CWarPanelDlg {
   const CWarMapCell* m_cell = nullptr;
 };
 
-class CWarSakusenButaiInfoDlg : public CWarPanelDlg {
+class CWarSakusenButaiInfoDlg : public CWarSakusenPlateDlg {
  public:
   static constexpr UINT kIDD = 218;
   explicit CWarSakusenButaiInfoDlg(CWnd* parent = nullptr);

@@ -48,6 +48,16 @@ POINT CellPoint(int x, int y) {
   const CWarSakusenMapPos p = CWarSakusenMapPos(x, y).ToScreenCopy();
   return POINT{p.x - 12, p.y};
 }
+// The cursor over a cell, or hidden off the map.
+void PlaceCursor(CVisualObject* cursor, const CWarSakusenMapPos& cell) {
+  if (!cell.IsValid()) {
+    cursor->SetZ(-1);
+    return;
+  }
+  const CWarSakusenMapPos p = cell.ToScreenCopy();
+  cursor->SetPosition(p.x - 14, p.y - 2);
+  cursor->SetZ(CellDepth(cell.x, cell.y, 12));
+}
 
 CSprite* Picture(int picture, bool shaded) {
   if (!IsValidImageId(picture)) return nullptr;
@@ -207,13 +217,7 @@ int CWarSakusenView::ResetVOs() {
     if (sprite && cursor->AttachPhasedImage(sprite, kCursorPhases, 1, 0, 0)) {
       cursor->SetInterval(250);
       cursor->SetFlags(kLayerCursor);
-      if (m_cursorCell.IsValid()) {
-        const CWarSakusenMapPos p = m_cursorCell.ToScreenCopy();
-        cursor->SetPosition(p.x - 14, p.y - 2);
-        cursor->SetZ(CellDepth(m_cursorCell.x, m_cursorCell.y, 12));
-      } else {
-        cursor->SetZ(-1);
-      }
+      PlaceCursor(cursor, m_cursorCell);
       m_list.Add(cursor);
       m_cursor = cursor;
     } else {
@@ -469,24 +473,32 @@ void CWarSakusenView::OnRButtonUp(UINT flags, CPoint pt) {
 }
 
 void CWarSakusenView::OnMouseMove(UINT flags, CPoint pt) {
-  const CWarSakusenMapPos cell = HasWar() ? CellAt(pt) : m_cursorCell;
-  if (!(cell == m_cursorCell)) {
-    m_cursorCell = cell;
-    if (m_cursor) {
-      BeginUpdate();
-      if (cell.IsValid()) {
-        const CWarSakusenMapPos p = cell.ToScreenCopy();
-        m_cursor->SetPosition(p.x - 14, p.y - 2);
-        m_cursor->SetZ(CellDepth(cell.x, cell.y, 12));
-      } else {
-        m_cursor->SetZ(-1);
-      }
-      m_list.Reorder(m_cursor);
-      EndUpdate();
-    }
-    ShowCellInfo(cell);
-  }
+  MoveCursorTo(HasWar() ? CellAt(pt) : m_cursorCell);
+  // The plates beside the cell let the pointer through to the map; any other
+  // window it goes onto (a plan's radio, the command panel) takes it off.
+  TRACKMOUSEEVENT track;
+  track.dwFlags = TME_LEAVE;
+  track.hwndTrack = m_hWnd;
+  ::TrackMouseEvent(&track);
   CTavoVOMenuView::OnMouseMove(flags, pt);
+}
+
+// Off the map, as off the diamond: no cursor, no plates.
+void CWarSakusenView::OnMouseLeave() {
+  MoveCursorTo(CWarSakusenMapPos());
+  CTavoVOMenuView::OnMouseLeave();
+}
+
+void CWarSakusenView::MoveCursorTo(const CWarSakusenMapPos& cell) {
+  if (cell == m_cursorCell) return;
+  m_cursorCell = cell;
+  if (m_cursor) {
+    BeginUpdate();
+    PlaceCursor(m_cursor, cell);
+    m_list.Reorder(m_cursor);
+    EndUpdate();
+  }
+  ShowCellInfo(cell);
 }
 
 // ---------------------------------------------------------------- panels

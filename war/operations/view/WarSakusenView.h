@@ -57,6 +57,7 @@ class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam, publ
   void OnLButtonUp(UINT flags, CPoint pt) override;
   void OnRButtonUp(UINT flags, CPoint pt) override;
   void OnMouseMove(UINT flags, CPoint pt) override;
+  void OnMouseLeave() override;
   void OnDestroy() override;
 
   int ReplaceVOs(int type, int key, int id) override;
@@ -123,6 +124,8 @@ class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam, publ
   bool HasWar() const;
   bool IsSmallMode() const;
   CWarSakusenMapPos CellAt(CPoint pt) const;
+  // The cursor and the plates to the cell under the pointer ((-1, -1): off the map).
+  void MoveCursorTo(const CWarSakusenMapPos& cell);
   void RemoveLayer(DWORD layer);
   CVisualObject* AddPicture(int picture, int x, int y, int depth, DWORD layer, bool shaded = false);
   void AddShadedCell(int x, int y, int depth, DWORD layer);
