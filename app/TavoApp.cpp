@@ -510,7 +510,7 @@ BOOL CTavoApp::InitInstance() {
                            : std::string("\n") + kUnnamedHolderText;
       }
       ReportStartupFailure("the install's list is held by another program (" + why + ")" + named);
-      ShowFailure((std::string(kInstallHeldText) + "\n\n" + why + shown).c_str());
+      ShowFailure((std::string(kInstallHeldText) + "\n\n「" + why + "」" + shown).c_str());
     } else {
       ReportStartupFailure("the install's list cannot be held (" + why + ")");
       ShowFailure((std::string(kInstallUnheldText) + "\n\n" + why).c_str());

@@ -512,7 +512,9 @@ InstallHold HoldListIn(int dirFd, const std::string& folder, std::string& why, s
       why = path + ": the uninstaller holds it";
       return InstallHold::BeingRemoved;
     }
-    why = path + ": another program holds it for writing";
+    // The box names the list and its holders in the player's words; the
+    // caller says in its own what the holding means.
+    why = path;
     if (holders) {
       *holders = HoldersOf(list, nullptr);
       if (holders->empty()) holders->push_back(LockHolder{});

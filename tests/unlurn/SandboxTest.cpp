@@ -1597,7 +1597,7 @@ TEST_F(InstalledGame, OnlyARemovalKeepsAPlayerOutAndAnyOtherHolderIsNamed) {
     if (row.refused) {
       EXPECT_EQ(status, 1) << game.Said();
       EXPECT_NE(game.Said().find("tavo: the install's list is held by another program (" + root_ +
-                                 "/unlurn.inf: another program holds it for writing)\n" +
+                                 "/unlurn.inf)\n" +
                                  std::to_string(lock.Holder()) + " (python3, " + OwnerName() + ")"),
                 std::string::npos)
           << game.Said();
