@@ -1601,6 +1601,9 @@ TEST_F(InstalledGame, OnlyARemovalKeepsAPlayerOutAndAnyOtherHolderIsNamed) {
                                  std::to_string(lock.Holder()) + " (python3, " + OwnerName() + ")"),
                 std::string::npos)
           << game.Said();
+      // The box names the list in the player's words.
+      EXPECT_NE(game.Said().find("正被其他程式鎖定，因此無法啟動。\n\n「" + root_ + "/unlurn.inf」"), std::string::npos)
+          << game.Said();
     } else {
       EXPECT_EQ(status, 3) << game.Said();
       EXPECT_NE(game.Said().find("waiting in"), std::string::npos) << game.Said();
