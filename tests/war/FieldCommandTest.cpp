@@ -36,16 +36,6 @@ class FieldCommandTest : public warrules::WarRulesTest {
     if (HasFatalFailure()) return;
     Field(kTerrainPlain);
   }
-  // A new war between the fixture's two cities, both sides' morale 60.
-  CWarManager& FreshWar() {
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
-    w.SetAttackerMorale(60);
-    w.SetDefenderMorale(60);
-    return w;
-  }
   // Runs a task as the child of a fresh root until it hands back; false
   // when it did not within the step limit.
   template <class Make>

@@ -360,12 +360,7 @@ TEST_F(FieldShownBattleTest, TheDefendersSurpriseIsRolledOnceBeforeTheFirstDay) 
   } rows[] = {{"it works", 100, true}, {"it fails", 0, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
-    w.SetAttackerMorale(60);
-    w.SetDefenderMorale(60);
+    CWarManager& w = FreshWar();
     w.SetDaysLeft(30);
     w.SetDefencePlan(kPlanAmbush);
     // Many more defenders than attackers make the surprise impossible.

@@ -410,12 +410,7 @@ TEST_F(FieldStratagemsTest, TheFourBeastsOfAComputerOfficer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.beast);
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
-    w.SetAttackerMorale(60);
-    w.SetDefenderMorale(60);
+    CWarManager& w = FreshWar();
     w.GetWeather()->SetWeather(kWeatherFair);
     w.GetWeather()->SetWind(2);
     Field(kTerrainPlain);

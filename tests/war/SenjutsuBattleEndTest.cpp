@@ -91,13 +91,8 @@ TEST_F(SenjutsuBattleEndTest, WithoutAPlayerArmyACampaignBattleIsLostWhereAWarHa
   } rows[] = {{"a war", 20, true}, {"a campaign battle", 3, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
-    DestroyWarManager();
-    CWarManager& w = *CreateWarManager();
-    w.SetArmyToshi(0, attackCity_);
-    w.SetArmyToshi(3, defenceCity_);
+    CWarManager& w = FreshWar();
     w.SetDaysLeft(30);
-    w.SetAttackerMorale(60);
-    w.SetDefenderMorale(60);
     w.SetCampaignBattle(r.campaign);
     Unit(Attacker(0), 0, 10, 18, kRoleSoudaishou);
     Unit(Defender(0), 3, 10, 2, kRoleSoudaishou);

@@ -96,6 +96,16 @@ class WarSampleTest : public PlatformTest {
     w.GetWeather()->SetWeather(kWeatherFair);
     w.GetWeather()->SetWind(2);
   }
+  // A new war between the fixture's two cities, both sides' morale 60.
+  CWarManager& FreshWar() {
+    DestroyWarManager();
+    CWarManager& w = *CreateWarManager();
+    w.SetArmyToshi(0, attackCity_);
+    w.SetArmyToshi(3, defenceCity_);
+    w.SetAttackerMorale(60);
+    w.SetDefenderMorale(60);
+    return w;
+  }
   void TearDown() override {
     DestroyWarYasenMap();
     DestroyWarManager();
