@@ -6,10 +6,12 @@ idle pass, a posted message or the next step of a task lets an input arrive
 in between: a click straight after a scroll acts on a row that does not show
 yet what it acts on. The command dialogs (the classes below CMainCommandDlg)
 gather their refreshes for the next tick of their update timer, and deliver
-whatever is pending before any click, key or wheel reaches them (its
-PreTranslateMessage); every other place that defers work is found here, over
-the whole source, and must stand in KNOWN with what its deferred work does
-and why no input acts on it before it is done:
+whatever is pending before any click, key or wheel is taken (told as it
+comes, so what they redraw is presented first; their PreTranslateMessage
+for one taken while an earlier input waited); every other place that
+defers work is found here, over the whole source, and must stand in KNOWN
+with what its deferred work does and why no input acts on it before it is
+done:
 
 - a definition of OnTimer, OnIdle or another idle step (OnIdleStep,
   OnIdleAnimate), inline in a class or out of it, and each hook a class below

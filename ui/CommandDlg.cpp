@@ -121,7 +121,19 @@ void CMainCommandDlg::DeliverPendingUpdates() {
 // A click, a key or the wheel acts on what the dialog shows: whatever an
 // earlier input changed and left for the next tick is shown first. A click
 // on a row's slider straight after a scroll then acts on the officer the
-// row shows, from his own figures, not on the one the tick would show.
+// row shows, from his own figures, not on the one the tick would show. The
+// rows are delivered as the input comes, before it is taken, so that they
+// are painted and on the screen when it acts.
+LRESULT CMainCommandDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_INPUTCOMING) {
+    if (m_pendingFlags > 0) DeliverPendingUpdates();
+    return 0;
+  }
+  return CTavoDlg::WindowProc(msg, wParam, lParam);
+}
+
+// An input taken while the dialog's own earlier input was still waiting
+// was not announced: its rows come here, as the last chance before it acts.
 BOOL CMainCommandDlg::PreTranslateMessage(MSG* msg) {
   const bool input = (msg->message >= WM_KEYDOWN && msg->message <= WM_SYSKEYUP) ||
                      (msg->message >= WM_MOUSEMOVE && msg->message <= WM_MOUSEWHEEL);

@@ -54,6 +54,7 @@ class CMainCommandDlg : public CTavoDlg {
 
   BOOL GetControlHelpText(int id, CString& text) override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;

@@ -88,6 +88,11 @@ constexpr UINT BM_CLICK = 0x00F5;
 // MFC's private messages.
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 constexpr UINT WM_INITIALUPDATE = 0x0364;
+// The window system's own: sent to each shown top-level window before an
+// input that acts is taken, and before what is pending is painted and
+// presented. A window that keeps changes for its next tick shows them now,
+// so the input is read against them.
+constexpr UINT WM_INPUTCOMING = 0x03A0;
 
 // ---- window styles ----
 constexpr DWORD WS_OVERLAPPED = 0x00000000;

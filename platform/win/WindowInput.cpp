@@ -49,6 +49,19 @@ HWND MainWindow() {
   return nullptr;
 }
 
+namespace {
+// A window shown and not painted since was not on the screen when the input
+// came: a press, a click or a key is not its own (nor its controls'). The
+// player gave it to what the screen showed, and that has gone under the
+// window, so it is dropped; the button's state is still taken. A window
+// with no paint to come (its redraw off) is not left deaf waiting for one.
+bool NotShownYet(HWND h) {
+  for (Window* w = W(h); w; w = IsTopLevel(w) ? nullptr : W(w->parent))
+    if (w->firstPaintDue && (w->updatePending || w->framePending)) return true;
+  return false;
+}
+}  // namespace
+
 void MouseInput(const InputEvent& ev) {
   auto& s = S();
   s.cursor = POINT{ev.x, ev.y};
@@ -77,6 +90,7 @@ void MouseInput(const InputEvent& ev) {
     return;
   }
   if (!target) return;
+  if (ev.type != T::MouseMove && NotShownYet(target)) return;
   POINT cp = s.cursor;
   ScreenToClient(target, &cp);
   LPARAM lp = MAKELPARAM(cp.x, cp.y);
@@ -146,7 +160,7 @@ void KeyInput(const InputEvent& ev) {
   bool repeat = downEv && s.keys[vk] < 0;
   s.keys[vk] = downEv ? static_cast<short>(0x8000) : 0;
   HWND target = s.focus && W(s.focus) ? s.focus : s.active;
-  if (!target || !W(target)) return;
+  if (!target || !W(target) || NotShownYet(target)) return;
   bool alt = s.keys[VK_MENU] < 0;
   UINT msg = downEv ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
   LPARAM lp = 1 | (repeat ? (1 << 30) : 0) | (downEv ? 0 : static_cast<LPARAM>(3) << 30);
@@ -156,7 +170,7 @@ void KeyInput(const InputEvent& ev) {
 void TextInput(const InputEvent& ev) {
   auto& s = S();
   HWND target = s.focus && W(s.focus) ? s.focus : s.active;
-  if (!target) return;
+  if (!target || NotShownYet(target)) return;
   // Typed text Big5 cannot hold is refused whole; a double-byte character
   // arrives as two WM_CHARs, lead byte first.
   std::string bytes;
@@ -219,10 +233,12 @@ void PumpBackend(bool loopWait) {
   // is done, and what that work, an idle pass, a timer or a task's step
   // changed (a view moved by an edge-scroll step, a town rebuilt, rows
   // refilled, a page turned) is painted and presented before an input that
-  // acts is routed, so a click lands on the picture the player was shown (a
-  // window that has just appeared keeps its first paint for after it: see
-  // PaintPending). Only what is invalid is painted, and the frame holds
-  // only the changed parts, so a still screen costs nothing.
+  // acts is routed, so a click lands on the picture the player was shown;
+  // windows that keep rows for their next tick are told first, so the rows
+  // are in that picture. A window that has just appeared keeps its first
+  // paint for after the input, which is not its own (see PaintPending and
+  // NotShownYet). Only what is invalid is painted, and the frame holds only
+  // the changed parts, so a still screen costs nothing.
   InputEvent ev;
   while (!inputQueued() && (!loopWait || s.queue.empty()) && B().Poll(ev)) {
     using T = InputEvent::Type;
@@ -235,7 +251,7 @@ void PumpBackend(bool loopWait) {
         break;
       case T::Wheel: {
         HWND target = s.focus && W(s.focus) ? s.focus : s.active;
-        if (target)
+        if (target && !NotShownYet(target))
           Post(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(KeyStateBits()), ev.wheel),
                MAKELPARAM(s.cursor.x, s.cursor.y));
         break;

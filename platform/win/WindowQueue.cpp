@@ -99,7 +99,14 @@ void ShowPendingBeforeInput(bool paint) {
   static bool showing = false;  // a paint handler that looks at the queue
   if (showing) return;
   showing = true;
-  if (paint) PaintPending();
+  if (paint) {
+    std::vector<HWND> tops;
+    for (HWND t : S().tops)
+      if (W(t) && ShowsOnScreen(W(t))) tops.push_back(t);
+    for (HWND t : tops)
+      if (W(t)) Send(t, WM_INPUTCOMING, 0, 0);
+    PaintPending();
+  }
   PresentIfDue(true);
   showing = false;
 }

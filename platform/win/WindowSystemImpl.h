@@ -59,7 +59,8 @@ struct Window {
   LONG_PTR msgResult = 0;
   bool updatePending = false;
   // Shown and not painted since: an input already waiting was not given to
-  // it, so its first paint is not hurried before that input.
+  // it, so its first paint is not hurried before that input, and that input
+  // does not reach it or its controls.
   bool firstPaintDue = false;
   bool eraseNeeded = false;
   bool noRedraw = false;  // WM_SETREDRAW FALSE: invalidations are dropped
@@ -194,8 +195,9 @@ void TextInput(const InputEvent& ev);
 // Takes input from the backend. The loop's own wait (unfiltered) takes it
 // only once the queue is empty, so that the posted work before it is done.
 void PumpBackend(bool loopWait);
-// Paints every window with a pending update area (when `paint`) and
-// presents the screen, so that an input is read against what it shows.
+// Tells the shown top-level windows an input comes and paints every window
+// with a pending update area (when `paint`), then presents the screen, so
+// that an input is read against what it shows.
 void ShowPendingBeforeInput(bool paint);
 bool Matches(const MSG& m, HWND filter, UINT first, UINT last);
 HWND FindPaintWindow(HWND filter);

@@ -254,6 +254,7 @@ TEST_F(MainFrameViews, AClickDuringTheWipeNeverReachesTheViewLeft) {
   ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CClickedView)));
   app_->GetTavoDoc()->SetBackground(CreateBlankDIB16(1024, 768, RGB(0, 64, 0)), 0xE900);  // what the wipe copies
   CClickedView::clicks = 0;
+  ::UpdateWindow(frame->m_hWnd);  // the new view is on the screen before the click
   backend_->Click(400, 300);
   RunUntil([] { return CClickedView::clicks > 0; }, 100);
   ASSERT_EQ(CClickedView::clicks, 1) << "the view takes clicks while shown";

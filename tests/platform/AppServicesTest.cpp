@@ -71,6 +71,7 @@ TEST_F(AppServices, AClassObjectAttachesOnFirstMessageAndAMemberTakesItOverLater
   auto* autoObj = dynamic_cast<CAutoCtrl*>(CWnd::FromHandlePermanent(ctrl));
   ASSERT_NE(autoObj, nullptr);
   EXPECT_EQ(autoObj->flags, 3);
+  Drain();  // on the screen before it is clicked
   backend_->Click(20, 20);
   Drain();
   EXPECT_EQ(g_autoClicks, 1);

@@ -117,6 +117,7 @@ TEST_F(CtrlButton, DialogKeysTabArrowsWithinAGroupAndTheDefaultButton) {
   HWND ok = MakeControl(dlg, WC_BUTTON, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 10, 90, 80, 24, IDOK);
   ASSERT_TRUE(edit && r1 && r2 && ok);
   SetFocus(edit);
+  DrainDialog(dlg);  // on the screen before the first key
   backend_->PressKey(VK_TAB);
   DrainDialog(dlg);
   EXPECT_EQ(GetFocus(), r1);
@@ -140,6 +141,7 @@ TEST_F(CtrlButton, DialogKeysTabArrowsWithinAGroupAndTheDefaultButton) {
   DrainDialog(dlg);
   HWND cancel = MakeControl(dlg, WC_BUTTON, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 100, 90, 80, 24, IDCANCEL);
   SetFocus(cancel);
+  DrainDialog(dlg);  // the new button is on the screen before the key
   backend_->PressKey(VK_RETURN);
   DrainDialog(dlg);
   backend_->Key(VK_SHIFT, true);

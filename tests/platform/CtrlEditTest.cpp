@@ -27,6 +27,7 @@ class CtrlEdit : public CtrlTest {
     return {static_cast<int>(a), static_cast<int>(b)};
   }
   void Type(const std::string& utf8) {
+    Drain();  // typed into the edit as it shows
     backend_->Type(utf8);
     Drain();
   }
@@ -129,6 +130,7 @@ TEST_F(CtrlEdit, MultiLineKeepsCrLfTakesReturnWhenAskedAndScrollsToTheCaret) {
   for (const Case& c : cases) {
     HWND e = MakeControl(dialog, WC_EDIT, "", c.style | WS_TABSTOP, 10, 10, 150, 50, 6000);
     SetFocus(e);
+    DrainDialog(dialog);  // the new edit is on the screen before the typing
     Log().events.clear();
     backend_->Type("ab");
     backend_->PressKey(VK_RETURN);
@@ -152,6 +154,7 @@ TEST_F(CtrlEdit, MultiLineKeepsCrLfTakesReturnWhenAskedAndScrollsToTheCaret) {
   // End of line 0, then down three lines: the caret lands on line 3 and the
   // view scrolls so that it shows.
   SendMessage(e, EM_SETSEL, 0, 0);
+  Drain();  // the new edit is on the screen before the keys
   backend_->PressKey(VK_END);
   for (int i = 0; i < 3; ++i) backend_->PressKey(VK_DOWN);
   Drain();

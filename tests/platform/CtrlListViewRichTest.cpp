@@ -116,6 +116,7 @@ TEST_F(CtrlListViewRich, WideRowsScrollSidewaysAndHitTestsFollow) {
   EXPECT_EQ(origin.x, 0);
   list_.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 120), 0);
   list_.SetFocus();
+  Drain();  // the list is on the screen before the key
   backend_->PressKey(VK_LEFT);
   Drain();
   list_.SendMessage(LVM_GETORIGIN, 0, reinterpret_cast<LPARAM>(&origin));

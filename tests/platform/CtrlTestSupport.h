@@ -49,8 +49,11 @@ class CtrlTest : public PlatformTest {
     Log() = HostLog{};
   }
   // Mouse actions at a control's client point; each first lets the
-  // double-click time pass, so that separate clicks stay single.
+  // double-click time pass, so that separate clicks stay single. Each acts
+  // on what is on the screen: a window just made is shown first, as the
+  // player would see it before clicking it.
   void Click(HWND h, int x, int y, bool pump = true) {
+    Drain();
     POINT p{x, y};
     ClientToScreen(h, &p);
     backend_->Advance(600);
@@ -58,6 +61,7 @@ class CtrlTest : public PlatformTest {
     if (pump) Drain();
   }
   void DoubleClick(HWND h, int x, int y) {
+    Drain();
     POINT p{x, y};
     ClientToScreen(h, &p);
     backend_->Advance(600);
@@ -66,6 +70,7 @@ class CtrlTest : public PlatformTest {
     Drain();
   }
   void Press(HWND h, int x, int y) {
+    Drain();
     POINT p{x, y};
     ClientToScreen(h, &p);
     backend_->Advance(600);
@@ -80,22 +85,26 @@ class CtrlTest : public PlatformTest {
     Drain();
   }
   void Release(HWND h, int x, int y) {
+    Drain();
     POINT p{x, y};
     ClientToScreen(h, &p);
     backend_->MouseButton(1, false, p.x, p.y);
     Drain();
   }
   void Key(int vk) {
+    Drain();
     backend_->PressKey(vk);
     Drain();
   }
   void WithKey(int modifier, int vk) {
+    Drain();
     backend_->Key(modifier, true);
     backend_->PressKey(vk);
     backend_->Key(modifier, false);
     Drain();
   }
   void ClickWith(int modifier, HWND h, int x, int y) {
+    Drain();
     backend_->Key(modifier, true);
     Click(h, x, y, false);
     backend_->Key(modifier, false);

@@ -145,9 +145,17 @@ TEST_F(DlgModal, ButtonsEnterAndEscapeEndTheDialogWithTheirIds) {
   std::vector<int> results;
   int exitCode = RunApp([&](CTestApp&) {
     for (const auto& c : cases) {
-      c.script(*backend_);
+      // Given once the dialog is up and waits for the player.
+      bool given = false;
+      backend_->SetStuckHandler([&] {
+        if (given) return false;
+        given = true;
+        c.script(*backend_);
+        return true;
+      });
       CTestDialog dlg;
       results.push_back(static_cast<int>(dlg.DoModal()));
+      backend_->SetStuckHandler(nullptr);
       EXPECT_EQ(dlg.m_hWnd, nullptr) << c.what;
     }
   });
@@ -155,6 +163,50 @@ TEST_F(DlgModal, ButtonsEnterAndEscapeEndTheDialogWithTheirIds) {
   ASSERT_EQ(results.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(results[i], cases[i].expected) << cases[i].what;
   EXPECT_EQ(tavo::win::CountWindows(), 0);
+}
+
+// A click or a key the player gave before the dialog was on the screen was
+// meant for what the screen showed then: the dialog's buttons, Enter and
+// Escape do not take it, and the dialog waits for an input of its own.
+TEST_F(DlgModal, AnInputGivenBeforeTheDialogShowedIsNotItsOwn) {
+  using tavo::backend::InputEvent;
+  const struct Case {
+    const char* what;
+    std::function<void(tavo::backend::null::NullBackend&)> input;
+  } cases[] = {
+      {"click OK", [](auto& b) { b.Click(InControl(IDOK).x, InControl(IDOK).y); }},
+      {"press on OK, release once shown",
+       [](auto& b) {
+         b.Push(InputEvent::Mouse(InputEvent::Type::MouseDown, InControl(IDOK).x, InControl(IDOK).y, 1));
+         b.ScheduleAt(b.Ticks() + 1,
+                      InputEvent::Mouse(InputEvent::Type::MouseUp, InControl(IDOK).x, InControl(IDOK).y, 1));
+       }},
+      {"Enter", [](auto& b) { b.PressKey(VK_RETURN); }},
+      {"Escape", [](auto& b) { b.PressKey(VK_ESCAPE); }},
+  };
+  std::vector<int> results, waited;
+  RunApp([&](CTestApp&) {
+    for (const auto& c : cases) {
+      int stuck = 0;
+      backend_->SetStuckHandler([&] {
+        if (stuck++) return false;
+        // The dialog is up and waits: the player's own click ends it.
+        const POINT retry = InControl(resources::IDC_TEST_RETRY);
+        backend_->Click(retry.x, retry.y);
+        return true;
+      });
+      c.input(*backend_);  // in the same pass as the dialog appears
+      CTestDialog dlg;
+      results.push_back(static_cast<int>(dlg.DoModal()));
+      waited.push_back(stuck);
+      backend_->SetStuckHandler(nullptr);
+    }
+  });
+  ASSERT_EQ(results.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(results[i], resources::IDC_TEST_RETRY) << cases[i].what;
+    EXPECT_EQ(waited[i], 1) << cases[i].what;
+  }
 }
 
 TEST_F(DlgModal, OwnerGetsNoInputTimersRunAndIdleIsNotReentered) {
@@ -294,7 +346,9 @@ TEST_F(DlgModal, ModelessDialogLivesBesideTheFrameUntilDestroyed) {
     // The dialog answers with the font its template gave it and its controls.
     ASSERT_NE(dlg.GetFont(), nullptr);
     EXPECT_EQ(dlg.GetDlgItem(IDOK)->GetFont(), dlg.GetFont());
-    // Escape goes through the application's pre-translation to the dialog.
+    // Escape goes through the application's pre-translation to the dialog,
+    // once it is on the screen.
+    Drain();
     backend_->PressKey(VK_ESCAPE);
     MSG m;
     while (::PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))

@@ -195,6 +195,7 @@ TEST_F(WindowDC, MfcPaintAndEraseGetDeviceContexts) {
 TEST_F(WindowDC, TypedTextArrivesAsBig5AndWhatBig5CannotHoldIsRefused) {
   HWND w = Solid(RGB(0, 0, 255), WS_POPUP | WS_VISIBLE, 0, 0, 20, 20);
   SetFocus(w);
+  Drain();  // on the screen before the typing
   backend_->Type(
       "\xE4\xB8\xAD"
       "a");                            // 中a

@@ -92,20 +92,37 @@ TEST_F(CommandDlgTest, UpdateRequestsGatherUntilTheTickOrComeAtOnceWhenAskedSo) 
 }
 
 // What an earlier input left for the tick is shown before the next input
-// acts, whichever input it is: the click on a button, a key, the wheel.
+// acts, whichever input it is: the click on a button, a key, the wheel. The
+// rows it redraws are painted and on the screen when the input acts.
 TEST_F(CommandDlgTest, PendingUpdatesComeBeforeTheNextInputActs) {
   class CInputDlg : public CTestCommandDlg {
    public:
     using CTestCommandDlg::CTestCommandDlg;
+    void UpdateContents(int flags) override {
+      CTestCommandDlg::UpdateContents(flags);
+      Invalidate();  // as rows refilled are
+      paintedSince = false;
+    }
+    void OnPaint() override {
+      CTestCommandDlg::OnPaint();
+      paintedSince = true;
+      framesAtPaint = tavo::backend::null::Current()->Frames();
+    }
     void OnCancel() override {
-      calls.push_back(-1);
+      Acted(-1);
       CTestCommandDlg::OnCancel();
     }
     BOOL OnMouseWheel(UINT, short, CPoint) override {
-      calls.push_back(-2);
+      Acted(-2);
       EndDialog(IDCANCEL);
       return TRUE;
     }
+    void Acted(int what) {
+      calls.push_back(what);
+      shownWhenActed = paintedSince && tavo::backend::null::Current()->Frames() > framesAtPaint;
+    }
+    bool paintedSince = false, shownWhenActed = false;
+    int framesAtPaint = 0;
   };
   const struct Case {
     const char* name;
@@ -134,7 +151,17 @@ TEST_F(CommandDlgTest, PendingUpdatesComeBeforeTheNextInputActs) {
               [&] { dlg.EndDialog(IDCANCEL); }});
     dlg.DoModal();
     EXPECT_EQ(dlg.calls, (std::vector<int>{0x10000, c.handled}));
+    EXPECT_TRUE(dlg.shownWhenActed) << "the redrawn rows were painted and presented before the input acted";
   }
+}
+
+// Escape pressed as the dialog opens was meant for what the screen showed
+// before it: the dialog is not cancelled by it, and its own 執行 ends it.
+TEST_F(CommandDlgTest, AKeyGivenBeforeTheDialogShowedIsNotItsOwn) {
+  CTestCommandDlg dlg(Officers(1).GetHead(), TRUE);
+  Input().PressKey(VK_ESCAPE);
+  WhenIdle({[&] { ClickOn(dlg.GetExecuteButton().m_hWnd); }, [&] { dlg.EndDialog(-1); }});
+  EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
 TEST_F(CommandDlgTest, AFailingRedrawIsNotHiddenByTheUpdateTick) {

@@ -747,6 +747,7 @@ class FieldReviewTest : public FieldPlayViewTest {
       if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
     ASSERT_NE(panel, nullptr);
     auto press = [&] {
+      ::UpdateWindow(panel);  // the panel is on the screen before its button is pressed
       RECT b;
       ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &b);
       backend_->Click((b.left + b.right) / 2, (b.top + b.bottom) / 2);
