@@ -44,13 +44,7 @@ def sources(root):
 
 
 def body_of(s, brace):
-    depth, i = 0, brace
-    while i < len(s):
-        depth += {"{": 1, "}": -1}.get(s[i], 0)
-        i += 1
-        if depth == 0:
-            break
-    return s[brace:i]
+    return s[brace:cppscan.block_end(s, brace)]
 
 
 def judge(root):

@@ -99,6 +99,17 @@ _NEVER = re.compile(r"^\s*\(?\s*(?:0|false)\s*\)?\s*$")
 _IF_NEVER = re.compile(r"\bif\s*(?:constexpr\s*)?\(\s*(?:0|false)\s*\)\s*")
 
 
+
+def block_end(text, brace):
+    """The index just past the brace that closes the one at `brace`."""
+    depth, j = 0, brace
+    while j < len(text):
+        depth += {"{": 1, "}": -1}.get(text[j], 0)
+        j += 1
+        if depth == 0:
+            break
+    return j
+
 def blank_dead(code):
     """Code (comments already blanked) with what can never run blanked, lines
     kept: the body of `#if 0` / `#if false` up to its `#else`, `#elif` or
@@ -132,12 +143,7 @@ def blank_dead(code):
     for m in _IF_NEVER.finditer(text):
         i = m.end()
         if i < len(text) and text[i] == "{":
-            depth, j = 0, i
-            while j < len(text):
-                depth += {"{": 1, "}": -1}.get(text[j], 0)
-                j += 1
-                if depth == 0:
-                    break
+            j = block_end(text, i)
         else:
             depth, j = 0, i
             while j < len(text) and not (text[j] == ";" and depth == 0):
