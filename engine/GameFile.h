@@ -116,6 +116,12 @@ class CGameFile {
   void WriteDword(DWORD value, DWORD offset, BOOL bigEndian);
 
   // Set once a read or write failed for a reason other than the end of file.
+  // The failure is kept here rather than thrown: every reader of the game
+  // answers a result and a reason and never leaves a half-filled object, so
+  // a read that fails simply comes short (the reader's count check refuses
+  // it, and HasError tells a device error from a short file), and a write
+  // that fails makes Close answer FALSE with the target kept as it was.
+  // An exception would only carry the same answer past those checks.
   bool HasError() const { return failed_; }
   // Why the last Open or Close failed, or the first read that did: the
   // file and the system's reason.

@@ -221,6 +221,9 @@ void TermSound() {
 
 BOOL PlayBGM(int bgmId, UINT flags) { return g_manager ? g_manager->PlayBGM(bgmId, flags) : FALSE; }
 
+// Flag bit 0 (SOUND_LOOP) repeats the piece; bit 2 (SOUND_KEEP) is always
+// added, so asking for the piece already playing never restarts it. Callers
+// pass 1 for looping music: the no-restart is this function's, not theirs.
 int ChangeBGM(int bgmId, UINT flags) {
   if (!g_manager) return -1;
   const int previous = g_manager->GetCurrentBGM();

@@ -358,9 +358,11 @@ bool CPoetryContestPhase::PrepareContest() {
     }
   }
   for (CGameObject* e : players) {
+    // Five accepted players fill the contest: nobody after them is asked,
+    // nor made a spectator.
+    if (m_contestants.GetCount() >= 5) break;
     auto* b = static_cast<CBushou*>(e);
     if (IsPoetryQualified(b)) {
-      if (m_contestants.GetCount() >= 5) continue;
       const int answer = InviteToContest(b, 17099, 17100);
       if (answer == 0) {
         m_contestants.AddTail(b);

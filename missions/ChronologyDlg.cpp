@@ -57,7 +57,11 @@ std::vector<Entry> OwnEntries(CBushou* officer) {
 }  // namespace
 
 std::string CutChronologyLine(std::string& pending) {
-  // A plain cut, each list row one line of the entry.
+  // A plain cut, each list row one line of the entry. Columns are counted by
+  // the whole character, not by its first byte alone: for the common
+  // characters (lead byte 0xA1-0xFE) the two are the same, but a character
+  // of the user-defined area has a lead byte below 0xA1, and a count by lead
+  // byte would split it across two rows or swallow the next character.
   const std::string wrapped = CutToColumns(pending.c_str(), kChronologyColumns).GetString();
   std::string line = wrapped.substr(0, wrapped.find('\n'));
   std::size_t used = line.size();

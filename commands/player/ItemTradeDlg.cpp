@@ -23,6 +23,9 @@ constexpr ControlLayout kBuyLayout[] = {
     {-1, 0, 0, 0, 0},
 };
 
+// The treasure's name (6061) is 112 wide, not 96: a name at the full width
+// its record keeps is 14 half-width columns, and at 96 its last character
+// was cut off. Nothing lies to its right on its row before the gold (6065).
 constexpr ControlLayout kSellLayout[] = {
     {6060, 8, 56, 72, 24},    {6061, 88, 60, 112, 16},   {6064, 176, 120, 56, 16}, {6065, 288, 60, 128, 16},
     {6062, 8, 88, 120, 120},  {6063, 136, 144, 144, 64}, {6066, 340, 104, 64, 16}, {6067, 340, 128, 64, 16},

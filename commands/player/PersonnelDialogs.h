@@ -141,6 +141,9 @@ class CShoushuuDlg : public COfficerListDlg {
 
   CShoushuuDlg(CBushou* officer, CToshi* city, const CBushouList& candidates, CWnd* parent);
   void InitChoice() { InitOfficers(); }
+  // At least one officer chosen, and a cost he can pay: the chooser's limit
+  // counts 10 a head, but summoning himself costs 40 more, so a full choice
+  // with himself among it would cost more action points than he has.
   bool CanExecute() const { return !m_chosen.IsEmpty() && CanPayForList(m_chosen); }
 
   BOOL OnInitDialog() override;

@@ -533,6 +533,44 @@ TEST_F(PhaseTest, NoPoetryWithoutAPlayersOfficerOrInAnEvenYear) {
   }
 }
 
+// Once five players' officers have accepted, the invitations are over: a
+// sixth is not asked, and one who could not compete is not made to watch.
+TEST_F(PhaseTest, NoPlayerIsInvitedAfterTheFifthAccepts) {
+  CKunshu* force = ForceWith(15);
+  ASSERT_TRUE(force);
+  CBushouList list(50);
+  force->GetBushouList(list);
+  std::vector<CBushou*> players;
+  for (CGameObject* e : list) {
+    auto* b = static_cast<CBushou*>(e);
+    if (b == force->GetRuler()) continue;
+    const bool player = players.size() < 7;
+    // Six poets of the players' officers and, last in key order, one who
+    // cannot compete; everyone else qualifies below them.
+    const int intelligence = !player ? 75 : players.size() < 6 ? 95 : 40;
+    b->SetBaseAbilityRaw(1, intelligence);
+    b->SetBaseAbilityRaw(2, 40);
+    b->RefreshAbilities();
+    if (player) {
+      MakePlayer(b, static_cast<int>(players.size()));
+      players.push_back(b);
+    }
+  }
+  const int intelligenceExp = players[6]->GetIntelligenceExp();
+  const int politicsExp = players[6]->GetPoliticsExp();
+  CPoetryContestPhase phase(nullptr);
+  phase.SetForce(force);
+  display_.answers = {0, 0, 0, 0, 0, 0, 2};
+  ASSERT_TRUE(phase.PrepareContest());
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(phase.GetContestants().Contains(players[i])) << i;
+  EXPECT_FALSE(phase.GetContestants().Contains(players[5]));
+  int asked = 0;
+  for (const PresentedEntry& e : display_.Entries()) asked += e.kind == "choice" || e.kind == "yesno" ? 1 : 0;
+  EXPECT_EQ(asked, 5);
+  EXPECT_EQ(players[6]->GetIntelligenceExp(), intelligenceExp);
+  EXPECT_EQ(players[6]->GetPoliticsExp(), politicsExp);
+}
+
 TEST_F(PhaseTest, GuestJudgesFillTheBenchOfAForceWithoutPoets) {
   CKunshu* force = nullptr;
   CBushouList list(50);
