@@ -31,15 +31,15 @@ struct UnlurnRun {
   unsigned long long imageDev = 0, imageIno = 0;
   std::string commandLine;
   // Starts the program open as `program` (the second stage's copy, which
-  // has no name anywhere) with `args`, without waiting; false when it
-  // could not be started.
-  std::function<bool(int program, const std::vector<std::string>& args)> start;
+  // has no name anywhere) with `args` and `wait` as its standard input,
+  // without waiting; false (errno saying why) when it could not be started.
+  std::function<bool(int program, int wait, const std::vector<std::string>& args)> start;
 };
 
 // Runs the program open as `program` in a child of its own, working in the
-// root folder, the standard streams its only descriptors; false when it
-// could not be started.
-bool StartProgram(int program, const std::vector<std::string>& args);
+// root folder, `wait` as its standard input and the standard streams its
+// only descriptors; false (errno saying why) when it could not be started.
+bool StartProgram(int program, int wait, const std::vector<std::string>& args);
 
 // The run; always 0, as the program's exit status.
 int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui);

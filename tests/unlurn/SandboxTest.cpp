@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -1779,6 +1780,43 @@ TEST_F(Sandbox, TheSecondStageGoesThroughNoFolderAnotherUserCanWrite) {
   EXPECT_EQ(ReadAll(decoy).find("#!/bin/sh"), 0u);
 }
 
+// The second stage is started before anything goes, and waits for the
+// removal: where the system runs a program from a file in memory only when
+// it was made as one (vm.memfd_noexec 1), the copy is made so, and the run
+// goes through to the second stage's own work; where it runs none (2), the
+// run says why and nothing goes. The setting is a PID namespace's own, so
+// only the run's namespace sees it.
+TEST_F(Sandbox, TheSecondStageStartsBeforeAnythingGoes) {
+  if (::geteuid() != 0 || Tool("unshare").empty() || ::access("/proc/sys/vm/memfd_noexec", F_OK) != 0)
+    GTEST_SKIP() << "needs the superuser, unshare and a kernel that knows vm.memfd_noexec";
+  const std::string record = top_ + "/record.txt";
+  for (const bool runnable : {true, false}) {
+    const std::string setting = runnable ? "1" : "2";
+    SCOPED_TRACE("vm.memfd_noexec " + setting);
+    InstallWithOneFile();
+    fs::remove(record);
+    const std::vector<std::string> inItsNamespace = {
+        Tool("unshare"), "--pid", "--fork", "/bin/sh", "-c",
+        "echo " + setting + " > /proc/sys/vm/memfd_noexec && exec \"$@\"", "sh"};
+    int status = -1;
+    const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, inItsNamespace);
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
+    if (runnable) {
+      EXPECT_EQ(said.find("錯誤"), std::string::npos) << said;
+      EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+      EXPECT_FALSE(fs::exists(root_ + "/rmLurn.bin")) << said;
+      EXPECT_EQ(ReadAll(record), "~rmLurn.~\n0\n" + root_ + "/unlurn\n") << said;
+    } else {
+      EXPECT_NE(said.find("檔案複製失敗。\nmemfd_create: " + std::string(std::strerror(EACCES))), std::string::npos)
+          << said;
+      for (const char* kept : {"/data/a.dat", "/rmLurn.bin", "/unlurn.inf", "/unlurn"})
+        EXPECT_TRUE(fs::exists(root_ + kept)) << kept << "\n" << said;
+      EXPECT_FALSE(fs::exists(record)) << said;
+    }
+  }
+}
+
 // The folder emptied is the folder held: every removal goes through the
 // install folder's descriptor, opened once, downwards. The install folder
 // exchanged for a link to another folder after the first removal (as the
@@ -1993,7 +2031,7 @@ TEST_F(InstalledGame, AGameStartedDuringTheRemovalRefusesToStart) {
   UnlurnRun run;
   run.ownPath = root_ + "/unlurn";
   run.commandLine = root_ + "/unlurn.inf";
-  run.start = [](int, const std::vector<std::string>&) { return true; };
+  run.start = [](int, int, const std::vector<std::string>&) { return true; };
   EXPECT_EQ(RunUnlurn(run, ui), 0);
   EXPECT_NE(told.find("遊戲正在解除安裝中，無法啟動。"), std::string::npos) << told;
   EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + "/unlurn.inf: the uninstaller holds it)"),
@@ -2056,7 +2094,7 @@ class Flow : public Sandbox {
     UnlurnRun run;
     run.ownPath = root_ + "/unlurn";
     run.commandLine = commandLine;
-    run.start = [this](int program, const std::vector<std::string>& a) {
+    run.start = [this](int program, int, const std::vector<std::string>& a) {
       std::string bytes;
       char buf[4096];
       for (ssize_t n; (n = ::pread(program, buf, sizeof buf, static_cast<off_t>(bytes.size()))) > 0;)
@@ -2190,6 +2228,22 @@ TEST_F(Flow, NoMemoryEndsTheRunBeforeAnythingGoes) {
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"記憶體不足。"});
   EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
   EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+}
+
+// A second stage that cannot be started is found before anything goes,
+// and named with the reason.
+TEST_F(Flow, ASecondStageThatWillNotStartStopsTheRunBeforeAnythingGoes) {
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
+  UnlurnRun run = Run(root_ + "/unlurn.inf");
+  run.start = [](int, int, const std::vector<std::string>&) {
+    errno = EACCES;
+    return false;
+  };
+  ScriptedUi ui;
+  RunUnlurn(run, ui);
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"要刪除Tavo嗎？", "execveat: rmLurn.bin: " +
+                                                                       std::string(std::strerror(EACCES))}));
+  for (const char* kept : {"/data/a.dat", "/rmLurn.bin", "/unlurn.inf"}) EXPECT_TRUE(fs::exists(root_ + kept)) << kept;
 }
 
 TEST_F(Flow, UnsafeInstallRootsStopTheRun) {
