@@ -299,12 +299,27 @@ int OpenInstallRoot(const UnlurnRun& run, const std::string& root, const std::st
   return fd;
 }
 
+// Whether `infoPath` names the list of the install held as `rootFd`,
+// however it is written: relative to the working folder, through a link
+// to the root, with "." or "..". The list may be gone, so its folder is
+// what is compared, as the file it resolves to, with the root held.
+bool NamesTheRootsList(int rootFd, const std::string& infoPath) {
+  const std::size_t slash = infoPath.rfind('/');
+  const std::string name = slash == std::string::npos ? infoPath : infoPath.substr(slash + 1);
+  if (name != tavo::sys::kInstallWitnessName) return false;
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : infoPath.substr(0, slash);
+  const OwnedFd named(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  struct stat there{}, held{};
+  return named.fd >= 0 && ::fstat(named.fd, &there) == 0 && ::fstat(rootFd, &held) == 0 &&
+         there.st_dev == held.st_dev && there.st_ino == held.st_ino;
+}
+
 // A run ended after the list went leaves only the uninstaller, and the
 // second stage if it had not gone yet: the root holds nothing else, and
 // the list named is its own. Such a run is finished without a list.
-bool LeftByAnEndedRun(int rootFd, const std::string& root, const std::string& infoPath, const std::string& ownName) {
+bool LeftByAnEndedRun(int rootFd, const std::string& infoPath, const std::string& ownName) {
   struct stat st{};
-  if (infoPath != root + "/" + tavo::sys::kInstallWitnessName ||
+  if (!NamesTheRootsList(rootFd, infoPath) ||
       ::fstatat(rootFd, tavo::sys::kInstallWitnessName, &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
     return false;
   const int listing = ::openat(rootFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -454,6 +469,26 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     ui.Box(Big5(texts::kNoWindowsFolder), caption, MB_OK);
     return 0;
   }
+  if (int err = 0; !AcquireUnlurnLock(&err)) {
+    // Another uninstaller of this user runs: it speaks, this one ends
+    // silently, before any box of the run's own (a second run started bare
+    // says nothing either). Only a missing home is told first: the lock
+    // lies in the home when there is no runtime folder, and without one it
+    // could only lie where another user could take its name first.
+    // Anything else at the lock's name (a folder, a link, a FIFO) cannot
+    // keep a second run out, so nothing is removed; and it is not
+    // ours to remove or replace (a link may name a player's file). It is
+    // named, as a failed system call is, so that the player can clear it.
+    if (err != 0) {
+      const std::string reason =
+          err == ELOOP ? "a symbolic link" : err == EINVAL ? "not a plain file" : std::strerror(err);
+      ShowApiError(ui, ("CreateMutex: " + UnlurnLockPath() + ": " + reason).c_str());
+    }
+    return 0;
+  }
+  struct Unlock {
+    ~Unlock() { ReleaseUnlurnLock(); }
+  } unlock;
   if (!IsUsableInstallRoot(root)) {
     ui.Box(Format(texts::kUnsafeRoot, root.c_str()), caption, MB_OK | MB_ICONERROR);
     return 0;
@@ -481,24 +516,8 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
   // A game of the install is looked for before anything else is read in it.
   if (const Use use = InstallInUse(rootFd.fd, root, ui); use != Use::Free) return 0;
-  if (int err = 0; !AcquireUnlurnLock(&err)) {
-    // Another uninstaller of this user runs: it speaks, this one ends
-    // silently. Anything else at the lock's name (a folder, a link, a FIFO)
-    // cannot keep a second run out, so nothing is removed; and it is not
-    // ours to remove or replace (a link may name a player's file). It is
-    // named, as a failed system call is, so that the player can clear it.
-    if (err != 0) {
-      const std::string reason =
-          err == ELOOP ? "a symbolic link" : err == EINVAL ? "not a plain file" : std::strerror(err);
-      ShowApiError(ui, ("CreateMutex: " + UnlurnLockPath() + ": " + reason).c_str());
-    }
-    return 0;
-  }
-  struct Unlock {
-    ~Unlock() { ReleaseUnlurnLock(); }
-  } unlock;
 
-  if (LeftByAnEndedRun(rootFd.fd, root, infoPath, ownName)) {
+  if (LeftByAnEndedRun(rootFd.fd, infoPath, ownName)) {
     FinishEndedRun(run, rootFd.fd, root, ownName, ui);
     return 0;
   }

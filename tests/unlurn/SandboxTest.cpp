@@ -565,10 +565,13 @@ TEST_F(Sandbox, SecondUninstallerEndsSilently) {
     ASSERT_EQ(::chown((top_ + "/other").c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chown((top_ + "/other/run").c_str(), 65534, 65534), 0);
   }
-  std::string second, other;
+  std::string second, bare, other;
   int secondStatus = -1;
   RunProgram({root_ + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t) {
     second = RunProgram({root_ + "/unlurn.inf"}, &secondStatus);
+    // One started bare ends as silently: the first run's lock is looked
+    // for before its command line is.
+    bare = RunProgram({});
     if (!root) return;
     const auto saved = env_;
     for (const char* key : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"}) env_[key] = top_ + "/other";
@@ -580,6 +583,7 @@ TEST_F(Sandbox, SecondUninstallerEndsSilently) {
   });
   EXPECT_EQ(second, "");
   EXPECT_EQ(secondStatus, 0);
+  EXPECT_EQ(bare, "");
   EXPECT_EQ(other, "");
   if (!root) std::printf("[  SKIPPED ] another user's second run: only the superuser can start one\n");
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
@@ -1863,7 +1867,9 @@ TEST_F(Sandbox, TheFolderEmptiedIsTheFolderHeld) {
 // list, the second stage and the uninstaller last, then the root. Nothing
 // is left anywhere, the second stage's copy included; only an end between
 // the uninstaller's own removal and its emptied root's leaves the empty
-// root, with no program left in it to finish.
+// root, with no program left in it to finish. The next run finishes it
+// however its command is written: as installed, relative in the root, or
+// through a link to the root.
 TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
   const std::string R = root_, apps = share_ + "/applications", icon = share_ + "/icons/hicolor/48x48/apps/tavo.png";
   const std::string font = share_ + "/fonts/extra.ttf";
@@ -1887,46 +1893,70 @@ TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
       EXPECT_FALSE(fs::exists(outside)) << outside << "\n" << said;
     EXPECT_TRUE(fs::is_empty(top_ + "/tmp")) << said;
   };
+  // The next run, however its command is written.
+  struct Form {
+    const char* what;
+    std::vector<std::string> wrapper, args;
+  };
+  const std::string link = top_ + "/rootlink";
+  fs::create_directory_symlink(R, link);
+  const std::vector<Form> forms = {
+      {"the command as installed", {}, {R + "/unlurn.inf"}},
+      {"a relative command in the root", {"/bin/sh", "-c", "cd \"${1%/*}\" && exec ./unlurn unlurn.inf", "sh"}, {}},
+      {"a command through a link to the root", {"/bin/sh", "-c", "exec \"$0/unlurn\" \"$0/unlurn.inf\"", link}, {}},
+  };
   int ended = 0;
-  for (int after = 1;; ++after) {
-    SCOPED_TRACE("ended after removal " + std::to_string(after));
+  bool through = false;
+  for (int after = 1; !through; ++after) {
     // A run that holds at every count never reaches its end.
     ASSERT_LT(after, 30) << "the run was held after more removals than the install has";
-    install();
-    fs::remove(top_ + "/record.txt");
-    env_["UNLURN_HOLD_AFTER_REMOVALS"] = std::to_string(after);
-    const int signal = after % 2 ? SIGKILL : SIGHUP;
-    bool held = false;
-    int status = 0;
-    std::string said = RunProgram({R + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t pid) {
-      held = true;
-      ::kill(pid, signal);
-    });
-    env_.erase("UNLURN_HOLD_AFTER_REMOVALS");
-    if (!held) {
-      // Past the last removal: the run went through.
-      EXPECT_EQ(status, 0) << said;
-      nothingLeft(said);
-      break;
-    }
-    ++ended;
-    EXPECT_EQ(status, -1);
-    if (!fs::exists(R + "/unlurn")) {
-      // Its own removal was its last but the root's: the empty root stays.
-      if (fs::exists(R)) {
-        EXPECT_TRUE(fs::is_directory(R) && fs::is_empty(R)) << said;
-        fs::remove(R);
+    // Each form finishes a run ended after the list went; one, in turn,
+    // any other.
+    for (std::size_t f = 0; f < forms.size(); ++f) {
+      const Form& form = forms[(static_cast<std::size_t>(after) + f) % forms.size()];
+      SCOPED_TRACE("ended after removal " + std::to_string(after) + ", then " + form.what);
+      install();
+      fs::remove(top_ + "/record.txt");
+      env_["UNLURN_HOLD_AFTER_REMOVALS"] = std::to_string(after);
+      const int signal = after % 2 ? SIGKILL : SIGHUP;
+      bool held = false;
+      int status = 0;
+      std::string said = RunProgram({R + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t pid) {
+        held = true;
+        ::kill(pid, signal);
+      });
+      env_.erase("UNLURN_HOLD_AFTER_REMOVALS");
+      if (!held) {
+        // Past the last removal: the run went through.
+        EXPECT_EQ(status, 0) << said;
+        nothingLeft(said);
+        through = true;
+        break;
       }
+      if (f == 0) ++ended;
+      EXPECT_EQ(status, -1);
+      // The second stage, started before anything went, did nothing for a
+      // run that never let it go on.
+      EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << said;
+      if (!fs::exists(R + "/unlurn")) {
+        // Its own removal was its last but the root's: the empty root stays.
+        if (fs::exists(R)) {
+          EXPECT_TRUE(fs::is_directory(R) && fs::is_empty(R)) << said;
+          fs::remove(R);
+        }
+        nothingLeft(said);
+        break;
+      }
+      const bool listWent = !fs::exists(R + "/unlurn.inf");
+      // The next run asks and removes what is left, as a first run does.
+      said = RunProgram(form.args, &status, RLIM_INFINITY, {}, form.wrapper);
+      EXPECT_EQ(status, 0);
+      EXPECT_NE(said.find("要刪除"), std::string::npos) << said;
+      EXPECT_EQ(said.find("檔案複製失敗"), std::string::npos) << said;
+      EXPECT_EQ(said.find("無法讀取"), std::string::npos) << said;
       nothingLeft(said);
-      continue;
+      if (!listWent) break;
     }
-    // The next run asks and removes what is left, as a first run does.
-    said = RunProgram({R + "/unlurn.inf"}, &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_NE(said.find("要刪除"), std::string::npos) << said;
-    EXPECT_EQ(said.find("檔案複製失敗"), std::string::npos) << said;
-    EXPECT_EQ(said.find("無法讀取"), std::string::npos) << said;
-    nothingLeft(said);
   }
   // The font, the menu entry, the icon, three files, the data folder, the
   // list, the second stage, the uninstaller, the root.
