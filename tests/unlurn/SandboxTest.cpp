@@ -121,6 +121,7 @@ class Sandbox : public ::testing::Test {
     for (const auto& [k, v] : env_) ::setenv(k.c_str(), v.c_str(), 1);
     ::unsetenv("TAVO_HOME");
     ::unsetenv("TAVO_DATA");
+    ::unsetenv("XDG_STATE_HOME");
     tavo::sys::ReloadRegistry();
     tavo::win::ResetWindowSystem();
     backend_ = &tavo::backend::null::Install();
@@ -145,8 +146,9 @@ class Sandbox : public ::testing::Test {
   // The variables a program of this sandbox starts with: this process's,
   // but the sandbox's own in place of its places and of the game's.
   std::vector<std::string> Environment() const {
-    static const std::set<std::string> kSandboxKeys = {"HOME",   "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
-                                                       "TMPDIR", "TAVO_HOME",     "TAVO_DATA",       "TAVO_BACKEND"};
+    static const std::set<std::string> kSandboxKeys = {"HOME",      "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                                       "XDG_RUNTIME_DIR", "XDG_STATE_HOME", "TMPDIR",
+                                                       "TAVO_HOME", "TAVO_DATA",     "TAVO_BACKEND"};
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
       const std::string kv = *e;
@@ -912,6 +914,12 @@ std::string StartupKit() {
   return WIFEXITED(st) && WEXITSTATUS(st) == 0 ? std::string(TAVO_TEST_BINARY_DIR) + "/sample-data" : "";
 }
 
+// A user's name as the system gives it, else its number.
+std::string OtherUsersName(uid_t uid) {
+  const passwd* pw = ::getpwuid(uid);
+  return pw ? pw->pw_name : std::to_string(uid);
+}
+
 // A game runs in this session while the uninstaller starts from the menu.
 // Whatever stands at the game's own lock, the game keeps its session marker
 // and the uninstaller sees it (a second game of the home finds it too); and
@@ -923,7 +931,8 @@ TEST_F(Sandbox, ARunningGameIsSeenOrTheRunStopsWhateverStandsInTheWay) {
   const std::string data = StartupKit();
   ASSERT_FALSE(data.empty());
   const std::string runtime = top_ + "/run";
-  const std::string own = top_ + "/tmp/lurn-" + std::to_string(::getuid());
+  const std::string own = home_ + "/.local/state/lurn/session";
+  fs::create_directories(home_ + "/.local/state/lurn");
   const std::string marker = std::string("/") + kGameWindowClass + ".running";
   const std::string lock = home_ + "/.config/lurn/" + kGameWindowClass + ".lock";
   const std::string players = home_ + "/letter.txt";
@@ -972,7 +981,8 @@ TEST_F(Sandbox, ARunningGameIsSeenOrTheRunStopsWhateverStandsInTheWay) {
                       fs::create_directories(own);
                       ASSERT_EQ(::chown(own.c_str(), 4242, 4242), 0);
                     },
-                    {{"XDG_RUNTIME_DIR", ""}}, own, "it is another user's folder", false});
+                    {{"XDG_RUNTIME_DIR", ""}}, own, "it is another user's folder (" + OtherUsersName(4242) + ")",
+                    false});
   } else {
     // A home the game cannot write at all is told in a box before its
     // window comes, which no one here can answer; the settings folder
@@ -1107,14 +1117,14 @@ class InstalledGame : public Sandbox {
   }
   // The session marker a game with these variables holds.
   static std::string MarkerOf(const std::vector<std::string>& envText) {
-    std::string run, tmp;
+    std::string run, state, home;
     for (const std::string& kv : envText) {
       if (run.empty() && kv.rfind("XDG_RUNTIME_DIR=", 0) == 0) run = kv.substr(16);
-      if (tmp.empty() && kv.rfind("TMPDIR=", 0) == 0) tmp = kv.substr(7);
+      if (state.empty() && kv.rfind("XDG_STATE_HOME=", 0) == 0) state = kv.substr(15);
+      if (home.empty() && kv.rfind("HOME=", 0) == 0) home = kv.substr(5);
     }
     const std::string folder = !run.empty() && run[0] == '/' ? run
-                               : (!tmp.empty() && tmp[0] == '/' ? tmp : std::string("/tmp")) + "/lurn-" +
-                                     std::to_string(::getuid());
+                               : (!state.empty() && state[0] == '/' ? state : home + "/.local/state") + "/lurn/session";
     return folder + "/" + kGameWindowClass + ".running";
   }
   // Nothing of the install went, and the run left nothing behind.
@@ -2085,6 +2095,47 @@ TEST_F(Sandbox, WithoutARuntimeFolderAndNoGameTheRunGoesThrough) {
   EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
   EXPECT_FALSE(fs::exists(top_ + "/tmp/lurn-" + std::to_string(::getuid())));
+  EXPECT_FALSE(fs::exists(home_ + "/.local/state/lurn/session"));
+}
+
+// Without a runtime folder the session's places lie in the user's own
+// home, where no other user can make anything: a folder another user made
+// first in the shared temporary folder, at the name the session's folder
+// could have there, keeps neither the game's marker nor the uninstaller
+// out. A game of the session with a home of its own is seen by its marker;
+// once it has ended, the run goes through; their folder stays as it was.
+TEST_F(Sandbox, AFolderAnotherUserMadeFirstKeepsNoSessionOut) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
+  InstallWithOneFile();
+  const std::string data = StartupKit();
+  ASSERT_FALSE(data.empty());
+  env_.erase("XDG_RUNTIME_DIR");
+  const std::string theirs = top_ + "/tmp/lurn-" + std::to_string(::getuid());
+  fs::create_directories(theirs);
+  ASSERT_EQ(::chmod(theirs.c_str(), 0700), 0);
+  ASSERT_EQ(::chown(theirs.c_str(), 4242, 4242), 0);
+  std::vector<std::string> gameEnv = Environment();
+  gameEnv.erase(std::remove(gameEnv.begin(), gameEnv.end(), "TAVO_BACKEND=null"), gameEnv.end());
+  gameEnv.insert(gameEnv.end(), {"TAVO_DATA=" + data, "TAVO_HOME=" + top_ + "/own home"});
+  const std::string marker = home_ + "/.local/state/lurn/session/" + kGameWindowClass + ".running";
+  {
+    GameBeside game(gameEnv, "");
+    // Marked, or said at its start why not.
+    ASSERT_TRUE(game.WaitUntil([&] {
+      return LockHeld(marker) || game.Said().find("the session marker is not kept") != std::string::npos;
+    })) << game.Said();
+    EXPECT_EQ(game.Said().find("the session marker is not kept"), std::string::npos) << game.Said();
+    const std::string said = RunProgram({root_ + "/unlurn.inf"});
+    EXPECT_NE(said.find("請結束應用程式後執行。"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << said;
+  }
+  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  EXPECT_EQ(said.find("API 錯誤"), std::string::npos) << said;
+  EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+  struct stat st{};
+  ASSERT_EQ(::lstat(theirs.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode) && st.st_uid == 4242u);
 }
 
 // A game given the save folder of the default home as its own home writes
