@@ -469,16 +469,27 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     ui.Box(Big5(texts::kNoWindowsFolder), caption, MB_OK);
     return 0;
   }
+  if (!IsUsableInstallRoot(root)) {
+    ui.Box(Format(texts::kUnsafeRoot, root.c_str()), caption, MB_OK | MB_ICONERROR);
+    return 0;
+  }
+
+  std::string why;
+  const OwnedFd rootFd(OpenInstallRoot(run, root, ownName, why));
+  if (rootFd.fd < 0) {
+    ui.Box(Format(texts::kInstallUnlockable, why.c_str()), caption, MB_OK | MB_ICONERROR);
+    return 0;
+  }
+  // A game of the install is looked for before anything else is read in it.
+  if (const Use use = InstallInUse(rootFd.fd, root, ui); use != Use::Free) return 0;
   if (int err = 0; !AcquireUnlurnLock(&err)) {
     // Another uninstaller of this user runs: it speaks, this one ends
-    // silently, before any box of the run's own (a second run started bare
-    // says nothing either). Only a missing home is told first: the lock
-    // lies in the home when there is no runtime folder, and without one it
-    // could only lie where another user could take its name first.
-    // Anything else at the lock's name (a folder, a link, a FIFO) cannot
-    // keep a second run out, so nothing is removed; and it is not
-    // ours to remove or replace (a link may name a player's file). It is
-    // named, as a failed system call is, so that the player can clear it.
+    // silently, before its command line is looked at (a second run started
+    // bare says nothing either). Anything else at the lock's name (a
+    // folder, a link, a FIFO) cannot keep a second run out, so nothing is
+    // removed; and it is not ours to remove or replace (a link may name a
+    // player's file). It is named, as a failed system call is, so that the
+    // player can clear it.
     if (err != 0) {
       const std::string reason =
           err == ELOOP ? "a symbolic link" : err == EINVAL ? "not a plain file" : std::strerror(err);
@@ -489,10 +500,6 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   struct Unlock {
     ~Unlock() { ReleaseUnlurnLock(); }
   } unlock;
-  if (!IsUsableInstallRoot(root)) {
-    ui.Box(Format(texts::kUnsafeRoot, root.c_str()), caption, MB_OK | MB_ICONERROR);
-    return 0;
-  }
 
   // The system folder of shared libraries is the install root's lib/, which
   // can always be named: there is no lookup here that could fail.
@@ -507,15 +514,6 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     return 0;
   }
   const std::string infoPath = line.substr(skip);
-
-  std::string why;
-  const OwnedFd rootFd(OpenInstallRoot(run, root, ownName, why));
-  if (rootFd.fd < 0) {
-    ui.Box(Format(texts::kInstallUnlockable, why.c_str()), caption, MB_OK | MB_ICONERROR);
-    return 0;
-  }
-  // A game of the install is looked for before anything else is read in it.
-  if (const Use use = InstallInUse(rootFd.fd, root, ui); use != Use::Free) return 0;
 
   if (LeftByAnEndedRun(rootFd.fd, infoPath, ownName)) {
     FinishEndedRun(run, rootFd.fd, root, ownName, ui);
