@@ -1,10 +1,11 @@
 #pragma once
-// The uninstaller's run, from its command line to the start of the second
+// The uninstaller's run, from its command line to the release of the second
 // stage: refuses while the game runs, runs once at a time, asks, copies the
-// second stage away, removes what the information file lists and starts the
-// copy with the folder depth and its own path. The copy is a file of no name
-// in memory, run by its descriptor: nothing is made in a folder another
-// user may write, and nothing is left when a run is killed.
+// second stage away and starts the copy with the folder depth and its own
+// path, waiting, then removes what the information file lists and lets the
+// copy go on. The copy is a file of no name in memory, run by its
+// descriptor: nothing is made in a folder another user may write, and
+// nothing is left when a run is killed.
 #include <functional>
 #include <string>
 #include <vector>
