@@ -169,7 +169,8 @@ class Session:
             time.sleep(0.2)
 
     def start_game(self, args, home, tag=""):
-        env = dict(self.env, TAVO_HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"))
+        env = dict(self.env, TAVO_HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_STATE_HOME=os.path.join(home, "state"))
         env.pop("TAVO_BACKEND", None)
         self.log = open(os.path.join(OUT, "game-%s%s.log" % ("-".join(a.strip("/") for a in args), tag)), "w")
         # A fresh X server now and then refuses the first client that comes

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -24,6 +25,12 @@
 #include "unlurn/UninstallInfo.h"
 
 extern char** environ;
+
+// Older C libraries do not name the kernel's flag for a memory file that
+// may be run as a program.
+#ifndef MFD_EXEC
+#define MFD_EXEC 0x0010U
+#endif
 
 namespace unlurn {
 
@@ -59,8 +66,9 @@ struct OwnedFd {
 // The second stage copied into a file of no name in memory: nothing is made
 // in any folder, so nobody can put anything in its place, and nothing is
 // left behind by a run that is killed. -1 when it cannot be copied
-// (`missing` then telling whether the install has none at all).
-int CopyRemover(int rootFd, bool& missing) {
+// (`missing` then telling whether the install has none at all, `why` what
+// refused the file in memory).
+int CopyRemover(int rootFd, bool& missing, std::string* why = nullptr) {
   missing = false;
   OwnedFd in(::openat(rootFd, kRemoverName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (in.fd < 0) {
@@ -69,8 +77,16 @@ int CopyRemover(int rootFd, bool& missing) {
   }
   struct stat st{};
   if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  OwnedFd out(::memfd_create(kRemoverCopyName, MFD_CLOEXEC));
-  if (out.fd < 0) return -1;
+  // Asked for as a file to be run: where the system makes memory files
+  // unrunnable by default (vm.memfd_noexec), one asked for plainly could
+  // be written but never started. A kernel that does not know the flag
+  // refuses it, and runs any memory file.
+  OwnedFd out(::memfd_create(kRemoverCopyName, MFD_CLOEXEC | MFD_EXEC));
+  if (out.fd < 0 && errno == EINVAL) out.fd = ::memfd_create(kRemoverCopyName, MFD_CLOEXEC);
+  if (out.fd < 0) {
+    if (why) *why = std::string("memfd_create: ") + std::strerror(errno);
+    return -1;
+  }
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
@@ -126,7 +142,7 @@ void ReleaseUnlurnLock() {
   lockFd = -1;
 }
 
-bool StartProgram(int program, const std::vector<std::string>& args) {
+bool StartProgram(int program, int wait, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -137,7 +153,7 @@ bool StartProgram(int program, const std::vector<std::string>& args) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     int err = 0;
-    if (::chdir("/") != 0) err = errno;
+    if (::chdir("/") != 0 || ::dup2(wait, 0) < 0) err = errno;
     if (err == 0) {
       ::syscall(SYS_execveat, program, "", argv.data(), environ, AT_EMPTY_PATH);
       err = errno;
@@ -146,15 +162,20 @@ bool StartProgram(int program, const std::vector<std::string>& args) {
     }
     ::_exit(127);
   }
+  const int forkErr = errno;
   ::close(told[1]);
   int err = 0;
   ssize_t n = 0;
-  while ((n = ::read(told[0], &err, sizeof err)) < 0 && errno == EINTR) {
+  while (pid > 0 && (n = ::read(told[0], &err, sizeof err)) < 0 && errno == EINTR) {
   }
   ::close(told[0]);
-  if (pid < 0) return false;
+  if (pid < 0) {
+    errno = forkErr;
+    return false;
+  }
   if (n > 0) {
     ::waitpid(pid, nullptr, 0);
+    errno = err;
     return false;
   }
   return true;
@@ -278,12 +299,27 @@ int OpenInstallRoot(const UnlurnRun& run, const std::string& root, const std::st
   return fd;
 }
 
+// Whether `infoPath` names the list of the install held as `rootFd`,
+// however it is written: relative to the working folder, through a link
+// to the root, with "." or "..". The list may be gone, so its folder is
+// what is compared, as the file it resolves to, with the root held.
+bool NamesTheRootsList(int rootFd, const std::string& infoPath) {
+  const std::size_t slash = infoPath.rfind('/');
+  const std::string name = slash == std::string::npos ? infoPath : infoPath.substr(slash + 1);
+  if (name != tavo::sys::kInstallWitnessName) return false;
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : infoPath.substr(0, slash);
+  const OwnedFd named(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  struct stat there{}, held{};
+  return named.fd >= 0 && ::fstat(named.fd, &there) == 0 && ::fstat(rootFd, &held) == 0 &&
+         there.st_dev == held.st_dev && there.st_ino == held.st_ino;
+}
+
 // A run ended after the list went leaves only the uninstaller, and the
 // second stage if it had not gone yet: the root holds nothing else, and
 // the list named is its own. Such a run is finished without a list.
-bool LeftByAnEndedRun(int rootFd, const std::string& root, const std::string& infoPath, const std::string& ownName) {
+bool LeftByAnEndedRun(int rootFd, const std::string& infoPath, const std::string& ownName) {
   struct stat st{};
-  if (infoPath != root + "/" + tavo::sys::kInstallWitnessName ||
+  if (!NamesTheRootsList(rootFd, infoPath) ||
       ::fstatat(rootFd, tavo::sys::kInstallWitnessName, &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
     return false;
   const int listing = ::openat(rootFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -350,13 +386,42 @@ bool ListIsThisInstalls(const UninstallInfo& info, const std::string& root) {
                      [&](const std::string& file) { return PathBelow(root, file, parts) && !parts.empty(); });
 }
 
-// Hands over to the second stage's copy and says so when it cannot.
-void StartSecondStage(const UnlurnRun& run, int copy, int depth, UnlurnUi& ui) {
+// The second stage, started before anything goes and waiting until the
+// removal is done: a copy the system will not run is found while the
+// install still stands, not after it is gone. It waits on its standard
+// input, and goes on only for the byte sent once the removal is done; a
+// run that ends before then (refused, killed) closes its end unsaid, and
+// the second stage ends doing nothing. -1 when it could not be started, a
+// box then naming why, and nothing has been removed.
+int StartSecondStage(const UnlurnRun& run, int copy, int depth, UnlurnUi& ui) {
   const std::vector<std::string> args{kRemoverCopyName, std::to_string(depth), run.ownPath};
-  const bool started = run.start ? run.start(copy, args) : StartProgram(copy, args);
-  // The box names the system call that failed, and on this system the
-  // program is started by its descriptor.
-  if (!started) ShowApiError(ui, "execveat");
+  // A socket, not a pipe: the byte sent to a second stage that has ended
+  // meanwhile raises no signal that would end this run.
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    ShowApiError(ui, (std::string("socketpair: ") + std::strerror(errno)).c_str());
+    return -1;
+  }
+  const OwnedFd waitEnd(ends[0]);
+  const bool started = run.start ? run.start(copy, waitEnd.fd, args) : StartProgram(copy, waitEnd.fd, args);
+  if (!started) {
+    // The box names the system call that failed (on this system the
+    // program is started by its descriptor), and why.
+    const int err = errno;
+    ::close(ends[1]);
+    ShowApiError(ui, ("execveat: " + std::string(kRemoverName) + ": " + std::strerror(err)).c_str());
+    return -1;
+  }
+  return ends[1];
+}
+
+// Lets the second stage go on, the removal done.
+void ReleaseSecondStage(int go) {
+  if (go < 0) return;
+  if (::send(go, "g", 1, MSG_NOSIGNAL) < 0) {
+    // It ended meanwhile: there is nothing left for it to do here.
+  }
+  ::close(go);
 }
 
 // Finishes the removal an ended run left: the second stage, the
@@ -369,13 +434,19 @@ void FinishEndedRun(const UnlurnRun& run, int rootFd, const std::string& root, c
   ui.BeginProgress();
   bool missing = false;
   OwnedFd copy(CopyRemover(rootFd, missing));
+  // Its second stage may be gone already: there is none to start then.
+  const int go = copy.fd >= 0 ? StartSecondStage(run, copy.fd, 0, ui) : -1;
+  if (copy.fd >= 0 && go < 0) {
+    ui.EndProgress();
+    return;
+  }
   HoldBeforeRemoval();
   const SafeFolder folder(root, rootFd);
   folder.RemoveFile({kRemoverName});
   folder.RemoveFile({ownName});
   if (folder.RemoveFolder({}) == SafeFolder::Outcome::Refused)
     ui.Box(Format(texts::kOutsideInstall, root.c_str()), Big5(texts::kCaption), MB_OK | MB_ICONERROR);
-  if (copy.fd >= 0) StartSecondStage(run, copy.fd, 0, ui);
+  ReleaseSecondStage(go);
   ui.EndProgress();
 }
 }  // namespace
@@ -403,6 +474,33 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     return 0;
   }
 
+  std::string why;
+  const OwnedFd rootFd(OpenInstallRoot(run, root, ownName, why));
+  if (rootFd.fd < 0) {
+    ui.Box(Format(texts::kInstallUnlockable, why.c_str()), caption, MB_OK | MB_ICONERROR);
+    return 0;
+  }
+  // A game of the install is looked for before anything else is read in it.
+  if (const Use use = InstallInUse(rootFd.fd, root, ui); use != Use::Free) return 0;
+  if (int err = 0; !AcquireUnlurnLock(&err)) {
+    // Another uninstaller of this user runs: it speaks, this one ends
+    // silently, before its command line is looked at (a second run started
+    // bare says nothing either). Anything else at the lock's name (a
+    // folder, a link, a FIFO) cannot keep a second run out, so nothing is
+    // removed; and it is not ours to remove or replace (a link may name a
+    // player's file). It is named, as a failed system call is, so that the
+    // player can clear it.
+    if (err != 0) {
+      const std::string reason =
+          err == ELOOP ? "a symbolic link" : err == EINVAL ? "not a plain file" : std::strerror(err);
+      ShowApiError(ui, ("CreateMutex: " + UnlurnLockPath() + ": " + reason).c_str());
+    }
+    return 0;
+  }
+  struct Unlock {
+    ~Unlock() { ReleaseUnlurnLock(); }
+  } unlock;
+
   // The system folder of shared libraries is the install root's lib/, which
   // can always be named: there is no lookup here that could fail.
   std::size_t skip = 0;
@@ -417,32 +515,7 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
   const std::string infoPath = line.substr(skip);
 
-  std::string why;
-  const OwnedFd rootFd(OpenInstallRoot(run, root, ownName, why));
-  if (rootFd.fd < 0) {
-    ui.Box(Format(texts::kInstallUnlockable, why.c_str()), caption, MB_OK | MB_ICONERROR);
-    return 0;
-  }
-  // A game of the install is looked for before anything else is read in it.
-  if (const Use use = InstallInUse(rootFd.fd, root, ui); use != Use::Free) return 0;
-  if (int err = 0; !AcquireUnlurnLock(&err)) {
-    // Another uninstaller of this user runs: it speaks, this one ends
-    // silently. Anything else at the lock's name (a folder, a link, a FIFO)
-    // cannot keep a second run out, so nothing is removed; and it is not
-    // ours to remove or replace (a link may name a player's file). It is
-    // named, as a failed system call is, so that the player can clear it.
-    if (err != 0) {
-      const std::string reason =
-          err == ELOOP ? "a symbolic link" : err == EINVAL ? "not a plain file" : std::strerror(err);
-      ShowApiError(ui, ("CreateMutex: " + UnlurnLockPath() + ": " + reason).c_str());
-    }
-    return 0;
-  }
-  struct Unlock {
-    ~Unlock() { ReleaseUnlurnLock(); }
-  } unlock;
-
-  if (LeftByAnEndedRun(rootFd.fd, root, infoPath, ownName)) {
+  if (LeftByAnEndedRun(rootFd.fd, infoPath, ownName)) {
     FinishEndedRun(run, rootFd.fd, root, ownName, ui);
     return 0;
   }
@@ -473,13 +546,22 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
   const OwnedFd hold(held);
   bool noRemover = false;
-  const OwnedFd copy(CopyRemover(rootFd.fd, noRemover));
+  std::string copyRefused;
+  const OwnedFd copy(CopyRemover(rootFd.fd, noRemover, &copyRefused));
   const std::string remover = root + "/" + kRemoverName;
   if (copy.fd < 0) {
     FreeUninstallInfo(info);
     std::string text = Big5(texts::kCopyFailed);
     if (noRemover) text += "\n" + Format(texts::kFileNotFound, remover.c_str());
+    if (!copyRefused.empty()) text += "\n" + copyRefused;
     ui.Box(text, caption, MB_OK | MB_ICONERROR);
+    ui.EndProgress();
+    return 0;
+  }
+  const int depth = info.dirDepth;
+  const int go = StartSecondStage(run, copy.fd, depth, ui);
+  if (go < 0) {
+    FreeUninstallInfo(info);
     ui.EndProgress();
     return 0;
   }
@@ -495,9 +577,8 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     if (char realLast[PATH_MAX]; ::realpath(last.c_str(), realLast)) last = realLast;
   // The second stage goes whether the list names it or not.
   UninstallAll(info, places, ui, [&] { SafeFolder(root, rootFd.fd).RemoveFile({kRemoverName}); });
-  const int depth = info.dirDepth;
   FreeUninstallInfo(info);
-  StartSecondStage(run, copy.fd, depth, ui);
+  ReleaseSecondStage(go);
   ui.EndProgress();
   return 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The uninstaller's run, from its command line to the start of the second
+// The uninstaller's run, from its command line to the release of the second
 // stage: refuses while the game runs, runs once at a time, asks, copies the
-// second stage away, removes what the information file lists and starts the
-// copy with the folder depth and its own path. The copy is a file of no name
-// in memory, run by its descriptor: nothing is made in a folder another
-// user may write, and nothing is left when a run is killed.
+// second stage away and starts the copy with the folder depth and its own
+// path, waiting, then removes what the information file lists and lets the
+// copy go on. The copy is a file of no name in memory, run by its
+// descriptor: nothing is made in a folder another user may write, and
+// nothing is left when a run is killed.
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,15 +32,15 @@ struct UnlurnRun {
   unsigned long long imageDev = 0, imageIno = 0;
   std::string commandLine;
   // Starts the program open as `program` (the second stage's copy, which
-  // has no name anywhere) with `args`, without waiting; false when it
-  // could not be started.
-  std::function<bool(int program, const std::vector<std::string>& args)> start;
+  // has no name anywhere) with `args` and `wait` as its standard input,
+  // without waiting; false (errno saying why) when it could not be started.
+  std::function<bool(int program, int wait, const std::vector<std::string>& args)> start;
 };
 
 // Runs the program open as `program` in a child of its own, working in the
-// root folder, the standard streams its only descriptors; false when it
-// could not be started.
-bool StartProgram(int program, const std::vector<std::string>& args);
+// root folder, `wait` as its standard input and the standard streams its
+// only descriptors; false (errno saying why) when it could not be started.
+bool StartProgram(int program, int wait, const std::vector<std::string>& args);
 
 // The run; always 0, as the program's exit status.
 int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui);

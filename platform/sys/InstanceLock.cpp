@@ -68,31 +68,65 @@ int OpenLockFile(const std::string& path, int flags, std::string& refused, bool*
   return fd;
 }
 
+// The user's name for what `uid` owns, or its number when it has none.
+std::string NameOfUser(uid_t uid) {
+  if (const passwd* pw = ::getpwuid(uid); pw && pw->pw_name && *pw->pw_name) return pw->pw_name;
+  return std::to_string(uid);
+}
+
+// Where a session without a runtime folder keeps its places: a folder of
+// the user's own home. A fixed name in the shared temporary folder could be
+// made first by any other user, and would keep this user's programs out for
+// good; nobody else can make anything in the user's home. Empty when the
+// user has no home to name.
+std::string PrivateSessionFolder() {
+  std::string state;
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/') {
+    state = xdg;
+  } else {
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && *h == '/')
+      home = h;
+    else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir == '/')
+      home = pw->pw_dir;
+    if (home.empty()) return "";
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    state = (home == "/" ? "" : home) + "/.local/state";
+  }
+  while (state.size() > 1 && state.back() == '/') state.pop_back();
+  return (state == "/" ? "" : state) + "/lurn/session";
+}
+
 // The folder of this login session: the runtime folder, else a private
-// folder of the user's in the temporary folder, made when it is missing and
-// `make`. A game and an uninstaller of one session see the same folder.
-// Empty when it cannot be used, `why` then naming the place and the reason;
-// `missing` tells whether it is simply not there.
+// folder of the user's below the home, made when it is missing and `make`.
+// A game and an uninstaller of one session see the same folder. Empty when
+// it cannot be used, `why` then naming the place and the reason (the owner
+// of a folder that is another user's); `missing` tells whether it is simply
+// not there (nor could a game of this session have made it).
 std::string SessionFolder(bool make, std::string& why, bool* missing = nullptr) {
   if (missing) *missing = false;
   const char* run = std::getenv("XDG_RUNTIME_DIR");
-  const char* tmp = std::getenv("TMPDIR");
   const bool runtime = run && *run == '/';
-  std::string folder = runtime ? std::string(run)
-                               : std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/lurn-" + std::to_string(::getuid());
+  std::string folder = runtime ? std::string(run) : PrivateSessionFolder();
+  if (folder.empty()) {
+    if (missing) *missing = true;
+    why = "no home folder for the session's places";
+    return "";
+  }
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   // The runtime folder is the system's to make; the private one is ours.
   if (!runtime && make) {
+    CreateFolders(folder.substr(0, folder.rfind('/')) + "/");
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
       why = folder + ": " + std::strerror(errno);
       return "";
     }
   }
   // The runtime folder is the system's and may be reached through a link;
-  // the temporary folder is everyone's, so a link there is anyone's.
+  // the private one is ours to make, so a link in its place is not it.
   struct stat st{};
   if ((runtime ? ::stat(folder.c_str(), &st) : ::lstat(folder.c_str(), &st)) != 0) {
-    if (missing) *missing = errno == ENOENT;
+    if (missing) *missing = errno == ENOENT || errno == ENOTDIR;
     why = folder + ": " + std::strerror(errno);
     return "";
   }
@@ -101,7 +135,7 @@ std::string SessionFolder(bool make, std::string& why, bool* missing = nullptr) 
   else if (!S_ISDIR(st.st_mode))
     why = folder + ": it is not a folder";
   else if (st.st_uid != ::getuid())
-    why = folder + ": it is another user's folder";
+    why = folder + ": it is another user's folder (" + NameOfUser(st.st_uid) + ")";
   else
     return folder + "/";
   return "";

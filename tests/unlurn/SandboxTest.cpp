@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -120,6 +121,7 @@ class Sandbox : public ::testing::Test {
     for (const auto& [k, v] : env_) ::setenv(k.c_str(), v.c_str(), 1);
     ::unsetenv("TAVO_HOME");
     ::unsetenv("TAVO_DATA");
+    ::unsetenv("XDG_STATE_HOME");
     tavo::sys::ReloadRegistry();
     tavo::win::ResetWindowSystem();
     backend_ = &tavo::backend::null::Install();
@@ -144,8 +146,9 @@ class Sandbox : public ::testing::Test {
   // The variables a program of this sandbox starts with: this process's,
   // but the sandbox's own in place of its places and of the game's.
   std::vector<std::string> Environment() const {
-    static const std::set<std::string> kSandboxKeys = {"HOME",   "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
-                                                       "TMPDIR", "TAVO_HOME",     "TAVO_DATA",       "TAVO_BACKEND"};
+    static const std::set<std::string> kSandboxKeys = {"HOME",      "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                                       "XDG_RUNTIME_DIR", "XDG_STATE_HOME", "TMPDIR",
+                                                       "TAVO_HOME", "TAVO_DATA",     "TAVO_BACKEND"};
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
       const std::string kv = *e;
@@ -564,10 +567,13 @@ TEST_F(Sandbox, SecondUninstallerEndsSilently) {
     ASSERT_EQ(::chown((top_ + "/other").c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chown((top_ + "/other/run").c_str(), 65534, 65534), 0);
   }
-  std::string second, other;
+  std::string second, bare, other;
   int secondStatus = -1;
   RunProgram({root_ + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t) {
     second = RunProgram({root_ + "/unlurn.inf"}, &secondStatus);
+    // One started bare ends as silently: the first run's lock is looked
+    // for before its command line is.
+    bare = RunProgram({});
     if (!root) return;
     const auto saved = env_;
     for (const char* key : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"}) env_[key] = top_ + "/other";
@@ -579,6 +585,7 @@ TEST_F(Sandbox, SecondUninstallerEndsSilently) {
   });
   EXPECT_EQ(second, "");
   EXPECT_EQ(secondStatus, 0);
+  EXPECT_EQ(bare, "");
   EXPECT_EQ(other, "");
   if (!root) std::printf("[  SKIPPED ] another user's second run: only the superuser can start one\n");
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat"));
@@ -907,6 +914,12 @@ std::string StartupKit() {
   return WIFEXITED(st) && WEXITSTATUS(st) == 0 ? std::string(TAVO_TEST_BINARY_DIR) + "/sample-data" : "";
 }
 
+// A user's name as the system gives it, else its number.
+std::string OtherUsersName(uid_t uid) {
+  const passwd* pw = ::getpwuid(uid);
+  return pw ? pw->pw_name : std::to_string(uid);
+}
+
 // A game runs in this session while the uninstaller starts from the menu.
 // Whatever stands at the game's own lock, the game keeps its session marker
 // and the uninstaller sees it (a second game of the home finds it too); and
@@ -918,7 +931,8 @@ TEST_F(Sandbox, ARunningGameIsSeenOrTheRunStopsWhateverStandsInTheWay) {
   const std::string data = StartupKit();
   ASSERT_FALSE(data.empty());
   const std::string runtime = top_ + "/run";
-  const std::string own = top_ + "/tmp/lurn-" + std::to_string(::getuid());
+  const std::string own = home_ + "/.local/state/lurn/session";
+  fs::create_directories(home_ + "/.local/state/lurn");
   const std::string marker = std::string("/") + kGameWindowClass + ".running";
   const std::string lock = home_ + "/.config/lurn/" + kGameWindowClass + ".lock";
   const std::string players = home_ + "/letter.txt";
@@ -967,7 +981,8 @@ TEST_F(Sandbox, ARunningGameIsSeenOrTheRunStopsWhateverStandsInTheWay) {
                       fs::create_directories(own);
                       ASSERT_EQ(::chown(own.c_str(), 4242, 4242), 0);
                     },
-                    {{"XDG_RUNTIME_DIR", ""}}, own, "it is another user's folder", false});
+                    {{"XDG_RUNTIME_DIR", ""}}, own, "it is another user's folder (" + OtherUsersName(4242) + ")",
+                    false});
   } else {
     // A home the game cannot write at all is told in a box before its
     // window comes, which no one here can answer; the settings folder
@@ -1102,14 +1117,14 @@ class InstalledGame : public Sandbox {
   }
   // The session marker a game with these variables holds.
   static std::string MarkerOf(const std::vector<std::string>& envText) {
-    std::string run, tmp;
+    std::string run, state, home;
     for (const std::string& kv : envText) {
       if (run.empty() && kv.rfind("XDG_RUNTIME_DIR=", 0) == 0) run = kv.substr(16);
-      if (tmp.empty() && kv.rfind("TMPDIR=", 0) == 0) tmp = kv.substr(7);
+      if (state.empty() && kv.rfind("XDG_STATE_HOME=", 0) == 0) state = kv.substr(15);
+      if (home.empty() && kv.rfind("HOME=", 0) == 0) home = kv.substr(5);
     }
     const std::string folder = !run.empty() && run[0] == '/' ? run
-                               : (!tmp.empty() && tmp[0] == '/' ? tmp : std::string("/tmp")) + "/lurn-" +
-                                     std::to_string(::getuid());
+                               : (!state.empty() && state[0] == '/' ? state : home + "/.local/state") + "/lurn/session";
     return folder + "/" + kGameWindowClass + ".running";
   }
   // Nothing of the install went, and the run left nothing behind.
@@ -1779,6 +1794,43 @@ TEST_F(Sandbox, TheSecondStageGoesThroughNoFolderAnotherUserCanWrite) {
   EXPECT_EQ(ReadAll(decoy).find("#!/bin/sh"), 0u);
 }
 
+// The second stage is started before anything goes, and waits for the
+// removal: where the system runs a program from a file in memory only when
+// it was made as one (vm.memfd_noexec 1), the copy is made so, and the run
+// goes through to the second stage's own work; where it runs none (2), the
+// run says why and nothing goes. The setting is a PID namespace's own, so
+// only the run's namespace sees it.
+TEST_F(Sandbox, TheSecondStageStartsBeforeAnythingGoes) {
+  if (::geteuid() != 0 || Tool("unshare").empty() || ::access("/proc/sys/vm/memfd_noexec", F_OK) != 0)
+    GTEST_SKIP() << "needs the superuser, unshare and a kernel that knows vm.memfd_noexec";
+  const std::string record = top_ + "/record.txt";
+  for (const bool runnable : {true, false}) {
+    const std::string setting = runnable ? "1" : "2";
+    SCOPED_TRACE("vm.memfd_noexec " + setting);
+    InstallWithOneFile();
+    fs::remove(record);
+    const std::vector<std::string> inItsNamespace = {
+        Tool("unshare"), "--pid", "--fork", "/bin/sh", "-c",
+        "echo " + setting + " > /proc/sys/vm/memfd_noexec && exec \"$@\"", "sh"};
+    int status = -1;
+    const std::string said = RunProgram({root_ + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, inItsNamespace);
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
+    if (runnable) {
+      EXPECT_EQ(said.find("錯誤"), std::string::npos) << said;
+      EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+      EXPECT_FALSE(fs::exists(root_ + "/rmLurn.bin")) << said;
+      EXPECT_EQ(ReadAll(record), "~rmLurn.~\n0\n" + root_ + "/unlurn\n") << said;
+    } else {
+      EXPECT_NE(said.find("檔案複製失敗。\nmemfd_create: " + std::string(std::strerror(EACCES))), std::string::npos)
+          << said;
+      for (const char* kept : {"/data/a.dat", "/rmLurn.bin", "/unlurn.inf", "/unlurn"})
+        EXPECT_TRUE(fs::exists(root_ + kept)) << kept << "\n" << said;
+      EXPECT_FALSE(fs::exists(record)) << said;
+    }
+  }
+}
+
 // The folder emptied is the folder held: every removal goes through the
 // install folder's descriptor, opened once, downwards. The install folder
 // exchanged for a link to another folder after the first removal (as the
@@ -1825,7 +1877,9 @@ TEST_F(Sandbox, TheFolderEmptiedIsTheFolderHeld) {
 // list, the second stage and the uninstaller last, then the root. Nothing
 // is left anywhere, the second stage's copy included; only an end between
 // the uninstaller's own removal and its emptied root's leaves the empty
-// root, with no program left in it to finish.
+// root, with no program left in it to finish. The next run finishes it
+// however its command is written: as installed, relative in the root, or
+// through a link to the root.
 TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
   const std::string R = root_, apps = share_ + "/applications", icon = share_ + "/icons/hicolor/48x48/apps/tavo.png";
   const std::string font = share_ + "/fonts/extra.ttf";
@@ -1849,46 +1903,70 @@ TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
       EXPECT_FALSE(fs::exists(outside)) << outside << "\n" << said;
     EXPECT_TRUE(fs::is_empty(top_ + "/tmp")) << said;
   };
+  // The next run, however its command is written.
+  struct Form {
+    const char* what;
+    std::vector<std::string> wrapper, args;
+  };
+  const std::string link = top_ + "/rootlink";
+  fs::create_directory_symlink(R, link);
+  const std::vector<Form> forms = {
+      {"the command as installed", {}, {R + "/unlurn.inf"}},
+      {"a relative command in the root", {"/bin/sh", "-c", "cd \"${1%/*}\" && exec ./unlurn unlurn.inf", "sh"}, {}},
+      {"a command through a link to the root", {"/bin/sh", "-c", "exec \"$0/unlurn\" \"$0/unlurn.inf\"", link}, {}},
+  };
   int ended = 0;
-  for (int after = 1;; ++after) {
-    SCOPED_TRACE("ended after removal " + std::to_string(after));
+  bool through = false;
+  for (int after = 1; !through; ++after) {
     // A run that holds at every count never reaches its end.
     ASSERT_LT(after, 30) << "the run was held after more removals than the install has";
-    install();
-    fs::remove(top_ + "/record.txt");
-    env_["UNLURN_HOLD_AFTER_REMOVALS"] = std::to_string(after);
-    const int signal = after % 2 ? SIGKILL : SIGHUP;
-    bool held = false;
-    int status = 0;
-    std::string said = RunProgram({R + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t pid) {
-      held = true;
-      ::kill(pid, signal);
-    });
-    env_.erase("UNLURN_HOLD_AFTER_REMOVALS");
-    if (!held) {
-      // Past the last removal: the run went through.
-      EXPECT_EQ(status, 0) << said;
-      nothingLeft(said);
-      break;
-    }
-    ++ended;
-    EXPECT_EQ(status, -1);
-    if (!fs::exists(R + "/unlurn")) {
-      // Its own removal was its last but the root's: the empty root stays.
-      if (fs::exists(R)) {
-        EXPECT_TRUE(fs::is_directory(R) && fs::is_empty(R)) << said;
-        fs::remove(R);
+    // Each form finishes a run ended after the list went; one, in turn,
+    // any other.
+    for (std::size_t f = 0; f < forms.size(); ++f) {
+      const Form& form = forms[(static_cast<std::size_t>(after) + f) % forms.size()];
+      SCOPED_TRACE("ended after removal " + std::to_string(after) + ", then " + form.what);
+      install();
+      fs::remove(top_ + "/record.txt");
+      env_["UNLURN_HOLD_AFTER_REMOVALS"] = std::to_string(after);
+      const int signal = after % 2 ? SIGKILL : SIGHUP;
+      bool held = false;
+      int status = 0;
+      std::string said = RunProgram({R + "/unlurn.inf"}, &status, RLIM_INFINITY, {}, {}, [&](pid_t pid) {
+        held = true;
+        ::kill(pid, signal);
+      });
+      env_.erase("UNLURN_HOLD_AFTER_REMOVALS");
+      if (!held) {
+        // Past the last removal: the run went through.
+        EXPECT_EQ(status, 0) << said;
+        nothingLeft(said);
+        through = true;
+        break;
       }
+      if (f == 0) ++ended;
+      EXPECT_EQ(status, -1);
+      // The second stage, started before anything went, did nothing for a
+      // run that never let it go on.
+      EXPECT_FALSE(fs::exists(top_ + "/record.txt")) << said;
+      if (!fs::exists(R + "/unlurn")) {
+        // Its own removal was its last but the root's: the empty root stays.
+        if (fs::exists(R)) {
+          EXPECT_TRUE(fs::is_directory(R) && fs::is_empty(R)) << said;
+          fs::remove(R);
+        }
+        nothingLeft(said);
+        break;
+      }
+      const bool listWent = !fs::exists(R + "/unlurn.inf");
+      // The next run asks and removes what is left, as a first run does.
+      said = RunProgram(form.args, &status, RLIM_INFINITY, {}, form.wrapper);
+      EXPECT_EQ(status, 0);
+      EXPECT_NE(said.find("要刪除"), std::string::npos) << said;
+      EXPECT_EQ(said.find("檔案複製失敗"), std::string::npos) << said;
+      EXPECT_EQ(said.find("無法讀取"), std::string::npos) << said;
       nothingLeft(said);
-      continue;
+      if (!listWent) break;
     }
-    // The next run asks and removes what is left, as a first run does.
-    said = RunProgram({R + "/unlurn.inf"}, &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_NE(said.find("要刪除"), std::string::npos) << said;
-    EXPECT_EQ(said.find("檔案複製失敗"), std::string::npos) << said;
-    EXPECT_EQ(said.find("無法讀取"), std::string::npos) << said;
-    nothingLeft(said);
   }
   // The font, the menu entry, the icon, three files, the data folder, the
   // list, the second stage, the uninstaller, the root.
@@ -1993,7 +2071,7 @@ TEST_F(InstalledGame, AGameStartedDuringTheRemovalRefusesToStart) {
   UnlurnRun run;
   run.ownPath = root_ + "/unlurn";
   run.commandLine = root_ + "/unlurn.inf";
-  run.start = [](int, const std::vector<std::string>&) { return true; };
+  run.start = [](int, int, const std::vector<std::string>&) { return true; };
   EXPECT_EQ(RunUnlurn(run, ui), 0);
   EXPECT_NE(told.find("遊戲正在解除安裝中，無法啟動。"), std::string::npos) << told;
   EXPECT_NE(told.find("tavo: the install is being removed (" + root_ + "/unlurn.inf: the uninstaller holds it)"),
@@ -2017,6 +2095,47 @@ TEST_F(Sandbox, WithoutARuntimeFolderAndNoGameTheRunGoesThrough) {
   EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
   EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
   EXPECT_FALSE(fs::exists(top_ + "/tmp/lurn-" + std::to_string(::getuid())));
+  EXPECT_FALSE(fs::exists(home_ + "/.local/state/lurn/session"));
+}
+
+// Without a runtime folder the session's places lie in the user's own
+// home, where no other user can make anything: a folder another user made
+// first in the shared temporary folder, at the name the session's folder
+// could have there, keeps neither the game's marker nor the uninstaller
+// out. A game of the session with a home of its own is seen by its marker;
+// once it has ended, the run goes through; their folder stays as it was.
+TEST_F(Sandbox, AFolderAnotherUserMadeFirstKeepsNoSessionOut) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
+  InstallWithOneFile();
+  const std::string data = StartupKit();
+  ASSERT_FALSE(data.empty());
+  env_.erase("XDG_RUNTIME_DIR");
+  const std::string theirs = top_ + "/tmp/lurn-" + std::to_string(::getuid());
+  fs::create_directories(theirs);
+  ASSERT_EQ(::chmod(theirs.c_str(), 0700), 0);
+  ASSERT_EQ(::chown(theirs.c_str(), 4242, 4242), 0);
+  std::vector<std::string> gameEnv = Environment();
+  gameEnv.erase(std::remove(gameEnv.begin(), gameEnv.end(), "TAVO_BACKEND=null"), gameEnv.end());
+  gameEnv.insert(gameEnv.end(), {"TAVO_DATA=" + data, "TAVO_HOME=" + top_ + "/own home"});
+  const std::string marker = home_ + "/.local/state/lurn/session/" + kGameWindowClass + ".running";
+  {
+    GameBeside game(gameEnv, "");
+    // Marked, or said at its start why not.
+    ASSERT_TRUE(game.WaitUntil([&] {
+      return LockHeld(marker) || game.Said().find("the session marker is not kept") != std::string::npos;
+    })) << game.Said();
+    EXPECT_EQ(game.Said().find("the session marker is not kept"), std::string::npos) << game.Said();
+    const std::string said = RunProgram({root_ + "/unlurn.inf"});
+    EXPECT_NE(said.find("請結束應用程式後執行。"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(root_ + "/data/a.dat")) << said;
+  }
+  const std::string said = RunProgram({root_ + "/unlurn.inf"});
+  EXPECT_EQ(said.find("API 錯誤"), std::string::npos) << said;
+  EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(root_ + "/data/a.dat")) << said;
+  struct stat st{};
+  ASSERT_EQ(::lstat(theirs.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode) && st.st_uid == 4242u);
 }
 
 // A game given the save folder of the default home as its own home writes
@@ -2056,7 +2175,7 @@ class Flow : public Sandbox {
     UnlurnRun run;
     run.ownPath = root_ + "/unlurn";
     run.commandLine = commandLine;
-    run.start = [this](int program, const std::vector<std::string>& a) {
+    run.start = [this](int program, int, const std::vector<std::string>& a) {
       std::string bytes;
       char buf[4096];
       for (ssize_t n; (n = ::pread(program, buf, sizeof buf, static_cast<off_t>(bytes.size()))) > 0;)
@@ -2190,6 +2309,22 @@ TEST_F(Flow, NoMemoryEndsTheRunBeforeAnythingGoes) {
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"記憶體不足。"});
   EXPECT_TRUE(fs::exists(root_ + "/data/a.dat"));
   EXPECT_TRUE(fs::exists(root_ + "/rmLurn.bin"));
+}
+
+// A second stage that cannot be started is found before anything goes,
+// and named with the reason.
+TEST_F(Flow, ASecondStageThatWillNotStartStopsTheRunBeforeAnythingGoes) {
+  Put(root_ + "/unlurn.inf", "TITLE=Tavo\n" + root_ + "/data/a.dat\n");
+  UnlurnRun run = Run(root_ + "/unlurn.inf");
+  run.start = [](int, int, const std::vector<std::string>&) {
+    errno = EACCES;
+    return false;
+  };
+  ScriptedUi ui;
+  RunUnlurn(run, ui);
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"要刪除Tavo嗎？", "execveat: rmLurn.bin: " +
+                                                                       std::string(std::strerror(EACCES))}));
+  for (const char* kept : {"/data/a.dat", "/rmLurn.bin", "/unlurn.inf"}) EXPECT_TRUE(fs::exists(root_ + kept)) << kept;
 }
 
 TEST_F(Flow, UnsafeInstallRootsStopTheRun) {

@@ -7,8 +7,10 @@
 // folder.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,6 +19,17 @@ int main(int argc, char** argv) {
   // A file-size limit fails the record's write (EFBIG) rather than ending
   // this program before it has cleaned up its copy.
   ::signal(SIGXFSZ, SIG_IGN);
+  // The uninstaller starts this before it removes anything, so that a copy
+  // the system will not run is found while the install stands, and sends
+  // one byte on the socket given as standard input once the removal is
+  // done. A run that ends before then closes it unsaid: nothing is done.
+  if (struct stat in{}; ::fstat(0, &in) == 0 && S_ISSOCK(in.st_mode)) {
+    char go = 0;
+    ssize_t n = 0;
+    while ((n = ::read(0, &go, 1)) < 0 && errno == EINTR) {
+    }
+    if (n != 1) return 0;
+  }
   if (const char* record = std::getenv("RMLURN_RECORD"); record && *record == '/') {
     std::string text;
     for (int i = 0; i < argc; ++i) text += std::string(argv[i]) + "\n";
