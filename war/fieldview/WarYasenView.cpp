@@ -903,8 +903,7 @@ void CWarYasenView::OnLButtonDown(UINT flags, CPoint pt) {
 // nothing of its own on the map: it presses the cell as the first did, so
 // that its release is a click (the path's end clicked again walks there).
 void CWarYasenView::OnLButtonDblClk(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
-  m_pressed = CellUnder(pt);
+  if (HasWar()) m_pressed = CellUnder(pt);
   CTavoVOMenuView::OnLButtonDblClk(flags, pt);
 }
 
