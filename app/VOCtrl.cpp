@@ -133,6 +133,7 @@ LRESULT CVOCtrl::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
       code = kLButtonUp;
       break;
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:  // no notice of its own: the pair's second right press is a press
       code = kRButtonDown;
       break;
     case WM_LBUTTONDBLCLK:

@@ -15,6 +15,7 @@ import cppscan  # noqa: E402
 import dangling_else  # noqa: E402
 import deferred_refresh  # noqa: E402
 import dialog_layout_reach  # noqa: E402
+import double_clicks  # noqa: E402
 import layers  # noqa: E402
 import randomdraws  # noqa: E402
 
@@ -955,9 +956,112 @@ const DialogTemplate kOne = {CPanel::kOrderOther, 0, 0, 1, 1, 0, "", 16, "", nul
     expect("dialog_layout_reach unread", unread, ["war/Panels.cpp: template id CPanel::kOrderOther"])
 
 
+def double_clicks_lost():
+    root = tree({
+        # A menu view whose double click presses its menus by name: a view
+        # below it that remembers a cell at the press loses the pair's second.
+        "app/View.h": """
+class CMenuView : public CGameView {
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+  void OnLButtonDblClk(UINT flags, CPoint pt) override { CMenuView::OnLButtonDown(flags, pt); }
+};
+class CMapCtrl : public CWnd {
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+  void OnLButtonDblClk(UINT flags, CPoint pt) override { OnLButtonDown(flags, pt); }
+};
+""",
+        "war/Field.h": """
+class CFieldView final : public CMenuView {
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+};
+struct CCityMap : CMapCtrl {
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+};
+class CSiegeView : public tavo::CMenuView {
+  void OnRButtonDown(UINT flags, CPoint pt) override;
+#if 0
+  void OnRButtonDblClk(UINT flags, CPoint pt) override;
+#endif
+};
+class CDuelView : public CMenuView {
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+  void OnLButtonDblClk(UINT flags, CPoint pt) override;
+};
+""",
+        # A double-click handler written outside its class calls the press
+        # by its base's name: a class below that presses loses the second.
+        "ui/Board.cpp": """
+void CBoard::OnLButtonDblClk(UINT flags, CPoint pt) { CWnd::OnLButtonDown(flags, pt); }
+""",
+        "ui/Board.h": """
+class CBoard : public CWnd {
+  void OnLButtonDblClk(UINT flags, CPoint pt) override;
+};
+class CPieceBoard : public CBoard {
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+};
+""",
+        "platform/controls/Pad.cpp": """
+class Pad : public Control {
+  LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
+    switch (msg) {
+      case WM_RBUTTONDOWN:  // WM_RBUTTONDBLCLK is a press too
+        Press();
+        return 0;
+      case WM_LBUTTONDBLCLK:
+      case WM_LBUTTONDOWN:
+        Press();
+        return 0;
+    }
+    return 0;
+  }
+};
+class Knob : public Control {
+  LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
+    if (WM_LBUTTONDOWN == msg) Turn();
+    return 0;
+  }
+};
+LRESULT Pass(UINT msg) {
+  auto relay = [&](UINT m) {
+    if (m == WM_LBUTTONDOWN) Hide();
+  };
+  relay(msg);
+  if (msg == WM_LBUTTONDBLCLK) Show();
+  return 0;
+}
+""",
+        "events/Stage.cpp": """
+BOOL CStageDlg::OnCommand(WPARAM w, LPARAM l) {
+  const int code = HIWORD(w);
+  if (code == CVOCtrl::kLButtonDown) Advance();
+  return TRUE;
+}
+BOOL CPickDlg::OnCommand(WPARAM w, LPARAM l) {
+  const int code = HIWORD(w);
+  if (code == CVOCtrl::kLButtonDown || code == CVOCtrl::kLButtonDblClk) Pick();
+  return TRUE;
+}
+""",
+    })
+    listed, _ = double_clicks.judge(root, {})
+    expect("double_clicks", listed, [
+        "CFieldView::OnLButtonDown", "CSiegeView::OnRButtonDown", "CPieceBoard::OnLButtonDown",
+        "Pad::Proc:WM_RBUTTONDOWN", "Knob::Proc:WM_LBUTTONDOWN", "Pass.lambda:WM_LBUTTONDOWN",
+        "CStageDlg::OnCommand:kLButtonDown"])
+    # An excuse ties one place that loses its double click: one for a place
+    # that handles it, or for none, is listed.
+    listed, _ = double_clicks.judge(root, {
+        "CFieldView::OnLButtonDown": "why", "CDuelView::OnLButtonDown": "why", "CGoneView::OnLButtonDown": "why"})
+    expect("double_clicks allowed", listed, [
+        "CDuelView::OnLButtonDown: ALLOWED holds it, but it handles", "CGoneView::OnLButtonDown: ALLOWED holds it, but no",
+        "CSiegeView::OnRButtonDown", "CPieceBoard::OnLButtonDown", "Pad::Proc:WM_RBUTTONDOWN", "Knob::Proc",
+        "Pass.lambda:WM_LBUTTONDOWN", "CStageDlg::OnCommand"])
+
+
 def main():
     for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
-                  city_handover, command_gates, deferred_work, task_states, info_marks, exceptions_tied,
+                  city_handover, command_gates, double_clicks_lost, deferred_work, task_states, info_marks, exceptions_tied,
                   dialog_templates):
         check()
     for f in FAILURES:

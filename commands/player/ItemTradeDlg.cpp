@@ -147,6 +147,10 @@ void CItemPickerVOCtrl::Redraw() {
 }
 
 LRESULT CItemPickerVOCtrl::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  // The second press of a quick pair comes as a double click, which means
+  // nothing of its own here: it chooses the treasure under it as a press
+  // does, and reaches the dialog as a press.
+  if (msg == WM_LBUTTONDBLCLK) msg = WM_LBUTTONDOWN;
   if (msg == WM_LBUTTONDOWN) {
     const CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     const int slot = SlotAt(pt);

@@ -34,6 +34,7 @@ class TabCtrl : public Control {
       }
       case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      case WM_LBUTTONDBLCLK:  // the pair's second press chooses the tab it falls on, as a press
       case WM_LBUTTONDOWN: {
         int t = TabAt(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
         if (t < 0) return 0;

@@ -110,6 +110,31 @@ TEST_F(ItemTradeDialogTest, AClickOnATreasureChoosesIt) {
   EXPECT_EQ(back, offer_.GetAt(0));
 }
 
+// Two quick clicks a few pixels apart across the edge between the first
+// and the second treasure: the second press comes as a double click, and
+// chooses the treasure it falls on.
+TEST_F(ItemTradeDialogTest, TwoQuickClicksAcrossTwoTreasuresChooseTheSecond) {
+  CBuyItemDlg dlg(buyer_, offer_, nullptr);
+  CItem* chosen = nullptr;
+  int slot = -1;
+  WhenIdle({[&] {
+              CRect picker = WindowRectOf(dlg.GetPicker().m_hWnd);
+              const CRect first = CItemPickerVOCtrl::SlotRect(0), second = CItemPickerVOCtrl::SlotRect(1);
+              ASSERT_EQ(first.right, second.left);
+              const int y = picker.top + first.CenterPoint().y;
+              backend_->Click(picker.left + first.right - 2, y);
+              backend_->Click(picker.left + second.left + 1, y);
+            },
+            [&] {
+              chosen = dlg.GetChosen();
+              slot = dlg.GetPicker().GetSelectedSlot();
+              dlg.EndDialog(IDCANCEL);
+            }});
+  dlg.DoModal();
+  EXPECT_EQ(slot, 1);
+  EXPECT_EQ(chosen, offer_.GetAt(1));
+}
+
 // The selling dialog with two of the seller's treasures: the choose button
 // shows its picture's one word, nothing written over it.
 TEST_F(ItemTradeDialogTest, TheSellingDialogsChooseButtonShowsOneWord) {

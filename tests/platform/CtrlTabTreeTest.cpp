@@ -57,6 +57,25 @@ TEST_F(CtrlTab, ArrowKeysMoveTheSelectionAndNotifyStoppingAtTheEnds) {
   EXPECT_EQ(it.lParam, 100);
 }
 
+// Two quick presses a few pixels apart across the edge of two tabs: the
+// second comes as a double click, and still chooses the tab it falls on.
+TEST_F(CtrlTab, TheSecondPressOfAQuickPairChoosesItsTab) {
+  Make(0);
+  RECT first, second;
+  ASSERT_TRUE(tab_.GetItemRect(0, &first));
+  ASSERT_TRUE(tab_.GetItemRect(1, &second));
+  POINT a{first.right - 2, first.top + 5}, b{first.right + 1, first.top + 5};
+  ASSERT_TRUE(b.x >= second.left && b.x < second.right) << "the second point lies on the second tab";
+  ::ClientToScreen(tab_.m_hWnd, &a);
+  ::ClientToScreen(tab_.m_hWnd, &b);
+  Drain();
+  backend_->Advance(600);
+  backend_->Click(a.x, a.y);
+  backend_->Click(b.x, b.y);
+  Drain();
+  EXPECT_EQ(tab_.GetCurSel(), 1);
+}
+
 TEST_F(CtrlTab, ButtonStyleArrowsMoveTheFocusAndTheDisplayRectangleRoundTrips) {
   Make(TCS_BUTTONS);
   tab_.SetFocus();

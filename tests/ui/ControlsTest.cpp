@@ -43,9 +43,11 @@ class CHostDlg : public CDialog {
       notices.push_back({n->newPos, n->oldPos});
       return 0;
     }
+    if (msg == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) ++clicks;
     return CDialog::WindowProc(msg, wParam, lParam);
   }
   std::vector<std::pair<int, int>> notices;
+  int clicks = 0;
 };
 
 class ControlsTest : public DialogTest {
@@ -145,6 +147,21 @@ TEST_F(ControlsTest, CheckButtonTogglesOnlyOnReleaseInside) {
   check.EnableWindow(FALSE);
   check.GetStatePhase(&item, &row, &column);
   EXPECT_EQ(column, 3);
+  check.UnsubclassWindow();
+}
+
+// Two quick clicks on a check button, the second a double click: it
+// toggles twice and tells its dialog of each click.
+TEST_F(ControlsTest, CheckButtonClickedTwiceQuicklyTogglesTwice) {
+  CDIBCheckButton check;
+  ASSERT_TRUE(check.SubclassDlgItem(102, &dlg_));
+  check.SetImage(3543);
+  const POINT in = Screen(102, 10, 10);
+  backend_->Click(in.x, in.y);
+  backend_->Click(in.x, in.y);
+  Drain();
+  EXPECT_EQ(check.GetCheck(), 0);
+  EXPECT_EQ(dlg_.clicks, 2);
   check.UnsubclassWindow();
 }
 

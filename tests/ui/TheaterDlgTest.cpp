@@ -347,6 +347,38 @@ TEST_F(TheaterDlgTest, SameStyleKeepsOneBalloonAndTheKeysNeverClose) {
   EXPECT_EQ(afterClear, 0);
 }
 
+// Two quick clicks on the stage turn two pages, with either button: the
+// second press of the pair comes as a double click, and counts as a click.
+TEST_F(TheaterDlgTest, TwoQuickClicksTurnTwoPages) {
+  CWorldFixtureDoc world;
+  world.Data().GetGameRecord()->SetMessageSpeed(15);  // each page waits for a click
+  for (int button : {1, 2}) {
+    SCOPED_TRACE(button);
+    CTestScript script(-1, {});
+    script.Op(56).Done();
+    CTestDialogue dialogue;
+    dialogue.captions[56] = {-1, "1\n2\n3\n4\n5"};  // two pages
+    CWatchedTheater dlg(&script, &dialogue, nullptr);
+    dlg.SetOverlay(1);
+    unsigned from = 0, gone = 0;
+    dlg.watch = [&](CWatchedTheater* d) {
+      using tavo::backend::InputEvent;
+      if (!from && d->Find(CTheaterDlg::kText)) {
+        from = backend_->Ticks();
+        for (unsigned at : {from + 10, from + 40}) {
+          backend_->ScheduleAt(at, InputEvent::Mouse(InputEvent::Type::MouseDown, 400, 300, button));
+          backend_->ScheduleAt(at, InputEvent::Mouse(InputEvent::Type::MouseUp, 400, 300, button));
+        }
+      }
+      if (from && !gone && !d->Find(CTheaterDlg::kText)) gone = backend_->Ticks();
+    };
+    dlg.DoModal();
+    ASSERT_GT(from, 0u);
+    ASSERT_GT(gone, 0u);
+    EXPECT_LE(gone - from, 60u) << "the second click was lost: the last page waited for another";
+  }
+}
+
 // An envoy's greeting on the right, the host's reply on the left: while the
 // host speaks, the envoy's box has nothing to say and is gone.
 TEST_F(TheaterDlgTest, OnlyTheSpeakersBoxStandsOpen) {

@@ -515,6 +515,91 @@ TEST_F(FieldPlayViewTest, ThePanelsButtonStraightAfterAClickOnTheMapWaitsForItsA
   EXPECT_EQ(ally->GetOrderPos(), cell);
 }
 
+// Two quick clicks on one cell are two clicks: the second press comes as a
+// double click (within the double-click time and distance), and its release
+// still acts on the cell. 委任 toggles the ally twice, 指示's second click on
+// the cell gives the order, and the path's end clicked again walks.
+TEST_F(FieldPlayViewTest, ASecondQuickClickOnACellIsAClickOfItsOwn) {
+  Open("/M1024");
+  war_->SetArmyBushou(0, units_[0]->GetBushou());
+  war_->UpdatePlayerArmies();
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  CWarButai* chief = WaitingTurn()->GetButai();
+  ASSERT_EQ(chief, units_[0]);
+  CWarButai* ally = units_[2];
+  View()->ScrollToButai(chief);
+  RunUntil([] { return false; }, 30);
+  // Each click runs 30 ms of the clock: the next press at the same point is
+  // well inside the double-click time.
+  const auto clickTwice = [&](CWarMapPos cell) {
+    ClickCell(1, cell);
+    ClickCell(1, cell);
+  };
+  const auto deepest = [&]() -> CTask* { return doc_->GetRootTask()->GetDeepest(); };
+  const auto pressPanelButton = [&] {
+    HWND panel = nullptr;
+    for (HWND c = ::GetTopWindow(nullptr); c && !panel; c = ::GetWindow(c, GW_HWNDNEXT))
+      if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
+    ASSERT_NE(panel, nullptr);
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  };
+  static int s_palette;
+  fieldDialogs_.command = [](CWarButai*, int) { return s_palette; };
+
+  // 委任: the ally clicked twice is entrusted and then taken back.
+  s_palette = 107;
+  ClickCell(2, chief->GetPos());
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        auto* c = dynamic_cast<CWarYasenIninCommand*>(deepest());
+        return c && c->GetState() == CWarYasenIninCommand::kPickAlly;
+      },
+      3000));
+  ASSERT_FALSE(ally->IsDelegated());
+  clickTwice(ally->GetPos());
+  RunUntil(
+      [&] {
+        auto* c = dynamic_cast<CWarYasenIninCommand*>(deepest());
+        return c && c->GetState() == CWarYasenIninCommand::kPickAlly;
+      },
+      3000);
+  EXPECT_FALSE(ally->IsDelegated()) << "the second click did not take the ally back";
+  pressPanelButton();
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
+
+  // 指示: the cell, then the same cell at once, confirms the order.
+  s_palette = 106;
+  ally->SetMark(kMarkDelegated);
+  ClickCell(2, chief->GetPos());
+  const auto shijiAt = [&](int state) {
+    return RunUntil(
+        [&] {
+          auto* c = dynamic_cast<CWarYasenShijiCommand*>(deepest());
+          return c && c->GetState() == state;
+        },
+        60000);
+  };
+  ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickUnit)) << DeepestName();
+  ClickCell(1, ally->GetPos());
+  ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickCell)) << DeepestName();
+  const CWarMapPos cell(ally->GetPos().x - 3, ally->GetPos().y - 3);
+  clickTwice(cell);
+  ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickUnit)) << DeepestName();
+  EXPECT_TRUE(ally->TestMark(kMarkInstructed)) << "the confirming click was lost";
+  EXPECT_EQ(ally->GetOrderPos(), cell);
+  pressPanelButton();
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
+
+  // The path's end clicked twice: the path is drawn and the unit walks.
+  const CWarMapPos from = chief->GetPos();
+  const CWarMapPos to(from.x, from.y - 2);
+  ASSERT_TRUE(chief->IsInReachSet(to.x, to.y));
+  clickTwice(to);
+  EXPECT_TRUE(RunUntil([&] { return chief->GetPos() == to; }, 60000)) << "the unit stayed on its cell";
+}
+
 // The mouse over a city's cell shows the city's panel beside it, at both
 // screen sizes, so that the layout audit looks it over as the player
 // meets it.

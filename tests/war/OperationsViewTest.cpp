@@ -1,5 +1,6 @@
 // The operations screen in the running program on the null backend: its
 // refreshes, layers and clicks, and how it looks to each side.
+#include <cstdlib>
 #include <optional>
 
 #include "mainmap/MainMapView.h"
@@ -105,6 +106,33 @@ TEST_F(OperationsViewTest, ClicksAndTheCursor) {
   RunUntil([] { return false; }, 20);
   EXPECT_FALSE(view->GetCursorCell().IsValid());
   EXPECT_EQ(view->GetCursorDepth(), -1);
+}
+
+// Two quick clicks a few pixels apart across the edge of two cells: the
+// second press comes as a double click, and its release clicks its own cell.
+TEST_F(OperationsViewTest, TwoQuickClicksAcrossACellsEdgeClickBothCells) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  const CWarSakusenMapPos from(7, 11), to(8, 11);
+  const POINT a = CellCentre(from.x, from.y), b = CellCentre(to.x, to.y);
+  // The last point of the one cell and the first of the other on the way
+  // between their centres.
+  POINT last = a, first = b;
+  for (int k = 0; k <= 200; ++k) {
+    const POINT p{a.x + (b.x - a.x) * k / 200, a.y + (b.y - a.y) * k / 200};
+    const CWarSakusenMapPos cell = CWarSakusenMapPos::FromScreenCopy(p);
+    if (cell == from) last = p;
+    if (cell == to) {
+      first = p;
+      break;
+    }
+  }
+  ASSERT_LE(std::abs(first.x - last.x), 4);
+  ASSERT_LE(std::abs(first.y - last.y), 4);
+  COperationsSink::notices.clear();
+  PressRelease(view, last, last);
+  PressRelease(view, first, first);
+  EXPECT_EQ(COperationsSink::notices, (std::vector<std::string>{"0:7,11", "0:8,11"}));
 }
 
 class OperationsViewGoldenTest : public OperationsViewTest {

@@ -899,6 +899,14 @@ void CWarYasenView::OnLButtonDown(UINT flags, CPoint pt) {
   CTavoVOMenuView::OnLButtonDown(flags, pt);
 }
 
+// The second press of two quick clicks comes as a double click, which means
+// nothing of its own on the map: it presses the cell as the first did, so
+// that its release is a click (the path's end clicked again walks there).
+void CWarYasenView::OnLButtonDblClk(UINT flags, CPoint pt) {
+  if (HasWar()) m_pressed = CellUnder(pt);
+  CTavoVOMenuView::OnLButtonDblClk(flags, pt);
+}
+
 void CWarYasenView::OnLButtonUp(UINT flags, CPoint pt) {
   if (!HasWar()) return;
   const CWarMapPos cell = CellUnder(pt);

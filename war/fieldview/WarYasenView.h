@@ -242,6 +242,7 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
 
   // The mouse, as the window's messages reach it (window points).
   void OnLButtonDown(UINT flags, CPoint pt) override;
+  void OnLButtonDblClk(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnRButtonUp(UINT flags, CPoint pt) override;

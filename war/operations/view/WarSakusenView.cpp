@@ -457,6 +457,14 @@ void CWarSakusenView::OnLButtonDown(UINT flags, CPoint pt) {
   CTavoVOMenuView::OnLButtonDown(flags, pt);
 }
 
+// The second press of two quick clicks comes as a double click, which means
+// nothing of its own on the map: it presses its cell as the first did, so a
+// pair across a cell's edge clicks both cells.
+void CWarSakusenView::OnLButtonDblClk(UINT flags, CPoint pt) {
+  if (HasWar()) m_pressCell = CellAt(pt);
+  CTavoVOMenuView::OnLButtonDblClk(flags, pt);
+}
+
 void CWarSakusenView::OnLButtonUp(UINT flags, CPoint pt) {
   if (HasWar()) {
     const CWarSakusenMapPos cell = CellAt(pt);

@@ -54,6 +54,7 @@ class CWarSakusenView : public CTavoVOMenuView, public CWarSakusenViewSeam, publ
 
   // ---- mouse ----
   void OnLButtonDown(UINT flags, CPoint pt) override;
+  void OnLButtonDblClk(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
   void OnRButtonUp(UINT flags, CPoint pt) override;
   void OnMouseMove(UINT flags, CPoint pt) override;
