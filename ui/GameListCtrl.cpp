@@ -506,12 +506,17 @@ BOOL CGameListCtrl::OnNotifyReflect(NMHDR* hdr, LRESULT* result) {
 
 void CGameListCtrl::OnLButtonDown(UINT flags, CPoint pt) {
   Default();
+  // Each press starts its own gesture: one that lands on no row (below the
+  // rows, on a header) is anchored nowhere, so the drag and release that
+  // follow it take nothing from the click before.
+  const int anchor = AnchorRow();
+  m_anchor = nullptr;
+  m_dragging = FALSE;
   if (!IsMultiChoice() || !m_hWnd) return;
   const int r = HitTest(pt);
   if (r < 0) return;
   int mode = 0;
   const bool shift = (flags & MK_SHIFT) != 0;
-  const int anchor = AnchorRow();
   if (shift && anchor >= 0) mode = GetRowState(anchor) == kRowChecked ? 1 : 2;
   if (shift) {
     // The anchor keeps its state: the range takes it.

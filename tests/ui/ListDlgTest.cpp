@@ -580,4 +580,39 @@ TEST_F(ListDlgTest, KeysReachTheListInsideTheDialog) {
   EXPECT_EQ(afterCtrlA, (std::vector<int>{2, 2, 2, 1, 1}));
 }
 
+// A drag starts from its own press: one begun below the rows or on a header
+// takes nothing from the row the click before it pressed.
+TEST_F(ListDlgTest, ADragFromOffTheRowsIgnoresTheEarlierClick) {
+  CBushouList officers = Officers(5);
+  for (const bool onHeader : {false, true}) {
+    SCOPED_TRACE(onHeader ? "pressed on a header" : "pressed below the rows");
+    CBushouListDlg dlg(&officers, 3, nullptr);
+    std::vector<int> afterClick, afterDrag;
+    int beeps = 0;
+    WhenIdle({[&] { PushClickRow(*dlg.GetListCtrl(), 1); },
+              [&] {
+                CGameListCtrl& list = *dlg.GetListCtrl();
+                afterClick = States(list);
+                beeps = backend_->Beeps();
+                const POINT last = RowPoint(list, 4);
+                const POINT from = onHeader ? HeaderPoint(list, 1) : POINT{last.x, last.y + 40};
+                const POINT to = RowPoint(list, 3);
+                backend_->MouseMove(from.x, from.y);
+                backend_->MouseButton(1, true, from.x, from.y);
+                backend_->MouseMove(to.x, (from.y + to.y) / 2);
+                backend_->MouseMove(to.x, to.y);
+                backend_->MouseButton(1, false, to.x, to.y);
+              },
+              [&] {
+                afterDrag = States(*dlg.GetListCtrl());
+                beeps = backend_->Beeps() - beeps;
+                dlg.EndDialog(IDCANCEL);
+              }});
+    dlg.DoModal();
+    EXPECT_EQ(afterClick, (std::vector<int>{1, 2, 1, 1, 1}));
+    EXPECT_EQ(afterDrag, afterClick);
+    EXPECT_EQ(beeps, 0);
+  }
+}
+
 }  // namespace
