@@ -218,6 +218,43 @@ TEST_F(ListDlgTest, CustomTabComesFirstAndArrowsStopAtTheEnds) {
   EXPECT_EQ(currentTabs, (std::vector<int>{255, 255, 0, 1, 2, 2}));
 }
 
+// The arrows typed on the focused row of tabs: one tab a press, the focus
+// ring on the tab the list shows.
+TEST_F(ListDlgTest, AnArrowOnTheTabsMovesTheSelectionAndTheFocusOneTab) {
+  CBushouList officers = Officers(5);
+  CBushouListDlg dlg(&officers, 3, nullptr);
+  struct Seen {
+    int selected, focused, shown;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  auto look = [&] {
+    CColorTabCtrl& tab = dlg.GetTabCtrl();
+    seen.push_back({tab.GetCurSel(), tab.GetCurFocus(), dlg.GetListCtrl()->GetCurrentTab()});
+  };
+  WhenIdle({[&] {
+              dlg.GetTabCtrl().SetFocus();
+              backend_->PressKey(VK_RIGHT);
+            },
+            [&] {
+              look();
+              backend_->PressKey(VK_RIGHT);
+            },
+            [&] {
+              look();
+              backend_->PressKey(VK_LEFT);
+            },
+            [&] {
+              look();
+              dlg.EndDialog(IDCANCEL);
+            }});
+  dlg.DoModal();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_TRUE(seen[0] == (Seen{1, 1, 1})) << seen[0].selected << " " << seen[0].focused << " " << seen[0].shown;
+  EXPECT_TRUE(seen[1] == (Seen{2, 2, 2})) << seen[1].selected << " " << seen[1].focused << " " << seen[1].shown;
+  EXPECT_TRUE(seen[2] == (Seen{1, 1, 1})) << seen[2].selected << " " << seen[2].focused << " " << seen[2].shown;
+}
+
 TEST_F(ListDlgTest, MinimumSizesCaptionLineAndReopeningAtTheSavedPlace) {
   CWinApp app("Tavo");  // keeps the saved places
   CBushouList officers = Officers(4);
