@@ -135,8 +135,9 @@ def functions(code):
             if depth == 0:
                 break
             i -= 1
-        n = re.search(r"((?:\w+::)*)(~?\w+)\s*$", code[:i])
-        if not n or n.group(2) in KEYWORDS or code[:i].rstrip().endswith("]"):
+        before = code[max(0, i - 300):i]
+        n = re.search(r"((?:\w+::)*)(~?\w+)\s*$", before)
+        if not n or n.group(2) in KEYWORDS or before.rstrip().endswith("]"):
             continue
         name = n.group(2)
         owner = n.group(1)[:-2].split("::")[-1] if n.group(1) else None
