@@ -104,6 +104,12 @@ ALLOWED = {
          "m_timer is the repeat timer's id: the release and a greyed slider stop it, and an arrow's press "
          "starts one only when none runs"),
     ],
+    "ui/GameListCtrl.cpp": [
+        ("CGameListCtrl::OnLButtonDown", "m_anchor",
+         "m_anchor is the Shift+click's anchor, the last row pressed, which a press elsewhere keeps as the "
+         "list view keeps its own mark; the move and the release read m_anchor only while m_pressOnRow, which "
+         "every press sets afresh, says this very press set it"),
+    ],
     "ui/GameDlg.cpp": [
         ("CGameDlg::OnLButtonDown", "m_dragDepth",
          "m_dragDepth counts the presses of the drag now held: a press that starts none (another button held "
