@@ -405,6 +405,9 @@ BOOL CTavoVOMenuView::ActivateMenuItem(CMenuVO* item) {
 }
 
 void CTavoVOMenuView::MenuPress(POINT p) {
+  // The button a release may still act on is the one this press opens, if
+  // any: not one an earlier press opened and its release left.
+  m_failedOpen = nullptr;
   BeginUpdate();
   if (CMenuVO* tip = m_list.FindTip()) m_list.Remove(tip, true);
   CMenuVO* hit = m_list.HitTestMenu(p, false);
@@ -450,6 +453,7 @@ void CTavoVOMenuView::MenuCancel() {
 }
 
 void CTavoVOMenuView::OnLButtonDown(UINT flags, CPoint pt) {
+  m_failedOpen = nullptr;
   if (m_menusEnabled) MenuPress(ToBackground(pt));
   CTavoView::OnLButtonDown(flags, pt);
 }

@@ -935,6 +935,9 @@ void CMainMapView::OnDestroy() {
 }
 
 void CMainMapView::OnLButtonDown(UINT flags, CPoint pt) {
+  // Each press names its own person, or none: one refused while input is
+  // off forgets the person an earlier press named.
+  m_pressedPerson = nullptr;
   if (!m_inputEnabled) return;
   const POINT p = ToBackground(pt);
   CVisualObject* hit = m_list.HitTest(p.x, p.y, nullptr);
@@ -943,11 +946,11 @@ void CMainMapView::OnLButtonDown(UINT flags, CPoint pt) {
 }
 
 void CMainMapView::OnLButtonUp(UINT flags, CPoint pt) {
+  CVisualObject* pressed = m_pressedPerson;
+  m_pressedPerson = nullptr;
   if (!m_inputEnabled) return;
   const POINT p = ToBackground(pt);
   CVisualObject* hit = m_list.HitTest(p.x, p.y, nullptr);
-  CVisualObject* pressed = m_pressedPerson;
-  m_pressedPerson = nullptr;
   if (hit && hit == pressed)
     if (auto* person = dynamic_cast<CPeopleVO*>(hit)) person->OnClick();
   CTavoVOMenuView::OnLButtonUp(flags, pt);

@@ -16,6 +16,7 @@ import dangling_else  # noqa: E402
 import deferred_refresh  # noqa: E402
 import dialog_layout_reach  # noqa: E402
 import double_clicks  # noqa: E402
+import gesture_state  # noqa: E402
 import layers  # noqa: E402
 import randomdraws  # noqa: E402
 
@@ -1059,10 +1060,113 @@ BOOL CPickDlg::OnCommand(WPARAM w, LPARAM l) {
         "Pass.lambda:WM_LBUTTONDOWN", "CStageDlg::OnCommand"])
 
 
+def gesture_states():
+    root = tree({
+        # A press on no row returns before it anchors: the drag reads the
+        # anchor of the click before.
+        "ui/PlantList.cpp": """
+void CPlantList::OnLButtonDown(UINT flags, CPoint pt) {
+  Default();
+  const int r = HitTest(pt);
+  if (r < 0) return;
+  m_anchor = GetRowObject(r);
+}
+void CPlantList::OnMouseMove(UINT flags, CPoint pt) {
+  if (m_anchor) HighlightFrom(m_anchor);
+}
+""",
+        # A helper under another name sets it, on one of its paths only; a
+        # reference bound to the member sets another after an early return;
+        # a flag cleared in one branch alone.
+        "ui/PlantBoard.cpp": """
+void CPlantBoard::Arm(int cell) {
+  if (cell < 0) return;
+  m_armedCell = cell;
+}
+void CPlantBoard::OnLButtonDown(UINT flags, CPoint pt) {
+  int& held = m_heldCell;
+  Arm(CellAt(pt));
+  if (flags & MK_SHIFT) {
+    m_dragging = false;
+  } else if (flags & MK_CONTROL) {
+    Beep();
+  }
+  if (!m_ready) return;
+  held = CellAt(pt);
+}
+void CPlantBoard::OnLButtonUp(UINT flags, CPoint pt) {
+  if (m_dragging || CellAt(pt) == m_armedCell) Act(m_armedCell);
+  Show(m_heldCell);
+}
+""",
+        # The platform's style: a window procedure's case hands the press to
+        # a helper that returns before it notes the row.
+        "platform/controls/PlantView.cpp": """
+class PlantView : public Control {
+ public:
+  LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) override {
+    switch (msg) {
+      case WM_LBUTTONDOWN:
+        Press(lp);
+        return 0;
+      case WM_MOUSEMOVE:
+        if (pressRow_ >= 0) Drag(pressRow_);
+        return 0;
+      case WM_LBUTTONUP:
+        pressRow_ = -1;
+        return 0;
+    }
+    return 0;
+  }
+ private:
+  void Press(LPARAM lp) {
+    if (OnHeader(lp)) return;
+    pressRow_ = RowAt(lp);
+  }
+  int pressRow_ = -1;
+};
+""",
+        # Sound: cleared before the early return, set with the return in its
+        # own block, and a member no later handler reads.
+        "ui/PlantSound.cpp": """
+void CPlantSound::OnLButtonDown(UINT flags, CPoint pt) {
+  m_anchor = nullptr;
+  if (Off(pt)) {
+    m_pressed = -1;
+    return;
+  }
+  m_pressed = CellAt(pt);
+  if (!m_enabled) return;
+  m_anchor = RowAt(pt);
+  m_lastPress = pt;
+}
+void CPlantSound::OnMouseMove(UINT flags, CPoint pt) { Range(m_anchor); }
+void CPlantSound::OnLButtonUp(UINT flags, CPoint pt) { Act(m_pressed); }
+""",
+    })
+    found = gesture_state.find_places(root)
+    expect("gesture_state", (f"{p}:{line} {member}" for p, line, member, _, _, _ in found),
+           ["PlantList.cpp:5 m_anchor", "PlantBoard.cpp:14 m_heldCell", "PlantBoard.cpp:14 m_armedCell",
+            "PlantBoard.cpp:14 m_dragging", "PlantView.cpp:8 pressRow_"])
+    # The table's own faults: a reason that names another member, an entry
+    # that excuses nothing, one given twice.
+    allowed = {"ui/PlantList.cpp": [
+        ("CPlantList::OnLButtonDown", "m_anchor", "the move reads m_anchorRow only after a press on a row"),
+        ("CPlantList::OnLButtonDown", "m_hover", "m_hover is set by every move"),
+        ("CPlantList::OnLButtonDown", "m_hover", "m_hover is set by every move"),
+    ]}
+    left, faults = gesture_state.check(found, allowed)
+    expect("gesture_state excused", (f"{p}:{line} {member}" for p, line, member, _, _, _ in left),
+           ["PlantBoard.cpp:14 m_heldCell", "PlantBoard.cpp:14 m_armedCell", "PlantBoard.cpp:14 m_dragging",
+            "PlantView.cpp:8 pressRow_"])
+    expect("gesture_state table", faults,
+           ["m_anchor does not name m_anchor", "m_hover excuses nothing", "m_hover is given twice"])
+
+
 def main():
     for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
                   city_handover, command_gates, double_clicks_lost, deferred_work, task_states, info_marks, exceptions_tied,
-                  dialog_templates):
+                  dialog_templates, gesture_states):
         check()
     for f in FAILURES:
         print("FAIL:", f)

@@ -206,8 +206,9 @@ CCustomSlider::Part CCustomSlider::HitPart(CPoint pt) const {
 }
 
 void CCustomSlider::Press(CPoint pt) {
-  if (!IsWindowEnabled()) return;
+  // Each press starts from nothing pressed, a refused one too.
   m_hot = m_pressed = kNone;
+  if (!IsWindowEnabled()) return;
   const Part p = HitPart(pt);
   if (p == kRightArrow) {
     m_pressed = p;
@@ -308,6 +309,14 @@ void CCustomSlider::OnTimer(UINT_PTR id) {
 
 void CCustomSlider::OnEnable(BOOL enable) {
   Default();
+  if (!enable) {
+    // A greyed slider holds no press: its release may never reach it, and
+    // a press left standing would drag the thumb with the pointer's next
+    // moves, no button held, once it is enabled again.
+    m_hot = m_pressed = kNone;
+    StopRepeat();
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+  }
   for (PartState* p : {&m_valueBox, &m_left, &m_track, &m_right}) p->state = enable ? 0 : 3;
 }
 

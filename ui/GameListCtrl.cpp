@@ -506,6 +506,12 @@ BOOL CGameListCtrl::OnNotifyReflect(NMHDR* hdr, LRESULT* result) {
 
 void CGameListCtrl::OnLButtonDown(UINT flags, CPoint pt) {
   Default();
+  // Each press starts its own gesture: one that lands on no row (below the
+  // rows, on a header) anchors no drag, so the moves and the release that
+  // follow it take nothing from the click before. A later Shift+click still
+  // ranges from the last row pressed, as the list view's own mark does.
+  m_dragging = FALSE;
+  m_pressOnRow = FALSE;
   if (!IsMultiChoice() || !m_hWnd) return;
   const int r = HitTest(pt);
   if (r < 0) return;
@@ -521,6 +527,7 @@ void CGameListCtrl::OnLButtonDown(UINT flags, CPoint pt) {
       ClearHighlight();
   }
   m_anchor = GetRowObject(r);
+  m_pressOnRow = TRUE;
   ApplyToHighlighted(mode);
 }
 
@@ -529,7 +536,7 @@ void CGameListCtrl::OnMouseMove(UINT flags, CPoint pt) {
   if (!IsMultiChoice() || !(flags & MK_LBUTTON) || ::GetCapture() != m_hWnd) return;
   m_dragging = TRUE;
   // A drag that began on no row changes nothing.
-  const int anchor = AnchorRow();
+  const int anchor = m_pressOnRow ? AnchorRow() : -1;
   if (anchor < 0) return;
   LVHITTESTINFO ht;
   ht.pt = pt;
@@ -554,10 +561,12 @@ void CGameListCtrl::OnLButtonUp(UINT flags, CPoint pt) {
   (void)flags, (void)pt;
   Default();
   if (m_dragging && m_hWnd) {
-    if (const int anchor = AnchorRow(); anchor >= 0) ApplyToHighlighted(GetRowState(anchor) == kRowChecked ? 1 : 2);
+    if (const int anchor = m_pressOnRow ? AnchorRow() : -1; anchor >= 0)
+      ApplyToHighlighted(GetRowState(anchor) == kRowChecked ? 1 : 2);
     m_anchor = nullptr;
   }
   m_dragging = FALSE;
+  m_pressOnRow = FALSE;
 }
 
 void CGameListCtrl::OnKeyDown(UINT ch, UINT repeat, UINT flags) {

@@ -170,6 +170,7 @@ class CGameListCtrl : public CListCtrl {
   // two clicks moves the officer, and a Shift range takes his state.
   CGameObject* m_anchor = nullptr;
   BOOL m_dragging = FALSE;
+  BOOL m_pressOnRow = FALSE;  // the press now held anchored a drag
   CImageList m_stateImages;
   const ListColumnDef* m_columns;
   int m_columnCount;

@@ -278,6 +278,10 @@ void CListDlgBase::OnOK() {
   CGameListCtrl* ctrl = GetListCtrl();
   if (m_modalFlag && ctrl && ctrl->m_hWnd) {
     ctrl->GetCheckedObjects(m_chosen);
+    // A maximum of 0 is the list's single choice too (no boxes, the
+    // highlight is the choice), so it is taken as a choice of one here and
+    // on a click: a chooser given 0 has no buttons, and would otherwise have
+    // no click that closes it and an OK that closes it with nothing chosen.
     if (m_maxSelection <= 1 && m_chosen.IsEmpty()) return;
   }
   CGameDlg::OnOK();
@@ -304,7 +308,7 @@ BOOL CListDlgBase::OnCmdMsg(UINT id, int code) {
 
 void CListDlgBase::OnListClick() {
   CGameListCtrl* ctrl = GetListCtrl();
-  if (m_maxSelection <= 1 && ctrl && ctrl->GetSelectedCount() > 0)
+  if (m_maxSelection <= 1 && ctrl && ctrl->GetSelectedCount() > 0)  // 0 as 1: see OnOK
     SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
 }
 

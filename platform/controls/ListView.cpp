@@ -595,6 +595,10 @@ class ListView : public Control {
   }
 
   void Press(LPARAM lp, WPARAM keys) {
+    // A press starts its gesture afresh, a press on the header too: the row
+    // of an earlier press whose release went elsewhere starts no drag.
+    pressRow_ = headerPress_ = -1;
+    dragging_ = false;
     SetFocus(hwnd);
     POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
     int h = HeaderAt(pt);

@@ -48,8 +48,12 @@ class TabCtrl : public Control {
       case WM_KEYDOWN: {
         NMTCKEYDOWN kd;
         kd.wVKey = static_cast<WORD>(wp);
+        const int focusBefore = focus_, curBefore = cur_;
         Notify(kd.hdr, TCN_KEYDOWN);
         if (!Alive() || (wp != VK_LEFT && wp != VK_RIGHT)) return 0;
+        // A parent that moved the selection or the focus for this key has
+        // taken the step: a second one would leave the focus a tab beyond.
+        if (focus_ != focusBefore || cur_ != curBefore) return 0;
         int from = Buttons() ? focus_ : cur_;
         int to = std::clamp(from + (wp == VK_RIGHT ? 1 : -1), 0, Count() - 1);
         if (to == from || Count() == 0) return 0;

@@ -469,6 +469,9 @@ class TreeCtrl : public Control {
   }
 
   void Press(POINT pt) {
+    // A press starts its gesture afresh, one on an expander or off the items too.
+    press_ = 0;
+    dragging_ = false;
     SetFocus(hwnd);
     TVHITTESTINFO ht;
     ht.pt = pt;

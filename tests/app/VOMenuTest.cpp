@@ -248,4 +248,40 @@ TEST_F(VOMenus, EscapeClosesAndAPressOnAnotherBarButtonOpensThatOne) {
   right.Close();
 }
 
+// A button without pop-ups acts on the release of its own press only: one
+// pressed and let go elsewhere is not acted on by a later release that
+// another press began off the menus.
+TEST_F(VOMenus, AButtonWithoutPopUpsActsOnlyOnTheReleaseOfItsOwnPress) {
+  phases_->Add(SequencePhase::Title, [](CTask* parent) -> CTask* { return new CParkedTitle(parent); });
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  ASSERT_TRUE(RunUntil([] { return !GetPhaseLog().empty(); }, 5000));
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CTavoVOMenuView)));
+  auto* view = dynamic_cast<CTavoVOMenuView*>(app_->GetTavoDoc()->GetMainView());
+  ASSERT_NE(view, nullptr);
+  struct CActionMenu : CTestMenu {
+    CActionMenu() : CTestMenu(0) {}
+    BOOL GetItemState(int, int) override { return TRUE; }
+  } menu;
+  ASSERT_TRUE(menu.Open());
+  view->EnableMenus();
+  SIZE button{0, 0};
+  GetImageSize(&button, kButtonImage);
+  POINT action{10 + button.cx / 8, 40 + button.cy / 2}, away{400, 300};
+  view->ClientToScreen(&action);
+  view->ClientToScreen(&away);
+  auto gesture = [&](POINT from, POINT to) {
+    backend_->MouseMove(from.x, from.y);
+    backend_->MouseButton(1, true, from.x, from.y);
+    backend_->MouseMove(to.x, to.y);
+    backend_->MouseButton(1, false, to.x, to.y);
+    RunUntil([] { return false; }, 800);
+  };
+  gesture(action, away);
+  gesture(away, action);
+  EXPECT_TRUE(menu.commands.empty());
+  gesture(action, action);
+  EXPECT_EQ(menu.commands, (std::vector<int>{40000}));
+  menu.Close();
+}
+
 }  // namespace

@@ -165,6 +165,22 @@ TEST_F(CtrlListView, TheAnchorAndAHeldPressFollowTheirRows) {
   }
 }
 
+// A press on the header starts a gesture of its own: the row of a press
+// whose release the list never had (its capture taken by a window that
+// opened) begins no drag when the pointer moves on from the header.
+TEST_F(CtrlListView, AHeaderPressDragsNoRowAnEarlierPressLeft) {
+  Fill(0, 5);
+  Press(list_.m_hWnd, 20, RowY(1));
+  ::ReleaseCapture();
+  MoveTo(host_.m_hWnd, 380, 280);
+  Release(host_.m_hWnd, 380, 280);
+  const std::size_t before = Log().Of(WM_NOTIFY, static_cast<int>(LVN_BEGINDRAG)).size();
+  Press(list_.m_hWnd, 20, 10);
+  MoveTo(list_.m_hWnd, 20, RowY(3));
+  Release(list_.m_hWnd, 20, RowY(3));
+  EXPECT_EQ(Log().Of(WM_NOTIFY, static_cast<int>(LVN_BEGINDRAG)).size(), before);
+}
+
 TEST_F(CtrlListView, SingleSelectionNotifiesChangesAndClicks) {
   Fill(LVS_SINGLESEL, 3);
   Click(list_.m_hWnd, 20, RowY(0));

@@ -95,6 +95,30 @@ TEST_F(CtrlTab, ButtonStyleArrowsMoveTheFocusAndTheDisplayRectangleRoundTrips) {
   EXPECT_EQ(tab_.GetCurFocus(), 0) << "the focus stays on tab1";
 }
 
+// A parent that takes the arrow's step itself (selection and focus to the
+// next tab) is not followed by the control's own step.
+TEST_F(CtrlTab, AnArrowStepTakenByTheParentIsNotTakenAgain) {
+  for (const DWORD style : {DWORD{0}, DWORD{TCS_BUTTONS}}) {
+    SCOPED_TRACE(style);
+    Make(style);
+    Log().stepTabOnKey = true;
+    tab_.SetFocus();
+    Key(VK_RIGHT);
+    EXPECT_EQ(tab_.GetCurSel(), 1);
+    EXPECT_EQ(tab_.GetCurFocus(), 1);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);  // at the last tab the parent takes no step, nor does the control
+    EXPECT_EQ(tab_.GetCurSel(), 2);
+    EXPECT_EQ(tab_.GetCurFocus(), 2);
+    Key(VK_LEFT);
+    EXPECT_EQ(tab_.GetCurSel(), 1);
+    EXPECT_EQ(tab_.GetCurFocus(), 1);
+    Log().stepTabOnKey = false;
+    tab_.UnsubclassWindow();
+    DestroyWindow(host_);
+  }
+}
+
 TEST_F(CtrlTab, OwnerDrawnTabsCarryTheirDataToTheParent) {
   Make(TCS_OWNERDRAWFIXED);
   Log().events.clear();

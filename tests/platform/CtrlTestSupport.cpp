@@ -42,6 +42,15 @@ LRESULT HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         e.state = nm->itemNew.state;
       }
       Log().events.push_back(e);
+      if (hdr->code == TCN_KEYDOWN && Log().stepTabOnKey) {
+        const WORD vk = reinterpret_cast<NMTCKEYDOWN*>(lp)->wVKey;
+        const int to = static_cast<int>(SendMessage(hdr->hwndFrom, TCM_GETCURSEL, 0, 0)) + (vk == VK_RIGHT ? 1 : -1);
+        if ((vk == VK_RIGHT || vk == VK_LEFT) && to >= 0 &&
+            to < static_cast<int>(SendMessage(hdr->hwndFrom, TCM_GETITEMCOUNT, 0, 0))) {
+          SendMessage(hdr->hwndFrom, TCM_SETCURSEL, static_cast<WPARAM>(to), 0);
+          SendMessage(hdr->hwndFrom, TCM_SETCURFOCUS, static_cast<WPARAM>(to), 0);
+        }
+      }
       return hdr->code == TCN_SELCHANGING && Log().refuseTabChange ? TRUE : 0;
     }
     case WM_DRAWITEM: {

@@ -26,6 +26,7 @@ struct HostLog {
   UINT measureHeight = 0;        // answer to WM_MEASUREITEM when not 0
   HBRUSH staticBrush = nullptr;  // answer to WM_CTLCOLORSTATIC when set
   bool refuseTabChange = false;  // answer TCN_SELCHANGING with TRUE
+  bool stepTabOnKey = false;     // TCN_KEYDOWN's arrows select the next tab and give it the focus
   // Events of one kind (message and, when not −1, code).
   std::vector<Event> Of(UINT msg, int code = -1) const {
     std::vector<Event> out;

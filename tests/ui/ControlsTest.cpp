@@ -492,6 +492,30 @@ TEST_F(ControlsTest, SliderTrackPressAndEmptyRange) {
   slider.Detach();
 }
 
+// A press on the track ends with its release, also one that comes while
+// the slider is greyed: the pointer's later moves, no button held, move
+// nothing once it is enabled again.
+TEST_F(ControlsTest, SliderTrackPressEndsWithItsReleaseWhileGreyed) {
+  CCustomSlider slider;
+  ASSERT_TRUE(slider.AttachDlgItem(104, &dlg_));
+  slider.SetRange(0, 100);
+  const CRect track = slider.GetPart(CCustomSlider::kTrack).rect;
+  const POINT mid = Screen(104, (track.left + track.right) / 2, track.top + 2);
+  const POINT left = Screen(104, track.left + 1, track.top + 2);
+  backend_->MouseMove(mid.x, mid.y);
+  backend_->MouseButton(1, true, mid.x, mid.y);
+  Drain();
+  const int pressedAt = slider.GetPos();
+  slider.EnableWindow(FALSE);
+  backend_->MouseButton(1, false, mid.x, mid.y);
+  Drain();
+  slider.EnableWindow(TRUE);
+  backend_->MouseMove(left.x, left.y);
+  Drain();
+  EXPECT_EQ(slider.GetPos(), pressedAt);
+  slider.Detach();
+}
+
 TEST_F(ControlsTest, ValueGaugeClampsAndFills) {
   CValueCtrl value;
   ASSERT_TRUE(value.AttachDlgItem(105, &dlg_));

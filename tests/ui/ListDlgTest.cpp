@@ -218,6 +218,43 @@ TEST_F(ListDlgTest, CustomTabComesFirstAndArrowsStopAtTheEnds) {
   EXPECT_EQ(currentTabs, (std::vector<int>{255, 255, 0, 1, 2, 2}));
 }
 
+// The arrows typed on the focused row of tabs: one tab a press, the focus
+// ring on the tab the list shows.
+TEST_F(ListDlgTest, AnArrowOnTheTabsMovesTheSelectionAndTheFocusOneTab) {
+  CBushouList officers = Officers(5);
+  CBushouListDlg dlg(&officers, 3, nullptr);
+  struct Seen {
+    int selected, focused, shown;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  auto look = [&] {
+    CColorTabCtrl& tab = dlg.GetTabCtrl();
+    seen.push_back({tab.GetCurSel(), tab.GetCurFocus(), dlg.GetListCtrl()->GetCurrentTab()});
+  };
+  WhenIdle({[&] {
+              dlg.GetTabCtrl().SetFocus();
+              backend_->PressKey(VK_RIGHT);
+            },
+            [&] {
+              look();
+              backend_->PressKey(VK_RIGHT);
+            },
+            [&] {
+              look();
+              backend_->PressKey(VK_LEFT);
+            },
+            [&] {
+              look();
+              dlg.EndDialog(IDCANCEL);
+            }});
+  dlg.DoModal();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_TRUE(seen[0] == (Seen{1, 1, 1})) << seen[0].selected << " " << seen[0].focused << " " << seen[0].shown;
+  EXPECT_TRUE(seen[1] == (Seen{2, 2, 2})) << seen[1].selected << " " << seen[1].focused << " " << seen[1].shown;
+  EXPECT_TRUE(seen[2] == (Seen{1, 1, 1})) << seen[2].selected << " " << seen[2].focused << " " << seen[2].shown;
+}
+
 TEST_F(ListDlgTest, MinimumSizesCaptionLineAndReopeningAtTheSavedPlace) {
   CWinApp app("Tavo");  // keeps the saved places
   CBushouList officers = Officers(4);
@@ -578,6 +615,41 @@ TEST_F(ListDlgTest, KeysReachTheListInsideTheDialog) {
   dlg.DoModal();
   EXPECT_EQ(afterSpace, (std::vector<int>{1, 2, 1, 1, 1}));
   EXPECT_EQ(afterCtrlA, (std::vector<int>{2, 2, 2, 1, 1}));
+}
+
+// A drag starts from its own press: one begun below the rows or on a header
+// takes nothing from the row the click before it pressed.
+TEST_F(ListDlgTest, ADragFromOffTheRowsIgnoresTheEarlierClick) {
+  CBushouList officers = Officers(5);
+  for (const bool onHeader : {false, true}) {
+    SCOPED_TRACE(onHeader ? "pressed on a header" : "pressed below the rows");
+    CBushouListDlg dlg(&officers, 3, nullptr);
+    std::vector<int> afterClick, afterDrag;
+    int beeps = 0;
+    WhenIdle({[&] { PushClickRow(*dlg.GetListCtrl(), 1); },
+              [&] {
+                CGameListCtrl& list = *dlg.GetListCtrl();
+                afterClick = States(list);
+                beeps = backend_->Beeps();
+                const POINT last = RowPoint(list, 4);
+                const POINT from = onHeader ? HeaderPoint(list, 1) : POINT{last.x, last.y + 40};
+                const POINT to = RowPoint(list, 3);
+                backend_->MouseMove(from.x, from.y);
+                backend_->MouseButton(1, true, from.x, from.y);
+                backend_->MouseMove(to.x, (from.y + to.y) / 2);
+                backend_->MouseMove(to.x, to.y);
+                backend_->MouseButton(1, false, to.x, to.y);
+              },
+              [&] {
+                afterDrag = States(*dlg.GetListCtrl());
+                beeps = backend_->Beeps() - beeps;
+                dlg.EndDialog(IDCANCEL);
+              }});
+    dlg.DoModal();
+    EXPECT_EQ(afterClick, (std::vector<int>{1, 2, 1, 1, 1}));
+    EXPECT_EQ(afterDrag, afterClick);
+    EXPECT_EQ(beeps, 0);
+  }
 }
 
 }  // namespace

@@ -88,8 +88,18 @@ TEST_F(OperationsViewTest, ClicksAndTheCursor) {
     EXPECT_EQ(COperationsSink::notices,
               std::vector<std::string>{"0:" + std::to_string(cell.x) + "," + std::to_string(cell.y)});
   }
-  // Up on another cell, or off the diamond: nothing.
+  // A release alone (its press taken by a window over the map that closed
+  // on it) is no click on the cell the last click pressed.
   COperationsSink::notices.clear();
+  {
+    POINT s;
+    view->GetScrollOffset(s);
+    const POINT c = CellCentre(7, 11);
+    backend_->MouseButton(1, false, c.x - s.x, c.y - s.y);
+    RunUntil([] { return false; }, 20);
+  }
+  EXPECT_TRUE(COperationsSink::notices.empty());
+  // Up on another cell, or off the diamond: nothing.
   PressRelease(view, CellCentre(9, 9), CellCentre(10, 9));
   PressRelease(view, POINT{20, 20}, POINT{20, 20});
   EXPECT_TRUE(COperationsSink::notices.empty());

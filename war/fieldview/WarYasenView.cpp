@@ -894,6 +894,9 @@ CWarMapPos CWarYasenView::CellUnder(CPoint pt) {
 }
 
 void CWarYasenView::OnLButtonDown(UINT flags, CPoint pt) {
+  // The view outlives a war: a press it takes no cell from forgets the
+  // cell of the press before.
+  m_pressed = CWarMapPos();
   if (!HasWar()) return;
   m_pressed = CellUnder(pt);
   CTavoVOMenuView::OnLButtonDown(flags, pt);
@@ -908,13 +911,14 @@ void CWarYasenView::OnLButtonDblClk(UINT flags, CPoint pt) {
 }
 
 void CWarYasenView::OnLButtonUp(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
-  const CWarMapPos cell = CellUnder(pt);
   // A press counts once: the release of a click whose press closed a
   // window over the map (a speech, a message) finds no press of its own
-  // here, and must not act on the cell an earlier click left behind.
+  // here, and must not act on the cell an earlier click left behind, nor
+  // may a press whose release came while no war was shown.
   const CWarMapPos pressed = m_pressed;
   m_pressed = CWarMapPos();
+  if (!HasWar()) return;
+  const CWarMapPos cell = CellUnder(pt);
   if (cell.IsValid() && cell == pressed)
     if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
   CTavoVOMenuView::OnLButtonUp(flags, pt);

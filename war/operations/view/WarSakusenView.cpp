@@ -453,7 +453,7 @@ CWarSakusenMapPos CWarSakusenView::CellAt(CPoint pt) const {
 // The left button and the mouse's moves reach the base view (its menus and
 // buttons) with or without a war; only the cell work needs one.
 void CWarSakusenView::OnLButtonDown(UINT flags, CPoint pt) {
-  if (HasWar()) m_pressCell = CellAt(pt);
+  m_pressCell = HasWar() ? CellAt(pt) : CWarSakusenMapPos();
   CTavoVOMenuView::OnLButtonDown(flags, pt);
 }
 
@@ -466,9 +466,13 @@ void CWarSakusenView::OnLButtonDblClk(UINT flags, CPoint pt) {
 }
 
 void CWarSakusenView::OnLButtonUp(UINT flags, CPoint pt) {
+  // A press counts once: a release whose press went elsewhere (to a window
+  // over the map that it closed) must not act on the cell of an earlier click.
+  const CWarSakusenMapPos pressed = m_pressCell;
+  m_pressCell = CWarSakusenMapPos();
   if (HasWar()) {
     const CWarSakusenMapPos cell = CellAt(pt);
-    if (cell.IsValid() && cell == m_pressCell)
+    if (cell.IsValid() && cell == pressed)
       if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
   }
   CTavoVOMenuView::OnLButtonUp(flags, pt);
