@@ -303,6 +303,64 @@ TEST_F(FieldPlayViewTest, TheAttackDialogOpensWithoutTheHoverPanels) {
   EXPECT_FALSE(g_panelOverDialog);
 }
 
+// A right click on the map while the status plate's 系統 list is open
+// closes the list, and that is all it does: the unit's palette waits for a
+// right click of its own.
+TEST_F(FieldPlayViewTest, ARightClickThatClosesTheSystemListOpensNoPalette) {
+  Open("/M1024");
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  const auto listed = [this] {
+    int n = 0;
+    for (POSITION p = View()->GetMenuList().GetHeadPosition(); p;)
+      if (auto* m = dynamic_cast<CMenuVO*>(View()->GetMenuList().GetNext(p)); m && m->IsPopupObject()) ++n;
+    return n;
+  };
+  CWarButai* u = WaitingTurn()->GetButai();
+  const CWarMapPos cell(u->GetPos().x - 1, u->GetPos().y - 1);
+  backend_->Click(167, 20);  // 系統
+  RunUntil([] { return false; }, 20);
+  ASSERT_GT(listed(), 0) << "the list opens";
+  ClickCell(2, cell);
+  EXPECT_EQ(listed(), 0) << "the list closes";
+  EXPECT_EQ(g_paletteAsked, 0) << "the click that closed the list opened the palette too";
+  EXPECT_NE(WaitingTurn(), nullptr);
+  // The next right click is the map's.
+  ClickCell(2, cell);
+  EXPECT_EQ(g_paletteAsked, 1);
+  EXPECT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 1000));
+}
+
+// The hover panels follow the pointer on the player's turn: off the unit
+// onto an empty cell its panel goes at once, and the terrain plate names the
+// new cell.
+TEST_F(FieldPlayViewTest, TheUnitsPanelGoesWhenThePointerLeavesItForAnEmptyCell) {
+  Open("/M1024");
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  CWarButai* u = WaitingTurn()->GetButai();
+  CWarYasenView* view = View();
+  view->ScrollToButai(u);
+  RunUntil([] { return false; }, 30);
+  POINT s;
+  view->GetScrollOffset(s);
+  const CWarMapPos at = u->GetPos();
+  CWarYasenPanel* unitPanel = view->GetPanel(CWarYasenView::kPanelButai);
+  CWarYasenPanel* terrain = view->GetPanel(CWarYasenView::kPanelTerrain);
+  for (const CWarMapPos empty : {CWarMapPos(at.x - 1, at.y), CWarMapPos(at.x, at.y - 1), CWarMapPos(at.x, at.y + 1),
+                                 CWarMapPos(at.x - 1, at.y - 1)}) {
+    ASSERT_EQ(war_->GetButaiAt(empty.x, empty.y), nullptr);
+    const POINT c = CWarYasenView::GetCenter(at.x, at.y), e = CWarYasenView::GetCenter(empty.x, empty.y);
+    backend_->MouseMove(c.x - s.x, c.y - s.y);
+    RunUntil([] { return false; }, 30);
+    ASSERT_TRUE(unitPanel->IsShown());
+    backend_->MouseMove(e.x - s.x, e.y - s.y);
+    // Only the move itself is handled: no timer's time passes.
+    RunUntil([] { return false; }, 0);
+    const std::string where = " moving to " + std::to_string(empty.x) + "," + std::to_string(empty.y);
+    EXPECT_FALSE(unitPanel->IsShown()) << where;
+    EXPECT_TRUE(terrain->IsShown()) << where;
+  }
+}
+
 // Two inputs before the battle takes a step between them (two quick clicks,
 // or a busy machine): the turn takes a notice only while it waits for the
 // player, so the second is dropped, and the screen shows what the first did.

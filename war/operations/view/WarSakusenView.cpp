@@ -469,7 +469,9 @@ void CWarSakusenView::OnLButtonUp(UINT flags, CPoint pt) {
 
 void CWarSakusenView::OnRButtonUp(UINT flags, CPoint pt) {
   if (!HasWar()) return;
-  if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
+  // A right click that closed the command menu's open list was the list's.
+  if (!TakeRightPressClosedMenu())
+    if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
   CWnd::OnRButtonUp(flags, pt);
 }
 
