@@ -330,6 +330,48 @@ TEST_F(FieldPlayViewTest, ARightClickThatClosesTheSystemListOpensNoPalette) {
   EXPECT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 1000));
 }
 
+// A click on an enemy next to the player's unit opens the attack dialog
+// before the next input is taken: a second click on the map straight after
+// meets the dialog, not the map, and leaves the unit's target on the enemy;
+// the Escape after it is the dialog's.
+TEST_F(FieldPlayViewTest, TheAttackDialogOpensBeforeTheNextClick) {
+  CUseTwin<CControlSetup> controls{AppServices().controls, GameControlSetup()};
+  Open("/M1024");
+  const CWarMapPos from = units_[0]->GetPos();
+  const CWarMapPos enemy(from.x, from.y - 1), empty(from.x - 1, from.y - 1);
+  units_[3]->SetPos(enemy.x, enemy.y);
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  CWarButai* u = WaitingTurn()->GetButai();
+  ASSERT_TRUE(u->IsInReachSet(empty.x, empty.y));
+  View()->ScrollToButai(u);
+  RunUntil([] { return false; }, 30);
+  POINT s;
+  View()->GetScrollOffset(s);
+  const POINT e = CWarYasenView::GetCenter(enemy.x, enemy.y), m = CWarYasenView::GetCenter(empty.x, empty.y);
+  using tavo::backend::InputEvent;
+  int asked = 0, answer = 0;
+  fieldDialogs_.attackKind = [&](CWarButai* unit) {
+    ++asked;
+    const std::uint32_t now = backend_->Ticks();
+    backend_->ScheduleAt(now + 20, InputEvent::Mouse(InputEvent::Type::MouseDown, m.x - s.x, m.y - s.y, 1));
+    backend_->ScheduleAt(now + 21, InputEvent::Mouse(InputEvent::Type::MouseUp, m.x - s.x, m.y - s.y, 1));
+    InputEvent escape{};
+    escape.type = InputEvent::Type::KeyDown;
+    escape.key = VK_ESCAPE;
+    backend_->ScheduleAt(now + 40, escape);
+    escape.type = InputEvent::Type::KeyUp;
+    backend_->ScheduleAt(now + 41, escape);
+    answer = GameFieldDialogs().ChooseAttackKind(unit);
+    return answer;
+  };
+  backend_->Click(e.x - s.x, e.y - s.y);
+  ASSERT_TRUE(RunUntil([&] { return asked && WaitingTurn() != nullptr; }, 1000));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(answer, 2) << "the Escape was not the dialog's";
+  EXPECT_EQ(u->GetTargetPos(), enemy) << "the second click reached the map";
+  EXPECT_TRUE(u->GetPath().IsEmpty());
+}
+
 // The hover panels follow the pointer on the player's turn: off the unit
 // onto an empty cell its panel goes at once, and the terrain plate names the
 // new cell.
