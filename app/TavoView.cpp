@@ -543,8 +543,15 @@ void CTavoVOMenuView::OnMouseMove(UINT flags, CPoint pt) {
 }
 
 void CTavoVOMenuView::OnRButtonDown(UINT flags, CPoint pt) {
+  m_rightClosedMenu = m_menusEnabled && m_list.FindSelectedPanelItem();
   if (m_menusEnabled) MenuCancel();
   CGameView::OnRButtonDown(flags, pt);
+}
+
+bool CTavoVOMenuView::TakeRightPressClosedMenu() {
+  const bool closed = m_rightClosedMenu;
+  m_rightClosedMenu = false;
+  return closed;
 }
 
 void CTavoVOMenuView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
@@ -556,6 +563,7 @@ void CTavoVOMenuView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 }
 
 void CTavoVOMenuView::OnRButtonDblClk(UINT flags, CPoint pt) {
+  m_rightClosedMenu = m_menusEnabled && m_list.FindSelectedPanelItem();
   if (m_menusEnabled) MenuCancel();
   CGameView::OnRButtonDblClk(flags, pt);
 }

@@ -123,6 +123,10 @@ class CTavoVOMenuView : public CTavoView {
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
  protected:
+  // Whether the right press this release ends closed an open panel item;
+  // asked once per release. Such a click was the menu's: a view that acts on
+  // a right click leaves it alone, so that one click does one thing.
+  bool TakeRightPressClosedMenu();
   POINT ToBackground(CPoint pt) const;
   void MenuPress(POINT p);
   void MenuCancel();
@@ -145,6 +149,7 @@ class CTavoVOMenuView : public CTavoView {
  protected:
 
   int m_menusEnabled = 0;
+  bool m_rightClosedMenu = false;
   CMenuVO* m_failedOpen = nullptr;  // the open item whose pop-ups could not open
   // The open item was opened by the pointer passing onto it, not by a press.
   bool m_openedByMove = false;

@@ -23,7 +23,7 @@ std::optional<PictureShape> GetOperationsArtShape(int id) {
   if (id >= 1790 && id <= 1819) return PictureShape{496, 496, 1, true};
   if (id == kBoard) return PictureShape{1024, 768, 1, false};
   if (id == kLowerFrame) return PictureShape{1024, 187, 1, false};
-  if (id == kSeal) return PictureShape{224, 60, 1, true};
+  if (id == kSeal) return PictureShape{224, 70, 1, true};
   if (id == kCouncilPlate) return PictureShape{200, 44, 1, true};
   if (id >= kFirstArrow && id <= kLastArrow) return PictureShape{kArrowSize, kArrowSize, 1, true};
   if (id >= kFirstCursor && id <= kLastCursor) return PictureShape{28, 28, 1, true};
@@ -108,8 +108,9 @@ void DrawLowerFrame(Canvas& c, std::uint32_t seed) {
 void DrawSeal(Canvas& c) {
   FillRect(c, 2, 2, c.width - 4, c.height - 4, Shade(kCrimson, 3));
   Bevel(c, 2, 2, c.width - 4, c.height - 4, kGold, 2, false);
-  // The stratagem budget gauge (838, 538 on the screen) covers the seal's
-  // lower middle: the title stands above it.
+  // The stratagem budget gauge (838, 538 on the screen, 44 high) covers the
+  // seal's lower middle and ends inside its rim (the seal at 517 reaches
+  // 584): the title stands above it.
   const char* title = "作戰會議";
   DrawText(c, (c.width - TextWidth(title, 16)) / 2, 3, title, 16, Shade(kGold, 8), kInkIndex);
 }

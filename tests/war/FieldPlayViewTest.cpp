@@ -303,6 +303,106 @@ TEST_F(FieldPlayViewTest, TheAttackDialogOpensWithoutTheHoverPanels) {
   EXPECT_FALSE(g_panelOverDialog);
 }
 
+// A right click on the map while the status plate's 系統 list is open
+// closes the list, and that is all it does: the unit's palette waits for a
+// right click of its own.
+TEST_F(FieldPlayViewTest, ARightClickThatClosesTheSystemListOpensNoPalette) {
+  Open("/M1024");
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000)) << DeepestName();
+  const auto listed = [this] {
+    int n = 0;
+    for (POSITION p = View()->GetMenuList().GetHeadPosition(); p;)
+      if (auto* m = dynamic_cast<CMenuVO*>(View()->GetMenuList().GetNext(p)); m && m->IsPopupObject()) ++n;
+    return n;
+  };
+  CWarButai* u = WaitingTurn()->GetButai();
+  const CWarMapPos cell(u->GetPos().x - 1, u->GetPos().y - 1);
+  backend_->Click(167, 20);  // 系統
+  RunUntil([] { return false; }, 20);
+  ASSERT_GT(listed(), 0) << "the list opens";
+  ClickCell(2, cell);
+  EXPECT_EQ(listed(), 0) << "the list closes";
+  EXPECT_EQ(g_paletteAsked, 0) << "the click that closed the list opened the palette too";
+  EXPECT_NE(WaitingTurn(), nullptr);
+  // The next right click is the map's.
+  ClickCell(2, cell);
+  EXPECT_EQ(g_paletteAsked, 1);
+  EXPECT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 1000));
+}
+
+// A click on an enemy next to the player's unit opens the attack dialog
+// before the next input is taken: a second click on the map straight after
+// meets the dialog, not the map, and leaves the unit's target on the enemy;
+// the Escape after it is the dialog's.
+TEST_F(FieldPlayViewTest, TheAttackDialogOpensBeforeTheNextClick) {
+  CUseTwin<CControlSetup> controls{AppServices().controls, GameControlSetup()};
+  Open("/M1024");
+  const CWarMapPos from = units_[0]->GetPos();
+  const CWarMapPos enemy(from.x, from.y - 1), empty(from.x - 1, from.y - 1);
+  units_[3]->SetPos(enemy.x, enemy.y);
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  CWarButai* u = WaitingTurn()->GetButai();
+  ASSERT_TRUE(u->IsInReachSet(empty.x, empty.y));
+  View()->ScrollToButai(u);
+  RunUntil([] { return false; }, 30);
+  POINT s;
+  View()->GetScrollOffset(s);
+  const POINT e = CWarYasenView::GetCenter(enemy.x, enemy.y), m = CWarYasenView::GetCenter(empty.x, empty.y);
+  using tavo::backend::InputEvent;
+  int asked = 0, answer = 0;
+  fieldDialogs_.attackKind = [&](CWarButai* unit) {
+    ++asked;
+    const std::uint32_t now = backend_->Ticks();
+    backend_->ScheduleAt(now + 20, InputEvent::Mouse(InputEvent::Type::MouseDown, m.x - s.x, m.y - s.y, 1));
+    backend_->ScheduleAt(now + 21, InputEvent::Mouse(InputEvent::Type::MouseUp, m.x - s.x, m.y - s.y, 1));
+    InputEvent escape{};
+    escape.type = InputEvent::Type::KeyDown;
+    escape.key = VK_ESCAPE;
+    backend_->ScheduleAt(now + 40, escape);
+    escape.type = InputEvent::Type::KeyUp;
+    backend_->ScheduleAt(now + 41, escape);
+    answer = GameFieldDialogs().ChooseAttackKind(unit);
+    return answer;
+  };
+  backend_->Click(e.x - s.x, e.y - s.y);
+  ASSERT_TRUE(RunUntil([&] { return asked && WaitingTurn() != nullptr; }, 1000));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(answer, 2) << "the Escape was not the dialog's";
+  EXPECT_EQ(u->GetTargetPos(), enemy) << "the second click reached the map";
+  EXPECT_TRUE(u->GetPath().IsEmpty());
+}
+
+// The hover panels follow the pointer on the player's turn: off the unit
+// onto an empty cell its panel goes at once, and the terrain plate names the
+// new cell.
+TEST_F(FieldPlayViewTest, TheUnitsPanelGoesWhenThePointerLeavesItForAnEmptyCell) {
+  Open("/M1024");
+  ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 3000));
+  CWarButai* u = WaitingTurn()->GetButai();
+  CWarYasenView* view = View();
+  view->ScrollToButai(u);
+  RunUntil([] { return false; }, 30);
+  POINT s;
+  view->GetScrollOffset(s);
+  const CWarMapPos at = u->GetPos();
+  CWarYasenPanel* unitPanel = view->GetPanel(CWarYasenView::kPanelButai);
+  CWarYasenPanel* terrain = view->GetPanel(CWarYasenView::kPanelTerrain);
+  for (const CWarMapPos empty : {CWarMapPos(at.x - 1, at.y), CWarMapPos(at.x, at.y - 1), CWarMapPos(at.x, at.y + 1),
+                                 CWarMapPos(at.x - 1, at.y - 1)}) {
+    ASSERT_EQ(war_->GetButaiAt(empty.x, empty.y), nullptr);
+    const POINT c = CWarYasenView::GetCenter(at.x, at.y), e = CWarYasenView::GetCenter(empty.x, empty.y);
+    backend_->MouseMove(c.x - s.x, c.y - s.y);
+    RunUntil([] { return false; }, 30);
+    ASSERT_TRUE(unitPanel->IsShown());
+    backend_->MouseMove(e.x - s.x, e.y - s.y);
+    // Only the move itself is handled: no timer's time passes.
+    RunUntil([] { return false; }, 0);
+    const std::string where = " moving to " + std::to_string(empty.x) + "," + std::to_string(empty.y);
+    EXPECT_FALSE(unitPanel->IsShown()) << where;
+    EXPECT_TRUE(terrain->IsShown()) << where;
+  }
+}
+
 // Two inputs before the battle takes a step between them (two quick clicks,
 // or a busy machine): the turn takes a notice only while it waits for the
 // player, so the second is dropped, and the screen shows what the first did.

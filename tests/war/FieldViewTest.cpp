@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1090,6 +1091,97 @@ class FieldCountsTest : public FieldCrowdTest {
 TEST_F(FieldCountsTest, NoMarkCoversACountAt1024) { Check("/M1024"); }
 TEST_F(FieldCountsTest, NoMarkCoversACountAt800) { Check("/M800"); }
 
+// A loss or a gain shown on a struck unit reads whole too: nothing drawn
+// after its figures (a count, a tag, a name, another unit's figures) lies
+// on them, in a packed camp whose every unit was struck, shows its name
+// after the blows (the next turns begin while the figures stand) or before.
+class FieldFiguresTest : public FieldCountsTest {
+ protected:
+  void CheckFigures(const char* size) {
+    CWarYasenView* view = OpenCrowd(size);
+    ASSERT_NE(view, nullptr);
+    static const char* const kFamily[] = {"諸葛", "樂"};
+    static const char* const kGiven[] = {"孔明", "璋渙"};
+    static const int kCounts[] = {4700, 12500, 18000, 7, 4700, 10000, 4700, 99, 12500, 4700};
+    static const int kFigures[] = {-4412, -12500, 825, -7, -18000, 4412, -10000, -99, -4412, 12000};
+    for (std::size_t i = 0; i < units_.size() && i < 10; ++i) {
+      CBushou* b = units_[i]->GetBushou();
+      ASSERT_TRUE(b->SetSei(kFamily[i % 2]) && b->SetMei(kGiven[i % 2]));
+      b->SetSoldiersRaw(kCounts[i]);
+      units_[i]->SetMark(kMarkActed | kMarkDelegated | kMarkHeld);
+    }
+    const auto popups = [&] {
+      std::set<CVisualObject*> out;
+      CVisualObjectList& list = view->GetMenuList();
+      for (POSITION pos = list.GetHeadPosition(); pos;)
+        if (auto* o = dynamic_cast<COozyAnimationVO*>(static_cast<CVisualObject*>(list.GetNext(pos)))) out.insert(o);
+      return out;
+    };
+    const auto overlay = [](DWORD f) {
+      return f == CWarYasenView::kFlagWeather || f == CWarYasenView::kFlagVeil || f == CWarYasenView::kFlagEffect ||
+             (f & (CWarYasenView::kFlagStatusMenu | CWarYasenView::kFlagCommanderMenu));
+    };
+    for (const CWarMapPos first : {CWarMapPos(1, 0), CWarMapPos(7, 9), CWarMapPos(12, 16)}) {
+      for (std::size_t i = 0; i < 10; ++i)
+        units_[i]->SetPos(first.x + static_cast<int>(i % 5), first.y + static_cast<int>(i / 5));
+      view->CenterOn(CWarYasenView::GetCenter(first.x + 2, first.y + 1), true);
+      for (bool namesAfter : {false, true}) {
+        RunUntil([&] { return popups().empty(); }, 10000);
+        war_->SetSelectedButai(units_[7]);
+        view->UpdateView(-1, nullptr, nullptr);
+        if (!namesAfter)
+          for (CWarButai* u : units_) view->ShowButaiName(u);
+        std::vector<std::pair<CWarButai*, CVisualObject*>> figures;
+        for (std::size_t i = 0; i < 10; ++i) {
+          const std::set<CVisualObject*> before = popups();
+          view->ShowDamage(units_[i], kFigures[i]);
+          for (CVisualObject* o : popups())
+            if (!before.count(o)) figures.emplace_back(units_[i], o);
+        }
+        if (namesAfter)
+          for (CWarButai* u : units_) view->ShowButaiName(u);
+        ASSERT_FALSE(figures.empty());
+        int covered = 0;
+        CVisualObjectList& list = view->GetMenuList();
+        for (const auto& [unit, figure] : figures) {
+          CRect box(static_cast<COozyAnimationVO*>(figure)->GetInkBox());
+          box.OffsetRect(figure->GetX(), figure->GetY());
+          POSITION pos = list.Find(figure);
+          ASSERT_TRUE(pos);
+          list.GetNext(pos);
+          for (POSITION later = pos; later && covered < 5;) {
+            CVisualObject* o = list.GetNext(later);
+            if (o->GetZ() < 0 || overlay(o->GetFlags())) continue;
+            // What a dissolving picture shows is its ink (it answers for its
+            // whole box); anything else, its own pixels.
+            const auto shows = [&](int x, int y) {
+              if (auto* popup = dynamic_cast<COozyAnimationVO*>(o)) {
+                CRect ink(popup->GetInkBox());
+                ink.OffsetRect(o->GetX(), o->GetY());
+                return ink.PtInRect(POINT{x, y}) != FALSE;
+              }
+              return o->HitTest(x, y);
+            };
+            bool hit = false;
+            for (int y = box.top; y < box.bottom && !hit; ++y)
+              for (int x = box.left; x < box.right && !hit; ++x) hit = shows(x, y);
+            if (!hit) continue;
+            ++covered;
+            const POINT c = CWarYasenView::GetCenter(unit->GetPos().x, unit->GetPos().y);
+            ADD_FAILURE() << "a figure of " << unit->GetPos().x << "," << unit->GetPos().y << " at "
+                          << box.left - c.x << "," << box.top - c.y << " under flags " << std::hex << o->GetFlags()
+                          << std::dec << " depth " << o->GetZ() << " at " << o->GetX() - c.x << ","
+                          << o->GetY() - c.y << (namesAfter ? ", names after" : ", names before");
+          }
+        }
+      }
+    }
+  }
+};
+
+TEST_F(FieldFiguresTest, NothingLiesOnALossOrAGainAt1024) { CheckFigures("/M1024"); }
+TEST_F(FieldFiguresTest, NothingLiesOnALossOrAGainAt800) { CheckFigures("/M800"); }
+
 // The crowd as the game shows it: tags on most units, the acting unit with
 // its marker and its name, a loss on its neighbour and the mouse on another.
 class FieldCrowdGoldenTest : public FieldCrowdTest {
@@ -1146,13 +1238,14 @@ TEST_F(FieldViewTest, DamageDigitsUpdateFlagsAndWaits) {
       out.push_back(std::to_string(o->GetX() - c.x) + "@" + std::to_string(o->GetY() - c.y));
     return out;
   };
+  // Centred on the unit, just above its count, the digits side by side.
   view->ShowDamage(u, 0);
-  EXPECT_EQ(popups(), std::vector<std::string>{"14@-17"});
+  EXPECT_EQ(popups(), std::vector<std::string>{"-4@-16"});
   view->RemoveBattleName();  // nothing of the caption; the pop-ups stay
-  EXPECT_EQ(popups(), std::vector<std::string>{"14@-17"});
+  EXPECT_EQ(popups(), std::vector<std::string>{"-4@-16"});
   RunUntil([&] { return figures().empty(); }, 10000);
   view->ShowDamage(u, -1500);
-  EXPECT_EQ(popups(), (std::vector<std::string>{"-13@-17", "-4@-17", "5@-17", "14@-17"}));
+  EXPECT_EQ(popups(), (std::vector<std::string>{"-16@-16", "-8@-16", "0@-16", "8@-16"}));
   // The figure is read at once: every digit starts at full strength. The
   // fight goes on while it fades: it is no effect that a command waits for.
   for (CVisualObject* o : figures()) EXPECT_EQ(o->GetPhase(), 4);

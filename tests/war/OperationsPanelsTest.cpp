@@ -163,6 +163,34 @@ TEST_F(OperationsPanelsTest, TheAttackersRadiosSetThePlanAndNeitherEnterNorEscap
   EXPECT_EQ(view->GetCellInfoPanel(), nullptr);
 }
 
+// A plan's tip goes as the pointer comes back onto the map, and one about to
+// show does not come there; over another radio the tip names that one.
+TEST_F(OperationsPanelsTest, APlansTipGoesWhenThePointerIsBackOnTheMap) {
+  CWarSakusenView* view = OpenPhase("/M1024", 0);
+  ASSERT_NE(view, nullptr);
+  CWarSakusenAttackPlanDlg* plans = view->GetAttackPlanPanel();
+  ASSERT_TRUE(Shown(plans));
+  CWnd* tip = &plans->GetToolTipCtrl();
+  const auto restOn = [&](int radio) {
+    RECT r;
+    plans->GetRadio(radio)->GetWindowRect(&r);
+    backend_->MouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return RunUntil([&] { return Shown(tip); }, 3000);
+  };
+  ASSERT_TRUE(restOn(3100)) << "no tip over the plan";
+  MoveTo(9, 9);
+  EXPECT_FALSE(Shown(tip)) << "the tip stays over the map";
+  // Rested too briefly for the tip, then off onto the map: none comes.
+  RECT r;
+  plans->GetRadio(3102)->GetWindowRect(&r);
+  backend_->MouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  RunUntil([] { return false; }, 30);
+  ASSERT_FALSE(Shown(tip));
+  MoveTo(9, 10);
+  RunUntil([] { return false; }, 1000);
+  EXPECT_FALSE(Shown(tip)) << "a tip came over the map";
+}
+
 TEST_F(OperationsPanelsTest, APlayerWhoNeitherPlansNorCommandsSeesOnlyTheEndButton) {
   CWarSakusenView* view = Open("/M1024");
   ASSERT_NE(view, nullptr);

@@ -145,6 +145,33 @@ TEST_F(OperationsViewTest, TwoQuickClicksAcrossACellsEdgeClickBothCells) {
   EXPECT_EQ(COperationsSink::notices, (std::vector<std::string>{"0:7,11", "0:8,11"}));
 }
 
+// The 作戰會議 seal holds the side's stratagem gauge: every pixel the gauge
+// shows lies on the seal's plate, none below its rim on the frame.
+TEST_F(OperationsViewTest, TheCouncilsSealHoldsTheBudgetGauge) {
+  CWarSakusenView* view = Open("/M1024");
+  ASSERT_NE(view, nullptr);
+  war_->SetSelectedButai(units_[0]);
+  war_->SetAttackerBudget(5);
+  view->Refresh(0xFFFFFFFFu);
+  CVisualObject* seal = nullptr;
+  CVisualObject* gauge = nullptr;
+  CVisualObjectList& list = view->GetMenuList();
+  for (POSITION p = list.GetHeadPosition(); p;) {
+    CVisualObject* o = list.GetNext(p);
+    if (o->GetFlags() == CWarSakusenView::kLayerDecor && o->GetX() == 784 && o->GetY() == 517) seal = o;
+    if (auto* item = dynamic_cast<CMenuVO*>(o); item && item->m_itemId == 3234) gauge = o;
+  }
+  ASSERT_NE(seal, nullptr);
+  ASSERT_NE(gauge, nullptr);
+  const CRect r = gauge->Rect();
+  int shown = 0, off = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (gauge->HitTest(x, y)) ++shown, off += !seal->HitTest(x, y);
+  ASSERT_GT(shown, 0);
+  EXPECT_EQ(off, 0) << "the gauge reaches " << r.bottom - seal->Rect().bottom << " px past the seal";
+}
+
 class OperationsViewGoldenTest : public OperationsViewTest {
  protected:
   // The attacking player's screen: his commander selected, the plan to

@@ -926,7 +926,10 @@ void CWarYasenView::OnLButtonUp(UINT flags, CPoint pt) {
 
 void CWarYasenView::OnRButtonUp(UINT flags, CPoint pt) {
   if (!HasWar()) return;
-  if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
+  // A right click that closed the status plate's open list was the list's:
+  // it does not open the unit's palette too.
+  if (!TakeRightPressClosedMenu())
+    if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
   CWnd::OnRButtonUp(flags, pt);
 }
 
@@ -1327,15 +1330,19 @@ void CWarYasenView::ShowDamage(CWarButai* u, int value) {
   const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
   const int n = CountDigits(static_cast<int>(std::min<long long>(magnitude, 99999)), digits);
   // The figure stands on the struck unit, over its own troops just above
-  // its count and lined up with it: higher up it would lie on the count of
-  // the unit behind (and read as part of it), and a 0 written over the
-  // count itself would change the count's last digit while it shows.
+  // its count: higher up it would lie on the count of the unit behind (and
+  // read as part of it), and a 0 written over the count itself would change
+  // the count's last digit while it shows. It is centred on the unit, its
+  // digits side by side: in the far rows the counts of the two units behind
+  // leave some 41 pixels between them, which five digits a count's width
+  // apart would overrun.
   const POINT c = GetCenter(u->GetPos().x, u->GetPos().y);
-  const int y = c.y + kCountTop - 1 - static_cast<int>(PictureSize(first).cy);
+  const int y = c.y + kCountTop - static_cast<int>(PictureSize(first).cy);
+  const int pitch = static_cast<int>(PictureSize(first).cx);
   BeginUpdate();
   for (int p = n; p >= 1; --p) {
     auto* o = new COozyAnimationVO;
-    if (!o->SetImageId(first + digits[p - 1], c.x + kCountRight - 9 * p, y, kPopupDepth)) {
+    if (!o->SetImageId(first + digits[p - 1], c.x - pitch * n / 2 + pitch * (n - p), y, kPopupDepth)) {
       delete o;
       continue;
     }
@@ -1395,12 +1402,12 @@ void CWarYasenView::ShowButaiName(CWarButai* u) {
   // as on a dark one. A long name still reaches past the unit's room, onto
   // the counts of the units behind it to the left and the right: it lies
   // under every count, so that a count reads whole (a 4700 beside it would
-  // read 470), over every unit and tag.
+  // read 470) and a loss or gain shown beside it, over every unit and tag.
   const POINT c = GetCenter(u->GetPos().x, u->GetPos().y);
   CSprite* name = MakeEdgedName(u->GetBushou()->GetName());
   if (!name) return;
   auto* o = new COozyAnimationVO;
-  if (!o->SetDIB(name, c.x, c.y, kPopupDepth)) {
+  if (!o->SetDIB(name, c.x, c.y, kNameDepth)) {
     name->Release();
     delete o;
     return;

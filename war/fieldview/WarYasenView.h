@@ -115,13 +115,17 @@ class CWarYasenView : public CTavoVOMenuView, public CFieldView {
   // in the cells' order among themselves, and under the weather and the veil.
   static constexpr int kFigureBase = kTagBase + 2 * kWarMapSize;
   static constexpr int FigureDepth(int x, int y) { return kFigureBase + CellDepth(x, y, 28); }
-  // The acting unit's marker, its name and a struck unit's figure: over
-  // every unit and tag, under every soldier count. In the far rows, which lie
-  // closest, each reaches onto the count of a unit beside, behind or in front.
+  // The acting unit's marker and its name: over every unit and tag, under
+  // every soldier count. In the far rows, which lie closest, each reaches
+  // onto the count of a unit beside, behind or in front.
+  static constexpr int kNameDepth = kFigureBase - 2;
+  // A struck unit's loss or gain: over the names too. A long name reaches
+  // past its unit's room onto the figure of a neighbour, and the next
+  // unit's turn puts its name up while the last blow's loss still stands.
   static constexpr int kPopupDepth = kFigureBase - 1;
   // The marker points at its own count from the right, where no other
   // unit's count or tags are written.
-  static constexpr int kMarkerDepth = kPopupDepth;
+  static constexpr int kMarkerDepth = kNameDepth;
   // A soldier count's digits are written from this far above the cell's
   // centre, its last digit ending this far right of it; tags and pop-up
   // figures line up with it.

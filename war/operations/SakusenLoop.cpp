@@ -342,7 +342,7 @@ void CWarSakusenLoopProcess::PlaceArmies() {
   for (int i = 0; i < kWarButaiSlots; ++i) {
     CWarButai* u = war->GetButai(i);
     const int k = u->GetArmyKind();
-    if (!u->HasBushou() || !(k == 1 || k == 2 || k == 4 || k == 5)) continue;
+    if (!(k == 1 || k == 2 || k == 4 || k == 5)) continue;
     u->SetState(kButaiWaiting);
     u->SetPos(-1, -1);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "app/GameProcess.h"
@@ -480,12 +481,24 @@ void CWarSakusenView::OnLButtonUp(UINT flags, CPoint pt) {
 
 void CWarSakusenView::OnRButtonUp(UINT flags, CPoint pt) {
   if (!HasWar()) return;
-  if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
+  // A right click that closed the command menu's open list was the list's.
+  if (!TakeRightPressClosedMenu())
+    if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
   CWnd::OnRButtonUp(flags, pt);
 }
 
 void CWarSakusenView::OnMouseMove(UINT flags, CPoint pt) {
   MoveCursorTo(HasWar() ? CellAt(pt) : m_cursorCell);
+  // A panel's tip hears the moves over its own panel only: this one, on the
+  // map, has left every tool, and the tip (or one about to show) goes at
+  // once, not when it has stood its full time over the map.
+  MSG move{};
+  move.hwnd = m_hWnd;
+  move.message = WM_MOUSEMOVE;
+  move.wParam = flags;
+  move.lParam = MAKELPARAM(pt.x, pt.y);
+  for (CGameDlg* panel : std::initializer_list<CGameDlg*>{m_attackPlan, m_defencePlan, m_command, m_trap, m_page})
+    if (panel && panel->GetToolTipCtrl().m_hWnd) panel->GetToolTipCtrl().RelayEvent(&move);
   // The plates beside the cell let the pointer through to the map; any other
   // window it goes onto (a plan's radio, the command panel) takes it off.
   TRACKMOUSEEVENT track;
