@@ -1584,8 +1584,9 @@ TEST_F(InstalledGame, AnyHolderOfTheListIsNamedAndAReaderAsAGame) {
     const std::string expected = row.said(lock.Holder(), other ? "nobody" : OwnerName());
     if (!expected.empty()) {
       EXPECT_NE(said.find(expected), std::string::npos) << said;
-      if (expected.find("無法得知名稱") == std::string::npos)
+      if (expected.find("無法得知名稱") == std::string::npos) {
         EXPECT_EQ(said.find("無法得知名稱"), std::string::npos) << said;
+      }
       ExpectTheInstallStands(said);
     } else {
       EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
