@@ -1869,7 +1869,8 @@ TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
   const std::string font = share_ + "/fonts/extra.ttf";
   const std::string list = "TITLE=Tavo\nMENUITEM=tavo\nICON=hicolor/48x48/apps/tavo.png\nFONT=extra.ttf,Extra\n"
                            "DIRECTORY=" + R + "/data\nADDDIR=" + R + "\n" + R + "/unlurn\n" + R + "/tavo\n" + R +
-                           "/data/a.dat\n" + R + "/extra.ttf\n" + R + "/rmLurn.bin\n" + R + "/unlurn.inf\n";
+                           "/data/a.dat\n" + R + "/extra.ttf\n" + R + "/rmLurn.bin\n" + R + "/unlurn.lock\n" + R +
+                           "/unlurn.inf\n";
   const auto install = [&] {
     fs::create_directories(R);
     InstallPrograms();
@@ -1879,6 +1880,7 @@ TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
     Put(font, "a font");
     Put(apps + "/tavo.desktop", "[Desktop Entry]\nExec=" + R + "/tavo\n");
     Put(icon, "an icon");
+    Put(R + "/unlurn.lock", "");
     Put(R + "/unlurn.inf", list);
   };
   const auto nothingLeft = [&](const std::string& said) {
@@ -1929,8 +1931,8 @@ TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
     nothingLeft(said);
   }
   // The font, the menu entry, the icon, three files, the data folder, the
-  // list, the second stage, the uninstaller, the root.
-  EXPECT_EQ(ended, 11);
+  // pin, the list, the second stage, the uninstaller, the root.
+  EXPECT_EQ(ended, 12);
 }
 
 // A list that names nothing of this install (another install's, an empty
