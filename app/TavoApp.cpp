@@ -469,8 +469,8 @@ CString CTavoApp::GetEudcFontFile() {
 }
 
 BOOL CTavoApp::InitInstance() {
-  // Before anything of the install is used, the game holds the list of
-  // each install it runs from for as long as it runs: the install holding
+  // Before anything of the install is used, the game holds the list and
+  // the pin of each install it runs from for as long as it runs: the install holding
   // its program (also when it was started through the dynamic loader), the
   // one holding the link it was started through, if any, and the one
   // holding its data folder (which may lie inside an install of which the

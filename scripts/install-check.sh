@@ -16,7 +16,10 @@
 # with no display asks, takes its unanswered question as No and removes
 # nothing; unlurn answering yes (TAVO_BACKEND=null, a script's first button)
 # removes every file the install placed and the prefix, and a canary beside
-# the prefix and one in the user folder stay.
+# the prefix and one in the user folder stay. Before that, the same install
+# command run again over the prefix while the installed game runs (in a
+# session and home of its own, so that only the install shows it) leaves
+# the uninstaller refusing, naming the game, with nothing removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-release}
@@ -27,7 +30,9 @@ build=build/$preset
 flock "$build/.build-lock" cmake --build --preset "$preset" -j "$(nproc)" --target tavo tavo-tool unlurn rmlurn lurnsnd
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+game=""
+# A game this script started ends with it, by its own id.
+trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$tmp"' EXIT
 fail() {
   echo "install check: $*" >&2
   exit 1
@@ -98,9 +103,40 @@ round() {
   fi
   [ -z "$(find "$tmp/home" -name '*.tmp-*')" ] || fail "the game left $(find "$tmp/home" -name '*.tmp-*')"
 
+  # The same install again (an upgrade, a repair) while the game runs: it
+  # writes a new list over the one the game holds, and the uninstaller
+  # still finds the game.
+  local said list
+  rm -rf "$tmp/run2" "$tmp/home2"
+  mkdir -p "$tmp/run2" "$tmp/home2"
+  chmod 700 "$tmp/run2"
+  (cd "$tmp/elsewhere" && exec env -i PATH="$PATH" HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/data" \
+    XDG_CONFIG_HOME="$tmp/home/config" XDG_RUNTIME_DIR="$tmp/run2" TMPDIR="$tmp/tmpdir" TAVO_HOME="$tmp/home2" \
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$prefix/tavo" /MW) >"$tmp/game.log" 2>&1 &
+  game=$!
+  # It holds the list (as the system shows it) before the install runs again.
+  list=$(stat -c '%d %i' "$prefix/unlurn.inf")
+  list=$(printf ' %02x:%02x:%s ' $((${list% *} >> 8)) $((${list% *} & 255)) "${list#* }")
+  until grep -q "$list" /proc/locks; do
+    kill -0 "$game" 2>/dev/null || fail "the installed game ended before it held the install: $(cat "$tmp/game.log")"
+    sleep 0.1
+  done
+  (umask 077 && player "$@" cmake --install "$build" --prefix "$prefix") >"$tmp/install.log" || {
+    cat "$tmp/install.log" >&2
+    fail "the install run again failed"
+  }
+  said=$(player env TAVO_BACKEND=null "$prefix/unlurn" "$prefix/unlurn.inf" 2>&1 </dev/null)
+  grep -q "請結束應用程式後執行。" <<<"$said" && grep -q "遊戲（行程 $game，" <<<"$said" ||
+    fail "unlurn did not name the game running under a reinstall: $said"
+  while IFS= read -r f; do
+    [ -e "$f" ] || fail "$f went while the game ran ($said)"
+  done <"$tmp/placed.txt"
+  kill "$game"
+  wait "$game" || true
+  game=""
+
   # Without a display nobody can answer the uninstaller's question: it is
   # said, taken as No, and nothing goes.
-  local said
   said=$(player "$prefix/unlurn" "$prefix/unlurn.inf" 2>&1 </dev/null)
   grep -q "要刪除天樞記擴充強化版嗎？" <<<"$said" || fail "unlurn did not ask: $said"
   grep -q "answered No" <<<"$said" || fail "unlurn did not take its unanswered question as No: $said"

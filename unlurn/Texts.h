@@ -28,6 +28,22 @@ inline constexpr const char* kInstallHeld = "安裝目錄「%s」正被下列程
 inline constexpr const char* kHolderGame = "遊戲（行程 %d，使用者 %s）\n";
 inline constexpr const char* kHolderProcess = "行程 %d（%s，使用者 %s）\n";
 inline constexpr const char* kHolderUnnamed = "無法得知名稱的程式（系統沒有顯示它的行程）\n";
+// A holder the system does not name, by what it holds: the file and the kind of lock.
+inline constexpr const char* kHolderUnnamedLock = "無法得知名稱的程式（系統沒有顯示它的行程）持有「%s」的%s\n";
+inline constexpr const char* kLockRecordRead = "讀取鎖（行程的記錄鎖）";
+inline constexpr const char* kLockRecordWrite = "寫入鎖（行程的記錄鎖）";
+inline constexpr const char* kLockOpenFileRead =
+    "讀取鎖（已開啟檔案的鎖，其檔案代碼可能已交給其他程式或仍在傳送中）";
+inline constexpr const char* kLockOpenFileWrite =
+    "寫入鎖（已開啟檔案的鎖，其檔案代碼可能已交給其他程式或仍在傳送中）";
+inline constexpr const char* kLockWholeFile = "整個檔案的鎖";
+// A witness of the install the games would not hold: they cannot be seen by it.
+inline constexpr const char* kWitnessNotTheOwners =
+    "「%s」屬於使用者 %s，而安裝目錄屬於使用者 %s：遊戲執行時不會鎖定這個檔案，"
+    "因此無法得知是否有遊戲正在執行，未刪除任何檔案。";
+inline constexpr const char* kRootWritableByAll =
+    "安裝目錄「%s」任何使用者都可以寫入：遊戲執行時不會鎖定其中的「%s」，"
+    "因此無法得知是否有遊戲正在執行，未刪除任何檔案。";
 inline constexpr const char* kInstallUnlockable = "無法鎖定安裝目錄（%s），因此未刪除任何檔案。";
 inline constexpr const char* kForeignList =
     "「%s」沒有列出「%s」內的任何檔案，不是這個安裝的解除安裝情報檔案，因此未刪除任何檔案。";

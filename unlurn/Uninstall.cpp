@@ -425,17 +425,17 @@ void DeleteFilesAndDirectories(const UninstallInfo& info, const UninstallPlaces&
     for (const std::string& path : shared) text += path + "\n";
     Tell(ui, text, MB_ICONINFORMATION);
   }
-  // The last files in their own order, the hook after the first of them,
-  // then the root.
+  // The last files in their own order, the hook after the one named, then
+  // the root.
   for (std::size_t i = 0; i < last.size(); ++i) {
     for (const std::string& path : info.files)
       if (PathBelow(places.installRoot, path, parts) && parts == last[i]) {
         removeListed(path);
         break;
       }
-    if (i == 0 && lastGo) lastGo();
+    if (i == places.lastGoAfter && lastGo) lastGo();
   }
-  if (last.empty() && lastGo) lastGo();
+  if (last.size() <= places.lastGoAfter && lastGo) lastGo();
   for (const std::string& path : rootItself) removeFolder(path);
 }
 

@@ -32,6 +32,8 @@ struct UninstallPlaces {
   // running uninstaller), just before the root itself, so that a run ended
   // anywhere can be run again.
   std::vector<std::string> lastFiles;
+  // The last file after which `lastGo` runs (by its place in lastFiles).
+  std::size_t lastGoAfter = 0;
 };
 
 // The places of this user, for the install root given.
@@ -40,9 +42,9 @@ UninstallPlaces UserPlaces(const std::string& installRoot);
 // folder, the home folder or one of the user folders, nor a folder above them.
 bool IsUsableInstallRoot(const std::string& root);
 
-// `lastGo` runs once the list (the first of the last files) is removed,
-// before the rest of them: the second stage goes there whether the list
-// names it or not.
+// `lastGo` runs once the list (the last file at `lastGoAfter`) is
+// removed, before the rest of them: the second stage goes there whether the
+// list names it or not.
 void UninstallAll(const UninstallInfo& info, const UninstallPlaces& places, UnlurnUi& ui,
                   const std::function<void()>& lastGo = {});
 

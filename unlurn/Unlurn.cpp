@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -182,21 +183,38 @@ bool StartProgram(int program, int wait, const std::vector<std::string>& args) {
 }
 
 namespace {
-// One line for each process holding a lock, as the system shows it; a
-// holder it will not name (another PID namespace) is said once.
-std::string HolderLines(const std::vector<tavo::sys::LockHolder>& holders) {
-  std::string lines;
+// What an unnamed holder holds, in the player's words.
+const char* LockKindText(const tavo::sys::LockHolder& h) {
+  if (h.kind == "POSIX") return h.write ? texts::kLockRecordWrite : texts::kLockRecordRead;
+  if (h.kind == "OFDLCK") return h.write ? texts::kLockOpenFileWrite : texts::kLockOpenFileRead;
+  return texts::kLockWholeFile;
+}
+
+// One line for each process holding a lock, as the system shows it. A
+// holder it will not name (another PID namespace, another user's open
+// file, a descriptor in flight on a socket) is said by what it holds on
+// `file`, once for each kind of lock; without a file, once.
+std::string HolderLines(const std::vector<tavo::sys::LockHolder>& holders, const std::string& file = "") {
+  std::string lines, unnamedLines;
   bool unnamed = false;
   for (const tavo::sys::LockHolder& h : holders) {
-    if (h.pid <= 0)
-      unnamed = true;
-    else if (h.game)
+    if (h.pid > 0 && h.game)
       lines += Format(texts::kHolderGame, h.pid, h.owner.c_str());
-    else
+    else if (h.pid > 0)
       lines += Format(texts::kHolderProcess, h.pid, h.name.c_str(), h.owner.c_str());
+    else if (!file.empty() && !h.kind.empty())
+      unnamedLines += Format(texts::kHolderUnnamedLock, file.c_str(), Big5(LockKindText(h)).c_str());
+    else
+      unnamed = true;
   }
+  lines += unnamedLines;
   if (unnamed || lines.empty()) lines += Big5(texts::kHolderUnnamed);
   return lines;
+}
+
+std::string UserName(uid_t uid) {
+  if (const passwd* pw = ::getpwuid(uid); pw && pw->pw_name) return pw->pw_name;
+  return std::to_string(uid);
 }
 
 // Whether a game may be running in this session, told in a box that names
@@ -222,27 +240,25 @@ bool SessionGameRuns(const std::string& root, UnlurnUi& ui) {
   return false;
 }
 
-// Whether a game of the install may run, by the install's list: every game
-// of the install, of any user and however started, holds it shared while
-// it runs (and so does one whose data folder lies inside the install). With
-// `hold` the list's removal lock is taken and kept there; without, it is
-// only tried. A lock held by something that is not the install's game is
-// named as such, and nothing goes; so does a list that cannot be locked.
 enum class Use { Free, InUse, AnotherRemoval };
-// Whether a game of the install may run, by the install's list: every game
-// of the install, of any user and however started, holds it shared while
-// it runs (and so does one whose data folder lies inside the install). With
-// `hold` the list's removal lock is taken and kept there; without, it is
-// only tried, and a list that is not there is left for the hold to tell
-// (the list named may be another file, which says first why it cannot be
-// read). A lock held by something that is not the install's game is named
-// as such, and nothing goes; so does a list that cannot be locked. Another
-// uninstaller removing the install is no refusal: this run ends without a
-// word, as a second run of the same user does.
-Use InstallInUse(int rootFd, const std::string& root, UnlurnUi& ui, int* hold = nullptr) {
+// Whether a game of the install may run, by one of its witnesses (the list
+// or the pin): every game of the install, of any user and however started,
+// holds each shared while it runs (and so does one whose data folder lies
+// inside the install). With `hold` the witness's removal lock is taken and
+// kept there; without, it is only tried, and a list that is not there is
+// left for the hold to tell (the list named may be another file, which
+// says first why it cannot be read). Whatever holds a witness for reading
+// holds it as a game does, and is named after the words for a game; any
+// other holder is named as such, and nothing goes; so does a witness that
+// cannot be locked. Another uninstaller of this install removing it is no
+// refusal: this run ends without a word, as a second run of the same user
+// does; anything else holding the uninstaller's byte is named.
+Use WitnessInUse(int rootFd, const std::string& root, const char* name, const std::string& ownName, UnlurnUi& ui,
+                 int* hold) {
+  const std::string path = root + "/" + name;
   bool held = false;
   std::string why;
-  const int fd = tavo::sys::TakeInstallWitness(rootFd, root, held, why);
+  const int fd = tavo::sys::TakeInstallWitness(rootFd, root, name, held, why);
   if (fd >= 0) {
     if (hold)
       *hold = fd;
@@ -251,24 +267,75 @@ Use InstallInUse(int rootFd, const std::string& root, UnlurnUi& ui, int* hold = 
     return Use::Free;
   }
   // Another run's removal lock is looked for first, through a descriptor
-  // of its own: a user who may not write the list still sees it.
-  OwnedFd list(::openat(rootFd, tavo::sys::kInstallWitnessName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (list.fd >= 0 && tavo::sys::RemovalLocked(list.fd))
-    return Use::AnotherRemoval;
+  // of its own: a user who may not write the list still sees it. Its byte
+  // held by anything but an uninstaller of this install (as far as the
+  // system shows it) is no removal: the holder is named.
+  OwnedFd list(::openat(rootFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (list.fd >= 0 && tavo::sys::RemovalLocked(list.fd)) {
+    const auto holders = tavo::sys::WitnessHolders(list.fd, rootFd, ownName.c_str());
+    if (std::none_of(holders.begin(), holders.end(), [](const auto& h) { return h.pid > 0 && !h.game; }))
+      return Use::AnotherRemoval;
+    ui.Box(Format(texts::kInstallHeld, root.c_str()) + HolderLines(holders, path), Big5(texts::kCaption),
+           MB_OK | MB_ICONERROR | kTaskModal);
+    return Use::InUse;
+  }
   struct stat st{};
-  if (!held && !hold && ::fstatat(rootFd, tavo::sys::kInstallWitnessName, &st, AT_SYMLINK_NOFOLLOW) != 0 &&
-      errno == ENOENT)
+  if (!held && !hold && ::fstatat(rootFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
     return Use::Free;
   if (!held) {
     ui.Box(Format(texts::kInstallUnlockable, why.c_str()), Big5(texts::kCaption), MB_OK | MB_ICONERROR);
     return Use::InUse;
   }
-  const auto holders = list.fd >= 0 ? tavo::sys::WitnessHolders(list.fd, rootFd)
+  const auto holders = list.fd >= 0 ? tavo::sys::WitnessHolders(list.fd, rootFd, kGameProgramName)
                                     : std::vector<tavo::sys::LockHolder>{tavo::sys::LockHolder{}};
-  const bool aGame = std::any_of(holders.begin(), holders.end(), [](const auto& h) { return h.game; });
+  // A read lock is what a game takes, wherever its program lies (a copy, a
+  // program replaced since it started, another user's the system shows
+  // only by its id).
+  const bool aGame = std::any_of(holders.begin(), holders.end(),
+                                 [](const auto& h) { return h.game || (!h.kind.empty() && !h.write); });
   const std::string lead = aGame ? Big5(texts::kGameRunning) + "\n\n" : Format(texts::kInstallHeld, root.c_str());
-  ui.Box(lead + HolderLines(holders), Big5(texts::kCaption), MB_OK | MB_ICONERROR | kTaskModal);
+  ui.Box(lead + HolderLines(holders, path), Big5(texts::kCaption), MB_OK | MB_ICONERROR | kTaskModal);
   return Use::InUse;
+}
+
+// Whether a game of the install may run, by each of its witnesses: the pin
+// first (an install made before it has none), then the list. With `holds`
+// every removal lock is taken and its descriptor kept there; none is kept
+// when any cannot be taken.
+Use InstallInUse(int rootFd, const std::string& root, const std::string& ownName, UnlurnUi& ui,
+                 std::vector<int>* holds = nullptr) {
+  // The games' own rule: a witness they would not hold tells nothing of
+  // them (the list named first, as the player knows it).
+  struct stat dir{};
+  if (::fstat(rootFd, &dir) == 0)
+    for (const char* name : {tavo::sys::kInstallWitnessName, tavo::sys::kInstallPinName}) {
+      struct stat file{};
+      if (::fstatat(rootFd, name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode) ||
+          tavo::sys::CountsAsWitness(dir, file))
+        continue;
+      ui.Box(dir.st_mode & S_IWOTH ? Format(texts::kRootWritableByAll, root.c_str(), name)
+                                   : Format(texts::kWitnessNotTheOwners, (root + "/" + name).c_str(),
+                                            UserName(file.st_uid).c_str(), UserName(dir.st_uid).c_str()),
+             Big5(texts::kCaption), MB_OK | MB_ICONERROR);
+      return Use::InUse;
+    }
+  for (const char* name : {tavo::sys::kInstallPinName, tavo::sys::kInstallWitnessName}) {
+    struct stat st{};
+    if (std::strcmp(name, tavo::sys::kInstallPinName) == 0 && ::fstatat(rootFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 &&
+        errno == ENOENT)
+      continue;
+    int fd = -1;
+    const Use use = WitnessInUse(rootFd, root, name, ownName, ui, holds ? &fd : nullptr);
+    if (use != Use::Free) {
+      if (holds) {
+        for (int held : *holds) ::close(held);
+        holds->clear();
+      }
+      return use;
+    }
+    if (holds && fd >= 0) holds->push_back(fd);
+  }
+  return Use::Free;
 }
 
 // The install folder, held open from before anything is read in it to the
@@ -481,7 +548,7 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
     return 0;
   }
   // A game of the install is looked for before anything else is read in it.
-  if (const Use use = InstallInUse(rootFd.fd, root, ui); use != Use::Free) return 0;
+  if (const Use use = InstallInUse(rootFd.fd, root, ownName, ui); use != Use::Free) return 0;
   if (int err = 0; !AcquireUnlurnLock(&err)) {
     // Another uninstaller of this user runs: it speaks, this one ends
     // silently, before its command line is looked at (a second run started
@@ -534,17 +601,22 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
 
   ui.BeginProgress();
-  // The install's list, locked from here to the end: a game started from
-  // the install meanwhile cannot take its share and refuses to start, so
-  // this look is the last one needed. A game started while the question
-  // stood is found here.
-  int held = -1;
-  if (InstallInUse(rootFd.fd, root, ui, &held) != Use::Free) {
+  // The install's pin and list, locked from here to the end: a game
+  // started from the install meanwhile cannot take its share and refuses to
+  // start, so this look is the last one needed. A game started while the
+  // question stood is found here.
+  std::vector<int> held;
+  if (InstallInUse(rootFd.fd, root, ownName, ui, &held) != Use::Free) {
     FreeUninstallInfo(info);
     ui.EndProgress();
     return 0;
   }
-  const OwnedFd hold(held);
+  struct Holds {
+    std::vector<int>& fds;
+    ~Holds() {
+      for (int fd : fds) ::close(fd);
+    }
+  } holds{held};
   bool noRemover = false;
   std::string copyRefused;
   const OwnedFd copy(CopyRemover(rootFd.fd, noRemover, &copyRefused));
@@ -567,12 +639,19 @@ int RunUnlurn(const UnlurnRun& run, UnlurnUi& ui) {
   }
   HoldBeforeRemoval();
   places.rootFd = rootFd.fd;
-  // The list, the second stage and the uninstaller go last of all, in that
-  // order, just before the root: a run ended before then leaves all three,
-  // so that the next run does the whole removal again; one ended after the
-  // list went leaves only the uninstaller (and the second stage), which
-  // the next run finishes.
-  places.lastFiles = {infoPath, remover, ownReal};
+  // The pin, the list, the second stage and the uninstaller go last of
+  // all, in that order, just before the root: a run ended before the list
+  // went leaves the list (which the games then hold alone, where the pin
+  // went), the second stage and the uninstaller, so that the next run does
+  // the whole removal again; one ended after the list went leaves only the
+  // uninstaller (and the second stage), which the next run finishes. The
+  // pin goes whether the list names it or not.
+  const std::string pin = root + "/" + tavo::sys::kInstallPinName;
+  if (struct stat st{}; ::fstatat(rootFd.fd, tavo::sys::kInstallPinName, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                        std::find(info.files.begin(), info.files.end(), pin) == info.files.end())
+    info.files.push_back(pin);
+  places.lastFiles = {pin, infoPath, remover, ownReal};
+  places.lastGoAfter = 1;
   for (std::string& last : places.lastFiles)
     if (char realLast[PATH_MAX]; ::realpath(last.c_str(), realLast)) last = realLast;
   // The second stage goes whether the list names it or not.

@@ -21,6 +21,8 @@ endif()
 set(root "${TAVO_ROOT}")
 set(stage "${TAVO_STAGED}")
 set(info_file "${root}/${TAVO_UNINSTALL_INFO}")
+# The install's pin, beside the list (see below).
+set(pin_file "${root}/unlurn.lock")
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 string(REGEX REPLACE "/+$" "" prefix "${prefix}")
 
@@ -50,7 +52,7 @@ foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
     get_filename_component(folder "${folder}" DIRECTORY)
   endwhile()
 endforeach()
-list(APPEND files "${info_file}")
+list(APPEND files "${pin_file}" "${info_file}")
 list(REMOVE_DUPLICATES files)
 list(REMOVE_DUPLICATES folders)
 # Deeper folders first, so that each is empty when its turn comes.
@@ -87,6 +89,18 @@ string(APPEND text "ADDDIR=${root}\n[Files]\n")
 foreach(f IN LISTS files)
   string(APPEND text "${f}\n")
 endforeach()
+# The pin: an empty file every game of the install holds while it runs, as
+# it holds the list, and the uninstaller locks. It is made by the first
+# install and never replaced: a later install renames a new list over the
+# old one, and a game that holds the old list still holds the pin the
+# uninstaller will find.
+if(IS_SYMLINK "${stage}${pin_file}" OR IS_DIRECTORY "${stage}${pin_file}")
+  message(FATAL_ERROR "tavo install: ${stage}${pin_file} is not a plain file; take it away and install again")
+endif()
+if(NOT EXISTS "${stage}${pin_file}")
+  file(TOUCH "${stage}${pin_file}")
+  file(CHMOD "${stage}${pin_file}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
 message(STATUS "Writing: ${stage}${info_file}")
 # Written beside its place and renamed, so a reader never sees half of it.
 file(WRITE "${stage}${info_file}.part" "${text}")

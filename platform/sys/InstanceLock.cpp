@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -378,29 +379,31 @@ std::string Unslashed(std::string folder) {
 // process's fdinfo: "1: POSIX  ADVISORY  READ 1234 fe:00:5678 0 EOF".
 // A waiter's line ("->") does not parse.
 struct LockLine {
-  char kind[16] = {};
+  char kind[16] = {}, access[16] = {};
   long pid = 0;
   unsigned major = 0, minor = 0;
   unsigned long long inode = 0, start = 0;
   long long last = 0;  // LLONG_MAX: to the end
 };
 bool ParseLockLine(const char* text, LockLine& lock) {
-  char mode[16] = {}, access[16] = {}, endText[32] = {};
-  if (std::sscanf(text, "%*[^:]: %15s %15s %15s %ld %x:%x:%llu %llu %31s", lock.kind, mode, access, &lock.pid,
+  char mode[16] = {}, endText[32] = {};
+  if (std::sscanf(text, "%*[^:]: %15s %15s %15s %ld %x:%x:%llu %llu %31s", lock.kind, mode, lock.access, &lock.pid,
                   &lock.major, &lock.minor, &lock.inode, &lock.start, endText) != 9)
     return false;
   lock.last = std::strcmp(endText, "EOF") == 0 ? LLONG_MAX : std::atoll(endText);
   return true;
 }
 
-// The processes whose open files hold a lock of the kind given ("FLOCK",
-// "OFDLCK") on the file `dev`:`ino` now: such a lock belongs to an open
-// file, which a process may have handed to a child before it ended, so the
-// id it was taken by says nothing. Each process's open files tell what
-// they hold (/proc/PID/fdinfo); `unseen` is set when some process could
-// not be looked at.
-std::set<int> HoldersByOpenFiles(dev_t dev, ino_t ino, bool& unseen) {
-  std::set<int> pids;
+// The processes whose open files hold a lock of an open file ("FLOCK",
+// "OFDLCK") on the file `dev`:`ino` now, that `counts`, with the first
+// such lock each holds: such a lock belongs to an open file, which a
+// process may have handed to a child before it ended, so the id it was
+// taken by says nothing. Each process's open files tell what they hold
+// (/proc/PID/fdinfo); `unseen` is set when some process could not be
+// looked at.
+std::map<int, LockLine> HoldersByOpenFiles(dev_t dev, ino_t ino, const std::function<bool(const LockLine&)>& counts,
+                                           bool& unseen) {
+  std::map<int, LockLine> pids;
   DIR* proc = ::opendir("/proc");
   if (!proc) {
     unseen = true;
@@ -417,6 +420,7 @@ std::set<int> HoldersByOpenFiles(dev_t dev, ino_t ino, bool& unseen) {
       continue;
     }
     bool holds = false;
+    LockLine held;
     while (const dirent* f = holds ? nullptr : ::readdir(fds)) {
       if (f->d_name[0] == '.') continue;
       FILE* info = std::fopen((base + "/" + f->d_name).c_str(), "re");
@@ -425,22 +429,31 @@ std::set<int> HoldersByOpenFiles(dev_t dev, ino_t ino, bool& unseen) {
         LockLine lock;
         holds = std::strncmp(line, "lock:", 5) == 0 && ParseLockLine(line + 5, lock) &&
                 std::strcmp(lock.kind, "POSIX") != 0 && lock.major == ::major(dev) && lock.minor == ::minor(dev) &&
-                lock.inode == ino;
+                lock.inode == ino && counts(lock);
+        if (holds) held = lock;
       }
       std::fclose(info);
     }
     ::closedir(fds);
-    if (holds) pids.insert(static_cast<int>(pid));
+    if (holds) pids[static_cast<int>(pid)] = held;
   }
   ::closedir(proc);
   return pids;
 }
 
-LockHolder Described(int pid, const struct stat* program) {
+// What a lock is, as a holder's.
+LockHolder Holding(const LockLine& lock) {
   LockHolder holder;
+  holder.kind = lock.kind;
+  holder.write = std::strcmp(lock.access, "WRITE") == 0;
+  return holder;
+}
+
+LockHolder Described(int pid, const LockLine& lock, const struct stat* program) {
+  LockHolder holder = Holding(lock);
   const std::string base = "/proc/" + std::to_string(pid);
   struct stat owner{};
-  if (::stat(base.c_str(), &owner) != 0) return holder;
+  if (::stat(base.c_str(), &owner) != 0) return LockHolder{};
   holder.pid = pid;
   holder.name = NameShownFor(base);
   holder.owner = OwnerName(owner.st_uid);
@@ -449,58 +462,62 @@ LockHolder Described(int pid, const struct stat* program) {
 }
 
 // The holders of every lock on `target` (only those that keep a write lock
-// of `range` off, when given); one unnamed holder stands for those the
-// system does not show. Empty when nothing holds it, or when the system
-// shows no locks at all (no /proc).
+// of `range` off, when given); a holder the system does not show stands
+// unnamed, once for each kind of lock so held, which it still tells. Empty
+// when nothing holds it, or when the system shows no locks at all (no
+// /proc).
 std::vector<LockHolder> HoldersOf(const struct stat& target, const struct stat* program,
                                   const std::pair<long long, long long>* range = nullptr) {
   std::vector<LockHolder> holders;
   FILE* locks = std::fopen("/proc/locks", "re");
   if (!locks) return holders;
+  const auto counts = [&](const LockLine& lock) {
+    // A whole-file lock (flock) never meets a record lock.
+    return !range || (std::strcmp(lock.kind, "FLOCK") != 0 && static_cast<long long>(lock.start) <= range->second &&
+                      lock.last >= range->first);
+  };
   // A record lock's id is its holder, which it never outlives; a holder the
   // system will not name (another PID namespace) shows as 0, an open file's
   // lock as -1.
   std::set<int> seen;
-  bool unnamed = false, byOpenFiles = false;
+  std::vector<LockLine> unnamed, byOpenFiles;
   for (char line[512]; std::fgets(line, sizeof line, locks);) {
     LockLine lock;
     if (!ParseLockLine(line, lock) || lock.major != ::major(target.st_dev) || lock.minor != ::minor(target.st_dev) ||
-        lock.inode != target.st_ino)
+        lock.inode != target.st_ino || !counts(lock))
       continue;
-    const bool record = std::strcmp(lock.kind, "POSIX") == 0;
-    // A whole-file lock (flock) never meets a record lock.
-    if (range && (std::strcmp(lock.kind, "FLOCK") == 0 || static_cast<long long>(lock.start) > range->second ||
-                  lock.last < range->first))
-      continue;
-    if (!record) {
-      byOpenFiles = true;
+    if (std::strcmp(lock.kind, "POSIX") != 0) {
+      byOpenFiles.push_back(lock);
     } else if (lock.pid <= 0) {
-      unnamed = true;
+      unnamed.push_back(lock);
     } else if (seen.insert(static_cast<int>(lock.pid)).second) {
-      const LockHolder h = Described(static_cast<int>(lock.pid), program);
+      const LockHolder h = Described(static_cast<int>(lock.pid), lock, program);
       if (h.pid > 0) holders.push_back(h);
     }
   }
   std::fclose(locks);
-  if (byOpenFiles) {
+  if (!byOpenFiles.empty()) {
     bool unseen = false;
-    const std::set<int> pids = HoldersByOpenFiles(target.st_dev, target.st_ino, unseen);
-    if (pids.empty()) unnamed = true;
-    for (int pid : pids)
+    const std::map<int, LockLine> pids = HoldersByOpenFiles(target.st_dev, target.st_ino, counts, unseen);
+    // A lock of an open file no process shows holding: its descriptor is
+    // another user's, or in flight on a socket nobody has taken it from.
+    for (const LockLine& lock : byOpenFiles)
+      if (std::none_of(pids.begin(), pids.end(), [&](const auto& p) {
+            return std::strcmp(p.second.kind, lock.kind) == 0 && std::strcmp(p.second.access, lock.access) == 0;
+          }))
+        unnamed.push_back(lock);
+    for (const auto& [pid, lock] : pids)
       if (seen.insert(pid).second) {
-        const LockHolder h = Described(pid, program);
+        const LockHolder h = Described(pid, lock, program);
         if (h.pid > 0) holders.push_back(h);
       }
   }
-  if (unnamed) holders.push_back(LockHolder{});
+  std::set<std::pair<std::string, bool>> told;
+  for (const LockLine& lock : unnamed) {
+    const LockHolder h = Holding(lock);
+    if (told.insert({h.kind, h.write}).second) holders.push_back(h);
+  }
   return holders;
-}
-
-// A list that stands for the install holding `folder` (open as `dirFd`):
-// a plain file of the folder's owner or of the superuser, in a folder not
-// open to every user's writing.
-bool IsWitness(const struct stat& folder, const struct stat& list) {
-  return S_ISREG(list.st_mode) && (list.st_uid == folder.st_uid || list.st_uid == 0) && !(folder.st_mode & S_IWOTH);
 }
 
 // The lists a game holds, by file: closing any descriptor of a file this
@@ -510,15 +527,17 @@ std::map<std::pair<dev_t, ino_t>, int>& HeldLists() {
   return held;
 }
 
-// Holds the list in the folder open as `dirFd`, if there is one.
-InstallHold HoldListIn(int dirFd, const std::string& folder, std::string& why, std::vector<LockHolder>* holders) {
-  const std::string path = (folder == "/" ? "" : folder) + "/" + kInstallWitnessName;
+// Holds the witness `name` (the list or the pin) in the folder open as
+// `dirFd`, if there is one.
+InstallHold HoldListIn(int dirFd, const std::string& folder, const char* name, std::string& why,
+                       std::vector<LockHolder>* holders) {
+  const std::string path = (folder == "/" ? "" : folder) + "/" + name;
   struct stat dir{}, named{};
-  if (::fstat(dirFd, &dir) != 0 || ::fstatat(dirFd, kInstallWitnessName, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-      !IsWitness(dir, named))
+  if (::fstat(dirFd, &dir) != 0 || ::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !CountsAsWitness(dir, named))
     return InstallHold::Held;  // no list of this folder's
   if (HeldLists().count({named.st_dev, named.st_ino})) return InstallHold::Held;
-  const int fd = ::openat(dirFd, kInstallWitnessName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   struct stat list{};
   if (fd < 0 || ::fstat(fd, &list) != 0) {
     const int err = errno;
@@ -527,7 +546,7 @@ InstallHold HoldListIn(int dirFd, const std::string& folder, std::string& why, s
     why = path + ": " + std::strerror(err);
     return InstallHold::Unheld;
   }
-  if (!IsWitness(dir, list)) {
+  if (!CountsAsWitness(dir, list)) {
     ::close(fd);
     return InstallHold::Held;
   }
@@ -563,6 +582,10 @@ InstallHold HoldListIn(int dirFd, const std::string& folder, std::string& why, s
 }
 }  // namespace
 
+bool CountsAsWitness(const struct stat& folder, const struct stat& file) {
+  return S_ISREG(file.st_mode) && (file.st_uid == folder.st_uid || file.st_uid == 0) && !(folder.st_mode & S_IWOTH);
+}
+
 bool RemovalLocked(int fd) {
   struct flock probe{};
   probe.l_type = F_RDLCK;
@@ -580,7 +603,11 @@ InstallHold HoldInstallOf(const std::string& folderIn, std::string& why, std::ve
   for (std::string folder = Unslashed(folderIn); !folder.empty() && folder[0] == '/';) {
     const int dirFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) break;
-    const InstallHold hold = HoldListIn(dirFd, folder, why, holders);
+    // The pin, which no reinstall replaces, and the list, which an install
+    // made before the pin has alone: a game holds each that is there.
+    InstallHold hold = InstallHold::Held;
+    for (const char* name : {kInstallPinName, kInstallWitnessName})
+      if (hold == InstallHold::Held) hold = HoldListIn(dirFd, folder, name, why, holders);
     ::close(dirFd);
     if (hold != InstallHold::Held) return hold;
     if (folder == "/") break;
@@ -590,11 +617,11 @@ InstallHold HoldInstallOf(const std::string& folderIn, std::string& why, std::ve
   return InstallHold::Held;
 }
 
-int TakeInstallWitness(int rootFd, const std::string& root, bool& held, std::string& why) {
+int TakeInstallWitness(int rootFd, const std::string& root, const char* name, bool& held, std::string& why) {
   held = false;
   why.clear();
-  const std::string path = Unslashed(root) + "/" + kInstallWitnessName;
-  const int fd = ::openat(rootFd, kInstallWitnessName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const std::string path = Unslashed(root) + "/" + name;
+  const int fd = ::openat(rootFd, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   struct stat st{};
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     why = path + ": " + (fd < 0 ? (errno == ELOOP ? std::string("it is a symbolic link") : std::strerror(errno))
@@ -619,14 +646,27 @@ int TakeInstallWitness(int rootFd, const std::string& root, bool& held, std::str
   return fd;
 }
 
-std::vector<LockHolder> WitnessHolders(int fd, int rootFd) {
+std::vector<LockHolder> WitnessHolders(int fd, int rootFd, const char* programName) {
   struct stat list{}, program{};
   std::vector<LockHolder> holders;
-  const bool known = ::fstatat(rootFd, "tavo", &program, 0) == 0;
+  const bool known = ::fstatat(rootFd, programName, &program, 0) == 0;
   const std::pair<long long, long long> range{kRemovalLockByte, kRemovalLockByte};
   if (::fstat(fd, &list) == 0) holders = HoldersOf(list, known ? &program : nullptr, &range);
-  // Something holds it: what the system does not show is said as such.
-  if (holders.empty()) holders.push_back(LockHolder{});
+  if (!holders.empty()) return holders;
+  // Something holds it that the system's list of locks does not show (no
+  // /proc, another PID namespace's): the file itself still tells what kind
+  // of lock keeps the byte off, with no holder.
+  struct flock probe{};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = kRemovalLockByte;
+  probe.l_len = 1;
+  LockHolder unnamed;
+  if (::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK) {
+    unnamed.kind = probe.l_pid == -1 ? "OFDLCK" : "POSIX";
+    unnamed.write = probe.l_type == F_WRLCK;
+  }
+  holders.push_back(unnamed);
   return holders;
 }
 

@@ -5,6 +5,8 @@
 // something else stands at its own lock's place; another process that holds
 // no such window sees either lock and treats the holder as the running
 // instance (FindWindow), and can ask it to come forward.
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -40,16 +42,34 @@ SessionLookout LookForInstanceInSession(const std::string& className, std::strin
 // every user's writing: a list placed in a folder of everyone's is nobody's
 // witness.
 inline constexpr const char* kInstallWitnessName = "unlurn.inf";
+// The install's pin: an empty file beside the list, made once by the first
+// install and never replaced by a later one, which writes a new list and
+// renames it over the old. Games hold it as they hold the list, and the
+// uninstaller locks both: a list replaced by a reinstall or an editor while
+// a game runs leaves the game holding the pin the uninstaller locks. An
+// install made before the pin existed has none, and its list alone counts.
+inline constexpr const char* kInstallPinName = "unlurn.lock";
+// Whether a file counts as its install's witness in the folder it lies in:
+// a plain file of the folder's owner or of the superuser, in a folder not
+// open to every user's writing. Games hold only such files, so the
+// uninstaller refuses to go by any other: it could not see the games.
+bool CountsAsWitness(const struct stat& folder, const struct stat& file);
 // The uninstaller's byte of the list: what a game looks at to know that a
 // lock holding it off is a removal's.
 inline constexpr long long kRemovalLockByte = 0x756E6C75726E;  // "unlurn"
 // A process holding a lock as the system shows it: its id (0 where the
 // system will not say: another PID namespace, no /proc, a process this user
 // may not look at), its name and owner, and whether it runs `game`.
+// `write` tells a write lock from a read lock (the kind a game holds), and
+// `kind` how the system keeps it: "POSIX" (a process's record lock),
+// "OFDLCK" (a lock of an open file, wherever its descriptors went) or
+// "FLOCK"; for a holder the system does not name, they say what is held.
 struct LockHolder {
   int pid = 0;
   std::string name, owner;
   bool game = false;
+  bool write = false;
+  std::string kind;
 };
 enum class InstallHold {
   Held,          // every list found is held (or there is none: no install)
@@ -63,19 +83,22 @@ enum class InstallHold {
 // the list and the reason when not Held; `holders` the holders when
 // HeldByOther.
 InstallHold HoldInstallOf(const std::string& folder, std::string& why, std::vector<LockHolder>* holders = nullptr);
-// For the uninstaller: the list in the install folder open as `rootFd`
-// (never through a link), opened for writing and its removal byte locked,
+// For the uninstaller: the witness `name` (the list or the pin) in the
+// install folder open as `rootFd` (never through a link), opened for
+// writing and its removal byte locked,
 // as long as the descriptor stays open; -1 when another process holds the
 // list (`held` true) or it cannot be taken (`why` naming the list and the
 // reason).
-int TakeInstallWitness(int rootFd, const std::string& root, bool& held, std::string& why);
+int TakeInstallWitness(int rootFd, const std::string& root, const char* name, bool& held, std::string& why);
 // Whether an uninstaller holds the removal byte of the list open as `fd`.
 bool RemovalLocked(int fd);
 // Whether any process holds a lock on the list open as `fd` that keeps the
 // removal byte from being locked, and who: every process holding such a
 // lock now, found by what each holds (never by an id a lock was taken by,
 // which may since have ended and been given to another process).
-std::vector<LockHolder> WitnessHolders(int fd, int rootFd);
+// `program` names the program in the install folder whose processes are
+// marked as `game`.
+std::vector<LockHolder> WitnessHolders(int fd, int rootFd, const char* program);
 // The processes holding a lock on the file at `path` now, as above.
 std::vector<LockHolder> LockHolders(const std::string& path, const std::string& game);
 // The holders of the locks a game of the class holds in this home and this

@@ -1322,15 +1322,18 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
       return "請結束應用程式後執行。\n\n遊戲（行程 " + std::to_string(pid) + "，使用者 " + owner + "）\n";
     };
   };
-  const auto aProcess = [this](const char* owner) {
-    return [this, owner](pid_t pid) {
-      return "安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n行程 " + std::to_string(pid) +
-             "（tavo，使用者 " + owner + "）\n";
+  // A process holding the list for reading is a game, whatever the system
+  // shows of its program.
+  const auto aProcess = [](const char* owner) {
+    return [owner](pid_t pid) {
+      return "請結束應用程式後執行。\n\n行程 " + std::to_string(pid) + "（tavo，使用者 " + owner + "）\n";
     };
   };
-  const auto unnamed = [this](pid_t) {
-    return "安裝目錄「" + root_ +
-           "」正被下列程式使用，因此未刪除任何檔案：\n\n無法得知名稱的程式（系統沒有顯示它的行程）\n";
+  // One the system does not name (another PID namespace, no /proc) is told
+  // by what it holds.
+  const auto unnamedReader = [this](pid_t) {
+    return "請結束應用程式後執行。\n\n無法得知名稱的程式（系統沒有顯示它的行程）持有「" + root_ +
+           "/unlurn.inf」的讀取鎖（行程的記錄鎖）\n";
   };
   const std::function<std::string(pid_t)> goesThrough = [](pid_t) { return std::string(); };
   const std::vector<std::string> none;
@@ -1356,14 +1359,14 @@ TEST_F(InstalledGame, TheInstallsGameIsSeenWhoeverRunsItHoweverItWasStarted) {
       {"the uninstaller started through the dynamic loader", Player::Superuser, game, false, false, false, none,
        {loader}, theGame("root")},
       {"the uninstaller in a PID namespace of its own", Player::Superuser, game, false, false, false, none, ownPids,
-       unnamed},
+       unnamedReader},
       // The game's own id is its namespace's: the system names the one it has here.
       {"the game in a PID namespace of its own", Player::Superuser, game, false, false, false, gameOwnPids, none,
        [](pid_t) { return std::string("請結束應用程式後執行。\n\n遊戲（行程 "); }},
       {"the uninstaller in a PID namespace of its own, the game's program unreadable", Player::Other, game, false,
-       false, true, AsPlayer(), ownPids, unnamed},
+       false, true, AsPlayer(), ownPids, unnamedReader},
       {"the uninstaller without /proc, the game running", Player::Superuser, game, false, false, false, none, noProc,
-       unnamed},
+       unnamedReader},
       {"the uninstaller without /proc", Player::None, "", false, false, false, none, noProc, goesThrough},
       {"the uninstaller started through the dynamic loader, no game", Player::None, "", false, false, false, none,
        {loader}, goesThrough},
@@ -1450,6 +1453,10 @@ enum class LockKind {
   RecordExclusiveRead, // an exclusive record lock tried on one open for reading
   HandedOn,            // a shared lock of the open file, taken by a process
                        // that hands the file to a child and ends
+  RemovalByte,         // a write record lock on the uninstaller's byte alone
+  RemovalByteOfOpenFile,  // the same, a lock of the open file
+  PassedOn,            // a shared lock of the open file, its descriptor sent
+                       // on a socket nobody reads and closed
 };
 class ForeignLock {
  public:
@@ -1457,24 +1464,33 @@ class ForeignLock {
     static const char* const kScript =
         "import fcntl, os, struct, sys\n"
         "path, kind = sys.argv[1], sys.argv[2]\n"
-        "fd = os.open(path, os.O_RDWR if kind == 'record-ex' else os.O_RDONLY)\n"
+        "fd = os.open(path, os.O_RDWR if kind in ('record-ex', 'removal', 'removal-ofd') else os.O_RDONLY)\n"
         "try:\n"
         "  if kind == 'flock-sh': fcntl.flock(fd, fcntl.LOCK_SH)\n"
         "  elif kind == 'flock-ex': fcntl.flock(fd, fcntl.LOCK_EX)\n"
         "  elif kind == 'record-sh': fcntl.lockf(fd, fcntl.LOCK_SH)\n"
         "  elif kind in ('record-ex', 'record-ex-read'): fcntl.lockf(fd, fcntl.LOCK_EX)\n"
+        "  elif kind == 'removal': fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, int(sys.argv[3]))\n"
+        "  elif kind == 'removal-ofd':\n"
+        "    fcntl.fcntl(fd, 37, struct.pack('hhqqi', fcntl.F_WRLCK, 0, int(sys.argv[3]), 1, 0))\n"
         "  else: fcntl.fcntl(fd, 37, struct.pack('hhqqi', fcntl.F_RDLCK, 0, 0, 0, 0))\n"
         "except OSError as e:\n"
         "  print('refused', e.errno, flush=True)\n"
         "  sys.stdin.read()\n"
         "  sys.exit(0)\n"
         "if kind == 'handed-on' and os.fork() != 0: os._exit(0)\n"
+        "if kind == 'passed-on':\n"
+        "  import socket\n"
+        "  ends = socket.socketpair()\n"
+        "  socket.send_fds(ends[0], [b'x'], [fd])\n"
+        "  os.close(fd)\n"
         "print('held', os.getpid(), flush=True)\n"
         "sys.stdin.read()\n";
-    static const char* const kKinds[] = {"flock-sh", "flock-ex", "record-sh", "record-ex", "record-ex-read",
-                                         "handed-on"};
+    static const char* const kKinds[] = {"flock-sh",  "flock-ex", "record-sh",   "record-ex", "record-ex-read",
+                                         "handed-on", "removal",  "removal-ofd", "passed-on"};
     std::vector<std::string> argText = wrapper;
-    argText.insert(argText.end(), {Tool("python3"), "-c", kScript, path, kKinds[static_cast<int>(kind)]});
+    argText.insert(argText.end(), {Tool("python3"), "-c", kScript, path, kKinds[static_cast<int>(kind)],
+                                   std::to_string(tavo::sys::kRemovalLockByte)});
     std::vector<char*> argv;
     for (std::string& a : argText) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -1521,32 +1537,54 @@ bool AnyLockOn(const std::string& path) {
   return ReadAll("/proc/locks").find(id) != std::string::npos;
 }
 
-// A lock some other program holds, with no game running: on the install's
-// list, where a game holds it, it keeps the removal off, and the refusal
-// names whoever holds it now, not a game, even when the process that took
-// it has handed it to a child and ended. A whole-file lock of any user's
-// (on the folder or the list), or a record lock on the game's program
-// file, is nothing to the uninstaller.
-TEST_F(InstalledGame, AForeignLockIsNamedNotTakenForAGame) {
+// A lock some other program holds, with no game running. On the install's
+// list, where a game holds it, it keeps the removal off: a read lock is
+// what a game holds, and the refusal asks for the application to end; any
+// other holder is named as a program using the install. Each is named as
+// it holds the list now, even when the process that took the lock has
+// handed it to a child and ended; a lock whose holder the system does not
+// show (its descriptor sent on a socket and closed) is told by its kind
+// and its file. The uninstaller's own byte held by the owner's program is
+// no second uninstaller, so no silence: it is named. A whole-file lock of
+// any user's (on the folder or the list), or a record lock on the game's
+// program file, is nothing to the uninstaller.
+TEST_F(InstalledGame, AnyHolderOfTheListIsNamedAndAReaderAsAGame) {
   if (Tool("python3").empty()) GTEST_SKIP() << "python3 is not installed";
   ::chmod(top_.c_str(), 0755);
   const bool otherUser = WhyNoOtherUser().empty();
-  const std::vector<std::string> wrapper = otherUser ? AsPlayer() : std::vector<std::string>{};
-  const std::string owner = otherUser ? "nobody" : OwnerName();
+  const std::string list = root_ + "/unlurn.inf";
   struct Row {
     const char* what;
     std::string locked;
     LockKind kind;
-    bool refused;  // the run names the holder and removes nothing
+    bool byOwner;  // this user, the install's owner, holds it; else another user where one can be had
+    // What the refusal says, by the process holding the lock and its
+    // owner; "" when the run goes through.
+    std::function<std::string(pid_t, const std::string&)> said;
   };
+  const auto asAGame = [](pid_t pid, const std::string& owner) {
+    return "請結束應用程式後執行。\n\n行程 " + std::to_string(pid) + "（python3，使用者 " + owner + "）\n";
+  };
+  const auto inUse = [this](pid_t pid, const std::string& owner) {
+    return "安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n行程 " + std::to_string(pid) +
+           "（python3，使用者 " + owner + "）\n";
+  };
+  const auto goesThrough = [](pid_t, const std::string&) { return std::string(); };
   const Row rows[] = {
-      {"the install folder held exclusive by another user", root_, LockKind::FlockExclusive, false},
-      {"the install's list held exclusive (flock) by another user", root_ + "/unlurn.inf", LockKind::FlockExclusive,
-       false},
-      {"the game's program file held by a record lock", root_ + "/tavo", LockKind::RecordShared, false},
-      {"the install's list held by a reader's record lock", root_ + "/unlurn.inf", LockKind::RecordShared, true},
-      {"the install's list held by a child of the process that locked it", root_ + "/unlurn.inf",
-       LockKind::HandedOn, true},
+      {"the install folder held exclusive by another user", root_, LockKind::FlockExclusive, false, goesThrough},
+      {"the install's list held exclusive (flock) by another user", list, LockKind::FlockExclusive, false,
+       goesThrough},
+      {"the game's program file held by a record lock", root_ + "/tavo", LockKind::RecordShared, false, goesThrough},
+      {"the install's list held by a reader's record lock", list, LockKind::RecordShared, false, asAGame},
+      {"the install's list held by a child of the process that locked it", list, LockKind::HandedOn, false, asAGame},
+      {"the install's list held through a descriptor sent on a socket and closed", list, LockKind::PassedOn, false,
+       [&](pid_t, const std::string&) {
+         return "請結束應用程式後執行。\n\n無法得知名稱的程式（系統沒有顯示它的行程）持有「" + list +
+                "」的讀取鎖（已開啟檔案的鎖，其檔案代碼可能已交給其他程式或仍在傳送中）\n";
+       }},
+      {"the uninstaller's byte held by the owner's record lock", list, LockKind::RemovalByte, true, inUse},
+      {"the uninstaller's byte held by the owner's lock of an open file", list, LockKind::RemovalByteOfOpenFile, true,
+       inUse},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -1554,16 +1592,16 @@ TEST_F(InstalledGame, AForeignLockIsNamedNotTakenForAGame) {
     fs::create_directories(root_);
     InstallWithOneFile();
     CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
-    ForeignLock lock(row.locked, row.kind, wrapper);
+    const bool other = otherUser && !row.byOwner;
+    ForeignLock lock(row.locked, row.kind, other ? AsPlayer() : std::vector<std::string>{});
     ASSERT_TRUE(lock.Held());
-    const std::string said = RunProgram({root_ + "/unlurn.inf"});
-    EXPECT_EQ(said.find("請結束應用程式後執行。"), std::string::npos) << said;
-    if (row.refused) {
-      EXPECT_NE(said.find("安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n行程 " +
-                          std::to_string(lock.Holder()) + "（python3，使用者 " + owner + "）\n"),
-                std::string::npos)
-          << said;
-      EXPECT_EQ(said.find("無法得知名稱"), std::string::npos) << said;
+    const std::string said = RunProgram({list});
+    const std::string expected = row.said(lock.Holder(), other ? "nobody" : OwnerName());
+    if (!expected.empty()) {
+      EXPECT_NE(said.find(expected), std::string::npos) << said;
+      if (expected.find("無法得知名稱") == std::string::npos) {
+        EXPECT_EQ(said.find("無法得知名稱"), std::string::npos) << said;
+      }
       ExpectTheInstallStands(said);
     } else {
       EXPECT_NE(said.find("要刪除Tavo嗎？"), std::string::npos) << said;
@@ -1738,7 +1776,7 @@ TEST_F(InstalledGame, ExecuteOnlyFoldersKeepNoPlayerOut) {
 
 // A copy of the program elsewhere whose data folder lies inside the install
 // holds the install's list as the install's own game does: the uninstaller
-// sees it, names it and removes nothing.
+// sees it, asks for it to end, names it and removes nothing.
 TEST_F(InstalledGame, AGameWhoseDataFolderIsInsideTheInstallIsSeen) {
   const std::string elsewhere = top_ + "/elsewhere/tavo", sub = root_ + "/sub";
   fs::create_directories(top_ + "/elsewhere");
@@ -1753,8 +1791,8 @@ TEST_F(InstalledGame, AGameWhoseDataFolderIsInsideTheInstallIsSeen) {
       elsewhere);
   ASSERT_TRUE(game.WaitUntil([&] { return LockHeld(ownHome + "/" + kGameWindowClass + ".lock"); })) << game.Said();
   const std::string said = RunProgram({root_ + "/unlurn.inf"});
-  EXPECT_NE(said.find("安裝目錄「" + root_ + "」正被下列程式使用，因此未刪除任何檔案：\n\n行程 " +
-                      std::to_string(game.Pid()) + "（tavo，使用者 " + OwnerName() + "）\n"),
+  EXPECT_NE(said.find("請結束應用程式後執行。\n\n行程 " + std::to_string(game.Pid()) + "（tavo，使用者 " +
+                      OwnerName() + "）\n"),
             std::string::npos)
       << said;
   ExpectTheInstallStands(said);
@@ -1885,7 +1923,8 @@ TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
   const std::string font = share_ + "/fonts/extra.ttf";
   const std::string list = "TITLE=Tavo\nMENUITEM=tavo\nICON=hicolor/48x48/apps/tavo.png\nFONT=extra.ttf,Extra\n"
                            "DIRECTORY=" + R + "/data\nADDDIR=" + R + "\n" + R + "/unlurn\n" + R + "/tavo\n" + R +
-                           "/data/a.dat\n" + R + "/extra.ttf\n" + R + "/rmLurn.bin\n" + R + "/unlurn.inf\n";
+                           "/data/a.dat\n" + R + "/extra.ttf\n" + R + "/rmLurn.bin\n" + R + "/unlurn.lock\n" + R +
+                           "/unlurn.inf\n";
   const auto install = [&] {
     fs::create_directories(R);
     InstallPrograms();
@@ -1895,6 +1934,7 @@ TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
     Put(font, "a font");
     Put(apps + "/tavo.desktop", "[Desktop Entry]\nExec=" + R + "/tavo\n");
     Put(icon, "an icon");
+    Put(R + "/unlurn.lock", "");
     Put(R + "/unlurn.inf", list);
   };
   const auto nothingLeft = [&](const std::string& said) {
@@ -1969,8 +2009,8 @@ TEST_F(Sandbox, ARunEndedAfterAnyRemovalIsFinishedByTheNextRun) {
     }
   }
   // The font, the menu entry, the icon, three files, the data folder, the
-  // list, the second stage, the uninstaller, the root.
-  EXPECT_EQ(ended, 11);
+  // pin, the list, the second stage, the uninstaller, the root.
+  EXPECT_EQ(ended, 12);
 }
 
 // A list that names nothing of this install (another install's, an empty
@@ -2566,6 +2606,180 @@ TEST_F(Sandbox, TheInstallStepsListTakesTheWholeInstallAway) {
                            "icons/hicolor/48x48/apps/tavo.png", "icons/hicolor/256x256/apps/tavo.png"})
     EXPECT_EQ(expected.erase(gone), 1u) << gone;
   EXPECT_EQ(Manifest(share_, {}), expected);
+}
+
+// The install writes a new list and renames it over the old one, as an
+// editor may save it too: a game started before holds the old list, and
+// the install's pin beside it, which no install replaces. The uninstaller
+// locks the pin and finds the game, whoever runs it, and removes nothing.
+TEST_F(InstalledGame, AListReplacedUnderARunningGameHidesItFromNoUninstaller) {
+  ::chmod(top_.c_str(), 0755);
+  const std::string list = root_ + "/unlurn.inf";
+  // The install's own last step, as cmake --install runs it, the same
+  // command each time.
+  std::string placed;
+  for (const char* f : {"/unlurn", "/rmLurn.bin", "/tavo", "/data/a.dat"})
+    placed += (placed.empty() ? "" : ";") + root_ + f;
+  const std::vector<std::string> install = {CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + root_,
+                                            "-DCMAKE_INSTALL_MANIFEST_FILES=" + placed, "-P",
+                                            std::string(TAVO_SOURCE_DIR) + "/cmake/install/WriteUninstallInfo.cmake"};
+  const auto reinstall = [&] { EXPECT_EQ(RunToEnd(install), 0); };
+  const auto edit = [&] {
+    Put(list + ".new", ReadAll(list) + "; edited\n");
+    fs::rename(list + ".new", list);
+  };
+  const std::string ownHome = top_ + "/own home";
+  fs::create_directories(top_ + "/run2");
+  ::chmod((top_ + "/run2").c_str(), 0700);
+  struct Row {
+    const char* what;
+    bool otherUser;  // the game is another user's
+    std::function<void()> replace;
+  };
+  const Row rows[] = {
+      {"the install run again over it", false, reinstall},
+      {"another user's game, the install run again over it", true, reinstall},
+      {"the list saved by an editor as a new file renamed over it", false, edit},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (const std::string why = WhyNoOtherUser(); row.otherUser && !why.empty()) {
+      std::printf("[  SKIPPED ] %s: %s\n", row.what, why.c_str());
+      continue;
+    }
+    fs::remove(top_ + "/record.txt");
+    fs::create_directories(root_);
+    fs::remove(root_ + "/unlurn.lock");
+    InstallWithOneFile();
+    CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
+    ASSERT_EQ(RunToEnd(install), 0);
+    struct stat before{};
+    ASSERT_EQ(::stat(list.c_str(), &before), 0);
+    std::optional<GameBeside> game;
+    if (row.otherUser) {
+      game.emplace(PlayerEnvironment(), "", root_ + "/tavo", AsPlayer());
+      ASSERT_TRUE(game->WaitUntil([&] { return LockHeld(PlayerLock()); })) << game->Said();
+    } else {
+      // A session of its own: only the install shows the game.
+      game.emplace(GameEnvironment({{"TAVO_HOME", ownHome}, {"XDG_RUNTIME_DIR", top_ + "/run2"}}), "",
+                   root_ + "/tavo");
+      ASSERT_TRUE(game->WaitUntil([&] { return LockHeld(ownHome + "/" + kGameWindowClass + ".lock"); }))
+          << game->Said();
+    }
+    row.replace();
+    // The list the game holds is no longer the install's.
+    struct stat after{};
+    ASSERT_EQ(::stat(list.c_str(), &after), 0);
+    ASSERT_NE(after.st_ino, before.st_ino);
+    const std::string said = RunProgram({list});
+    EXPECT_NE(said.find("請結束應用程式後執行。\n\n遊戲（行程 " + std::to_string(game->Pid()) + "，使用者 " +
+                        (row.otherUser ? std::string("nobody") : OwnerName()) + "）\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+    ExpectTheInstallStands(said);
+    game.reset();
+    std::error_code ec;
+    fs::remove_all(top_ + "/player", ec);
+    fs::remove_all(ownHome, ec);
+  }
+}
+
+// An install root the superuser made for a group (2775 root:GROUP) and a
+// member installed into: the list and the pin are the member's, which no
+// game holds, for the folder is another user's. Nor does a game hold the
+// list of a folder every user may write. The uninstaller goes by the
+// games' rule: it says that it cannot tell whether a game runs, and why,
+// and removes nothing, whether one runs or not.
+TEST_F(InstalledGame, AListTheGamesWouldNotHoldStopsTheRun) {
+  if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+  ::chmod(top_.c_str(), 0755);
+  const std::string list = root_ + "/unlurn.inf";
+  const std::string membersList = "「" + list +
+                                  "」屬於使用者 nobody，而安裝目錄屬於使用者 root：遊戲執行時不會鎖定這個檔案，"
+                                  "因此無法得知是否有遊戲正在執行，未刪除任何檔案。";
+  const std::string everyones = "安裝目錄「" + root_ +
+                                "」任何使用者都可以寫入：遊戲執行時不會鎖定其中的「unlurn.inf」，"
+                                "因此無法得知是否有遊戲正在執行，未刪除任何檔案。";
+  struct Row {
+    const char* what;
+    bool membersInstall;  // else a folder every user may write
+    bool gameRuns;
+    std::string said;
+  };
+  const Row rows[] = {
+      {"a member's install in the group's folder, another user's game running", true, true, membersList},
+      {"a member's install in the group's folder, no game", true, false, membersList},
+      {"an install folder every user may write, another user's game running", false, true, everyones},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove(top_ + "/record.txt");
+    fs::create_directories(root_);
+    InstallWithOneFile();
+    CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
+    Put(root_ + "/unlurn.lock", "");
+    if (row.membersInstall) {
+      for (const auto& e : fs::recursive_directory_iterator(root_)) ::lchown(e.path().c_str(), kPlayer, kPlayer);
+      ASSERT_EQ(::chown(root_.c_str(), 0, kPlayer), 0);
+      ASSERT_EQ(::chmod(root_.c_str(), 02775), 0);
+    } else {
+      ASSERT_EQ(::chmod(root_.c_str(), 0777), 0);
+    }
+    std::optional<GameBeside> game;
+    if (row.gameRuns) {
+      game.emplace(PlayerEnvironment(), "", root_ + "/tavo", AsPlayer());
+      ASSERT_TRUE(game->WaitUntil([&] { return LockHeld(PlayerLock()); })) << game->Said();
+    }
+    const std::string said = RunProgram({list});
+    EXPECT_NE(said.find(row.said), std::string::npos) << said;
+    EXPECT_EQ(said.find("要刪除"), std::string::npos) << said;
+    ExpectTheInstallStands(said);
+    game.reset();
+    ChownAll(root_, 0);
+    ::chmod(root_.c_str(), 0755);
+    std::error_code ec;
+    fs::remove_all(top_ + "/player", ec);
+  }
+}
+
+// A process holding the install's list for reading is a game wherever its
+// program lies: a copy in a folder of the install, or the install's game
+// replaced by a new program since it started (as `install` replaces it).
+// The uninstaller asks for it to end and names it.
+TEST_F(InstalledGame, AGameIsAskedToEndWhereverItsProgramLies) {
+  const std::string ownHome = top_ + "/own home";
+  fs::create_directories(top_ + "/run2");
+  ::chmod((top_ + "/run2").c_str(), 0700);
+  struct Row {
+    const char* what;
+    std::string program;
+    bool replaced;
+  };
+  const Row rows[] = {
+      {"a copy of the game in the install's bin folder", root_ + "/bin/tavo", false},
+      {"the install's game replaced since it started", root_ + "/tavo", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove(top_ + "/record.txt");
+    fs::create_directories(root_ + "/bin");
+    InstallWithOneFile();
+    CopyProgram(TAVO_PROGRAM, root_ + "/tavo");
+    CopyProgram(TAVO_PROGRAM, root_ + "/bin/tavo");
+    GameBeside game(GameEnvironment({{"TAVO_HOME", ownHome}, {"XDG_RUNTIME_DIR", top_ + "/run2"}}), "", row.program);
+    ASSERT_TRUE(game.WaitUntil([&] { return LockHeld(ownHome + "/" + kGameWindowClass + ".lock"); })) << game.Said();
+    if (row.replaced) {
+      CopyProgram(TAVO_PROGRAM, root_ + "/tavo.new");
+      fs::rename(root_ + "/tavo.new", root_ + "/tavo");
+    }
+    const std::string said = RunProgram({root_ + "/unlurn.inf"});
+    EXPECT_NE(said.find("請結束應用程式後執行。\n\n行程 " + std::to_string(game.Pid()) + "（tavo，使用者 " +
+                        OwnerName() + "）\n"),
+              std::string::npos)
+        << said;
+    ExpectTheInstallStands(said);
+  }
 }
 
 }  // namespace
