@@ -546,7 +546,11 @@ BOOL CTavoApp::ProcessCommandLine() {
   m_windowed = info.m_windowed;
   m_carefulMode = info.m_carefulMode;
   m_noMovies = info.m_noMovies;
-  // A window of a known size opens at that size, whatever shows first.
+  // The game's window is made only after start-up has asked and told what
+  // it must: its notices and the launcher stand alone meanwhile, not in an
+  // empty black window. A window of a known size opens at that size,
+  // whatever shows first.
+  tavo::win::FitScreenToLoneWindows();
   if (m_windowed && (m_screenSize == 0 || m_screenSize == 1))
     tavo::win::PrepareScreenMode(m_screenSize == 1 ? 800 : 1024, m_screenSize == 1 ? 600 : 768, false);
   return OnStartup(info) && ProcessShellCommand(info);

@@ -104,6 +104,10 @@ class CMonthlyProcess : public CSubPhase {
   int GetTypeCode() const override { return kMonthlyTypeCode; }
   bool Start() override;
   void Run() override;
+  // Each of its steps does one piece of the books and never waits for
+  // input (messages and questions are modal inside a step; the yearly
+  // phases run as children): the idle loop steps it again at once.
+  bool HasMoreSteps() const override { return true; }
 
   int GetYear() const { return m_year; }
   int GetMonth() const { return m_month; }

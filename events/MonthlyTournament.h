@@ -31,6 +31,11 @@ class CTournamentPhase : public CSubPhase {
   int GetTypeCode() const override { return kMonthlyTypeCode; }
   bool Start() override;
   void Run() override;
+  // Four steps a force, each only reckoning (its questions are modal inside
+  // a step): stepped again at once, not one heartbeat a step, or the walk
+  // through the forces before July's invitation holds a still town for
+  // seconds.
+  bool HasMoreSteps() const override { return true; }
   // Entrants, permission and invitations for the loaded force; true when
   // the tournament is held.
   bool PrepareTournament();

@@ -199,6 +199,10 @@ CToshi* CMainMapView::GetShownToshi() {
   CBushou* b = GetPlayerBushou();
   if (!IsValidBushou(b)) b = data->GetPlayerBushou(0);
   CToshi* city = IsValidBushou(b) ? b->GetToshi() : nullptr;
+  // With no officer a city is drawn. An officer found without a valid city
+  // (none in a sound world: every officer stands in one) would make the
+  // none city the focus and the map a town of nothing, so he is taken as no
+  // officer and a city is drawn for him too.
   if (!IsValidToshi(city)) city = data->GetToshi(RandomIntAlt(54));
   doc->SetFocusToshi(city);
   return city;
@@ -402,6 +406,9 @@ void CMainMapView::StepCity(bool forward) {
   const int delta = forward ? 1 : 53;
   for (int i = 1, n = (start + delta) % 54; i <= 53; ++i, n = (n + delta) % 54) {
     CToshi* city = data->GetToshi(n);
+    // A city slot the world does not use is passed over even when no
+    // player officer limits the walk: the focus never becomes a city that
+    // does not exist, which the panel and the town could not show.
     if (!IsValidToshi(city)) continue;
     if (IsValidBushou(player) && !player->KnowsToshi(city)) continue;
     FocusCity(city);
@@ -689,6 +696,13 @@ void CMainMapView::RefreshCityObjects(CToshi* city) {
     if (auto* layer = dynamic_cast<CMainMapVO*>(o)) layer->Refresh();
   }
 }
+
+// The editors may change any figure of any officer or city while their
+// lists cover the map, and the marks they leave for the idle pass are taken
+// by the information windows' own refresh before it comes: the town, the
+// panels and the city's figures are drawn again now, as for a change of the
+// whole game.
+void CMainMapView::RefreshAfterEdit() { ReplaceVOs(26, -1, 0); }
 
 void CMainMapView::RefreshCityAndDate() {
   // After the month's events the information windows follow the shown city

@@ -89,7 +89,8 @@ class CMainMapView : public CTavoVOMenuView {
   void CloseCommandPanel(int alsoLook);
   void ShowCityInfo();
   void StepCity(bool forward);
-  void RefreshAfterEdit() {}
+  // After the editors' lists close: everything the map shows, drawn again.
+  void RefreshAfterEdit();
   // The city shown and the date of the function panel, drawn again (each
   // month, after the calendar moved and after its last step).
   void RefreshCityAndDate();

@@ -883,7 +883,7 @@ _HELP_TEXT_HOOKS = [
     ("ui/BushouInfoDlg.cpp", "CBushouHeikaItemInfoDlg::GetHelpMessage", "body 8bf0cfb1"),
     ("ui/BushouInfoDlg.cpp", "CBushouInfoDlg::GetHelpMessage", "body 1db1c6a3"),
     ("ui/BushouInfoDlg.cpp", "CBushouSkillInfoDlg::GetHelpMessage", "body c63260b9"),
-    ("ui/ButaiCommandDlg.cpp", "CButaiCommandDlg::GetControlHelpText", "body 21d18627"),
+    ("ui/ButaiCommandDlg.cpp", "CButaiCommandDlg::GetControlHelpText", "body 699626a7"),
     ("ui/ButaiCommandDlg.cpp", "CExpeditionCommandDlg::GetControlHelpText", "body 16934c96"),
     ("ui/ButaiCommandDlg.cpp", "CExpeditionSupportDlg::GetControlHelpText", "body c91d886a"),
     ("ui/ButaiCommandDlg.cpp", "CMainArmyDlg::GetControlHelpText", "body 93530902"),

@@ -40,8 +40,14 @@ void CSimpleStartupStep::Run() {
   switch (m_state) {
     case kProcessFirstState: {
       CStartupView* view = GetStartupView();
-      // Without the start-up screen no answer could ever come: the step
-      // ends with its first result and its creator decides.
+      // Without the start-up screen no answer could ever come, so the step
+      // ends with its first result (11) rather than wait for ever, and its
+      // creator decides. Every creator reads 11 as "back": the controller's
+      // pages step back towards the title, and the title and editor menus,
+      // which answer only 12-20, close the program on it; the campaign's
+      // choice ends the campaign (back to the editor menu); the choosers
+      // answer 13 themselves (below). So a missing screen ends the start-up
+      // in a few steps instead of going round a page that cannot show.
       if (!view || !ShowPage(*view)) {
         m_state = 2;
         break;

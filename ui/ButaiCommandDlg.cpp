@@ -285,16 +285,20 @@ BOOL CButaiCommandDlg::GetControlHelpText(int id, CString& text) {
     return TRUE;
   }
   if (id >= kFirstHeikaId && id < kFirstHeikaId + GetRowCount()) {
-    CBushou* b = GetRow(id - kFirstHeikaId)->m_pBushou;
+    CUnitRow* row = GetRow(id - kFirstHeikaId);
+    CBushou* b = row ? row->m_pBushou : nullptr;
+    // A row no officer fills has no troop kinds to tell of: the message names
+    // the officer, so it is not formatted with the none object (the help line
+    // then shows the dialog's own text).
+    if (!IsValidBushou(b)) return FALSE;
     CString kinds;
-    if (IsValidBushou(b))
-      for (int k = 0; k < 8; ++k)
-        if ((b->GetHeikaFlags() >> k) & 1u) {
-          if (!kinds.IsEmpty()) kinds += "‧"; /* ‧ */
-          kinds += HeikaName(k);
-        }
+    for (int k = 0; k < 8; ++k)
+      if ((b->GetHeikaFlags() >> k) & 1u) {
+        if (!kinds.IsEmpty()) kinds += "‧"; /* ‧ */
+        kinds += HeikaName(k);
+      }
     if (kinds.IsEmpty()) kinds = "無"; /* 無 */
-    text = GetCompletedMessageText({kinds}, 29043, 1, b ? b : NoneBushou());
+    text = GetCompletedMessageText({kinds}, 29043, 1, b);
     return TRUE;
   }
   return CCityCommandDlg::GetControlHelpText(id, text);

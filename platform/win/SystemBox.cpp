@@ -193,7 +193,6 @@ int RunBox(HWND owner, const char* text, const char* caption, UINT type) {
   // Before the program's main window exists the box is all there is: the
   // screen carries its caption, the program's name.
   if (!MainWindow() && caption && *caption) B().SetTitle(text::Big5ToUtf8(caption));
-  EnsureBackend();
   Box box;
   box.text = text ? text : "";
   box.buttons = ButtonsFor(type);

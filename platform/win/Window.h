@@ -504,6 +504,11 @@ void SetScreenMode(int width, int height, bool fullScreen);
 // The mode the screen opens in when something first shows; once open, the
 // same as SetScreenMode.
 void PrepareScreenMode(int width, int height, bool fullScreen);
+// Until the program sets its screen's size, a top-level window it shows
+// alone (a notice, a launcher before the main window is made) makes the
+// screen its own size, as a small window would stand on a desktop, instead
+// of standing in an empty screen.
+void FitScreenToLoneWindows();
 bool IsFullScreen();
 // Milliseconds on the backend's clock (virtual on the null backend).
 DWORD Now();

@@ -83,6 +83,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
         if (!(w = W(hwnd))) return FALSE;
         w->firstPaintDue = true;
+        if (top) FitScreenToLoneWindow(hwnd);
       }
       w->style |= WS_VISIBLE;
       if (wasMin) {
@@ -99,6 +100,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
       if (!wasVisible) {
         Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
         if (!(w = W(hwnd))) return FALSE;
+        if (top) FitScreenToLoneWindow(hwnd);
         w->style |= WS_VISIBLE;
         w->firstPaintDue = true;
         InvalidateWholeWindow(w);

@@ -371,9 +371,9 @@ bool IsTerminating() { return S().terminating; }
 DWORD LastScreenChangeTime() { return S().lastPresent; }
 void MarkScreenChanged(const RECT& r) { MarkChangedRect(r); }
 
-void SetScreenMode(int width, int height, bool fullScreen) {
+namespace {
+void SetScreenSize(int width, int height, bool fullScreen) {
   auto& s = S();
-  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
   if (width != s.screen.width || height != s.screen.height) {
     s.pixels = tavo::sys::ZeroedVector<std::uint16_t>(static_cast<std::size_t>(width) * height);
     s.screen = Surface{width, height, width * 2, s.pixels.data()};
@@ -384,11 +384,19 @@ void SetScreenMode(int width, int height, bool fullScreen) {
   InvalidateScreenArea(RECT{0, 0, width, height});
   MarkChanged();  // a new image: all of it goes out
 }
+}  // namespace
+
+void SetScreenMode(int width, int height, bool fullScreen) {
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
+  S().fitLoneWindows = false;
+  SetScreenSize(width, height, fullScreen);
+}
 
 void PrepareScreenMode(int width, int height, bool fullScreen) {
   auto& s = S();
   if (s.backendOpen) return SetScreenMode(width, height, fullScreen);
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
+  s.fitLoneWindows = false;
   if (width != s.screen.width || height != s.screen.height) {
     s.pixels = tavo::sys::ZeroedVector<std::uint16_t>(static_cast<std::size_t>(width) * height);
     s.screen = Surface{width, height, width * 2, s.pixels.data()};
@@ -397,6 +405,30 @@ void PrepareScreenMode(int width, int height, bool fullScreen) {
 }
 
 bool IsFullScreen() { return S().fullScreen; }
+
+void FitScreenToLoneWindows() { S().fitLoneWindows = true; }
+
+void impl::FitScreenToLoneWindow(HWND hwnd) {
+  auto& s = S();
+  Window* w = W(hwnd);
+  if (!s.fitLoneWindows || !w || !IsTopLevel(w) || w->owner || MainWindow()) return;
+  for (HWND t : s.tops)
+    if (t != hwnd && W(t) && (W(t)->style & WS_VISIBLE)) return;
+  const RECT r = w->rect;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
+  if (s.backendOpen) {
+    if (width != s.screen.width || height != s.screen.height || s.fullScreen) SetScreenSize(width, height, false);
+  } else if (width != s.screen.width || height != s.screen.height || s.fullScreen) {
+    // Not open yet: it opens at this size when the window is first drawn.
+    s.pixels = tavo::sys::ZeroedVector<std::uint16_t>(static_cast<std::size_t>(width) * height);
+    s.screen = Surface{width, height, width * 2, s.pixels.data()};
+    s.fullScreen = false;
+  }
+  if (r.left != 0 || r.top != 0) SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The desktop names the screen after what it shows.
+  if (!w->text.empty()) B().SetTitle(text::Big5ToUtf8(w->text));
+}
 
 DWORD Now() { return B().Ticks(); }
 

@@ -119,6 +119,9 @@ struct System {
   bool dirtyAll = true;
   DWORD lastPresent = 0;
   bool backendOpen = false;
+  // Set by FitScreenToLoneWindows, cleared when the program sets its
+  // screen's size (SetScreenMode, PrepareScreenMode).
+  bool fitLoneWindows = false;
   void (*destroyedHook)(HWND) = nullptr;
   void (*createHook)(HWND) = nullptr;
   bool foregroundApp = true;
@@ -189,6 +192,11 @@ HWND HitWindow(POINT pt, bool& blocked);
 WPARAM KeyStateBits();
 void Post(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 HWND MainWindow();
+// While the program asked for it (FitScreenToLoneWindows) and has neither a
+// main window nor a screen size of its own, a top-level window it shows
+// alone is all the screen holds: the screen takes that window's size and the
+// window its corner. Nothing otherwise.
+void FitScreenToLoneWindow(HWND hwnd);
 void MouseInput(const InputEvent& ev);
 void KeyInput(const InputEvent& ev);
 void TextInput(const InputEvent& ev);

@@ -554,6 +554,7 @@ void ResetWindowSystem() {
   s.lastClickWnd = nullptr;
   std::fill(std::begin(s.keys), std::end(s.keys), static_cast<short>(0));
   s.backendOpen = false;
+  s.fitLoneWindows = false;
   s.foregroundApp = true;
   s.terminating = false;
   s.textInputOn = false;

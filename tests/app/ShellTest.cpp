@@ -333,6 +333,42 @@ TEST_F(ShellTest, LauncherChoices) {
   EXPECT_EQ(app_->ExitInstance(), 0);
 }
 
+// Started with no switches, the launcher asks before the game's window is
+// made, and it is all the screen holds: no empty game window around it.
+TEST_F(ShellTest, TheLauncherAsksAloneBeforeTheGamesWindowIsMade) {
+  bool asked = false, mainWindow = true;
+  int others = -1;
+  RECT launcher{}, screen{};
+  backend_->SetStuckHandler([&] {
+    HWND dialog = ::FindWindow(nullptr, resources::kAppName);
+    if (!dialog || !::IsWindowVisible(dialog)) return false;
+    asked = true;
+    mainWindow = app_->m_pMainWnd != nullptr;
+    others = 0;
+    for (HWND t = ::GetTopWindow(nullptr); t; t = ::GetWindow(t, GW_HWNDNEXT))
+      if (t != dialog && ::IsWindowVisible(t)) ++others;
+    ::GetWindowRect(dialog, &launcher);
+    screen = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(dialog, resources::IDC_LAUNCH_WINDOW), &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    backend_->SetStuckHandler(nullptr);
+    return true;
+  });
+  ASSERT_TRUE(Start({"/NM"}));
+  ASSERT_TRUE(asked);
+  EXPECT_FALSE(mainWindow) << "the game's window is made after the launcher";
+  EXPECT_EQ(others, 0) << "no other window shows beside the launcher";
+  EXPECT_EQ(launcher.left, screen.left);
+  EXPECT_EQ(launcher.top, screen.top);
+  EXPECT_EQ(launcher.right, screen.right) << "the screen is no wider than the launcher";
+  EXPECT_EQ(launcher.bottom, screen.bottom) << "the screen is no taller than the launcher";
+  // The game's window then takes its own screen.
+  ASSERT_NE(app_->m_pMainWnd, nullptr);
+  EXPECT_TRUE(app_->m_windowed);
+  EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN), app_->m_screenSize == 1 ? 800 : 1024);
+}
+
 TEST_F(ShellTest, SwitchingAwayFromFullScreenPutsTheGameBehindEveryWindowAndMinimisesIt) {
   ClickLauncherButton(backend_, resources::IDC_LAUNCH_FULLSCREEN);
   ASSERT_TRUE(Start({"/NM"}));

@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/ChangeReport.h"
@@ -113,6 +115,32 @@ TEST_F(MonthTest, TwoYearsOfTheSampleScenarioFollowTheGoldenTrace) {
   EXPECT_EQ(tavo::test::CompareGoldenText("month-trace-s1.txt", trace), "");
 }
 
+
+// The game's loop steps the task tree again at once only while it moves
+// (or the deepest task says it has more steps); a step that leaves the same
+// task running with nothing to switch to waits for the next heartbeat. The
+// month's books and July's walk through the forces only reckon, so none of
+// their steps may wait: one beat each left the player looking at a still
+// town for seconds between ending his turn and July's invitation.
+TEST_F(MonthTest, TheMonthsStepsGoOnWithoutWaitingForAHeartbeat) {
+  LoadSample();
+  Rec()->SetMonth(6);  // July comes, with its tournament
+  Rec()->SetElapsedMonths(5);
+  CRoot root;
+  root.SetNext(new CMonthlyProcess(&root), 1);
+  std::map<std::string, int> quiet;
+  for (int i = 0; i < 20000 && (root.GetChild() || root.HasPendingSwitch()); ++i) {
+    CTask* before = root.GetDeepest();
+    const bool switching = before->HasPendingSwitch();
+    root.Step();
+    CTask* after = root.GetDeepest();
+    if (after != &root && after == before && !switching && !after->HasPendingSwitch() && !after->HasMoreSteps())
+      ++quiet[typeid(*after).name()];
+  }
+  ASSERT_EQ(root.GetChild(), nullptr);
+  ASSERT_EQ(Rec()->GetMonth(), 7);
+  for (const auto& [type, n] : quiet) ADD_FAILURE() << n << " steps of " << type << " waited for a heartbeat";
+}
 
 TEST_F(MonthTest, TheCalendarAdvancesAndCapsAtTheYear1000) {
   LoadSample();

@@ -3,7 +3,9 @@
 // game changed; 33312 runs the city editor on the editor's city list.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/MainFrame.h"
@@ -13,6 +15,8 @@
 #include "editor/EditSubDlgs.h"
 #include "editor/OfficerEditors.h"
 #include "engine/MessageManager.h"
+#include "mainmap/MainMapPanels.h"
+#include "mainmap/MainMapServices.h"
 #include "mainmap/MainMapView.h"
 #include "mainmap/PlayerStrategy.h"
 #include "tests/app/ShellTestSupport.h"
@@ -130,6 +134,66 @@ TEST_F(OfficerEditorCommandTest, TheOfficerEditorChangesTheChosenOfficersWarAndM
   EXPECT_EQ(chosen->GetBaseWar(), 3);
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_EQ(strategy_->GetState(), 1001);
+}
+
+// The command panel over the map shows the city's soldiers; an officer's
+// soldiers changed in the editor show there as soon as the list closes,
+// not only after another city has been shown and this one again.
+TEST_F(OfficerEditorCommandTest, TheCityPanelShowsTheSoldiersTheEditorGaveAtOnce) {
+  CUseTwin useParts(MainMapServices().parts, GameMainMapParts());  // the panels the game shows
+  CMainMapView* view = CMainMapView::Shown();
+  ASSERT_NE(view, nullptr);
+  view->ReopenCommandPanel(1, 1);
+  ASSERT_NE(view->GetCommandPanel(), nullptr);
+  CBushou* chosen = nullptr;
+  int before = -1;
+  Steps({[&] {
+           auto* list = ActiveDialog<CEditBushouListDlg>();
+           if (!list) return false;
+           chosen = static_cast<CBushou*>(list->GetListCtrl()->GetRowObject(0));
+           // The map under the list shows his city.
+           if (IsValidBushou(chosen) && chosen->IsServing()) {
+             view->FocusCity(chosen->GetToshi());
+             before = chosen->GetToshi()->GetSoldiers();
+           }
+           ClickFirstRow(list->GetListCtrl());
+           return true;
+         },
+         [&] {
+           auto* edit = ActiveDialog<CEditBushouDlg>();
+           if (!edit) return false;
+           edit->GetSlider(CEditBushouDlg::kSoldiers).SetPos(chosen->GetSoldiers() > 100 ? 100 : 1000);
+           Click(edit, IDOK);
+           return true;
+         },
+         [&] {
+           auto* list = ActiveDialog<CEditBushouListDlg>();
+           if (!list) return false;
+           backend_->PressKey(VK_ESCAPE);
+           return true;
+         }});
+  root_->SendParam(33311);
+  ASSERT_EQ(g_editorStep, 3u);
+  ASSERT_TRUE(IsValidBushou(chosen) && chosen->IsServing()) << "the list's first officer serves a city";
+  CToshi* city = chosen->GetToshi();
+  ASSERT_NE(city->GetSoldiers(), before);
+  // The figure the panel shows, against the one it would draw now.
+  CVOMenu* panel = view->GetCommandPanel();
+  ASSERT_NE(panel, nullptr);
+  CMenuVO* soldiers = nullptr;
+  CObList items;
+  view->GetMenuList().FindByFlags(&items, 0, 3);
+  for (POSITION p = items.GetHeadPosition(); p && !soldiers;)
+    if (auto* i = dynamic_cast<CMenuVO*>(items.GetNext(p)); i && i->m_pMenu == panel && i->m_itemId == 1213)
+      soldiers = i;
+  ASSERT_NE(soldiers, nullptr);
+  ASSERT_NE(soldiers->GetImage(), nullptr);
+  std::unique_ptr<CDIB> now(panel->GetItemImage(1213));
+  ASSERT_NE(now, nullptr);
+  const CDIB* shown = soldiers->GetImage();
+  ASSERT_EQ(shown->GetImageSize(), now->GetImageSize());
+  EXPECT_EQ(std::memcmp(shown->GetBits(), now->GetBits(), now->GetImageSize()), 0)
+      << "the panel still shows " << before << " soldiers, not " << city->GetSoldiers();
 }
 
 TEST_F(OfficerEditorCommandTest, TheCityEditorRunsOnTheEditorsCityList) {

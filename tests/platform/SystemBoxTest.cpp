@@ -34,6 +34,39 @@ TEST_F(SystemBox, BeforeTheMainWindowTheScreenOpensInThePreparedModeWithTheCapti
   EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
 }
 
+// A program with no screen of its own yet (no main window, no size set)
+// that asked for it shows its box alone: the screen is the box's size and
+// the box stands at its corner, as on a desktop; a size the program sets
+// afterwards, or had prepared, takes the screen back.
+TEST_F(SystemBox, BeforeAnyScreenIsSetALoneBoxIsTheWholeScreen) {
+  tavo::win::FitScreenToLoneWindows();
+  RECT box{}, screen{};
+  backend_->SetStuckHandler([&] {
+    GetWindowRect(TheBox(), &box);
+    screen = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    backend_->PressKey(VK_RETURN);
+    backend_->SetStuckHandler(nullptr);
+    return true;
+  });
+  EXPECT_EQ(MessageBox(nullptr, "沒有", "天樞", MB_OK), IDOK);
+  EXPECT_EQ(box.left, 0);
+  EXPECT_EQ(box.top, 0);
+  EXPECT_EQ(box.right, screen.right);
+  EXPECT_EQ(box.bottom, screen.bottom);
+  EXPECT_LT(screen.right, 800);
+
+  tavo::win::SetScreenMode(1024, 768, false);
+  backend_->SetStuckHandler([&] {
+    GetWindowRect(TheBox(), &box);
+    backend_->PressKey(VK_RETURN);
+    backend_->SetStuckHandler(nullptr);
+    return true;
+  });
+  EXPECT_EQ(MessageBox(nullptr, "沒有", "天樞", MB_OK), IDOK);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+  EXPECT_GT(box.left, 0) << "centred in the program's own screen";
+}
+
 TEST_F(SystemBox, ButtonsAndKeysAnswer) {
   struct Case {
     UINT type;

@@ -204,7 +204,7 @@ TEST(SampleDataTables, LinesReadTrueOfWhoIsNamed) {
   ASSERT_TRUE(m.Open(kMessageHighestBlock, kMessageBlockArea, kMessageBufferSize));
   const Named envoy(kMsgBushou, 1, "甲將"), target(kMsgBushou, 2, "戊士"), oldRuler(kMsgBushou, 3, "丙公"),
       ruler(kMsgBushou, 4, "丁公"), force(kMsgKunshu, 4, "丁公"), title(kMsgShougun, 7, "右"),
-      rank(kMsgKani, 3, "州牧");
+      rank(kMsgKani, 3, "州牧"), city(kMsgToshi, 5, "己城");
   struct Row {
     const char* what;
     int id;
@@ -220,6 +220,11 @@ TEST(SampleDataTables, LinesReadTrueOfWhoIsNamed) {
       {"the heir's notice", 25038, {&ruler, &oldRuler, &force}, "丙公", "丁公的君主"},
       {"a general title granted", 6000, {&ruler, &envoy, &title}, "右將軍", nullptr},
       {"the court rank's general title", 48013, {&envoy, &ruler, &rank, &rank, &title}, "右將軍", nullptr},
+      // A computer officer speaks these to the player whether he wrote the
+      // letter or received it: he thanks nobody for a letter not written.
+      {"a letter's friend asks after the player", 32077, {&envoy, &target, &city}, "戊士", "來信"},
+      {"a letter's friend is glad of it", 32078, {&envoy, &target}, "戊士", "來信"},
+      {"a letter's friend hopes to meet", 32079, {&envoy, &target}, nullptr, "來信"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);

@@ -193,6 +193,46 @@ TEST_F(ButaiCommandDlgTest, HelpLineShowsAnOfficerNamedWithPercentSignsAsItStand
   EXPECT_NE(line.find("%s%n%%"), std::string::npos);
 }
 
+// A row no officer fills has no help of its own: over its troop-kind
+// button the help line keeps the dialog's own text, before any officer is
+// chosen and beside a row that has one, at both screen sizes.
+TEST_F(ButaiCommandDlgTest, TroopKindButtonOfAnEmptyRowHasNoHelpOfItsOwn) {
+  CBushou* b = army_.GetAt(0);
+  b->SetHeikaFlags(0x03);
+  b->SetTroopKindRaw(0);
+  const std::string own = Big5("變更") + b->GetName() + Big5("的兵種。可用兵種：") + HeikaName(0) + Big5("‧") + HeikaName(1);
+  for (int width : {800, 1024}) {
+    SCOPED_TRACE(width);
+    tavo::win::SetScreenMode(width, width == 800 ? 600 : 768, false);
+    for (int candidates : {1, 3}) {
+      SCOPED_TRACE(candidates);
+      CBushouList list(10);
+      for (int i = 0; i < candidates; ++i) list.AddTail(army_.GetAt(i));
+      CTestMainArmyDlg dlg(b, city_, list, 0, FALSE, nullptr);
+      std::string dialogLine;
+      std::vector<std::string> lines;
+      auto hover = [&](int row) {
+        return [&, row] {
+          const CRect button = WindowRectOf(dlg.GetDlgItem(CButaiCommandDlg::kFirstHeikaId + row)->m_hWnd);
+          backend_->MouseMove(button.left + 2, button.top + 2);
+        };
+      };
+      auto read = [&] { lines.push_back(TextOf(dlg.GetHelpLine())); };
+      WhenIdle({[&] { dialogLine = static_cast<const char*>(dlg.HelpLineFor(CMainArmyDlg::kIDD)); }, hover(0), read,
+                hover(1), read, [&] { dlg.EndDialog(IDCANCEL); }});
+      dlg.DoModal();
+      ASSERT_EQ(lines.size(), 2u);
+      ASSERT_FALSE(dialogLine.empty());
+      // One candidate is chosen at once and fills the first row; three wait
+      // for the player's choice and leave every row empty.
+      EXPECT_EQ(lines[0], candidates == 1 ? own : dialogLine);
+      EXPECT_EQ(lines[1], dialogLine);
+      for (const std::string& line : lines) EXPECT_EQ(line.find("ErrorCode"), std::string::npos) << line;
+    }
+  }
+  tavo::win::SetScreenMode(800, 600, false);
+}
+
 TEST_F(ButaiCommandDlgTest, TroopKindButtonsStepThroughUsableKindsOnly) {
   CBushou* footOnly = army_.GetAt(0);
   footOnly->SetHeikaFlags(0x01);

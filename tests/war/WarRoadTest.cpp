@@ -667,6 +667,41 @@ TEST_F(AutoFieldTest, ABattleThatRunsOutOfDaysGoesToTheDefender) {
   EXPECT_EQ(War().GetFieldResult(), 9);
 }
 
+// A battle between computer forces is fought while the player looks at
+// his town: the game's loop steps the tree again at once only while it
+// moves or its deepest task has more steps, so none of the battle's own
+// steps may wait for a heartbeat, or the town stands still for seconds.
+TEST_F(AutoFieldTest, TheComputersBattleGoesOnWithoutWaitingForAHeartbeat) {
+  War().SetArmyToshi(0, attackCity_);
+  War().SetArmyToshi(3, defenceCity_);
+  attackCity_->SetFood(100000);
+  defenceCity_->SetFood(100000);
+  Lined(Attacker(0), 0, 0, 19, kRoleSoudaishou);
+  Lined(Attacker(1), 0, 1, 19);
+  Lined(Defender(0), 3, 19, 0, kRoleSoudaishou);
+  Lined(Defender(1), 3, 18, 0);
+  War().SetAttackPlan(kPlanFront);
+  War().SetDefencePlan(kPlanIntercept);
+  War().SetAttackerMorale(70);
+  War().SetDefenderMorale(70);
+  War().SetDaysLeft(6);
+  CSequenceStandIn root(doc_.get());
+  root.child = new CWarYasenSetupProcess(&root, 0);
+  int steps = 0, quiet = 0;
+  for (int i = 0; i < 20000 && !root.done; ++i) {
+    CTask* before = root.GetDeepest();
+    const bool switching = before->HasPendingSwitch();
+    root.Step();
+    CTask* after = root.GetDeepest();
+    if (!dynamic_cast<CWarYasenSetupProcess*>(after)) continue;
+    ++steps;
+    if (after == before && !switching && !after->HasPendingSwitch() && !after->HasMoreSteps()) ++quiet;
+  }
+  ASSERT_TRUE(root.done);
+  EXPECT_GT(steps, 10);
+  EXPECT_EQ(quiet, 0) << "steps of the battle that waited for a heartbeat";
+}
+
 TEST_F(AutoFieldTest, ContinuedBattleKeepsItsPlansAndLinesUpOnlyWaitingUnits) {
   War().SetArmyToshi(0, attackCity_);
   War().SetArmyToshi(3, defenceCity_);

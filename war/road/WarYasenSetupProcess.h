@@ -39,6 +39,10 @@ class CWarYasenSetupProcess : public CWarProcess {
   ~CWarYasenSetupProcess() override;
   bool Start() override;
   void Run() override;
+  // Nobody watches this battle and none of its steps waits for input (each
+  // day's turn runs as its child): it is stepped again at once, not one
+  // heartbeat a unit's move while the player looks at a still town.
+  bool HasMoreSteps() const override { return true; }
   int GetState() const { return m_state; }
 
   void LineUp(int armyKind);
