@@ -227,6 +227,8 @@ void CWarKoujousenSoukougekiCommand::Step() {
       AttackWall(m_gate, before, after);
       AnnounceWall(before, after);
       if (war->GetDefenceCityWall() > 0) CounterStrike(m_sally, m_gateExposed);
+      // The sally's losses show before the clash's pages are read.
+      siegecmd::Refresh(this);
       m_state = kAfterGate;
       break;
     }
@@ -242,12 +244,16 @@ void CWarKoujousenSoukougekiCommand::Step() {
       break;
     case kStrikeEnemy:
       StrikeGroup(m_toEnemy, m_front, m_close, m_missile);
+      // Each half of the clash shows its losses before the other half's
+      // pages are read.
+      siegecmd::Refresh(this);
       SettleResult();
       m_state = war->GetResult() != kWarUndecided ? kDone : kStrikeBack;
       break;
     case kStrikeBack: {
       CWarButaiList none;
       StrikeGroup(m_toOwn, m_close, m_front, none);
+      siegecmd::Refresh(this);
       SettleResult();
       m_state = kDone;
       break;
@@ -329,6 +335,7 @@ void CWarKoujousenSouhamonCommand::Step() {
       AttackWall(m_gate, before, after);
       AnnounceWall(before, after);
       if (war->GetDefenceCityWall() > 0) CounterStrike(m_sally, m_gateExposed);
+      siegecmd::Refresh(this);
       m_state = kDone;
       break;
     }
