@@ -40,19 +40,8 @@ CBushou* EnemyRuler(const CWarButai* u) {
 
 }  // namespace
 
-bool IsInsideCastle(const CWarButai* unit) {
-  if (!unit) return false;
-  return unit->IsDefender() != unit->HasDefected();
-}
-
-bool CanRetreatSafely(const CWarButai* unit) {
-  if (!unit || !unit->HasBushou()) return false;
-  const CBushou* b = unit->GetBushou();
-  if (b->HasMeiba()) return true;
-  const int d = IsInsideCastle(unit) ? 4 : 8;
-  const int chance = std::min(std::max((200 - std::max(b->GetIntelligence(), b->GetWar())) / d, 0), 100);
-  return !RandomPercent(chance);
-}
+// The same escape as a single unit's withdrawal.
+bool CanRetreatSafely(const CWarButai* unit) { return unit && unit->WithdrawalSucceeds(); }
 
 // ---- the common frame ----
 
