@@ -804,9 +804,9 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
       if (loss > 0) m_struck.push_back({m_current, s, m_current->GetHeishi()});
       const int wounded = m_current->GetWounded();
       m_current->SetWounded(wounded / 10);
-      int health = 0;
       CBushou* b = ButaiOfficer(m_current);
-      if (b) health = b->GetHealth(), b->WorsenHealth(1);
+      const int health = b ? b->GetHealth() : 0;
+      if (b) b->WorsenHealth(1);
       // A unit the bolt leaves as it was (one man, no wounded, its officer
       // as ill as he can be) is no effect: the beast is not spent on it.
       if (loss > 0 || wounded / 10 != wounded || (b && b->GetHealth() != health)) ++m_effects;
