@@ -55,8 +55,8 @@ BOOL CIkkiTournamentDlg::OnInitDialog() {
   CTavoDlg::OnInitDialog();
   m_pControl = AttachVOControl(this, m_pDocument, kControlId, &m_notify);
   if (m_pControl) {
-    if (CDIB* board = CreateImageDIB16(kBoard, true, kOwnPalette))
-      if (!m_pDocument->SetBackground(board, kControlId)) board->Release();
+    // The document keeps the board, drawn or not, until the control goes.
+    if (CDIB* board = CreateImageDIB16(kBoard, true, kOwnPalette)) m_pDocument->SetBackground(board, kControlId);
     // The control fills the client area, and the dialog takes the board's
     // own size around it: the bracket is placed in the board's pixels, so a
     // data set with another board shows it whole, neither cut nor framed.

@@ -17,6 +17,7 @@ import deferred_refresh  # noqa: E402
 import dialog_layout_reach  # noqa: E402
 import double_clicks  # noqa: E402
 import gesture_state  # noqa: E402
+import handed_over  # noqa: E402
 import layers  # noqa: E402
 import randomdraws  # noqa: E402
 
@@ -405,6 +406,82 @@ TEST(City, Rows) {
     })
     expect("dangling_else", dangling_else.find_places(root),
            ["CityTest.cpp:6", "CityTest.cpp:7", "CityTest.cpp:10", "CityTest.cpp:11", "Rows.inc:4", "Rows.inc:5"])
+
+
+def handed_over_images():
+    root = tree({
+        "ui/Board.cpp": """
+void CBoard::Plain(CGameDoc* doc, CDIB* img) {
+  if (img && !doc->SetBackground(img, 1)) img->Release();
+}
+BOOL CBoard::Braced() {
+  CDIB* board = Make();
+  if (!m_pDocument->SetBackground(/* the board */ board,
+                                  kId)) {
+    // refused
+    board->Release();
+    return FALSE;
+  }
+  return TRUE;
+}
+void CBoard::Kept(CGameDoc* doc, CDIB* pic) {
+  const int ok = doc->SetBackground(pic, 2);
+  if (!ok) pic->Release();
+}
+void CBoard::Overview(CGameDoc& doc, CDIB* map) {
+  doc.SetOverviewImage(map, 4);
+  map->Release();
+}
+""",
+        # Helpers of other names that answer what the document answered.
+        "ui/Panel.cpp": """
+BOOL CPanel::Hand(CDIB* image) { return m_pDocument->SetBackground(image, 3) != 0; }
+bool Give(CPanel& p, CDIB* q) { return p.Hand(q); }
+void CPanel::Build() {
+  CDIB* frame = Make();
+  if (!Hand(frame)) frame->Release();
+  CDIB* q = Make();
+  if (!Give(*this, q)) q->Release();
+}
+""",
+        # Sound: the other branch, a release before the hand-over, a new
+        # value, a helper that answers before it hands over, another block.
+        "app/Sound.cpp": """
+void Logo(CGameDoc* doc, CDIB* a) {
+  if (doc)
+    doc->SetBackground(a, 1);  // kept
+  else
+    a->Release();
+}
+void Early(CGameDoc* doc, CDIB* b) {
+  if (!doc) { b->Release(); return; }
+  doc->SetBackground(b, 1);
+}
+void Again(CGameDoc* doc, CDIB* c) {
+  doc->SetBackground(c, 1);
+  c = Make();
+  c->Release();
+}
+bool CCtrl::Attach(CGameDoc* doc, CDIB* i) {
+  if (!m_hWnd) return false;
+  doc->SetBackground(i, 1);
+  return true;
+}
+void Use(CCtrl& ctrl, CGameDoc* doc, CDIB* d) {
+  if (!ctrl.Attach(doc, d)) d->Release();
+}
+void Blocks(CGameDoc* doc, CDIB* e) {
+  if (doc) {
+    doc->SetBackground(e, 1);
+  } else if (e) {
+    e->Release();
+  }
+}
+""",
+        "tests/ui/BoardTest.cpp": "void T(CGameDoc* doc, CDIB* f) { doc->SetBackground(f, 1); f->Release(); }\n",
+    })
+    expect("handed_over", handed_over.find_places(root),
+           ["Board.cpp:3:", "Board.cpp:10:", "Board.cpp:17:", "Board.cpp:21:", "Panel.cpp:6:", "Panel.cpp:8:"])
 
 
 def city_handover():
@@ -1165,8 +1242,8 @@ void CPlantSound::OnLButtonUp(UINT flags, CPoint pt) { Act(m_pressed); }
 
 def main():
     for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
-                  city_handover, command_gates, double_clicks_lost, deferred_work, task_states, info_marks, exceptions_tied,
-                  dialog_templates, gesture_states):
+                  city_handover, handed_over_images, command_gates, double_clicks_lost, deferred_work, task_states,
+                  info_marks, exceptions_tied, dialog_templates, gesture_states):
         check()
     for f in FAILURES:
         print("FAIL:", f)

@@ -240,7 +240,8 @@ BOOL CMainCommandDlg::CreatePictureView(CVOCtrl& v, const char* text, const RECT
   CDIB* copy = CreateImageDIB16(image, true, 216);
   if (m_pDocument) {
     m_pDocument->RegisterWindow(&v, id);
-    if (copy && !m_pDocument->SetBackground(copy, id)) copy->Release();
+    // The document keeps the copy, drawn or not, until the view goes.
+    if (copy) m_pDocument->SetBackground(copy, id);
   } else if (copy) {
     copy->Release();
   }

@@ -86,7 +86,9 @@ BOOL CTheaterDlg::OnInitDialog() {
     // in the dark there instead, framed by the floor panel.
     const bool dark = !m_noStage && !IsLargeScreen();
     CDIB* backdrop = dark ? CreateBlankDIB16(client.Width(), client.Height(), RGB(0, 0, 0)) : TakeViewSnapshot(client);
-    if (backdrop && !m_pDocument->SetBackground(backdrop, kControlId)) backdrop->Release();
+    // The document keeps the backdrop even when the control cannot draw it,
+    // and releases it when the control goes.
+    if (backdrop) m_pDocument->SetBackground(backdrop, kControlId);
     if (CDIB* bg = m_pDocument->GetBackground(kControlId))
       m_pControl->MoveWindow(0, 0, bg->GetWidth(), bg->GetHeight(), FALSE);
     BuildBackdrop();

@@ -270,8 +270,7 @@ bool CWarButai::WithdrawalSucceeds() const {
   if (!HasBushou()) return false;
   if (m_bushou->HasMeiba()) return true;
   const int c = MaxInt(m_bushou->GetWar(), m_bushou->GetIntelligence());
-  int d = IsAttacker() ? 8 : 4;
-  if (HasDefected()) d = IsAttacker() ? 4 : 8;
+  const int d = IsInsideCastle() ? 4 : 8;
   const int p = ClampInt((200 - c) / d, 0, 100);
   return !RandomPercent(p);
 }

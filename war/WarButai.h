@@ -159,6 +159,13 @@ class CWarButai : public CGameObject {
   void SetMeritRank(int r) { m_meritRank = static_cast<std::uint8_t>(r >= 0 && r <= 3 ? r : 0); }
   bool IsAttacker() const { return m_armyKind >= 0 && m_armyKind <= 2; }
   bool IsDefender() const { return m_armyKind >= 3 && m_armyKind <= 5; }
+  // Whether the unit fights from within the besieged castle: the castle's
+  // own men do, those that went over to the attacker included (their army
+  // kind is the attacker's now, but they are behind the walls still), and a
+  // unit that came over from the attacker stays outside. The damage a unit
+  // takes in a siege and its chance to get away follow this, in every fight
+  // and order of the siege alike.
+  bool IsInsideCastle() const { return IsDefender() != HasDefected(); }
 
   // Marks.
   void SetMark(std::uint32_t m) { m_status |= m; }

@@ -96,8 +96,7 @@ int CWarManager::GetSiegeShotBaseB(const CWarButai* s, const CWarButai* t) const
 
 int CWarManager::GetSiegeDefenceFactor(const CWarButai* t) const {
   if (!t) return 100;
-  const bool forDefender = t->IsDefender() != t->HasDefected();
-  if (forDefender) return 70 - GetDefenceCityWall() / 50;
+  if (t->IsInsideCastle()) return 70 - GetDefenceCityWall() / 50;
   const CToshi* city = m_armyToshi[3];
   switch (IsValidToshi(city) ? city->GetCastleType() : -1) {
     case 0:

@@ -103,6 +103,14 @@ class Backend {
   // screen that is looked at (tests read it). Work done only to be seen,
   // such as a movie's pictures, is left out when nobody does.
   virtual bool ShowsPictures() const { return true; }
+  // Whether the display makes a drawing section of this depth and size for a
+  // window (the back buffer a window draws into, made against its DC). A
+  // display may refuse a depth or a size it cannot map; the window then has
+  // nothing to draw into.
+  virtual bool MakesWindowSection(int bitsPerPixel, int width, int height) const {
+    (void)bitsPerPixel, (void)width, (void)height;
+    return true;
+  }
 };
 
 // The backend chosen at start: SDL unless TAVO_BACKEND=null (or SDL fails to

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/backend/Backend.h"
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/PixelConvert.h"
 
@@ -360,6 +361,8 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
   static const BYTE dummy = 0;
   if (!gdi::DibView(dc && IsDC(dc) ? dc : nullptr, info, &dummy, usage, view, colours)) return nullptr;
   if (!gdi::SizeOk(view.bpp, view.width, view.height)) return nullptr;
+  if (dc && IsDC(dc) && dc->hwnd && !tavo::backend::Get().MakesWindowSection(view.bpp, view.width, view.height))
+    return nullptr;
   auto* bm = gdi::NewObject<HBITMAP__>();
   bm->width = view.width;
   bm->height = view.height;

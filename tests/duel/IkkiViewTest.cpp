@@ -19,6 +19,8 @@
 #include "engine/MessageDIB.h"
 #include "engine/Random.h"
 #include "engine/SoundManager.h"
+#include "events/EventScreens.h"
+#include "events/EventServices.h"
 #include "mainmap/MainMapView.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/sys/System.h"
@@ -374,6 +376,38 @@ TEST_F(IkkiViewTest, TheBracketShowsTheBoutsFought) {
   }
   EXPECT_EQ(CIkkiTournamentDlg::Winner({0, 3, 5, 6, 3, 5, 5}, 6), 5);
   EXPECT_EQ(CIkkiTournamentDlg::Winner({0, 3, 5, 6, 2, 5, 5}, 4), -1);
+}
+
+// The month's tournament shows its bracket on a display that refuses the
+// bracket's control a back buffer: the document keeps the board it was
+// handed while the bracket is up and lets it go once when it closes.
+TEST_F(IkkiViewTest, ABoardTheControlCannotDrawStaysTheDocumentsUntilTheBracketCloses) {
+  UseGameDialogs();
+  Open();
+  CUseTwin<CTournamentDuels> shown(EventServices().tournament, GameTournamentDuels());
+  std::array<CBushou*, 8> entrants{};
+  for (int k = 0; k < 8; ++k) entrants[static_cast<std::size_t>(k)] = Officer(k, 70);
+  backend_->SetRefusesWindowSections(true);
+  int width = 0, waits = 0;
+  // The player clicks the bracket away; should the click miss, Escape.
+  backend_->SetStuckHandler([&] {
+    if (CDIB* kept = doc_->GetBackground(CIkkiTournamentDlg::kControlId)) width = kept->GetWidth();
+    CWnd* bracket = CWnd::GetActiveWindow();
+    if (!bracket || ++waits > 2) return false;
+    CRect r;
+    bracket->GetWindowRect(&r);
+    if (waits == 1)
+      backend_->Click(r.CenterPoint().x, r.CenterPoint().y);
+    else
+      backend_->PressKey(VK_ESCAPE);
+    return true;
+  });
+  EventServices().tournament->ShowBracket(entrants, {0, 3, 5, 6, -1, -1, -1});
+  backend_->SetStuckHandler(nullptr);
+  backend_->SetRefusesWindowSections(false);
+  EXPECT_EQ(waits, 1) << "the click ends the bracket";
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(doc_->GetBackground(CIkkiTournamentDlg::kControlId), nullptr);
 }
 
 // On the small screen the middle of the duel space shows.

@@ -158,6 +158,39 @@ TEST_F(WindowDC, WindowDCsOnHiddenStaleAndWholeScreen) {
   EXPECT_TRUE(EndPaint(v, &ps));
 }
 
+// A display that refuses a window its drawing section refuses it against
+// the window's DC only: pictures made off the screen's DC or in memory are
+// still made.
+TEST_F(WindowDC, ADisplayThatRefusesSectionsRefusesThemToWindowsOnly) {
+  HWND w = Solid(RGB(0, 0, 255), WS_POPUP | WS_VISIBLE, 0, 0, 20, 20);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = 16;
+  bi.bmiHeader.biHeight = 16;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 16;
+  backend_->SetRefusesWindowSections(true);
+  HDC dc = GetDC(w);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(dc);
+  void* bits = nullptr;
+  EXPECT_EQ(CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+  EXPECT_EQ(bits, nullptr);
+  for (HDC other : {screen, memory, static_cast<HDC>(nullptr)}) {
+    HBITMAP made = CreateDIBSection(other, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    EXPECT_NE(made, nullptr);
+    DeleteObject(made);
+  }
+  backend_->SetRefusesWindowSections(false);
+  HBITMAP made = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  EXPECT_NE(made, nullptr);
+  DeleteObject(made);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  ReleaseDC(w, dc);
+  DestroyWindow(w);
+}
+
 class CDrawnWnd : public CWnd {
  public:
   void OnPaint() override {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/GameDoc.h"
+#include "engine/DIB.h"
 #include "resources/CommandDialogTemplates.h"
 #include "tests/ui/ListTestSupport.h"
 #include "turn/CommandTable.h"
@@ -306,6 +308,28 @@ TEST_F(CommandDlgTest, CityCommandCostsAndTheUnknownPayer) {
   }});
   nobody.DoModal();
   EXPECT_EQ(unknown, " 50/???");
+}
+
+// On a display that refuses the picture's control a back buffer, the
+// document keeps the picture it was handed while the dialog is up and lets
+// it go once when the dialog closes (a release of its own by the dialog
+// would leave the document a freed picture, drawn from and freed again).
+TEST_F(CommandDlgTest, APictureTheControlCannotDrawStaysTheDocumentsUntilTheDialogCloses) {
+  CBushouList others(10);
+  CBushou* officer = FindGroup(others, 1, 3);
+  ASSERT_NE(officer, nullptr);
+  Input().SetRefusesWindowSections(true);
+  CCityCommandDlg dlg(CMD_CULTIVATE, officer, officer->GetToshi(), 25, 178, 302, nullptr);
+  int width = 0;
+  WhenIdle({[&] {
+    if (CDIB* kept = dlg.GetDocument()->GetBackground(CCityCommandDlg::kPictureId)) width = kept->GetWidth();
+    dlg.EndDialog(IDCANCEL);
+  }});
+  dlg.DoModal();
+  Input().SetRefusesWindowSections(false);
+  EXPECT_GT(width, 0);
+  ASSERT_NE(dlg.GetDocument(), nullptr);
+  EXPECT_EQ(dlg.GetDocument()->GetBackground(CCityCommandDlg::kPictureId), nullptr);
 }
 
 TEST_F(CommandDlgTest, TheDelegationBadgeShowsForGovernorsAndOfficersOnly) {

@@ -212,6 +212,27 @@ TEST_F(TheaterDlgTest, OverlayScenesWithAndWithoutDimming) {
   }
 }
 
+// On a display that refuses the stage's control a back buffer the scene
+// still plays to its end: the document keeps the backdrop it was handed
+// until the dialog closes, and lets it go once then.
+TEST_F(TheaterDlgTest, ABackdropTheControlCannotDrawStaysTheDocumentsUntilTheSceneEnds) {
+  backend_->SetRefusesWindowSections(true);
+  CTestScript script(-1, {});
+  script.Op(70).Op(SCENE_OP_CLEAR_ALL).Done();
+  CTestDialogue dialogue;
+  dialogue.lines[70] = {kLeftName, 3619, kWelcome, SCENE_STYLE_LEFT};
+  CWatchedTheater dlg(&script, &dialogue, nullptr);
+  dlg.patterned = true;
+  int width = 0;
+  dlg.watch = [&](CWatchedTheater* d) {
+    if (CDIB* kept = d->GetDocument()->GetBackground(CTheaterDlg::kControlId)) width = kept->GetWidth();
+  };
+  EXPECT_EQ(dlg.DoModal(), 1);
+  backend_->SetRefusesWindowSections(false);
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(doc_->GetBackground(CTheaterDlg::kControlId), nullptr);
+}
+
 TEST_F(TheaterDlgTest, BalloonPositionsPerStyle) {
   // Balloon 400 x 176 on the whole screen.
   struct Case {

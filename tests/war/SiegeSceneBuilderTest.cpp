@@ -96,7 +96,7 @@ class SiegeSceneBuilderTest : public warrules::WarSampleTest {
 // What every generic scene ends with when the city still has its gate.
 const std::string kTail = " OffHashigoUnitVO1*1@0 OffHashigoUnitVO2*1@0 GateVO1*1@0 JutsuEffectVO1*1@0 RakuraiVO1*2@0";
 const std::string kDefInfantry =
-    "DefHoheiUnitVO1*16@0 DefHoheiUnitVO2*12@0 DefHoheiIshiUnitVO1*3@0 DefHoheiUnitVO3*17@0";
+    "DefHoheiUnitVO1*16@0 DefHoheiUnitVO2*12@0 DefHoheiIshiUnitVO1*2@0 DefHoheiUnitVO3*17@0";
 const std::string kCavalry = "OffKiheiUnitVO1*5@0 OffKiheiUnitVO2*7@0 OffShoushaUnitVO3*1@0 OffKiheiUnitVO3*6@0";
 
 TEST_F(SiegeSceneBuilderTest, CavalryAgainstInfantryStandsStillThenCharges) {
@@ -107,7 +107,7 @@ TEST_F(SiegeSceneBuilderTest, CavalryAgainstInfantryStandsStillThenCharges) {
   // answers it; the wall infantry stands, without ladders.
   EXPECT_EQ(Played(&CSiegeSceneBuilder::PlayAssaultScene2),
             "1: OffKiheiUnitVO1*5@0 OffKiheiUnitVO2*7@9 OffShoushaUnitVO3*1@9 OffKiheiUnitVO3*6@0 GateVO1*1@9 "
-            "DefHoheiUnitVO1*16@0 DefHoheiUnitVO3*17@0 DefHoheiUnitVO2*12@0 DefHoheiIshiUnitVO1*3@0");
+            "DefHoheiUnitVO1*16@0 DefHoheiUnitVO3*17@0 DefHoheiUnitVO2*12@0 DefHoheiIshiUnitVO1*2@0");
   // Scenes whose troops are not there are refused and leave the screen.
   const std::size_t shown = builder_.objects.size();
   for (auto scene : {&CSiegeSceneBuilder::PlayAssaultScene1, &CSiegeSceneBuilder::PlayDefenceScene4,

@@ -466,6 +466,20 @@ TEST_F(SiegeSummonTest, TheStormInHeavyRainStrikesEveryEnemyOfAFewAndLeavesATent
   EXPECT_TRUE(c->HasActed());
 }
 
+// A storm in heavy rain whose bolt leaves its one unit as it was (a single
+// man, no wounded, its officer as ill as he can be) has done nothing: the
+// beast is not spent.
+TEST_F(SiegeSummonTest, AStormThatChangesNothingKeepsTheTreasure) {
+  CWarButai* c = Caster(68);
+  War().GetWeather()->SetWeather(kWeatherHeavyRain);
+  CWarButai* d = Def(0, 1);
+  d->SetWounded(0);
+  d->GetBushou()->SetHealth(7);
+  ASSERT_TRUE(RunTask([&](CTask* p) { return new CWarKoujousenShoukanCommand(p, c, 68, 0, nullptr); }));
+  EXPECT_EQ(d->GetHeishi(), 1);
+  EXPECT_EQ(item_->GetHolder(), c->GetBushou());
+}
+
 // On a shown siege the storm's lightning sounds over each struck unit,
 // also over one whose troops the castle picture does not draw (its scene
 // plays nothing).

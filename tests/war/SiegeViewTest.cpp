@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,17 +19,20 @@
 #include "engine/DIB.h"
 #include "engine/GraphicFactory.h"
 #include "engine/GraphicManager.h"
+#include "engine/MenuVO.h"
 #include "mainmap/MainMapView.h"
 #include "resources/WarDialogTemplates.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/mainmap/MainMapTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/NoteWatch.h"
 #include "tests/support/TestServices.h"
 #include "war/WarButai.h"
 #include "war/WarButaiList.h"
 #include "war/WarCommand.h"
 #include "war/WarCommandDlgs.h"
 #include "war/WarDialogs.h"
+#include "war/WarInfoBaseVOMenu.h"
 #include "war/WarManager.h"
 #include "war/WarProcess.h"
 #include "war/WarSenbokuCommand.h"
@@ -838,6 +842,58 @@ TEST_F(SiegeOrderSceneTest, AUnitsTurnTakesNoNoticeBeforeTheFirstOnesStep) {
   doc_->NotifyTask(4, 0, 0);  // stand by, asked at the next step
   doc_->NotifyTask(2, 0, 0);  // the gate
   EXPECT_EQ(unit->GetSiegeOrder(), order);
+}
+
+// Whether the commander panel at the bottom of the siege shows each side's
+// count and soldiers as the war has them now: its pictures drawn afresh
+// from the war are the ones it shows.
+bool BottomPanelFollowsTheWar(CWarKoujousenView* view) {
+  int items = 0;
+  for (POSITION p = view->GetMenuList().GetHeadPosition(); p;) {
+    auto* item = dynamic_cast<CMenuVO*>(view->GetMenuList().GetNext(p));
+    if (!item || !dynamic_cast<CWarShikiVOMenu*>(item->m_pMenu)) continue;
+    const int id = item->m_itemId;
+    if (id != 3207 && id != 3209 && id != 3210 && id != 3212) continue;
+    ++items;
+    CDIB* shown = item->GetImage();
+    CDIB* now = item->m_pMenu->GetItemImage(id);
+    bool same = shown && now && shown->GetWidth() == now->GetWidth() && shown->GetHeight() == now->GetHeight() &&
+                shown->GetBitCount() == now->GetBitCount();
+    for (int y = 0; same && y < now->GetHeight(); ++y)
+      same = std::memcmp(shown->GetPixelAddress(0, y), now->GetPixelAddress(0, y),
+                         static_cast<std::size_t>(now->GetWidth() * std::max(now->GetBitCount() / 8, 1))) == 0;
+    if (now) now->Release();
+    if (!same) return false;
+  }
+  return items == 4;
+}
+
+// The all-out attack's loss pages are read over the siege as it stands: at
+// each page the bottom panel counts the losses of the fights before it (the
+// sally's before the clash's, the wall's men before the attackers' own),
+// not the numbers of the order's start.
+TEST_F(SiegeOrderSceneTest, TheBottomPanelCountsEachLossBeforeTheNextLossPage) {
+  CWarKoujousenView* view = OpenPanel("/M1024", true);
+  ASSERT_NE(view, nullptr);
+  std::vector<std::string> pages, behind;
+  CNoteWatch watch(*Services().presenter);
+  watch.onMessage = [&](const char* text) {
+    const std::string said(text ? text : "");
+    if (said.find("　：　") == std::string::npos || said.find("→") == std::string::npos) return;
+    pages.push_back(said);
+    if (!BottomPanelFollowsTheWar(view)) behind.push_back(said);
+  };
+  CUseTwin<CPresenter> useWatch(Services().presenter, watch);
+  // Both sides in heart, so that no side gives up before the clash.
+  war_->SetAttackerMorale(80);
+  war_->SetDefenderMorale(80);
+  const long long attackers = war_->SumAttackerHeishi(), defenders = war_->SumDefenderHeishi();
+  Press(view, 4300);
+  ASSERT_TRUE(RunUntil([&] { return war_->TestFlag(kWarAttackerOrderGiven) && !view->GetOpenPanel(); }, 60000));
+  ASSERT_GE(pages.size(), 2u) << "both halves of the clash tell their losses";
+  EXPECT_LT(war_->SumAttackerHeishi(), attackers);
+  EXPECT_LT(war_->SumDefenderHeishi(), defenders);
+  EXPECT_EQ(behind, std::vector<std::string>{});
 }
 
 TEST_F(SiegeOrderSceneTest, AllUnitsBreakTheGateInThreeWaves) {

@@ -40,19 +40,8 @@ CBushou* EnemyRuler(const CWarButai* u) {
 
 }  // namespace
 
-bool IsInsideCastle(const CWarButai* unit) {
-  if (!unit) return false;
-  return unit->IsDefender() != unit->HasDefected();
-}
-
-bool CanRetreatSafely(const CWarButai* unit) {
-  if (!unit || !unit->HasBushou()) return false;
-  const CBushou* b = unit->GetBushou();
-  if (b->HasMeiba()) return true;
-  const int d = IsInsideCastle(unit) ? 4 : 8;
-  const int chance = std::min(std::max((200 - std::max(b->GetIntelligence(), b->GetWar())) / d, 0), 100);
-  return !RandomPercent(chance);
-}
+// The same escape as a single unit's withdrawal.
+bool CanRetreatSafely(const CWarButai* unit) { return unit && unit->WithdrawalSucceeds(); }
 
 // ---- the common frame ----
 
@@ -227,6 +216,8 @@ void CWarKoujousenSoukougekiCommand::Step() {
       AttackWall(m_gate, before, after);
       AnnounceWall(before, after);
       if (war->GetDefenceCityWall() > 0) CounterStrike(m_sally, m_gateExposed);
+      // The sally's losses show before the clash's pages are read.
+      siegecmd::Refresh(this);
       m_state = kAfterGate;
       break;
     }
@@ -242,12 +233,16 @@ void CWarKoujousenSoukougekiCommand::Step() {
       break;
     case kStrikeEnemy:
       StrikeGroup(m_toEnemy, m_front, m_close, m_missile);
+      // Each half of the clash shows its losses before the other half's
+      // pages are read.
+      siegecmd::Refresh(this);
       SettleResult();
       m_state = war->GetResult() != kWarUndecided ? kDone : kStrikeBack;
       break;
     case kStrikeBack: {
       CWarButaiList none;
       StrikeGroup(m_toOwn, m_close, m_front, none);
+      siegecmd::Refresh(this);
       SettleResult();
       m_state = kDone;
       break;
@@ -329,6 +324,7 @@ void CWarKoujousenSouhamonCommand::Step() {
       AttackWall(m_gate, before, after);
       AnnounceWall(before, after);
       if (war->GetDefenceCityWall() > 0) CounterStrike(m_sally, m_gateExposed);
+      siegecmd::Refresh(this);
       m_state = kDone;
       break;
     }

@@ -12,8 +12,6 @@
 
 class CToshi;
 
-// A unit inside the castle: a loyal defender, or an attacker that went over.
-bool IsInsideCastle(const CWarButai* unit);
 // Whether the unit gets away from the siege: a famous horse always does;
 // otherwise it is caught with min(max((200 - max(int, war)) / d, 0), 100)
 // percent, d 4 inside the castle and 8 outside. Draws once without a horse.

@@ -802,9 +802,14 @@ int CWarKoujousenShoukanCommand::Storm(int state) {
       const int loss = s / 10 == 0 ? s - 1 : s - s / 10;
       if (loss > 0) m_current->LoseHeishi(m_unit, loss, true);
       if (loss > 0) m_struck.push_back({m_current, s, m_current->GetHeishi()});
-      m_current->SetWounded(m_current->GetWounded() / 10);
-      if (CBushou* b = ButaiOfficer(m_current)) b->WorsenHealth(1);
-      ++m_effects;
+      const int wounded = m_current->GetWounded();
+      m_current->SetWounded(wounded / 10);
+      CBushou* b = ButaiOfficer(m_current);
+      const int health = b ? b->GetHealth() : 0;
+      if (b) b->WorsenHealth(1);
+      // A unit the bolt leaves as it was (one man, no wounded, its officer
+      // as ill as he can be) is no effect: the beast is not spent on it.
+      if (loss > 0 || wounded / 10 != wounded || (b && b->GetHealth() != health)) ++m_effects;
       return kStormNextTarget;
     }
     case kStormReport:

@@ -79,16 +79,15 @@ const std::array<GroupParts, 16>& Groups() {
                  {.part = kP1, .word = "OffSeiranYaUnit", .set = 1, .from = 1, .to = 1, .variant = true},
                  {.part = kP1, .word = "OffSeiranManUnit", .set = 1, .from = 1, .to = 4, .variant = false},
                  {.part = kP1, .word = "OffSeiranMask", .set = 1, .from = 1, .to = 1, .variant = false}}),
-      // The stone thrower of set 2b is asked again after it: the whole set
-      // shows two of it. The members come in number order, as every group's
-      // do; a shorter account lists this group from its last member down,
-      // but the order only decides which of two members at one depth is
-      // drawn over the other, and the scene builder's own sets are kept.
+      // The members come in number order, as every group's do; a shorter
+      // account lists this group from its last member down, but the order
+      // only decides which of two members at one depth is drawn over the
+      // other, and the scene builder's own sets are kept. Each member is
+      // made once: the two stones follow the wall's centre.
       MakeGroup({{.part = kP1, .word = "DefHoheiUnit", .set = 1, .from = 1, .to = 16, .variant = false},
                  {.part = kP2a1, .word = "DefHoheiUnit", .set = 2, .from = 1, .to = 2, .variant = false},
                  {.part = kP2a2, .word = "DefHoheiUnit", .set = 2, .from = 3, .to = 5, .variant = false},
                  {.part = kP2b, .word = "DefHoheiUnit", .set = 2, .from = 6, .to = 12, .variant = false},
-                 {.part = kP2b, .word = "DefHoheiIshiUnit", .set = 1, .from = 1, .to = 1, .variant = false},
                  {.part = kTail, .word = "DefHoheiIshiUnit", .set = 1, .from = 1, .to = 2, .variant = false},
                  {.part = kP3, .word = "DefHoheiUnit", .set = 3, .from = 1, .to = 17, .variant = false}}),
       MakeGroup({{.part = kP1, .word = "DefDoheiUnit", .set = 1, .from = 1, .to = 8, .variant = false},

@@ -84,6 +84,10 @@ class NullBackend : public Backend {
   void SetShowsPictures(bool shows) { showsPictures_ = shows; }
   bool ShowsPictures() const override { return showsPictures_; }
   bool DrawsMessageBoxes() const override { return drawsBoxes_; }
+  // A display that refuses every window a drawing section (a depth or a
+  // size it cannot map): the windows are left with no back buffer.
+  void SetRefusesWindowSections(bool refuse) { refusesSections_ = refuse; }
+  bool MakesWindowSection(int, int, int) const override { return !refusesSections_; }
   bool TextInputOn() const { return textInput_; }
   int CursorShape() const { return cursorShape_; }
   const std::uint32_t* CursorImage() const { return cursorImage_; }
@@ -115,6 +119,7 @@ class NullBackend : public Backend {
   std::string title_, lastBoxText_;
   int answer_ = 0, boxes_ = 0, beeps_ = 0, frames_ = 0, waits_ = 0;
   bool minimized_ = false, flashing_ = false, textInput_ = false, drawsBoxes_ = false, showsPictures_ = true;
+  bool refusesSections_ = false;
   int cursorShape_ = 0;
   const std::uint32_t* cursorImage_ = nullptr;
   std::vector<RECT> lastRects_;
