@@ -5,6 +5,8 @@
 // pressed pointer sits at an edge, and plays the blind-like transition when
 // the frame switches screens. CTavoVOMenuView adds the switches of the
 // visual-object menus placed on the view.
+#include <utility>
+
 #include "app/GameView.h"
 #include "engine/AnimationVO.h"
 #include "engine/MenuVO.h"
@@ -123,6 +125,10 @@ class CTavoVOMenuView : public CTavoView {
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
  protected:
+  // Whether the view took the right press the release being handled ends;
+  // the mark is spent. A right release alone (its press closed a chooser or
+  // a balloon over the view) is not the player's right click here.
+  bool TakeRightPress() { return std::exchange(m_rightPressed, false); }
   POINT ToBackground(CPoint pt) const;
   void MenuPress(POINT p);
   void MenuCancel();
@@ -148,4 +154,9 @@ class CTavoVOMenuView : public CTavoView {
   CMenuVO* m_failedOpen = nullptr;  // the open item whose pop-ups could not open
   // The open item was opened by the pointer passing onto it, not by a press.
   bool m_openedByMove = false;
+  // The view took the left press the next release ends: a release alone
+  // (its press dropped, or taken by a balloon that closed on it) activates
+  // no item.
+  bool m_leftPressed = false;
+  bool m_rightPressed = false;
 };

@@ -83,6 +83,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
         if (!(w = W(hwnd))) return FALSE;
         w->firstPaintDue = true;
+        w->firstPaintDone = false;
+        s.awaitingFrame.push_back(hwnd);
       }
       w->style |= WS_VISIBLE;
       if (wasMin) {
@@ -101,6 +103,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         if (!(w = W(hwnd))) return FALSE;
         w->style |= WS_VISIBLE;
         w->firstPaintDue = true;
+        w->firstPaintDone = false;
+        s.awaitingFrame.push_back(hwnd);
         InvalidateWholeWindow(w);
       }
       if (top && cmd == SW_SHOW && !(w->style & WS_DISABLED) && s.active != hwnd) SetActiveWindow(hwnd);

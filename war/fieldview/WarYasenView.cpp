@@ -913,8 +913,9 @@ void CWarYasenView::OnLButtonUp(UINT flags, CPoint pt) {
 }
 
 void CWarYasenView::OnRButtonUp(UINT flags, CPoint pt) {
+  const bool pressed = TakeRightPress();
   if (!HasWar()) return;
-  if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
+  if (CTavoDoc* doc = GetTavoDoc(); doc && pressed) doc->NotifyTask(kNoticeRightButton, 0, 0);
   CWnd::OnRButtonUp(flags, pt);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "app/GameProcess.h"
@@ -458,17 +459,21 @@ void CWarSakusenView::OnLButtonDown(UINT flags, CPoint pt) {
 }
 
 void CWarSakusenView::OnLButtonUp(UINT flags, CPoint pt) {
+  // A press counts once: a release whose press went elsewhere (it closed a
+  // window over the map) must not act on the cell an earlier click left.
+  const CWarSakusenMapPos pressed = std::exchange(m_pressCell, CWarSakusenMapPos());
   if (HasWar()) {
     const CWarSakusenMapPos cell = CellAt(pt);
-    if (cell.IsValid() && cell == m_pressCell)
+    if (cell.IsValid() && cell == pressed)
       if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeCell, cell.x, cell.y);
   }
   CTavoVOMenuView::OnLButtonUp(flags, pt);
 }
 
 void CWarSakusenView::OnRButtonUp(UINT flags, CPoint pt) {
+  const bool pressed = TakeRightPress();
   if (!HasWar()) return;
-  if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
+  if (CTavoDoc* doc = GetTavoDoc(); doc && pressed) doc->NotifyTask(kNoticeRightButton, 0, 0);
   CWnd::OnRButtonUp(flags, pt);
 }
 
