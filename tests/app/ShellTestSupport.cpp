@@ -80,6 +80,7 @@ bool ShellTest::Start(std::vector<std::string> switches) {
 
 bool ShellTest::RunUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
   const bool reached = app_->RunUntil(done, limitMs);
+  if (!showAfterRun_) return reached;
   // The player's next input comes once the screen shows what the loop did,
   // as the loop paints and presents it before it waits: a window is the
   // player's only from the frame that shows it.
