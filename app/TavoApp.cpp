@@ -265,10 +265,13 @@ std::optional<std::uint32_t> ParseFixedSeed(const char* text) {
 CTavoApp* GetTavoApp() { return dynamic_cast<CTavoApp*>(AfxGetApp()); }
 
 namespace {
-// Presses, moves and keys; releases still pass, so that no button or
-// capture stays held.
+// Presses, releases, moves and keys: none reaches a view. A release passed
+// on would end at a view a press it never took (the main map counting it
+// toward the end of the month); the window system is told of each one
+// dropped, so that no release or repeat goes with a press dropped here, no
+// dropped press makes the next one a double click, and no capture stays
+// held.
 bool IsDroppedInput(UINT m) {
-  if (m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_MBUTTONUP || m == WM_KEYUP || m == WM_SYSKEYUP) return false;
   return (m >= WM_NCMOUSEMOVE && m <= 0x00AD) || (m >= WM_KEYDOWN && m <= 0x0109) || (m >= WM_MOUSEMOVE && m <= 0x020E);
 }
 }  // namespace
@@ -286,7 +289,10 @@ void PumpMessagesFor(DWORD ms, bool input) {
       ::PostQuitMessage(static_cast<int>(m.wParam));
       break;
     }
-    if (!input && IsDroppedInput(m.message)) continue;
+    if (!input && IsDroppedInput(m.message)) {
+      ::tavo::win::DiscardInput(m);
+      continue;
+    }
     CWinApp* app = AfxGetApp();
     if (!app || !app->PreTranslateMessage(&m)) {
       ::TranslateMessage(&m);

@@ -454,17 +454,21 @@ void CTavoVOMenuView::MenuCancel() {
 
 void CTavoVOMenuView::OnLButtonDown(UINT flags, CPoint pt) {
   m_failedOpen = nullptr;
+  m_leftPressed = true;
   if (m_menusEnabled) MenuPress(ToBackground(pt));
   CTavoView::OnLButtonDown(flags, pt);
 }
 
 void CTavoVOMenuView::OnLButtonDblClk(UINT flags, CPoint pt) {
+  m_leftPressed = true;
   if (m_menusEnabled) MenuPress(ToBackground(pt));
   CTavoView::OnLButtonDblClk(flags, pt);
 }
 
 void CTavoVOMenuView::OnLButtonUp(UINT flags, CPoint pt) {
-  if (m_menusEnabled) {
+  const bool pressed = m_leftPressed;
+  m_leftPressed = false;
+  if (m_menusEnabled && pressed) {
     CMenuVO* hit = m_list.HitTestMenu(ToBackground(pt), false);
     if (hit && hit->IsEnabled() && (hit->IsPopupObject() || (hit->IsPanelObject() && hit == m_failedOpen))) {
       if (hit->IsPopupObject()) {
@@ -539,11 +543,16 @@ void CTavoVOMenuView::OnMouseMove(UINT flags, CPoint pt) {
     }
     EndUpdate();
   }
+  // A move over no item, with none lit, also goes on to the edge cursors:
+  // stopping there would leave the cursor of the last edge the pointer was
+  // at, and a button held at an edge would go on scrolling after the
+  // pointer left it.
   if (!m_list.FindSelectedPanelItem()) CTavoView::OnMouseMove(flags, pt);
 }
 
 void CTavoVOMenuView::OnRButtonDown(UINT flags, CPoint pt) {
   m_rightClosedMenu = m_menusEnabled && m_list.FindSelectedPanelItem();
+  m_rightPressed = true;
   if (m_menusEnabled) MenuCancel();
   CGameView::OnRButtonDown(flags, pt);
 }
@@ -564,6 +573,7 @@ void CTavoVOMenuView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 
 void CTavoVOMenuView::OnRButtonDblClk(UINT flags, CPoint pt) {
   m_rightClosedMenu = m_menusEnabled && m_list.FindSelectedPanelItem();
+  m_rightPressed = true;
   if (m_menusEnabled) MenuCancel();
   CGameView::OnRButtonDblClk(flags, pt);
 }

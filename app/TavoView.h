@@ -5,6 +5,8 @@
 // pressed pointer sits at an edge, and plays the blind-like transition when
 // the frame switches screens. CTavoVOMenuView adds the switches of the
 // visual-object menus placed on the view.
+#include <utility>
+
 #include "app/GameView.h"
 #include "engine/AnimationVO.h"
 #include "engine/MenuVO.h"
@@ -127,6 +129,10 @@ class CTavoVOMenuView : public CTavoView {
   // asked once per release. Such a click was the menu's: a view that acts on
   // a right click leaves it alone, so that one click does one thing.
   bool TakeRightPressClosedMenu();
+  // Whether the view took the right press the release being handled ends;
+  // the mark is spent. A right release alone (its press closed a chooser or
+  // a balloon over the view) is not the player's right click here.
+  bool TakeRightPress() { return std::exchange(m_rightPressed, false); }
   POINT ToBackground(CPoint pt) const;
   void MenuPress(POINT p);
   void MenuCancel();
@@ -153,4 +159,9 @@ class CTavoVOMenuView : public CTavoView {
   CMenuVO* m_failedOpen = nullptr;  // the open item whose pop-ups could not open
   // The open item was opened by the pointer passing onto it, not by a press.
   bool m_openedByMove = false;
+  // The view took the left press the next release ends: a release alone
+  // (its press dropped, or taken by a balloon that closed on it) activates
+  // no item.
+  bool m_leftPressed = false;
+  bool m_rightPressed = false;
 };

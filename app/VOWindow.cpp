@@ -547,6 +547,9 @@ void CVOWindow::OnDisplayChange() {
   const CPoint origin = m_viewRect.TopLeft();
   CreateBackBuffer(bg);
   SetViewOrigin(origin);
+  // No scroll-bar position to set: no view has window scroll bars (our
+  // window system keeps none, see GetScrollLimits), so the view origin just
+  // restored is the whole of the scroll position.
   if (GetGameDocument()) ResetVOs();
   Compose(nullptr);
   Invalidate(TRUE);

@@ -20,6 +20,7 @@ import gesture_state  # noqa: E402
 import handed_over  # noqa: E402
 import layers  # noqa: E402
 import randomdraws  # noqa: E402
+import release_press  # noqa: E402
 
 FAILURES = []
 
@@ -482,6 +483,131 @@ void Blocks(CGameDoc* doc, CDIB* e) {
     })
     expect("handed_over", handed_over.find_places(root),
            ["Board.cpp:3:", "Board.cpp:10:", "Board.cpp:17:", "Board.cpp:21:", "Panel.cpp:6:", "Panel.cpp:8:"])
+
+
+def release_presses():
+    root = tree({
+        "ui/Link.h": """
+class CLink : public CWnd {
+ public:
+  // A handler written in the class: a release alone opens the link.
+  void OnLButtonUp(UINT, CPoint) override { Open(); }
+  void OnRButtonUp(UINT, CPoint) override { Default(); }
+};
+""",
+        "ui/Views.cpp": """
+// The press's mark is read but never spent: an earlier press's cell acts.
+void CStaleView::OnLButtonDown(UINT, CPoint pt) { m_pressCell = CellAt(pt); }
+void CStaleView::OnLButtonUp(UINT, CPoint pt) {
+  if (CellAt(pt) == m_pressCell) Notify(m_pressCell);
+}
+// The mark is set by a helper the press calls, and spent by one the release calls.
+void CGoodView::OnRButtonDown(UINT, CPoint) { Remember(); }
+void CGoodView::Remember() { m_right = true; }
+bool CGoodView::Take() { return std::exchange(m_right, false); }
+void CGoodView::OnRButtonUp(UINT, CPoint) {
+  if (Take()) Ask();
+}
+// The press's mark lives in the base's handler.
+void CBaseView::OnMButtonDown(UINT, CPoint) { m_middle = 1; }
+void CChildView::OnMButtonUp(UINT f, CPoint pt) {
+  const int pressed = m_middle;
+  m_middle = 0;
+  if (pressed) Fire();
+  CBaseView::OnMButtonUp(f, pt);
+}
+// A helper both call sets a member: that is no press of the release's own.
+void CCursorView::OnLButtonDown(UINT, CPoint pt) { Refresh(pt, true); }
+void CCursorView::OnLButtonUp(UINT, CPoint pt) {
+  Refresh(pt, false);
+  if (m_cursor == kDone) Finish();
+}
+void CCursorView::Refresh(CPoint, bool held) { m_cursor = held ? kHeld : kFree; }
+// A look at the capture written in a comment only: /* GetCapture() */
+void CCommentView::OnLButtonUp(UINT, CPoint) {
+  // if (GetCapture() != this) return;
+  Fire();
+}
+// Only lets go of its capture and passes on.
+void CQuietView::OnLButtonUp(UINT f, CPoint pt) {
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+  CWnd::OnLButtonUp(f, pt);
+}
+// A look at the capture.
+void CHeldView::OnLButtonUp(UINT, CPoint) {
+  if (GetCapture() != this) return;
+  ReleaseCapture();
+  Fire();
+}
+class CStaleView : public CWnd {};
+class CGoodView : public CWnd {};
+class CBaseView : public CWnd {};
+class CChildView : public CBaseView {};
+class CCursorView : public CWnd {};
+class CCommentView : public CWnd {};
+class CQuietView : public CWnd {};
+class CHeldView : public CWnd {};
+""",
+        "platform/controls/Knob.cpp": """
+struct Knob {
+  LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+        Turn();
+        return 0;
+      case WM_RBUTTONDOWN:
+        pressed_ = true;
+        return 0;
+      case WM_RBUTTONUP:
+        if (pressed_) Reset();
+        pressed_ = false;
+        return 0;
+      case WM_MBUTTONUP:
+        {
+          Spin();
+        }
+        return 0;
+      default:
+        return 0;
+    }
+  }
+};
+struct Dial {
+  LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_RBUTTONUP) {
+      Click();
+      return 0;
+    }
+    if (msg == WM_LBUTTONUP) {
+      if (GetCapture() != hwnd) return 0;
+      Click();
+    }
+    return 0;
+  }
+};
+""",
+    })
+    listed, stale = release_press.judge(root, allowed={})
+    expect("release_press", listed,
+           ["CLink::OnLButtonUp", "CStaleView::OnLButtonUp", "CCursorView::OnLButtonUp", "CCommentView::OnLButtonUp",
+            "Knob::Proc WM_LBUTTONUP", "Knob::Proc WM_MBUTTONUP", "Dial::Proc WM_RBUTTONUP"])
+    expect("release_press entries", stale, [])
+    # An entry excuses the one place its piece names; one whose piece the
+    # code no longer holds, one for a sound place and one without a reason
+    # are told.
+    listed, stale = release_press.judge(root, allowed={
+        "ui/Link.h": {("CLink::OnLButtonUp", "Open()"): "the link's own test"},
+        "ui/Views.cpp": {("CStaleView::OnLButtonUp", "Notify(m_press)"): "a piece no longer there",
+                         ("CHeldView::OnLButtonUp", "Fire()"): "a sound place",
+                         ("CCommentView::OnLButtonUp", "Fire()"): " "},
+    })
+    expect("release_press excused", listed,
+           ["CStaleView::OnLButtonUp", "CCursorView::OnLButtonUp", "Knob::Proc WM_LBUTTONUP", "Knob::Proc WM_MBUTTONUP",
+            "Dial::Proc WM_RBUTTONUP"])
+    expect("release_press told", stale,
+           ["CStaleView::OnLButtonUp ('Notify(m_press)')", "CHeldView::OnLButtonUp ('Fire()')",
+            "the entry for CCommentView::OnLButtonUp gives no reason"])
 
 
 def city_handover():
@@ -1243,7 +1369,7 @@ void CPlantSound::OnLButtonUp(UINT flags, CPoint pt) { Act(m_pressed); }
 def main():
     for check in (comment_blanking, random_draws, big5_byte_searches, layer_includes, link_cycles, dangling_elses,
                   city_handover, handed_over_images, command_gates, double_clicks_lost, deferred_work, task_states,
-                  info_marks, exceptions_tied, dialog_templates, gesture_states):
+                  info_marks, exceptions_tied, dialog_templates, gesture_states, release_presses):
         check()
     for f in FAILURES:
         print("FAIL:", f)

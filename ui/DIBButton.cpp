@@ -349,7 +349,9 @@ void CDIBCheckButton::OnLButtonDown(UINT flags, CPoint pt) {
 void CDIBCheckButton::OnLButtonUp(UINT flags, CPoint pt) {
   POINT p = pt;
   ClientToScreen(&p);
-  if (m_downRect.PtInRect(p)) {
+  // Only the release of its own press turns it: the rectangle of an
+  // earlier press is no press of this release.
+  if (m_pressed && m_downRect.PtInRect(p)) {
     m_check = m_check == 1 ? 0 : 1;
     Invalidate(FALSE);
   }

@@ -67,10 +67,20 @@ BOOL CHyperLinkStatic::OnSetCursor(CWnd*, UINT, UINT) {
   return TRUE;
 }
 
+void CHyperLinkStatic::OnLButtonDown(UINT, CPoint) {
+  m_pressed = TRUE;
+  SetCapture();
+  Default();
+}
+
 void CHyperLinkStatic::OnLButtonUp(UINT, CPoint pt) {
+  const bool held = ::GetCapture() == m_hWnd;
+  const bool pressed = m_pressed && held;
+  m_pressed = FALSE;
+  if (held) ::ReleaseCapture();
   CRect r;
   GetClientRect(&r);
-  if (r.PtInRect(pt)) OnClicked();
+  if (pressed && r.PtInRect(pt)) OnClicked();
   Default();
 }
 

@@ -29,6 +29,9 @@ class CHyperLinkStatic : public CWnd {
   void OnPaint() override;
   BOOL OnEraseBkgnd(CDC* dc) override;
   BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+  // A second quick press is a press of the link as the first was.
+  void OnLButtonDblClk(UINT flags, CPoint pt) override { OnLButtonDown(flags, pt); }
   void OnLButtonUp(UINT flags, CPoint pt) override;
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
@@ -36,6 +39,9 @@ class CHyperLinkStatic : public CWnd {
   BOOL IsTextStatic() const { return (GetStyle() & 0xFF) <= 2; }
 
   BOOL m_visited = FALSE;
+  // The link took the press the next release ends (and holds the pointer
+  // until it): a release alone, whose press went elsewhere, opens nothing.
+  BOOL m_pressed = FALSE;
   CString m_target;
   CFont m_underlined;
 };

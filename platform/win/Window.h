@@ -532,6 +532,11 @@ void EnableTextInput(bool on, const RECT& screenArea);
 DWORD LastScreenChangeTime();
 // True once the program was asked from outside to end (SIGTERM, SIGINT).
 bool IsTerminating();
+// A loop that throws an input message away unread (a press, a key, a
+// release during a wipe) says so: the press is then nobody's, so no release
+// or key repeat goes with it and it is not the first of a double click; a
+// release thrown away lets go of its window's capture.
+void DiscardInput(const MSG& m);
 // Drops every window, class, timer and queued message: a fresh window system
 // for the next test. Keeps the backend.
 void ResetWindowSystem();

@@ -84,6 +84,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         if (!(w = W(hwnd))) return FALSE;
         w->firstPaintDue = true;
         if (top) FitScreenToLoneWindow(hwnd);
+        w->firstPaintDone = false;
+        s.awaitingFrame.push_back(hwnd);
       }
       w->style |= WS_VISIBLE;
       if (wasMin) {
@@ -103,6 +105,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         if (top) FitScreenToLoneWindow(hwnd);
         w->style |= WS_VISIBLE;
         w->firstPaintDue = true;
+        w->firstPaintDone = false;
+        s.awaitingFrame.push_back(hwnd);
         InvalidateWholeWindow(w);
       }
       if (top && cmd == SW_SHOW && !(w->style & WS_DISABLED) && s.active != hwnd) SetActiveWindow(hwnd);

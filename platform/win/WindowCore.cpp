@@ -255,8 +255,9 @@ LRESULT Send(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Window* w = W(h);
   if (!w || !w->proc) return 0;
   WNDPROC proc = w->proc;
-  if (msg == WM_PAINT) w->firstPaintDue = false;
   auto& s = S();
+  // On the screen only once a frame holding this paint is presented.
+  if (msg == WM_PAINT && w->firstPaintDue) w->firstPaintDone = true;
   ++s.sendDepth;
   LRESULT r = proc(h, msg, wp, lp);
   --s.sendDepth;

@@ -50,17 +50,76 @@ HWND MainWindow() {
 }
 
 namespace {
-// A window shown and not painted since was not on the screen when the input
-// came: a press, a click or a key is not its own (nor its controls'). The
-// player gave it to what the screen showed, and that has gone under the
-// window, so it is dropped; the button's state is still taken. A window
-// with no paint to come (its redraw off) is not left deaf waiting for one.
+// A window is on the screen from the frame that presented its first paint,
+// not from the paint (UpdateWindow paints before any frame). One not on the
+// screen when the input came (not painted, painted and not presented, or
+// presented only by the frame shown just before this input was routed) does
+// not take a press, a click or a key, nor do its controls: the player gave
+// it to what the screen showed, and that has gone under the window, so it
+// is dropped; the button's state is still taken. A window with no paint to
+// come (its redraw off) is not left deaf waiting for one.
 bool NotShownYet(HWND h) {
-  for (Window* w = W(h); w; w = IsTopLevel(w) ? nullptr : W(w->parent))
-    if (w->firstPaintDue && (w->updatePending || w->framePending)) return true;
+  const auto& s = S();
+  for (Window* w = W(h); w; w = IsTopLevel(w) ? nullptr : W(w->parent)) {
+    if (w->firstPaintDue && (w->updatePending || w->framePending || w->firstPaintDone)) return true;
+    if (w->shownInFrame > s.framesBeforeInput) return true;
+  }
   return false;
 }
+
+// A release, a key's repeats and its key-up go with the press they end: to
+// the window that took the press or another window of its top-level window
+// (the capture holder, a control the pointer was dragged onto, the control
+// the focus moved to). A window that never took the press (it was dropped,
+// given before the window showed, or taken by a window that closed on it)
+// does not get them: a chooser closed by a right press leaves its release
+// to nothing, not to the map beneath it.
+bool EndsItsPress(HWND taker, HWND target) {
+  return taker && W(taker) && target && TopLevelOf(taker) == TopLevelOf(target);
+}
 }  // namespace
+
+void ForgetInput(const MSG& m) {
+  auto& s = S();
+  auto forget = [&](HWND& taker) {
+    if (taker == m.hwnd) taker = nullptr;
+  };
+  switch (m.message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      forget(s.pressTaker[0]);
+      break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+      forget(s.pressTaker[1]);
+      break;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+      forget(s.pressTaker[2]);
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (!(m.lParam & (1 << 30))) forget(s.keyTaker[m.wParam & 0xFF]);
+      break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      // The holder would wait for the release for ever.
+      if (s.capture && s.capture == m.hwnd) ReleaseCapture();
+      break;
+    default:
+      break;
+  }
+  // A press nobody took is not the first of a double click.
+  if (m.message >= WM_LBUTTONDOWN && m.message <= WM_MBUTTONDBLCLK && s.lastClickWnd == m.hwnd)
+    s.lastClickWnd = nullptr;
+}
 
 void MouseInput(const InputEvent& ev) {
   auto& s = S();
@@ -81,6 +140,10 @@ void MouseInput(const InputEvent& ev) {
   static const int vk[] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
   if (ev.type == T::MouseDown) s.keys[vk[b]] = static_cast<short>(0x8000);
   if (ev.type == T::MouseUp) s.keys[vk[b]] = 0;
+  // Who takes this press is known only once it is posted below.
+  HWND taker = s.pressTaker[b];
+  if (ev.type == T::MouseDown || ev.type == T::MouseUp) s.pressTaker[b] = nullptr;
+  if (ev.type == T::MouseUp && !EndsItsPress(taker, target)) return;
   if (blocked) {
     if (ev.type == T::MouseDown) {
       B().Beep();  // a click on a window behind a modal dialog
@@ -126,6 +189,7 @@ void MouseInput(const InputEvent& ev) {
     }
     if (nonClient) {
       Post(target, WM_NCLBUTTONDOWN + 3 * static_cast<UINT>(b), static_cast<WPARAM>(hit), screenLp);
+      s.pressTaker[b] = target;
       return;
     }
     Window* w = W(target);
@@ -143,6 +207,7 @@ void MouseInput(const InputEvent& ev) {
       s.lastClickPt = s.cursor;
     }
     Post(target, msg, KeyStateBits(), lp);
+    s.pressTaker[b] = target;
     return;
   }
   if (ev.type == T::MouseUp) {
@@ -160,7 +225,16 @@ void KeyInput(const InputEvent& ev) {
   bool repeat = downEv && s.keys[vk] < 0;
   s.keys[vk] = downEv ? static_cast<short>(0x8000) : 0;
   HWND target = s.focus && W(s.focus) ? s.focus : s.active;
-  if (!target || !W(target) || NotShownYet(target)) return;
+  if (downEv && !repeat) {
+    s.keyTaker[vk] = nullptr;
+    if (!target || !W(target) || NotShownYet(target)) return;
+    s.keyTaker[vk] = target;
+  } else {
+    // Enter held through a question that appeared is not the question's.
+    const HWND taker = s.keyTaker[vk];
+    if (!downEv) s.keyTaker[vk] = nullptr;
+    if (!EndsItsPress(taker, target)) return;
+  }
   bool alt = s.keys[VK_MENU] < 0;
   UINT msg = downEv ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
   LPARAM lp = 1 | (repeat ? (1 << 30) : 0) | (downEv ? 0 : static_cast<LPARAM>(3) << 30);
@@ -242,6 +316,9 @@ void PumpBackend(bool loopWait) {
   InputEvent ev;
   while (!inputQueued() && (!loopWait || s.queue.empty()) && B().Poll(ev)) {
     using T = InputEvent::Type;
+    // The input was given to the frames presented before it was taken; the
+    // one presented for it below shows only what it will act on.
+    s.framesBeforeInput = s.frames;
     if (ActsOnWhatShows(ev)) ShowPendingBeforeInput(loopWait);
     switch (ev.type) {
       case T::MouseMove:
@@ -346,3 +423,5 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
   s.leaveTracked = track->hwndTrack;
   return TRUE;
 }
+
+void tavo::win::DiscardInput(const MSG& m) { ForgetInput(m); }

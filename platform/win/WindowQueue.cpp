@@ -56,11 +56,45 @@ int MsUntilNextTimer(DWORD now) {
   return best;
 }
 
+namespace {
+// A window shown is on the screen from the frame presented (or the screen
+// found unchanged) once it has nothing left to paint: its first paint done,
+// or nothing to paint at all (a view that draws itself straight to the
+// screen, a window whose redraw is off).
+void MarkPresentedWindows() {
+  auto& s = S();
+  auto& waiting = s.awaitingFrame;
+  waiting.erase(std::remove_if(waiting.begin(), waiting.end(),
+                               [&](HWND h) {
+                                 Window* w = W(h);
+                                 if (!w || !w->firstPaintDue) return true;
+                                 if (!w->firstPaintDone && (w->updatePending || w->framePending)) return false;
+                                 w->firstPaintDue = false;
+                                 w->firstPaintDone = false;
+                                 w->shownInFrame = s.frames;
+                                 return true;
+                               }),
+                waiting.end());
+}
+
+// A window's first paint waits for the frame that shows it.
+bool FirstPaintWaits() {
+  for (HWND h : S().awaitingFrame)
+    if (Window* w = W(h); w && w->firstPaintDue && w->firstPaintDone) return true;
+  return false;
+}
+}  // namespace
+
 void PresentIfDue(bool force) {
   auto& s = S();
   DWORD now = B().Ticks();
-  if (!s.screenChanged) return;
-  if (!force && now - s.lastPresent < 15) return;
+  if (!s.screenChanged) {
+    MarkPresentedWindows();
+    return;
+  }
+  // A window that appeared is not held back by the frame rate: until its
+  // frame is presented it takes no input.
+  if (!force && now - s.lastPresent < 15 && !FirstPaintWaits()) return;
   EnsureBackend();
   s.screenChanged = false;
   s.lastPresent = now;
@@ -70,6 +104,8 @@ void PresentIfDue(bool force) {
     B().Present(s.screen, s.dirty.data(), static_cast<int>(s.dirty.size()));
   s.dirty.clear();
   s.dirtyAll = false;
+  ++s.frames;
+  MarkPresentedWindows();
   if (!B().IsHeadless()) tavo::backend::FirstFramePresented();
 }
 
@@ -77,14 +113,16 @@ void PaintPending() {
   // Once each, in the order the loop paints them; what a paint invalidates
   // again waits for the loop's own WM_PAINT. A window just shown keeps its
   // first paint for after the input: a message that appeared as the player
-  // clicked is not closed by that click, which was never given to it.
+  // clicked is not closed by that click, which was never given to it. One
+  // already painted (UpdateWindow) but not presented takes no part in this
+  // input either: the frame presented for it comes after the input.
   std::vector<HWND> pending;
   std::vector<HWND> stack(S().tops.rbegin(), S().tops.rend());
   while (!stack.empty()) {
     HWND h = stack.back();
     stack.pop_back();
     Window* w = W(h);
-    if (!w || !ShowsOnScreen(w) || w->firstPaintDue) continue;
+    if (!w || !ShowsOnScreen(w) || (w->firstPaintDue && !w->firstPaintDone)) continue;
     if (w->updatePending || w->framePending) pending.push_back(h);
     for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) stack.push_back(*it);
   }
@@ -113,8 +151,13 @@ void ShowPendingBeforeInput(bool paint) {
 
 bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait) {
   auto& s = S();
+  // A look for a quit alone takes no input: the input stays for a loop that
+  // paints and presents what changed before it reads it, so that it is read
+  // against what the player saw. A quit is posted by the loops that take
+  // input (an end asked from outside among them).
+  const bool quitOnly = first == WM_QUIT && last == WM_QUIT;
   for (;;) {
-    PumpBackend(!filter && first == 0 && last == 0);
+    if (!quitOnly) PumpBackend(!filter && first == 0 && last == 0);
     for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
       if (!Matches(*it, filter, first, last)) continue;
       MSG m = *it;

@@ -58,10 +58,15 @@ struct Window {
   HFONT dialogFont = nullptr;
   LONG_PTR msgResult = 0;
   bool updatePending = false;
-  // Shown and not painted since: an input already waiting was not given to
-  // it, so its first paint is not hurried before that input, and that input
-  // does not reach it or its controls.
+  // Shown and not on the screen yet: no frame holding its first paint has
+  // been presented. An input already waiting was not given to it, so its
+  // first paint is not hurried before that input, and that input does not
+  // reach it or its controls.
   bool firstPaintDue = false;
+  // Its first paint is done and waits for the frame that presents it.
+  bool firstPaintDone = false;
+  // The frame that first presented it since it was shown.
+  std::uint64_t shownInFrame = 0;
   bool eraseNeeded = false;
   bool noRedraw = false;  // WM_SETREDRAW FALSE: invalidations are dropped
   RECT update;            // client coordinates
@@ -101,6 +106,11 @@ struct System {
   int cursorCount = 0;
   short keys[256] = {};
   HWND lastClickWnd = nullptr;
+  // The window that took the press of each mouse button (left, right,
+  // middle) and of each key: a release, a key's repeats and its key-up go
+  // only with the press they end.
+  HWND pressTaker[3] = {};
+  HWND keyTaker[256] = {};
   UINT lastClickMsg = 0;
   DWORD lastClickTime = 0;
   POINT lastClickPt;
@@ -118,6 +128,9 @@ struct System {
   std::vector<RECT> dirty;
   bool dirtyAll = true;
   DWORD lastPresent = 0;
+  std::uint64_t frames = 0;             // frames presented
+  std::uint64_t framesBeforeInput = 0;  // frames presented before the input being routed was taken
+  std::vector<HWND> awaitingFrame;      // windows shown and not on the screen yet
   bool backendOpen = false;
   // Set by FitScreenToLoneWindows, cleared when the program sets its
   // screen's size (SetScreenMode, PrepareScreenMode).
@@ -200,6 +213,8 @@ void FitScreenToLoneWindow(HWND hwnd);
 void MouseInput(const InputEvent& ev);
 void KeyInput(const InputEvent& ev);
 void TextInput(const InputEvent& ev);
+// A loop threw the input message away unread (see tavo::win::DiscardInput).
+void ForgetInput(const MSG& m);
 // Takes input from the backend. The loop's own wait (unfiltered) takes it
 // only once the queue is empty, so that the posted work before it is done.
 void PumpBackend(bool loopWait);

@@ -553,6 +553,9 @@ void ResetWindowSystem() {
   s.active = s.focus = s.capture = nullptr;
   s.lastClickWnd = nullptr;
   std::fill(std::begin(s.keys), std::end(s.keys), static_cast<short>(0));
+  std::fill(std::begin(s.pressTaker), std::end(s.pressTaker), nullptr);
+  std::fill(std::begin(s.keyTaker), std::end(s.keyTaker), nullptr);
+  s.awaitingFrame.clear();
   s.backendOpen = false;
   s.fitLoneWindows = false;
   s.foregroundApp = true;

@@ -88,6 +88,7 @@ TEST_F(AppCommandsTest, HelpSettingsAndVersionCommands) {
   EXPECT_EQ(tavo::sys::ShellCallLog().back(), Page("Tavo_trb", "index.html"));
   // F1 opens the context help, Shift+F1 the second book.
   tavo::sys::ShellCallLog().clear();
+  Drain();  // the game's screen is up before the player presses a key
   backend_->PressKey(VK_F1);
   ASSERT_TRUE(RunUntil([] { return !tavo::sys::ShellCallLog().empty(); }, 2000));
   EXPECT_EQ(tavo::sys::ShellCallLog().back(), Page("Tavo_ttr", "1.html"));

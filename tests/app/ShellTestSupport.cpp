@@ -79,7 +79,16 @@ bool ShellTest::Start(std::vector<std::string> switches) {
 }
 
 bool ShellTest::RunUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
-  return app_->RunUntil(done, limitMs);
+  const bool reached = app_->RunUntil(done, limitMs);
+  if (!showAfterRun_) return reached;
+  // The player's next input comes once the screen shows what the loop did,
+  // as the loop paints and presents it before it waits: a window is the
+  // player's only from the frame that shows it.
+  for (HWND h = ::GetTopWindow(nullptr); h; h = ::GetWindow(h, GW_HWNDNEXT))
+    if (::IsWindowVisible(h)) ::UpdateWindow(h);
+  MSG quit;
+  ::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE);  // reads no input; presents the frame
+  return reached;
 }
 
 int ShellTest::Exit() {

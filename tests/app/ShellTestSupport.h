@@ -32,7 +32,9 @@ class ShellTest : public PlatformTest {
   // A fresh application with these switches; InitInstance's result.
   bool Start(std::vector<std::string> switches);
   // Runs the loop as the program does (messages, idle passes, waits on the
-  // virtual clock) until `done` holds or `limitMs` of virtual time passed.
+  // virtual clock) until `done` holds or `limitMs` of virtual time passed;
+  // then the screen shows what the loop did, as the player sees it before
+  // the next input (unless `showAfterRun_` is cleared).
   bool RunUntil(const std::function<bool()>& done, std::uint32_t limitMs);
   // Closes the main window (answering the confirmation) and exits.
   int Exit();
@@ -46,6 +48,9 @@ class ShellTest : public PlatformTest {
   // The main sequence's phases for the test's length: those wired before
   // it, and any the test adds.
   std::optional<CSequencePhasesTwin> phases_;
+  // Cleared by a test that gives input in the instant between a step and
+  // its frame, to see that the input is read against the frame shown.
+  bool showAfterRun_ = true;
   std::unique_ptr<CTavoApp> app_;
   std::vector<std::string> args_;
   std::vector<char*> argv_;

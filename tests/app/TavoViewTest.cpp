@@ -1,4 +1,6 @@
 // Edge scrolling of a game view over a background wider than the screen.
+#include <vector>
+
 #include "app/MainFrame.h"
 #include "app/TavoDoc.h"
 #include "app/TavoView.h"
@@ -254,7 +256,7 @@ TEST_F(MainFrameViews, AClickDuringTheWipeNeverReachesTheViewLeft) {
   ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CClickedView)));
   app_->GetTavoDoc()->SetBackground(CreateBlankDIB16(1024, 768, RGB(0, 64, 0)), 0xE900);  // what the wipe copies
   CClickedView::clicks = 0;
-  ::UpdateWindow(frame->m_hWnd);  // the new view is on the screen before the click
+  Drain();  // the new view is on the screen (painted and presented) before the click
   backend_->Click(400, 300);
   RunUntil([] { return CClickedView::clicks > 0; }, 100);
   ASSERT_EQ(CClickedView::clicks, 1) << "the view takes clicks while shown";
@@ -263,6 +265,41 @@ TEST_F(MainFrameViews, AClickDuringTheWipeNeverReachesTheViewLeft) {
   ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CWideView)));
   RunUntil([] { return false; }, 100);
   EXPECT_EQ(CClickedView::clicks, 0);
+}
+
+
+// A view that records the presses and releases it is given.
+class CPressedView : public CTavoView {
+  DECLARE_DYNCREATE(CPressedView)
+ public:
+  void OnLButtonDown(UINT, CPoint) override { got.push_back(WM_LBUTTONDOWN); }
+  void OnLButtonDblClk(UINT, CPoint) override { got.push_back(WM_LBUTTONDBLCLK); }
+  void OnLButtonUp(UINT, CPoint) override { got.push_back(WM_LBUTTONUP); }
+  void OnRButtonUp(UINT, CPoint) override { got.push_back(WM_RBUTTONUP); }
+  static inline std::vector<UINT> got;
+};
+IMPLEMENT_DYNCREATE(CPressedView, CTavoView)
+
+// While the screen wipes, the player's presses and releases reach no view:
+// a release would end a press the view never took (the main map counts a
+// right release toward the end of the month), and a press dropped there is
+// not the first of a double click with the player's next press.
+TEST_F(MainFrameViews, PressesAndReleasesDuringTheWipeReachNoView) {
+  ASSERT_TRUE(Start({"/MW"}));
+  CMainFrame* frame = app_->GetMainFrame();
+  ASSERT_TRUE(frame->SwitchView(RUNTIME_CLASS(CPressedView)));
+  app_->GetTavoDoc()->SetBackground(CreateBlankDIB16(1024, 768, RGB(0, 64, 0)), 0xE900);  // what the wipe copies
+  auto* view = dynamic_cast<CPressedView*>(app_->GetTavoDoc()->GetMainView());
+  ASSERT_NE(view, nullptr);
+  Drain();  // the view is on the screen
+  CPressedView::got.clear();
+  backend_->Click(400, 300);
+  backend_->Click(400, 300, 2);
+  view->TransitionOut();  // the clicks come during the wipe
+  EXPECT_TRUE(CPressedView::got.empty());
+  backend_->Click(400, 300);  // straight after it, within a double click's time
+  Drain();
+  EXPECT_EQ(CPressedView::got, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
 }  // namespace

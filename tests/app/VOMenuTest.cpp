@@ -209,6 +209,7 @@ TEST_F(VOMenus, EscapeClosesAndAPressOnAnotherBarButtonOpensThatOne) {
     return p;
   };
   auto press = [&](int x, int y, int dx = 0) {
+    deliver();  // the player clicks what the screen shows
     const POINT at = screen(x + bw / 2 + dx, y + bh / 2);
     backend_->MouseMove(at.x, at.y);
     backend_->Click(at.x, at.y);
@@ -281,6 +282,48 @@ TEST_F(VOMenus, AButtonWithoutPopUpsActsOnlyOnTheReleaseOfItsOwnPress) {
   EXPECT_TRUE(menu.commands.empty());
   gesture(action, action);
   EXPECT_EQ(menu.commands, (std::vector<int>{40000}));
+  menu.Close();
+}
+
+// A pop-up item runs its command on the release of a press the view took:
+// a press on a window over the view (an information window), dragged onto
+// the item and released there, runs nothing.
+TEST_F(VOMenus, AReleaseOnAPopupItemWithoutItsPressRunsNothing) {
+  phases_->Add(SequencePhase::Title, [](CTask* parent) -> CTask* { return new CParkedTitle(parent); });
+  ASSERT_TRUE(Start({"/MW", "/M800"}));
+  ASSERT_TRUE(RunUntil([] { return !GetPhaseLog().empty(); }, 5000));  // parked at the title
+  ASSERT_TRUE(app_->GetMainFrame()->SwitchView(RUNTIME_CLASS(CTavoVOMenuView)));
+  auto* view = dynamic_cast<CTavoVOMenuView*>(app_->GetTavoDoc()->GetMainView());
+  ASSERT_NE(view, nullptr);
+  CTestMenu menu(0);
+  ASSERT_TRUE(menu.Open());
+  view->EnableMenus();
+  HWND window = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 400, 400, 50, 50, view->m_hWnd,
+                                 nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  RunUntil([] { return false; }, 20);
+  SIZE button{0, 0};
+  GetImageSize(&button, kButtonImage);
+  auto at = [&](int x, int y) {
+    POINT p{x, y};
+    view->ClientToScreen(&p);
+    return p;
+  };
+  const POINT bar = at(10 + button.cx / 8, 10 + button.cy / 2), item = at(210 + button.cx / 8, 10 + button.cy / 2),
+              over = at(420, 420);
+  backend_->Click(bar.x, bar.y);  // opens the pop-up
+  RunUntil([] { return false; }, 20);
+  ASSERT_NE(view->GetMenuList().FindSelectedPanelItem(), nullptr);
+  backend_->MouseButton(1, true, over.x, over.y);
+  backend_->MouseMove(item.x, item.y);
+  backend_->MouseButton(1, false, item.x, item.y);
+  RunUntil([] { return false; }, 20);
+  EXPECT_TRUE(menu.commands.empty());
+  backend_->Advance(600);
+  backend_->Click(item.x, item.y);
+  RunUntil([] { return false; }, 20);
+  EXPECT_EQ(menu.commands, (std::vector<int>{33301}));
+  ::DestroyWindow(window);
   menu.Close();
 }
 

@@ -26,6 +26,7 @@
 #include "tests/support/NoteWatch.h"
 #include "tests/support/TestServices.h"
 #include "tools/ScenarioKit.h"
+#include "ui/BushouListDlg.h"
 #include "world/Bushou.h"
 #include "world/GameData.h"
 #include "world/GameObjectList.h"
@@ -311,6 +312,49 @@ TEST_F(MainMapViewTest, RightClicksAskOnceToEndTheTurn) {
     for (int k : c.modifiers) backend_->Key(k, false);
     EXPECT_EQ(static_cast<int>(std::count(CParked::params.begin(), CParked::params.end(), 33001)), c.asks);
   }
+}
+
+// A right click that closes a chooser over the map is the chooser's: its
+// release, which falls on the map once the chooser is gone, does not count
+// toward ending the month.
+TEST_F(MainMapViewTest, ARightClickThatClosesAChooserDoesNotAskToEndTheMonth) {
+  UseGameDialogs();  // the game's chooser, as the program wires it before it starts
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  CBushou* officer = StartFirstOfficersTurn(view);
+  ASSERT_NE(officer, nullptr);
+  ASSERT_NE(view->GetCommandPanel(), nullptr);
+  RunUntil([] { return false; }, 50);  // the idle pass that unblocks counting
+  CParked::params.clear();
+  CBushouList officers(10);
+  officers.AddTail(officer);
+  CBushouListDlg chooser(&officers, 1, AfxGetMainWnd());
+  bool clicked = false;
+  backend_->SetStuckHandler([&] {
+    if (clicked || !chooser.m_hWnd) return false;
+    // A point of the chooser's own body, with the map beneath it.
+    CRect c;
+    chooser.GetClientRect(&c);
+    for (int y = c.bottom - 4; y > c.top && !clicked; y -= 4)
+      for (int x = c.left + 4; x < c.right && !clicked; x += 4) {
+        POINT p{x, y};
+        if (::ChildWindowFromPoint(chooser.m_hWnd, p) != chooser.m_hWnd) continue;
+        ::ClientToScreen(chooser.m_hWnd, &p);
+        backend_->Click(p.x, p.y, 2);
+        clicked = true;
+      }
+    return clicked;
+  });
+  EXPECT_EQ(chooser.DoModal(), IDCANCEL);
+  backend_->SetStuckHandler(nullptr);
+  ASSERT_TRUE(clicked);
+  RunUntil([] { return false; }, 300);
+  EXPECT_EQ(std::count(CParked::params.begin(), CParked::params.end(), 33001), 0);
+  // The player's own right click on the map still asks.
+  backend_->Click(500, 500, 2);
+  RunUntil([] { return false; }, 300);
+  EXPECT_EQ(std::count(CParked::params.begin(), CParked::params.end(), 33001), 1);
+  RemoveGameDialogs();
 }
 
 TEST_F(MainMapViewTest, LookModeHidesAndRestoresPanelsPageAndWindows) {

@@ -433,6 +433,7 @@ TEST_F(PlayerStrategyTest, AClickOnTheMapWindowsCityOpensItsWindow) {
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->GetPage(), 12);
   const auto click = [&](CWnd& control, int city) {
+    RunUntil([] { return false; }, 20);  // the page turned is on the screen before the player clicks it
     const auto at = tavo::tool::GetMiddleMapCityPoint(city);
     CPoint p(at.x, at.y);
     control.ClientToScreen(&p);

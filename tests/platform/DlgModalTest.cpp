@@ -209,6 +209,38 @@ TEST_F(DlgModal, AnInputGivenBeforeTheDialogShowedIsNotItsOwn) {
   }
 }
 
+// Enter held as the dialog comes: its press was given to the screen below,
+// so neither its repeats nor its release answer the dialog; a fresh Enter
+// does.
+TEST_F(DlgModal, EnterHeldAsTheDialogAppearsDoesNotAnswerIt) {
+  int result = 0, stuck = 0;
+  RunApp([&](CTestApp&) {
+    backend_->Key(VK_RETURN, true);
+    Drain();  // the frame takes the press
+    backend_->SetStuckHandler([&] {
+      switch (stuck++) {
+        case 0:  // the key's repeats, once the dialog is up
+          backend_->Key(VK_RETURN, true);
+          backend_->Key(VK_RETURN, true);
+          return true;
+        case 1:
+          backend_->Key(VK_RETURN, false);
+          return true;
+        case 2:
+          backend_->PressKey(VK_RETURN);
+          return true;
+        default:
+          return false;
+      }
+    });
+    CTestDialog dlg;
+    result = static_cast<int>(dlg.DoModal());
+    backend_->SetStuckHandler(nullptr);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(stuck, 3) << "the dialog ended before the fresh Enter";
+}
+
 TEST_F(DlgModal, OwnerGetsNoInputTimersRunAndIdleIsNotReentered) {
   RunApp([&](CTestApp& app) {
     ASSERT_NE(app.m_pMainWnd, nullptr);

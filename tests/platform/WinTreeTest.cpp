@@ -1,6 +1,7 @@
 // The window tree: creation and destruction order, messages and the queue,
 // timers on the virtual clock, input routing, activation and focus, painting
 // bookkeeping, visible areas and shapes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ LRESULT LogProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   return DefWindowProc(h, m, w, l);
 }
 
+// A window that closes on a right press, as a chooser or a balloon does.
+LRESULT CloserProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  g_log.push_back({h, m, w, l});
+  if (m == WM_RBUTTONDOWN) {
+    DestroyWindow(h);
+    return 0;
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
 std::vector<UINT> MessagesOf(HWND h, std::initializer_list<UINT> wanted) {
   std::vector<UINT> out;
   for (const auto& e : g_log)
@@ -43,6 +54,10 @@ class WinTree : public PlatformTest {
     ASSERT_TRUE(RegisterClass(&wc));
     wc.style = CS_DBLCLKS;
     wc.lpszClassName = "LogDbl";
+    ASSERT_TRUE(RegisterClass(&wc));
+    wc.style = 0;
+    wc.lpfnWndProc = CloserProc;
+    wc.lpszClassName = "Closer";
     ASSERT_TRUE(RegisterClass(&wc));
   }
   HWND Top(int x, int y, int cx, int cy, DWORD style = WS_POPUP | WS_VISIBLE, HWND owner = nullptr,
@@ -232,6 +247,92 @@ TEST_F(WinTree, ATrackedWindowHearsOnceThatThePointerLeftIt) {
   backend_->MouseMove(500, 150);
   Drain();
   EXPECT_EQ(leaves(top), 0u) << "cancelled";
+}
+
+// A window is on the screen from the frame that shows it, not from its
+// paint: a page shown and painted at once (ShowWindow, UpdateWindow) takes
+// no click or key the player gave before that frame, and takes the next.
+TEST_F(WinTree, AWindowPaintedAtOnceTakesNoInputGivenBeforeItsFrame) {
+  HWND back = Top(0, 0, 400, 300);
+  Drain();
+  const struct Case {
+    const char* what;
+    std::function<void(tavo::backend::null::NullBackend&)> give;
+    std::initializer_list<UINT> messages;
+  } cases[] = {
+      {"a click", [](auto& b) { b.Click(50, 50); }, {WM_LBUTTONDOWN, WM_LBUTTONUP}},
+      {"a key", [](auto& b) { b.PressKey('A'); }, {WM_KEYDOWN, WM_KEYUP}},
+  };
+  for (const Case& c : cases) {
+    g_log.clear();
+    c.give(*backend_);  // the player acts on what the screen shows
+    HWND page = Top(0, 0, 400, 300, WS_POPUP);
+    ShowWindow(page, SW_SHOW);
+    UpdateWindow(page);
+    Drain();
+    EXPECT_TRUE(MessagesOf(page, c.messages).empty()) << c.what;
+    EXPECT_TRUE(MessagesOf(back, c.messages).empty()) << c.what;
+    c.give(*backend_);  // now given to the page on the screen
+    Drain();
+    EXPECT_EQ(MessagesOf(page, c.messages), std::vector<UINT>(c.messages)) << c.what;
+    DestroyWindow(page);
+    Drain();
+  }
+}
+
+// A release goes only with the press it ends: a window that closed on the
+// press leaves its release to nothing, not to the window beneath, nor does
+// a release whose press another top-level window took reach this one. A
+// press dragged onto another window of its own top-level window ends there.
+TEST_F(WinTree, AReleaseGoesOnlyWithThePressItEnds) {
+  HWND back = Top(0, 0, 400, 300);
+  HWND left = Child(back, 1, 0, 0, 100, 100);
+  HWND right = Child(back, 2, 200, 0, 100, 100);
+  HWND chooser = Top(150, 150, 100, 100, WS_POPUP | WS_VISIBLE, back, "Closer");
+  HWND other = Top(500, 0, 100, 100);
+  Drain();
+  g_log.clear();
+  backend_->Click(200, 200, 2);  // a right click that closes the chooser
+  Drain();
+  EXPECT_FALSE(IsWindow(chooser));
+  EXPECT_TRUE(MessagesOf(back, {WM_RBUTTONDOWN, WM_RBUTTONUP}).empty());
+  backend_->Click(200, 200, 2);  // the player's own right click on it
+  Drain();
+  EXPECT_EQ(MessagesOf(back, {WM_RBUTTONDOWN, WM_RBUTTONUP}), (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
+
+  g_log.clear();
+  backend_->MouseButton(1, true, 550, 50);  // pressed on another window
+  backend_->MouseMove(50, 50);
+  backend_->MouseButton(1, false, 50, 50);
+  Drain();
+  EXPECT_EQ(MessagesOf(other, {WM_LBUTTONDOWN}).size(), 1u);
+  EXPECT_TRUE(MessagesOf(left, {WM_LBUTTONUP}).empty());
+
+  g_log.clear();
+  backend_->MouseButton(1, true, 50, 50);
+  backend_->MouseMove(250, 50);
+  backend_->MouseButton(1, false, 250, 50);
+  Drain();
+  EXPECT_EQ(MessagesOf(left, {WM_LBUTTONDOWN}).size(), 1u);
+  EXPECT_EQ(MessagesOf(right, {WM_LBUTTONUP}).size(), 1u);
+}
+
+// A look for a quit alone reads no input: a click waits for the loop, which
+// paints and presents what changed before it routes the click.
+TEST_F(WinTree, ALookForAQuitLeavesTheInputToTheLoop) {
+  HWND back = Top(0, 0, 400, 300);
+  HWND box = Top(100, 100, 100, 100);
+  Drain();
+  DestroyWindow(box);  // the place it left is not painted yet
+  g_log.clear();
+  backend_->Click(150, 150);
+  const int given = backend_->PendingEvents();
+  MSG m;
+  EXPECT_FALSE(PeekMessage(&m, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+  EXPECT_EQ(backend_->PendingEvents(), given);
+  Drain();
+  EXPECT_EQ(MessagesOf(back, {WM_PAINT, WM_LBUTTONDOWN, WM_LBUTTONUP}),
+            (std::vector<UINT>{WM_PAINT, WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
 TEST_F(WinTree, ActivationFocusAndDisablingFollowTheRules) {

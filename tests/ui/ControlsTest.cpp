@@ -67,6 +67,12 @@ class ControlsTest : public DialogTest {
     ::ClientToScreen(::GetDlgItem(dlg_.m_hWnd, id), &p);
     return p;
   }
+  // A point of the dialog's own body, under no control.
+  POINT Body() {
+    POINT p{395, 5};
+    ::ClientToScreen(dlg_.m_hWnd, &p);
+    return p;
+  }
   void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) {
       backend_->Advance(CCustomSlider::kRepeatInterval);
@@ -140,6 +146,13 @@ TEST_F(ControlsTest, CheckButtonTogglesOnlyOnReleaseInside) {
   EXPECT_EQ(check.GetCheck(), 1);
   backend_->MouseButton(1, true, in.x, in.y);
   backend_->MouseButton(1, false, out.x, out.y);
+  Drain();
+  EXPECT_EQ(check.GetCheck(), 1);
+  // A press on the dialog dragged onto it is no press of its own.
+  const POINT body = Body();
+  backend_->MouseButton(1, true, body.x, body.y);
+  backend_->MouseMove(in.x, in.y);
+  backend_->MouseButton(1, false, in.x, in.y);
   Drain();
   EXPECT_EQ(check.GetCheck(), 1);
   DRAWITEMSTRUCT item;
@@ -321,6 +334,7 @@ TEST_F(ControlsTest, SelfMadeControlClassesEraseInTheWindowColourAndOutliveAnUnm
   const CRect right = slider.GetPart(CCustomSlider::kRightArrow).rect;
   ASSERT_FALSE(right.IsRectEmpty());
   const POINT p = Screen(110, right.CenterPoint().x, right.CenterPoint().y);
+  Drain();  // the slider is on the screen before the player clicks it
   backend_->Click(p.x, p.y);
   Drain();
   EXPECT_EQ(slider.GetPos(), 6);
@@ -375,6 +389,30 @@ TEST_F(ControlsTest, LinkOpensOrBeeps) {
   backend_->Click(p.x, p.y);  // a visited link opens again
   Drain();
   EXPECT_EQ(desktop.links.size(), 3u);
+  link.UnsubclassWindow();
+}
+
+// The link opens on the release of its own press only: a press on the
+// dialog dragged onto it opens nothing, nor does a press on it dragged off.
+TEST_F(ControlsTest, LinkOpensOnlyOnTheReleaseOfItsOwnPress) {
+  CHyperLinkStatic link;
+  ASSERT_TRUE(link.SubclassDlgItem(106, &dlg_));
+  CDesktopTwin desktop;
+  desktop.answer = 42;
+  const POINT p = Screen(106, 5, 5), body = Body();
+  backend_->MouseButton(1, true, body.x, body.y);
+  backend_->MouseMove(p.x, p.y);
+  backend_->MouseButton(1, false, p.x, p.y);
+  Drain();
+  EXPECT_TRUE(desktop.links.empty());
+  backend_->MouseButton(1, true, p.x, p.y);
+  backend_->MouseMove(body.x, body.y);
+  backend_->MouseButton(1, false, body.x, body.y);
+  Drain();
+  EXPECT_TRUE(desktop.links.empty());
+  backend_->Click(p.x, p.y);
+  Drain();
+  EXPECT_EQ(desktop.links.size(), 1u);
   link.UnsubclassWindow();
 }
 

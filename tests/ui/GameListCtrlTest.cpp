@@ -47,7 +47,7 @@ class GameListCtrlTest : public ListTest {
   void Make(CGameListCtrl& list) {
     ASSERT_TRUE(list.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 600, 360), &parent_, 6800));
     list.PrepareWindow();
-    ::UpdateWindow(parent_.m_hWnd);  // on the screen before it is clicked
+    Drain();  // on the screen (a frame presented) before it is clicked
   }
   static std::vector<int> States(CGameListCtrl& list) {
     std::vector<int> s;

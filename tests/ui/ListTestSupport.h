@@ -70,7 +70,10 @@ class ListTest : public DialogTest {
   }
 
  public:
+  // On what is on the screen: a list just made is shown first, as the
+  // player sees it before clicking it.
   void ClickRow(CListCtrl& list, int row) {
+    Drain();
     const POINT p = RowPoint(list, row);
     backend_->Click(p.x, p.y);
     Drain();

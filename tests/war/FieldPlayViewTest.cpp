@@ -457,6 +457,7 @@ TEST_F(FieldPlayViewTest, AnInputBeforeTheTurnsStepIsDroppedAndTheScreenAgrees) 
 // and the click acts on the enemy it brought under the pointer.
 TEST_F(FieldPlayViewTest, AClickRightAfterAnEdgeScrollStepActsOnThePictureShown) {
   Open("/M1024");
+  showAfterRun_ = false;  // the click comes before the step's frame
   fieldDialogs_.attackKind = &NoteHoverPanels;
   g_attackAsked = 0;
   const CWarMapPos from = units_[0]->GetPos();

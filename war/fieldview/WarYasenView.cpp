@@ -925,11 +925,12 @@ void CWarYasenView::OnLButtonUp(UINT flags, CPoint pt) {
 }
 
 void CWarYasenView::OnRButtonUp(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
+  const bool pressed = TakeRightPress();
   // A right click that closed the status plate's open list was the list's:
   // it does not open the unit's palette too.
-  if (!TakeRightPressClosedMenu())
-    if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
+  const bool closedMenu = TakeRightPressClosedMenu();
+  if (!HasWar()) return;
+  if (CTavoDoc* doc = GetTavoDoc(); doc && pressed && !closedMenu) doc->NotifyTask(kNoticeRightButton, 0, 0);
   CWnd::OnRButtonUp(flags, pt);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "app/GameProcess.h"
@@ -467,10 +468,9 @@ void CWarSakusenView::OnLButtonDblClk(UINT flags, CPoint pt) {
 }
 
 void CWarSakusenView::OnLButtonUp(UINT flags, CPoint pt) {
-  // A press counts once: a release whose press went elsewhere (to a window
-  // over the map that it closed) must not act on the cell of an earlier click.
-  const CWarSakusenMapPos pressed = m_pressCell;
-  m_pressCell = CWarSakusenMapPos();
+  // A press counts once: a release whose press went elsewhere (it closed a
+  // window over the map) must not act on the cell an earlier click left.
+  const CWarSakusenMapPos pressed = std::exchange(m_pressCell, CWarSakusenMapPos());
   if (HasWar()) {
     const CWarSakusenMapPos cell = CellAt(pt);
     if (cell.IsValid() && cell == pressed)
@@ -480,10 +480,11 @@ void CWarSakusenView::OnLButtonUp(UINT flags, CPoint pt) {
 }
 
 void CWarSakusenView::OnRButtonUp(UINT flags, CPoint pt) {
-  if (!HasWar()) return;
+  const bool pressed = TakeRightPress();
   // A right click that closed the command menu's open list was the list's.
-  if (!TakeRightPressClosedMenu())
-    if (CTavoDoc* doc = GetTavoDoc()) doc->NotifyTask(kNoticeRightButton, 0, 0);
+  const bool closedMenu = TakeRightPressClosedMenu();
+  if (!HasWar()) return;
+  if (CTavoDoc* doc = GetTavoDoc(); doc && pressed && !closedMenu) doc->NotifyTask(kNoticeRightButton, 0, 0);
   CWnd::OnRButtonUp(flags, pt);
 }
 
