@@ -47,11 +47,6 @@ ALLOWED = {
             "reports the release to its dialog as the control's notice 2; every dialog acts on the press "
             "notices only and passes notice 2 by",
     },
-    "ui/GameListCtrl.cpp": {
-        ("CGameListCtrl::OnLButtonUp", "ApplyToHighlighted("):
-            "acts only to end a drag, whose mark the move sets only while the list holds the capture its own "
-            "press took",
-    },
     "missions/ChronologyDlg.cpp": {
         ("CChronologyListBox::WindowProc WM_LBUTTONUP", "dialog->FollowColumn(GetTopIndex())"):
             "keeps the columns scrolled together after whatever the list did; it acts on no row",
