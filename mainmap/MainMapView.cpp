@@ -983,7 +983,10 @@ void CMainMapView::OnRButtonDblClk(UINT flags, CPoint pt) {
 void CMainMapView::OnRButtonUp(UINT flags, CPoint pt) {
   if (!m_inputEnabled) return;
   const bool held = (flags & (MK_LBUTTON | MK_SHIFT | MK_CONTROL)) != 0 || HeldKey(VK_SHIFT) || HeldKey(VK_CONTROL);
-  if (!held && m_commandPanel && m_rightClicks != -1)
+  // A right click that closed an open list of the bar was the list's: it
+  // does not count toward ending the officer's month.
+  const bool closedList = TakeRightPressClosedMenu();
+  if (!held && !closedList && m_commandPanel && m_rightClicks != -1)
     if (m_rightClicks++ == 0) {
       m_rightClickTime = GetTickCount();
       ArmWakeTimer();
