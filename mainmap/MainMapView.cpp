@@ -998,9 +998,12 @@ void CMainMapView::OnRButtonUp(UINT flags, CPoint pt) {
   // Only a right click of the map's own counts toward ending the month: not
   // the release of a press that closed a chooser over it.
   const bool pressed = TakeRightPress();
+  // A right click that closed an open list of the bar was the list's: it
+  // does not count toward ending the officer's month either.
+  const bool closedList = TakeRightPressClosedMenu();
   if (!m_inputEnabled) return;
   const bool held = (flags & (MK_LBUTTON | MK_SHIFT | MK_CONTROL)) != 0 || HeldKey(VK_SHIFT) || HeldKey(VK_CONTROL);
-  if (pressed && !held && m_commandPanel && m_rightClicks != -1)
+  if (pressed && !held && !closedList && m_commandPanel && m_rightClicks != -1)
     if (m_rightClicks++ == 0) {
       m_rightClickTime = GetTickCount();
       ArmWakeTimer();

@@ -357,6 +357,42 @@ TEST_F(MainMapViewTest, ARightClickThatClosesAChooserDoesNotAskToEndTheMonth) {
   RemoveGameDialogs();
 }
 
+// A right click on the map while a list of the command bar is open closes
+// the list, and that is all it does: it does not count toward ending the
+// officer's month. The next right click is the map's.
+TEST_F(MainMapViewTest, ARightClickThatClosesABarListDoesNotAskToEndTheTurn) {
+  CUseTwin use(MainMapServices().parts, GameMainMapParts());  // the bar the game shows
+  CMainMapView* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(StartFirstOfficersTurn(view), nullptr);
+  ASSERT_NE(view->GetCommandPanel(), nullptr);
+  view->EnableMenus();
+  RunUntil([] { return false; }, 50);  // the idle pass that unblocks counting
+  CMenuVOList& list = view->GetMenuList();
+  CMenuVO* opener = nullptr;  // the bar's first button, which opens its list
+  for (POSITION p = list.GetHeadPosition(); p && !opener;)
+    if (auto* item = dynamic_cast<CMenuVO*>(list.GetNext(p)); item && item->m_itemId == 33100) opener = item;
+  ASSERT_NE(opener, nullptr);
+  const CPoint origin = view->GetViewOrigin();
+  POINT at = opener->Rect().CenterPoint();
+  at.x -= origin.x;
+  at.y -= origin.y;
+  view->ClientToScreen(&at);
+  backend_->MouseMove(at.x, at.y);
+  backend_->Click(at.x, at.y);
+  RunUntil([] { return false; }, 50);
+  ASSERT_NE(list.FindSelectedPanelItem(), nullptr) << "the list opens";
+  CParked::params.clear();
+  backend_->Click(500, 500, 2);
+  RunUntil([] { return false; }, 400);
+  EXPECT_EQ(list.FindSelectedPanelItem(), nullptr) << "the list closes";
+  EXPECT_EQ(std::count(CParked::params.begin(), CParked::params.end(), 33001), 0)
+      << "the click that closed the list asked to end the month";
+  backend_->Click(500, 500, 2);
+  RunUntil([] { return false; }, 400);
+  EXPECT_EQ(std::count(CParked::params.begin(), CParked::params.end(), 33001), 1);
+}
+
 TEST_F(MainMapViewTest, LookModeHidesAndRestoresPanelsPageAndWindows) {
   CMainMapView* view = Open();
   ASSERT_NE(view, nullptr);
