@@ -54,6 +54,13 @@
 
 namespace {
 
+// The button panel a field command has put up, null when none shows.
+HWND ShownButtonPanel() {
+  for (HWND c = ::GetTopWindow(nullptr); c; c = ::GetWindow(c, GW_HWNDNEXT))
+    if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) return c;
+  return nullptr;
+}
+
 int g_paletteAsked = 0;
 int WaitFromPalette(CWarButai*, int) { return 103; }  // 待命
 int CancelPalette(CWarButai*, int) {
@@ -560,9 +567,7 @@ TEST_F(FieldPlayViewTest, ThePanelsButtonStraightAfterAClickOnTheMapWaitsForItsA
     backend_->MouseButton(1, false, c.x - s.x, c.y - s.y);
   };
   const auto queuePanelButton = [&] {
-    HWND panel = nullptr;
-    for (HWND c = ::GetTopWindow(nullptr); c && !panel; c = ::GetWindow(c, GW_HWNDNEXT))
-      if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
+    HWND panel = ShownButtonPanel();
     ASSERT_NE(panel, nullptr);
     RECT r;
     ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &r);
@@ -638,9 +643,7 @@ TEST_F(FieldPlayViewTest, ASecondQuickClickOnACellIsAClickOfItsOwn) {
   };
   const auto deepest = [&]() -> CTask* { return doc_->GetRootTask()->GetDeepest(); };
   const auto pressPanelButton = [&] {
-    HWND panel = nullptr;
-    for (HWND c = ::GetTopWindow(nullptr); c && !panel; c = ::GetWindow(c, GW_HWNDNEXT))
-      if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
+    HWND panel = ShownButtonPanel();
     ASSERT_NE(panel, nullptr);
     RECT r;
     ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &r);
@@ -853,9 +856,7 @@ TEST_F(FieldPlayViewTest, TheDelegationAndInstructionMessagesShowOverTheField) {
   DocGameRecord()->SetMessageSpeed(15);  // each message now waits for a click
   // The button of the panel the command put up, as the player presses it.
   auto pressPanelButton = [] {
-    HWND panel = nullptr;
-    for (HWND c = ::GetTopWindow(nullptr); c && !panel; c = ::GetWindow(c, GW_HWNDNEXT))
-      if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
+    HWND panel = ShownButtonPanel();
     ASSERT_NE(panel, nullptr);
     ::SendMessage(panel, WM_COMMAND, MAKEWPARAM(CWarYasenButtonPanelDlg::kButton, BN_CLICKED),
                   reinterpret_cast<LPARAM>(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton)));
@@ -928,9 +929,7 @@ class FieldReviewTest : public FieldPlayViewTest {
     review->AddRef();
     turn->SetNext(review, 1);
     ASSERT_TRUE(RunUntil([&] { return review->GetState() == CWarYasenIninCommand::kPickAlly; }, 5000));
-    HWND panel = nullptr;
-    for (HWND c = ::GetTopWindow(nullptr); c && !panel; c = ::GetWindow(c, GW_HWNDNEXT))
-      if (::IsWindowVisible(c) && ::GetDlgItem(c, CWarYasenButtonPanelDlg::kButton)) panel = c;
+    HWND panel = ShownButtonPanel();
     ASSERT_NE(panel, nullptr);
     auto press = [&] {
       ::UpdateWindow(panel);  // the panel is on the screen before its button is pressed
