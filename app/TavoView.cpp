@@ -557,12 +557,6 @@ void CTavoVOMenuView::OnRButtonDown(UINT flags, CPoint pt) {
   CGameView::OnRButtonDown(flags, pt);
 }
 
-bool CTavoVOMenuView::TakeRightPressClosedMenu() {
-  const bool closed = m_rightClosedMenu;
-  m_rightClosedMenu = false;
-  return closed;
-}
-
 void CTavoVOMenuView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   if (m_menusEnabled && ch == VK_ESCAPE && m_list.FindSelectedPanelItem()) {
     MenuCancel();

@@ -128,7 +128,7 @@ class CTavoVOMenuView : public CTavoView {
   // Whether the right press this release ends closed an open panel item;
   // asked once per release. Such a click was the menu's: a view that acts on
   // a right click leaves it alone, so that one click does one thing.
-  bool TakeRightPressClosedMenu();
+  bool TakeRightPressClosedMenu() { return std::exchange(m_rightClosedMenu, false); }
   // Whether the view took the right press the release being handled ends;
   // the mark is spent. A right release alone (its press closed a chooser or
   // a balloon over the view) is not the player's right click here.

@@ -23,6 +23,7 @@ import re
 import sys
 
 import cppscan
+from call_modes import arguments
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SKIP = {"tests", "bench", "fuzz", "build", "scripts", "resources", "data", ".git"}
@@ -44,26 +45,6 @@ def sources(root):
                     yield os.path.relpath(path, root), cppscan.blank_comments(f.read(), blank_literals=True)
 
 
-def arguments(text, open_paren):
-    """The arguments of the call whose parenthesis is at open_paren, as
-    texts, and the index past its closing parenthesis."""
-    depth, start, args, i = 0, open_paren + 1, [], open_paren
-    while i < len(text):
-        c = text[i]
-        if c in "([{":
-            depth += 1
-        elif c in ")]}":
-            depth -= 1
-            if depth == 0:
-                args.append(text[start:i].strip())
-                return args, i + 1
-        elif c == "," and depth == 1:
-            args.append(text[start:i].strip())
-            start = i + 1
-        i += 1
-    return args, len(text)
-
-
 def calls(text, takers):
     """(name handed over, index past the call, index of the call) for each
     call of a taker, the argument it takes being a plain name."""
@@ -77,8 +58,8 @@ def calls(text, takers):
             continue
         args, end = arguments(text, m.end() - 1)
         position = takers[m.group(1)]
-        if position < len(args) and re.fullmatch(IDENT, args[position]):
-            yield args[position], end, m.start()
+        if position < len(args) and re.fullmatch(IDENT, args[position].strip()):
+            yield args[position].strip(), end, m.start()
 
 
 def statement_end(text, index):

@@ -128,6 +128,14 @@ class FieldPlayViewTest : public ShellTest {
     fieldDialogs_.command = &CancelPalette;
     g_paletteAsked = 0;
   }
+  // A click on the button of the panel a field command has put up.
+  void ClickPanelButton() {
+    HWND panel = ShownButtonPanel();
+    ASSERT_NE(panel, nullptr);
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &r);
+    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
   void TearDown() override {
     g_view = nullptr;
     DestroyWarYasenMap();
@@ -566,13 +574,6 @@ TEST_F(FieldPlayViewTest, ThePanelsButtonStraightAfterAClickOnTheMapWaitsForItsA
     backend_->MouseButton(1, true, c.x - s.x, c.y - s.y);
     backend_->MouseButton(1, false, c.x - s.x, c.y - s.y);
   };
-  const auto queuePanelButton = [&] {
-    HWND panel = ShownButtonPanel();
-    ASSERT_NE(panel, nullptr);
-    RECT r;
-    ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &r);
-    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  };
   const auto deepest = [&]() -> CTask* { return doc_->GetRootTask()->GetDeepest(); };
   static int s_palette;
   fieldDialogs_.command = [](CWarButai*, int) { return s_palette; };
@@ -587,7 +588,7 @@ TEST_F(FieldPlayViewTest, ThePanelsButtonStraightAfterAClickOnTheMapWaitsForItsA
       },
       3000));
   queueCell(ally->GetPos());
-  queuePanelButton();
+  ClickPanelButton();
   ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
   EXPECT_TRUE(ally->IsDelegated()) << "結束 took the place of the click on the ally";
 
@@ -614,7 +615,7 @@ TEST_F(FieldPlayViewTest, ThePanelsButtonStraightAfterAClickOnTheMapWaitsForItsA
   // of its own.
   RunUntil([] { return false; }, ::GetDoubleClickTime() + 50);
   queueCell(cell);
-  queuePanelButton();
+  ClickPanelButton();
   // Looked at as the mode closes, before the ally's own turn follows it.
   ASSERT_TRUE(RunUntil([&] { return !dynamic_cast<CWarYasenShijiCommand*>(deepest()); }, 60000)) << DeepestName();
   EXPECT_TRUE(ally->TestMark(kMarkInstructed)) << "取消 took the place of the confirming click";
@@ -642,13 +643,6 @@ TEST_F(FieldPlayViewTest, ASecondQuickClickOnACellIsAClickOfItsOwn) {
     ClickCell(1, cell);
   };
   const auto deepest = [&]() -> CTask* { return doc_->GetRootTask()->GetDeepest(); };
-  const auto pressPanelButton = [&] {
-    HWND panel = ShownButtonPanel();
-    ASSERT_NE(panel, nullptr);
-    RECT r;
-    ::GetWindowRect(::GetDlgItem(panel, CWarYasenButtonPanelDlg::kButton), &r);
-    backend_->Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  };
   static int s_palette;
   fieldDialogs_.command = [](CWarButai*, int) { return s_palette; };
 
@@ -670,7 +664,7 @@ TEST_F(FieldPlayViewTest, ASecondQuickClickOnACellIsAClickOfItsOwn) {
       },
       3000);
   EXPECT_FALSE(ally->IsDelegated()) << "the second click did not take the ally back";
-  pressPanelButton();
+  ClickPanelButton();
   ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
 
   // 指示: the cell, then the same cell at once, confirms the order.
@@ -693,7 +687,7 @@ TEST_F(FieldPlayViewTest, ASecondQuickClickOnACellIsAClickOfItsOwn) {
   ASSERT_TRUE(shijiAt(CWarYasenShijiCommand::kPickUnit)) << DeepestName();
   EXPECT_TRUE(ally->TestMark(kMarkInstructed)) << "the confirming click was lost";
   EXPECT_EQ(ally->GetOrderPos(), cell);
-  pressPanelButton();
+  ClickPanelButton();
   ASSERT_TRUE(RunUntil([this] { return WaitingTurn() != nullptr; }, 60000)) << DeepestName();
 
   // The path's end clicked twice: the path is drawn and the unit walks.
